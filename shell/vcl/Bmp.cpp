@@ -1,0 +1,127 @@
+#include "Bmp.h"
+
+namespace vcl {
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr int kMaxSide = 4096; // far above any picture of the game
+
+std::uint32_t ReadU32(std::span<const std::uint8_t> d, std::size_t at) {
+    return std::uint32_t(d[at]) | std::uint32_t(d[at + 1]) << 8 | std::uint32_t(d[at + 2]) << 16 |
+           std::uint32_t(d[at + 3]) << 24;
+}
+std::uint16_t ReadU16(std::span<const std::uint8_t> d, std::size_t at) {
+    return std::uint16_t(d[at] | d[at + 1] << 8);
+}
+void WriteU32(std::vector<std::uint8_t>& d, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) d.push_back(std::uint8_t(v >> (8 * i)));
+}
+void WriteU16(std::vector<std::uint8_t>& d, std::uint16_t v) {
+    d.push_back(std::uint8_t(v));
+    d.push_back(std::uint8_t(v >> 8));
+}
+
+std::size_t RowBytes(int width, int bits) { return ((std::size_t(width) * std::size_t(bits) + 31) / 32) * 4; }
+
+} // namespace
+
+Bitmap DecodeBmp(std::span<const std::uint8_t> file, const std::string& name) {
+    auto fail = [&](const std::string& why) { return BmpError("picture " + name + ": " + why); };
+    if (file.size() < kFileHeaderSize + kInfoHeaderSize) throw fail("truncated header");
+    if (file[0] != 'B' || file[1] != 'M') throw fail("not a BMP file");
+    const std::uint32_t dataOffset = ReadU32(file, 10);
+    const std::uint32_t headerSize = ReadU32(file, 14);
+    if (headerSize != kInfoHeaderSize) throw fail("header size " + std::to_string(headerSize) + ", expected 40");
+    const auto width = std::int32_t(ReadU32(file, 18));
+    const auto rawHeight = std::int32_t(ReadU32(file, 22));
+    const int bits = ReadU16(file, 28);
+    const std::uint32_t compression = ReadU32(file, 30);
+    std::uint32_t colorsUsed = ReadU32(file, 46);
+    if (bits != 1 && bits != 4 && bits != 8) throw fail("unsupported depth of " + std::to_string(bits) + " bits");
+    if (compression != 0) throw fail("compressed data is not supported");
+    if (rawHeight < 0) throw fail("top-down rows are not supported");
+    if (width <= 0 || rawHeight == 0 || width > kMaxSide || rawHeight > kMaxSide)
+        throw fail("absurd size " + std::to_string(width) + " x " + std::to_string(rawHeight));
+    const std::uint32_t maxColors = 1u << bits;
+    if (colorsUsed == 0) colorsUsed = maxColors;
+    if (colorsUsed > maxColors) throw fail("palette of " + std::to_string(colorsUsed) + " colours");
+
+    const std::size_t paletteAt = kFileHeaderSize + kInfoHeaderSize;
+    if (file.size() < paletteAt + 4 * std::size_t(colorsUsed)) throw fail("truncated palette");
+    Bitmap bmp;
+    bmp.Name = name;
+    bmp.Width = width;
+    bmp.Height = rawHeight;
+    bmp.BitsPerPixel = bits;
+    bmp.Palette.resize(maxColors, clBlack);
+    for (std::uint32_t i = 0; i < colorsUsed; ++i) {
+        const std::size_t at = paletteAt + 4 * std::size_t(i);
+        bmp.Palette[i] = RGBColor(file[at + 2], file[at + 1], file[at]);
+    }
+
+    const std::size_t rowBytes = RowBytes(width, bits);
+    if (dataOffset < paletteAt || dataOffset > file.size() ||
+        file.size() - dataOffset < rowBytes * std::size_t(rawHeight))
+        throw fail("truncated pixel data");
+    bmp.Index.resize(std::size_t(width) * std::size_t(rawHeight));
+    const int perByte = 8 / bits;
+    const int mask = (1 << bits) - 1;
+    for (int row = 0; row < rawHeight; ++row) {
+        const std::uint8_t* src = file.data() + dataOffset + rowBytes * std::size_t(rawHeight - 1 - row);
+        std::uint8_t* dst = bmp.Index.data() + std::size_t(row) * std::size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const int shift = 8 - bits * (x % perByte + 1);
+            const auto index = std::uint8_t((src[x / perByte] >> shift) & mask);
+            if (index >= colorsUsed) throw fail("pixel index outside the palette");
+            dst[x] = index;
+        }
+    }
+    return bmp;
+}
+
+std::vector<std::uint8_t> EncodeBmp(const Bitmap& bmp) {
+    const int bits = bmp.BitsPerPixel;
+    const std::size_t colors = std::size_t(1) << bits;
+    const std::size_t rowBytes = RowBytes(bmp.Width, bits);
+    const std::size_t dataOffset = kFileHeaderSize + kInfoHeaderSize + 4 * colors;
+    const std::size_t imageSize = rowBytes * std::size_t(bmp.Height);
+
+    std::vector<std::uint8_t> out;
+    out.reserve(dataOffset + imageSize);
+    out.push_back('B');
+    out.push_back('M');
+    WriteU32(out, std::uint32_t(dataOffset + imageSize));
+    WriteU32(out, 0);
+    WriteU32(out, std::uint32_t(dataOffset));
+    WriteU32(out, kInfoHeaderSize);
+    WriteU32(out, std::uint32_t(bmp.Width));
+    WriteU32(out, std::uint32_t(bmp.Height));
+    WriteU16(out, 1);
+    WriteU16(out, std::uint16_t(bits));
+    WriteU32(out, 0); // no compression
+    WriteU32(out, std::uint32_t(imageSize));
+    WriteU32(out, 3780); // 96 pixels per inch
+    WriteU32(out, 3780);
+    WriteU32(out, std::uint32_t(colors));
+    WriteU32(out, 0);
+    for (std::size_t i = 0; i < colors; ++i) {
+        const TColor c = i < bmp.Palette.size() ? bmp.Palette[i] : clBlack;
+        out.push_back(std::uint8_t(BlueOf(c)));
+        out.push_back(std::uint8_t(GreenOf(c)));
+        out.push_back(std::uint8_t(RedOf(c)));
+        out.push_back(0);
+    }
+    const int perByte = 8 / bits;
+    for (int row = bmp.Height - 1; row >= 0; --row) {
+        std::vector<std::uint8_t> line(rowBytes, 0);
+        for (int x = 0; x < bmp.Width; ++x) {
+            const int shift = 8 - bits * (x % perByte + 1);
+            line[std::size_t(x / perByte)] |= std::uint8_t(bmp.At(x, row) << shift);
+        }
+        out.insert(out.end(), line.begin(), line.end());
+    }
+    return out;
+}
+
+} // namespace vcl

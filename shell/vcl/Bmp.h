@@ -1,0 +1,26 @@
+// Reading and writing uncompressed device-independent bitmaps.
+#pragma once
+
+#include "Picture.h"
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+class BmpError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decodes a BMP file (40-byte header, 1, 4 or 8 bits, no compression).
+// Throws BmpError naming the picture when the data is malformed.
+Bitmap DecodeBmp(std::span<const std::uint8_t> file, const std::string& name);
+
+// Encodes a bitmap as a BMP file: bottom-up rows padded to 4 bytes.
+std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);
+
+} // namespace vcl
