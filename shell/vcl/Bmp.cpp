@@ -15,14 +15,17 @@ std::uint16_t ReadU16(std::span<const std::uint8_t> d, std::size_t at) {
     return std::uint16_t(d[at] | d[at + 1] << 8);
 }
 void WriteU32(std::vector<std::uint8_t>& d, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) d.push_back(std::uint8_t(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        d.push_back(std::uint8_t(v >> (8 * i)));
 }
 void WriteU16(std::vector<std::uint8_t>& d, std::uint16_t v) {
     d.push_back(std::uint8_t(v));
     d.push_back(std::uint8_t(v >> 8));
 }
 
-std::size_t RowBytes(int width, int bits) { return ((std::size_t(width) * std::size_t(bits) + 31) / 32) * 4; }
+std::size_t RowBytes(int width, int bits) {
+    return ((std::size_t(width) * std::size_t(bits) + 31) / 32) * 4;
+}
 
 } // namespace
 
@@ -32,13 +35,15 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> file, const std::string& name) {
     if (file[0] != 'B' || file[1] != 'M') throw fail("not a BMP file");
     const std::uint32_t dataOffset = ReadU32(file, 10);
     const std::uint32_t headerSize = ReadU32(file, 14);
-    if (headerSize != kInfoHeaderSize) throw fail("header size " + std::to_string(headerSize) + ", expected 40");
+    if (headerSize != kInfoHeaderSize)
+        throw fail("header size " + std::to_string(headerSize) + ", expected 40");
     const auto width = std::int32_t(ReadU32(file, 18));
     const auto rawHeight = std::int32_t(ReadU32(file, 22));
     const int bits = ReadU16(file, 28);
     const std::uint32_t compression = ReadU32(file, 30);
     std::uint32_t colorsUsed = ReadU32(file, 46);
-    if (bits != 1 && bits != 4 && bits != 8) throw fail("unsupported depth of " + std::to_string(bits) + " bits");
+    if (bits != 1 && bits != 4 && bits != 8)
+        throw fail("unsupported depth of " + std::to_string(bits) + " bits");
     if (compression != 0) throw fail("compressed data is not supported");
     if (rawHeight < 0) throw fail("top-down rows are not supported");
     if (width <= 0 || rawHeight == 0 || width > kMaxSide || rawHeight > kMaxSide)

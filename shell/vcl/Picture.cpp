@@ -14,10 +14,10 @@ const std::vector<TColor>& MonoPalette() {
 
 const std::vector<TColor>& SixteenColorPalette() {
     static const std::vector<TColor> palette{
-        RGBColor(0, 0, 0),     RGBColor(128, 0, 0),   RGBColor(0, 128, 0),     RGBColor(128, 128, 0),
-        RGBColor(0, 0, 128),   RGBColor(128, 0, 128), RGBColor(0, 128, 128),   RGBColor(192, 192, 192),
-        RGBColor(128, 128, 128), RGBColor(255, 0, 0), RGBColor(0, 255, 0),     RGBColor(255, 255, 0),
-        RGBColor(0, 0, 255),   RGBColor(255, 0, 255), RGBColor(0, 255, 255),   RGBColor(255, 255, 255)};
+        RGBColor(0, 0, 0),       RGBColor(128, 0, 0),   RGBColor(0, 128, 0),   RGBColor(128, 128, 0),
+        RGBColor(0, 0, 128),     RGBColor(128, 0, 128), RGBColor(0, 128, 128), RGBColor(192, 192, 192),
+        RGBColor(128, 128, 128), RGBColor(255, 0, 0),   RGBColor(0, 255, 0),   RGBColor(255, 255, 0),
+        RGBColor(0, 0, 255),     RGBColor(255, 0, 255), RGBColor(0, 255, 255), RGBColor(255, 255, 255)};
     return palette;
 }
 
@@ -26,7 +26,8 @@ const std::vector<TColor>& ColorCubePalette() {
         const int rg[8] = {0, 32, 64, 96, 128, 160, 192, 255};
         const int b[4] = {0, 64, 128, 255};
         std::vector<TColor> p(256);
-        for (int i = 0; i < 256; ++i) p[std::size_t(i)] = RGBColor(rg[i >> 5], rg[(i >> 2) & 7], b[i & 3]);
+        for (int i = 0; i < 256; ++i)
+            p[std::size_t(i)] = RGBColor(rg[i >> 5], rg[(i >> 2) & 7], b[i & 3]);
         return p;
     }();
     return palette;

@@ -19,7 +19,9 @@ struct Bitmap {
     std::vector<TColor> Palette;     // 2, 16 or 256 entries
     std::vector<std::uint8_t> Index; // one palette index per pixel, rows top-down
 
-    std::uint8_t At(int x, int y) const { return Index[std::size_t(y) * std::size_t(Width) + std::size_t(x)]; }
+    std::uint8_t At(int x, int y) const {
+        return Index[std::size_t(y) * std::size_t(Width) + std::size_t(x)];
+    }
     TColor ColorAt(int x, int y) const { return Palette[At(x, y)]; }
     // The colour that a transparent picture leaves undrawn.
     TColor TransparentColor() const;

@@ -12,9 +12,15 @@ using TColor = std::uint32_t;
 constexpr TColor RGBColor(int r, int g, int b) {
     return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
 }
-constexpr int RedOf(TColor c) { return int(c & 0xFF); }
-constexpr int GreenOf(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int BlueOf(TColor c) { return int((c >> 16) & 0xFF); }
+constexpr int RedOf(TColor c) {
+    return int(c & 0xFF);
+}
+constexpr int GreenOf(TColor c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(TColor c) {
+    return int((c >> 16) & 0xFF);
+}
 
 constexpr TColor clBlack = RGBColor(0, 0, 0);
 constexpr TColor clWhite = RGBColor(255, 255, 255);
@@ -43,6 +49,11 @@ struct TRect {
 };
 
 TRect Bounds(int left, int top, int width, int height);
+
+struct TSize {
+    int Width = 0, Height = 0;
+    bool operator==(const TSize&) const = default;
+};
 
 enum class TCursor { crDefault, crArrow, crHandPoint, crUpArrow };
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };

@@ -1,0 +1,11 @@
+// Room 10.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom10 : public game::TGameForm {
+  public:
+    explicit TRoom10(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

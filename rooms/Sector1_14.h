@@ -1,0 +1,11 @@
+// Room 14.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom14 : public game::TGameForm {
+  public:
+    explicit TRoom14(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

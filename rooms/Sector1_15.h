@@ -1,0 +1,11 @@
+// Room 15.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom15 : public game::TGameForm {
+  public:
+    explicit TRoom15(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

@@ -1,0 +1,12 @@
+// Room 17.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom17 : public game::TGameForm {
+  public:
+    explicit TRoom17(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+    void FormHide(vcl::TComponent& Sender);
+};

@@ -1,0 +1,11 @@
+// Room 21.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom21 : public game::TGameForm {
+  public:
+    explicit TRoom21(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

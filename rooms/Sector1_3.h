@@ -1,0 +1,11 @@
+// Room 3.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom3 : public game::TGameForm {
+  public:
+    explicit TRoom3(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

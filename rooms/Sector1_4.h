@@ -1,0 +1,11 @@
+// Room 4.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom4 : public game::TGameForm {
+  public:
+    explicit TRoom4(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

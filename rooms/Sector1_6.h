@@ -1,0 +1,11 @@
+// Room 6.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom6 : public game::TGameForm {
+  public:
+    explicit TRoom6(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

@@ -1,0 +1,11 @@
+// Room 7.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom7 : public game::TGameForm {
+  public:
+    explicit TRoom7(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

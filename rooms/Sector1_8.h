@@ -1,0 +1,11 @@
+// Room 8.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom8 : public game::TGameForm {
+  public:
+    explicit TRoom8(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

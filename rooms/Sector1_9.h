@@ -1,0 +1,11 @@
+// Room 9.
+#pragma once
+
+#include "shell/game/Game.h"
+
+class TRoom9 : public game::TGameForm {
+  public:
+    explicit TRoom9(game::Game& game);
+
+    void FormShow(vcl::TComponent& Sender);
+};

@@ -1,0 +1,258 @@
+#include "QtHost.h"
+
+#include "shell/game/Placement.h"
+#include "shell/vcl/Compositor.h"
+#include "shell/vcl/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace qthost {
+namespace {
+
+Qt::CursorShape ToQtCursor(vcl::TCursor cursor) {
+    switch (cursor) {
+    case vcl::TCursor::crHandPoint:
+        return Qt::PointingHandCursor;
+    case vcl::TCursor::crUpArrow:
+        return Qt::UpArrowCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+vcl::TShiftState ShiftOf(const QMouseEvent* e, bool doublePress) {
+    vcl::TShiftState s;
+    s.Shift = e->modifiers() & Qt::ShiftModifier;
+    s.Ctrl = e->modifiers() & Qt::ControlModifier;
+    s.Alt = e->modifiers() & Qt::AltModifier;
+    s.Left = e->buttons() & Qt::LeftButton;
+    s.Right = e->buttons() & Qt::RightButton;
+    s.Middle = e->buttons() & Qt::MiddleButton;
+    s.Double = doublePress;
+    return s;
+}
+
+bool ToButton(Qt::MouseButton b, vcl::TMouseButton& out) {
+    switch (b) {
+    case Qt::LeftButton:
+        out = vcl::TMouseButton::mbLeft;
+        return true;
+    case Qt::RightButton:
+        out = vcl::TMouseButton::mbRight;
+        return true;
+    case Qt::MiddleButton:
+        out = vcl::TMouseButton::mbMiddle;
+        return true;
+    default:
+        return false;
+    }
+}
+
+Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& spec) {
+    Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (spec.BorderStyle) {
+    case vcl::TBorderStyle::bsToolWindow:
+        f |= Qt::Tool;
+        break;
+    case vcl::TBorderStyle::bsDialog:
+        f |= Qt::Dialog;
+        break;
+    default:
+        f |= Qt::Window;
+        break;
+    }
+    if (spec.BorderIcons.SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (spec.BorderIcons.Minimize && spec.BorderStyle != vcl::TBorderStyle::bsDialog)
+        f |= Qt::WindowMinimizeButtonHint;
+    if (spec.BorderIcons.Maximize && spec.BorderStyle != vcl::TBorderStyle::bsDialog)
+        f |= Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
+vcl::TRect ToRect(const QRect& r) {
+    return vcl::Bounds(r.x(), r.y(), r.width(), r.height());
+}
+
+} // namespace
+
+FormWindow::FormWindow(QtHost& host, vcl::TForm& form) : QWidget(nullptr), host_(host), form_(form) {
+    const vcl::TWindowSpec& spec = form.Spec();
+    setWindowFlags(FlagsFor(spec));
+    setWindowTitle(QString::fromStdString(form.Caption()));
+    setObjectName(QString::fromStdString(form.Name()));
+    setAccessibleName(QString::fromStdString(form.Caption()));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (spec.BorderStyle == vcl::TBorderStyle::bsSizeable)
+        resize(form.ClientWidth(), form.ClientHeight());
+    else
+        setFixedSize(form.ClientWidth(), form.ClientHeight());
+}
+
+void FormWindow::MarkDirty() {
+    dirty_ = true;
+    update();
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    if (dirty_) {
+        vcl::PaintForm(form_, raster_);
+        dirty_ = false;
+    }
+    const QImage image(reinterpret_cast<const uchar*>(raster_.Pixels.data()), raster_.Width, raster_.Height,
+                       qsizetype(raster_.Width) * 4, QImage::Format_RGB32);
+    QPainter painter(this);
+    painter.fillRect(
+        rect(), QColor(vcl::RedOf(form_.Color()), vcl::GreenOf(form_.Color()), vcl::BlueOf(form_.Color())));
+    painter.drawImage(0, 0, image);
+}
+
+void FormWindow::Press(QMouseEvent* e, bool doublePress) {
+    vcl::TMouseButton button;
+    if (!ToButton(e->button(), button)) return;
+    const QPoint p = e->position().toPoint();
+    host_.Deliver([&] { form_.MouseDown(button, ShiftOf(e, doublePress), p.x(), p.y()); });
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e) {
+    Press(e, false);
+}
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+    Press(e, e->button() == Qt::LeftButton);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+    vcl::TMouseButton button;
+    if (!ToButton(e->button(), button)) return;
+    const QPoint p = e->position().toPoint();
+    host_.Deliver([&] { form_.MouseUp(button, ShiftOf(e, false), p.x(), p.y()); });
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    host_.Deliver([&] { form_.MouseMove(ShiftOf(e, false), p.x(), p.y()); });
+    UpdateCursor(p.x(), p.y());
+}
+
+void FormWindow::UpdateCursor(int x, int y) {
+    setCursor(ToQtCursor(form_.CursorAt(x, y)));
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The game decides: the HUD ends it, a room hides, THINGS stays.
+    e->ignore();
+    if (form_.Spec().BorderIcons.SystemMenu) host_.Deliver([&] { form_.Close(); });
+}
+
+void FormWindow::resizeEvent(QResizeEvent*) {
+    form_.ClientResized(width(), height());
+    MarkDirty();
+}
+
+QtHost::QtHost() {
+    InstallFontSubstitutes();
+}
+
+QtHost::~QtHost() {
+    for (auto& [form, window] : windows_)
+        delete window;
+}
+
+FormWindow* QtHost::WindowOf(const vcl::TForm& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void QtHost::FormCreated(vcl::TForm& form) {
+    windows_[&form] = new FormWindow(*this, form);
+}
+
+void QtHost::Place(FormWindow& window) {
+    const vcl::TForm& form = window.Form();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const vcl::TRect available = ToRect(screen->availableGeometry());
+    const vcl::TSize client{form.ClientWidth(), form.ClientHeight()};
+    if (form.Spec().Position == vcl::TPosition::poScreenCenter) {
+        const game::TPoint p = game::CentreWindow(client, available);
+        window.move(p.X, p.Y);
+    } else {
+        // The frame is not known before the first showing; allow for a
+        // usual one so clamping keeps the whole window on screen.
+        const vcl::TSize frame{client.Width + 8, client.Height + 30};
+        const game::TPoint p = game::PlaceWindow({form.Spec().Left, form.Spec().Top}, frame,
+                                                 ToRect(screen->geometry()), available);
+        window.move(p.X, p.Y);
+    }
+}
+
+void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
+    FormWindow* w = WindowOf(form);
+    if (!w) return;
+    if (!w->ShownBefore()) {
+        Place(*w);
+        w->SetShownBefore();
+    }
+    w->MarkDirty();
+    w->show();
+    if (w->isMinimized()) w->showNormal();
+    if (bringToFront) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void QtHost::FormHidden(vcl::TForm& form) {
+    if (FormWindow* w = WindowOf(form)) w->hide();
+}
+
+void QtHost::Invalidate(vcl::TForm& form) {
+    if (FormWindow* w = WindowOf(form)) w->MarkDirty();
+}
+
+void QtHost::ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sector One"), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::string QtHost::InputBox(const std::string& caption, const std::string& prompt,
+                             const std::string& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(nullptr, QString::fromStdString(caption), QString::fromStdString(prompt),
+                              QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
+    return ok ? text.toStdString() : defaultText;
+}
+
+void QtHost::Beep() {
+    QApplication::beep();
+}
+
+int QtHost::Run() {
+    if (endRequested_) return 0;
+    running_ = true;
+    const int status = QApplication::exec();
+    running_ = false;
+    return status;
+}
+
+void QtHost::RequestEnd() {
+    endRequested_ = true;
+    if (depth_ == 0) Quit();
+}
+
+void QtHost::Quit() {
+    for (auto& [form, window] : windows_)
+        window->hide();
+    if (running_) QCoreApplication::exit(0);
+}
+
+} // namespace qthost

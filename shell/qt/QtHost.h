@@ -1,0 +1,88 @@
+// The real host: one Qt window per game window, Qt's message and input
+// boxes, beep and event loop. It holds no rule of the game.
+#pragma once
+
+#include "QtText.h"
+#include "shell/host/Host.h"
+
+#include <QWidget>
+
+#include <map>
+
+namespace vcl {
+class TForm;
+}
+
+namespace qthost {
+
+class QtHost;
+
+// A top-level window that shows a form's scene and feeds it the mouse.
+class FormWindow : public QWidget {
+  public:
+    FormWindow(QtHost& host, vcl::TForm& form);
+
+    vcl::TForm& Form() const { return form_; }
+    void MarkDirty();
+    bool ShownBefore() const { return shownBefore_; }
+    void SetShownBefore() { shownBefore_ = true; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void Press(QMouseEvent* event, bool doublePress);
+    void UpdateCursor(int x, int y);
+
+    QtHost& host_;
+    vcl::TForm& form_;
+    vcl::TRaster raster_;
+    bool dirty_ = true;
+    bool shownBefore_ = false;
+};
+
+class QtHost : public host::Host {
+  public:
+    QtHost();
+    ~QtHost() override;
+
+    void FormCreated(vcl::TForm& form) override;
+    void FormShown(vcl::TForm& form, bool bringToFront) override;
+    void FormHidden(vcl::TForm& form) override;
+    void Invalidate(vcl::TForm& form) override;
+    void ShowMessage(const std::string& text) override;
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) override;
+    void Beep() override;
+    int Run() override;
+    void RequestEnd() override;
+    vcl::ITextRenderer& Text() override { return text_; }
+
+    FormWindow* WindowOf(const vcl::TForm& form) const;
+    // Runs one piece of player input through the game; the end of the
+    // game takes effect once the outermost handler has returned.
+    template <class F> void Deliver(F&& input) {
+        ++depth_;
+        input();
+        --depth_;
+        if (depth_ == 0 && endRequested_) Quit();
+    }
+
+  private:
+    void Place(FormWindow& window);
+    void Quit();
+
+    QtTextRenderer text_;
+    std::map<const vcl::TForm*, FormWindow*> windows_;
+    int depth_ = 0;
+    bool endRequested_ = false;
+    bool running_ = false;
+};
+
+} // namespace qthost

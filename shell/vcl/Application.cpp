@@ -1,0 +1,68 @@
+#include "Application.h"
+
+#include "Form.h"
+#include "shell/host/Host.h"
+
+#include <chrono>
+
+namespace vcl {
+
+TApplication::TApplication(host::Host& host, TPictureSource pictures)
+    : host_(host), pictures_(std::move(pictures)) {}
+
+ITextRenderer& TApplication::Text() const {
+    return host_.Text();
+}
+
+TPicture TApplication::LoadPicture(const std::string& id) const {
+    return pictures_ ? pictures_(id) : TPicture();
+}
+
+void TApplication::Register(TForm& form) {
+    forms_.push_back(&form);
+}
+
+// A modal box takes the mouse: a press that opened one gets no release.
+void TApplication::EndCaptures() {
+    for (TForm* f : forms_)
+        f->ReleaseCapture();
+}
+
+void TApplication::ShowMessage(const std::string& text) {
+    EndCaptures();
+    host_.ShowMessage(text);
+}
+
+std::string TApplication::InputBox(const std::string& caption, const std::string& prompt,
+                                   const std::string& defaultText) {
+    EndCaptures();
+    return host_.InputBox(caption, prompt, defaultText);
+}
+
+void TApplication::Beep() {
+    host_.Beep();
+}
+
+void TApplication::Randomize() {
+    random_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+int TApplication::Random(int n) {
+    if (n < 1) return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(random_);
+}
+
+int TApplication::Run() {
+    if (TForm* main = MainForm()) main->Show();
+    if (terminated_) return 0;
+    return host_.Run();
+}
+
+void TApplication::Terminate() {
+    if (terminated_) return;
+    terminated_ = true;
+    host_.RequestEnd();
+}
+
+} // namespace vcl

@@ -1,0 +1,61 @@
+// The application object: the window list, the main window, the modal
+// boxes, beep, random numbers and the end of the game.
+#pragma once
+
+#include "Picture.h"
+#include "Text.h"
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace host {
+class Host;
+}
+
+namespace vcl {
+
+class TForm;
+
+using TPictureSource = std::function<TPicture(const std::string& id)>;
+
+class TApplication {
+  public:
+    TApplication(host::Host& host, TPictureSource pictures);
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    host::Host& Host() const { return host_; }
+    ITextRenderer& Text() const;
+    TPicture LoadPicture(const std::string& id) const;
+
+    // The first window registered is the main window.
+    void Register(TForm& form);
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    const std::vector<TForm*>& Forms() const { return forms_; }
+
+    void ShowMessage(const std::string& text);
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText);
+    void Beep();
+    void Randomize();
+    int Random(int n); // 0 … n-1; 0 when n < 1
+
+    // Show the main window and deliver events until the end; the exit status.
+    int Run();
+    // Only requests the end: the running handler finishes first.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+  private:
+    void EndCaptures();
+
+    host::Host& host_;
+    TPictureSource pictures_;
+    std::vector<TForm*> forms_;
+    std::mt19937 random_;
+    bool terminated_ = false;
+};
+
+} // namespace vcl

@@ -1,0 +1,237 @@
+#include "Compositor.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vcl {
+namespace {
+
+constexpr int kGlyphSize = 18;
+constexpr int kGlyphGap = 4;
+
+// Source span [first, last) that lands on each destination pixel along one
+// axis. Drawn smaller with black winning, every source pixel counts: the
+// one at s lands on s * dst / src. Otherwise each destination pixel takes
+// the nearest source pixel.
+struct Span {
+    int First, Last;
+};
+
+std::vector<Span> Spans(int src, int dst, int from, int to, bool allSources) {
+    std::vector<Span> spans;
+    spans.reserve(std::size_t(std::max(0, to - from)));
+    for (int d = from; d < to; ++d) {
+        const auto near = int(std::int64_t(d) * src / dst);
+        if (allSources && dst < src) {
+            const auto first = int((std::int64_t(d) * src + dst - 1) / dst);
+            const auto last = int((std::int64_t(d + 1) * src + dst - 1) / dst);
+            spans.push_back({first, std::max(last, first + 1)});
+        } else {
+            spans.push_back({near, near + 1});
+        }
+    }
+    return spans;
+}
+
+TRect PictureRect(const TImage& image) {
+    const TPicture& pic = image.Picture();
+    if (image.Stretch) return Bounds(image.Left(), image.Top(), image.Width(), image.Height());
+    if (image.Center)
+        return Bounds(image.Left() + (image.Width() - pic.Width()) / 2,
+                      image.Top() + (image.Height() - pic.Height()) / 2, pic.Width(), pic.Height());
+    return Bounds(image.Left(), image.Top(), pic.Width(), pic.Height());
+}
+
+void DrawButton(TRaster& target, const TBitBtn& button, const TRect& clip, ITextRenderer& text) {
+    const TRect r = button.BoundsRect();
+    const TRect c = r.Intersect(clip);
+    if (c.Empty()) return;
+    target.Fill(c, clBtnFace);
+    // Raised face: lit top-left, dark bottom-right, a shadow line inside.
+    target.HLine(r.Left, r.Right - 1, r.Top, clBtnHighlight, c);
+    target.VLine(r.Left, r.Top, r.Bottom - 1, clBtnHighlight, c);
+    target.HLine(r.Left, r.Right - 1, r.Bottom - 1, clBtnDarkShadow, c);
+    target.VLine(r.Right - 1, r.Top, r.Bottom - 1, clBtnDarkShadow, c);
+    target.HLine(r.Left + 1, r.Right - 2, r.Bottom - 2, clBtnShadow, c);
+    target.VLine(r.Right - 2, r.Top + 1, r.Bottom - 2, clBtnShadow, c);
+
+    const TSize caption = text.Measure(button.Font, button.Caption());
+    const bool glyph = button.ButtonKind == TBitBtnKind::bkAbort;
+    const int blockWidth = caption.Width + (glyph ? kGlyphSize + kGlyphGap : 0);
+    const int left = r.Left + (r.Width() - blockWidth) / 2;
+    if (glyph) DrawAbortGlyph(target, left, r.Top + (r.Height() - kGlyphSize) / 2, c);
+    const TRect captionBox{left + blockWidth - caption.Width, r.Top, left + blockWidth, r.Bottom};
+    if (button.Enabled()) {
+        text.Draw(target, c, captionBox, button.Font, button.Font.Color, button.Caption(),
+                  TTextAlign::Center);
+    } else {
+        TRect lit = captionBox;
+        lit.Left += 1, lit.Right += 1, lit.Top += 1, lit.Bottom += 1;
+        text.Draw(target, c, lit, button.Font, clBtnHighlight, button.Caption(), TTextAlign::Center);
+        text.Draw(target, c, captionBox, button.Font, clBtnShadow, button.Caption(), TTextAlign::Center);
+    }
+}
+
+void DrawStatusBar(TRaster& target, const TStatusBar& bar, const TRect& clip, ITextRenderer& text) {
+    const TRect r = bar.BoundsRect();
+    const TRect c = r.Intersect(clip);
+    if (c.Empty()) return;
+    target.Fill(c, clBtnFace);
+    // One lowered panel spanning the whole bar.
+    const TRect panel{r.Left, r.Top + 2, r.Right, r.Bottom};
+    target.HLine(panel.Left, panel.Right - 1, panel.Top, clBtnShadow, c);
+    target.VLine(panel.Left, panel.Top, panel.Bottom - 1, clBtnShadow, c);
+    target.HLine(panel.Left, panel.Right - 1, panel.Bottom - 1, clBtnHighlight, c);
+    target.VLine(panel.Right - 1, panel.Top, panel.Bottom - 1, clBtnHighlight, c);
+    text.Draw(target, c, panel, bar.Font, bar.Font.Color, bar.PanelText(), TTextAlign::Center);
+}
+
+void DrawLabel(TRaster& target, const TLabel& label, TColor background, const TRect& clip,
+               ITextRenderer& text) {
+    const TRect c = label.BoundsRect().Intersect(clip);
+    if (c.Empty()) return;
+    target.Fill(c, background);
+    text.Draw(target, c, label.BoundsRect(), label.Font(), label.Font().Color, label.Caption(),
+              TTextAlign::TopLeft);
+}
+
+void DrawPanel(TRaster& target, const TControl& panel, const TRect& clip) {
+    const TRect c = panel.BoundsRect().Intersect(clip);
+    if (c.Empty()) return;
+    target.Fill(c, clBtnFace);
+    target.Frame(panel.BoundsRect(), clBtnShadow, c);
+}
+
+} // namespace
+
+void DrawImage(TRaster& target, const TImage& image, const TRect& clip) {
+    const TPicture& pic = image.Picture();
+    const Bitmap* bmp = pic.Data();
+    if (pic.Empty() || image.Width() <= 0 || image.Height() <= 0) return;
+    const TRect dest = PictureRect(image);
+    const TRect visible = dest.Intersect(image.BoundsRect()).Intersect(clip).Intersect(target.Area());
+    if (visible.Empty()) return;
+
+    // Per palette index: the pixel to write, or nothing when see-through.
+    const TColor transparent = bmp->TransparentColor();
+    std::array<TPixel, 256> pixel{};
+    std::array<bool, 256> drawn{};
+    for (std::size_t i = 0; i < bmp->Palette.size() && i < 256; ++i) {
+        pixel[i] = ToPixel(bmp->Palette[i]);
+        drawn[i] = !image.Transparent || bmp->Palette[i] != transparent;
+    }
+
+    const bool blackWins = bmp->BitsPerPixel == 1;
+    const auto cols =
+        Spans(bmp->Width, dest.Width(), visible.Left - dest.Left, visible.Right - dest.Left, blackWins);
+    const auto rows =
+        Spans(bmp->Height, dest.Height(), visible.Top - dest.Top, visible.Bottom - dest.Top, blackWins);
+    const bool single = std::all_of(cols.begin(), cols.end(), [](Span s) { return s.Last - s.First == 1; }) &&
+                        std::all_of(rows.begin(), rows.end(), [](Span s) { return s.Last - s.First == 1; });
+
+    for (std::size_t ry = 0; ry < rows.size(); ++ry) {
+        TPixel* out = target.Row(visible.Top + int(ry)) + visible.Left;
+        const Span sy = rows[ry];
+        if (single) {
+            const std::uint8_t* src = bmp->Index.data() + std::size_t(sy.First) * std::size_t(bmp->Width);
+            for (std::size_t cx = 0; cx < cols.size(); ++cx) {
+                const std::uint8_t index = src[cols[cx].First];
+                if (drawn[index]) out[cx] = pixel[index];
+            }
+            continue;
+        }
+        // A one-bit picture drawn smaller: black if any source pixel is black.
+        for (std::size_t cx = 0; cx < cols.size(); ++cx) {
+            std::uint8_t index = 1;
+            for (int y = sy.First; y < sy.Last && index; ++y)
+                for (int x = cols[cx].First; x < cols[cx].Last; ++x)
+                    if (bmp->At(x, y) == 0) {
+                        index = 0;
+                        break;
+                    }
+            if (drawn[index]) out[cx] = pixel[index];
+        }
+    }
+}
+
+void DrawShape(TRaster& target, const TShape& shape, const TRect& clip) {
+    const TRect r = shape.BoundsRect();
+    const TRect c = r.Intersect(clip);
+    if (c.Empty()) return;
+    const bool pen = shape.PenStyle == TPenStyle::psSolid;
+    if (shape.BrushStyle == TBrushStyle::bsSolid) {
+        const TRect inside = pen ? TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1} : r;
+        target.Fill(inside.Intersect(c), shape.BrushColor);
+    }
+    if (pen) target.Frame(r, clBlack, c);
+}
+
+void DrawBevel(TRaster& target, const TBevel& bevel, const TRect& clip) {
+    const TRect r = bevel.BoundsRect();
+    const TRect c = r.Intersect(clip);
+    if (c.Empty()) return;
+    TColor a = clBtnShadow, b = clBtnHighlight;
+    if (bevel.Style == TBevelStyle::bsRaised) std::swap(a, b);
+    const int x0 = r.Left, y0 = r.Top, x1 = r.Right - 1, y1 = r.Bottom - 1;
+    if (bevel.Shape() == TBevelShape::bsBox) {
+        target.HLine(x0, x1, y0, a, c);
+        target.VLine(x0, y0, y1, a, c);
+        target.HLine(x0, x1, y1, b, c);
+        target.VLine(x1, y0, y1, b, c);
+    } else {
+        target.Frame(TRect{x0 + 1, y0 + 1, x1 + 1, y1 + 1}, b, c);
+        target.Frame(TRect{x0, y0, x1, y1}, a, c);
+    }
+}
+
+void DrawAbortGlyph(TRaster& target, int x, int y, const TRect& clip) {
+    // A thick red diagonal cross with a dark edge; the rest stays see-through.
+    for (int i = 2; i < kGlyphSize - 2; ++i) {
+        for (int w = -1; w <= 1; ++w) {
+            const TColor colour = w == 0 ? clRed : RGBColor(128, 0, 0);
+            target.Fill(Bounds(x + i + w, y + i, 1, 1).Intersect(clip), colour);
+            target.Fill(Bounds(x + kGlyphSize - 1 - i + w, y + i, 1, 1).Intersect(clip), colour);
+        }
+    }
+}
+
+void PaintForm(const TForm& form, TRaster& target) {
+    if (target.Width != form.ClientWidth() || target.Height != form.ClientHeight())
+        target = TRaster(form.ClientWidth(), form.ClientHeight());
+    const TRect client = target.Area();
+    target.Fill(client, form.Color());
+    ITextRenderer& text = form.Application().Text();
+    for (const auto& c : form.Controls()) {
+        if (!c->Visible() || c->Windowed()) continue;
+        switch (c->Kind()) {
+        case TControlKind::Image:
+            DrawImage(target, static_cast<const TImage&>(*c), client);
+            break;
+        case TControlKind::Shape:
+            DrawShape(target, static_cast<const TShape&>(*c), client);
+            break;
+        case TControlKind::Bevel:
+            DrawBevel(target, static_cast<const TBevel&>(*c), client);
+            break;
+        case TControlKind::Label:
+            DrawLabel(target, static_cast<const TLabel&>(*c), form.Color(), client, text);
+            break;
+        case TControlKind::Panel:
+            DrawPanel(target, *c, client);
+            break;
+        default:
+            break;
+        }
+    }
+    for (const auto& c : form.Controls()) {
+        if (!c->Visible() || !c->Windowed()) continue;
+        if (c->Kind() == TControlKind::BitBtn)
+            DrawButton(target, static_cast<const TBitBtn&>(*c), client, text);
+        if (c->Kind() == TControlKind::StatusBar)
+            DrawStatusBar(target, static_cast<const TStatusBar&>(*c), client, text);
+    }
+}
+
+} // namespace vcl

@@ -1,0 +1,243 @@
+#include "Form.h"
+
+#include "shell/host/Host.h"
+
+namespace vcl {
+
+TForm::TForm(TApplication& app, const TWindowSpec& spec)
+    : TComponent(spec.Name), app_(app), spec_(spec), clientWidth_(spec.ClientWidth),
+      clientHeight_(spec.ClientHeight) {
+    app_.Register(*this);
+}
+
+void TForm::ClientResized(int width, int height) {
+    if (width == clientWidth_ && height == clientHeight_) return;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    Invalidate();
+}
+
+void TForm::Loaded() {
+    app_.Host().FormCreated(*this);
+    if (spec_.Visible) SetVisible(true);
+}
+
+void TForm::SetVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    if (visible) {
+        // The show handler runs before the window is on screen.
+        if (OnShow) OnShow(*this);
+        if (visible_) app_.Host().FormShown(*this, false);
+    } else {
+        ReleaseCapture();
+        app_.Host().FormHidden(*this);
+        if (OnHide) OnHide(*this);
+    }
+}
+
+void TForm::Show() {
+    if (visible_) {
+        app_.Host().FormShown(*this, true);
+        return;
+    }
+    visible_ = true;
+    if (OnShow) OnShow(*this);
+    if (visible_) app_.Host().FormShown(*this, true);
+}
+
+void TForm::Close() {
+    if (app_.MainForm() == this)
+        app_.Terminate();
+    else
+        Hide();
+}
+
+TControl* TForm::FindComponent(std::string_view name) const {
+    for (const auto& c : controls_)
+        if (c->Name() == name) return c.get();
+    return nullptr;
+}
+
+TControl* TForm::ControlAt(int x, int y) const {
+    auto takes = [x, y](const TControl& c) {
+        return c.Visible() && c.Enabled() && c.BoundsRect().Contains(x, y);
+    };
+    if (!TRect{0, 0, clientWidth_, clientHeight_}.Contains(x, y)) return nullptr;
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if ((*it)->Windowed() && takes(**it)) return it->get();
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if (!(*it)->Windowed() && takes(**it)) return it->get();
+    return nullptr;
+}
+
+TCursor TForm::CursorAt(int x, int y) const {
+    const TControl* c = ControlAt(x, y);
+    if (!c || c->Cursor == TCursor::crDefault) return TCursor::crArrow;
+    return c->Cursor;
+}
+
+void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TControl* c = ControlAt(x, y);
+    if (!c) return;
+    const int cx = x - c->Left(), cy = y - c->Top();
+    if (button != TMouseButton::mbLeft) {
+        c->MouseDown(button, shift, cx, cy);
+        return;
+    }
+    // A button takes the second press of a double click as a plain press.
+    const bool doublePress = shift.Double && !c->Windowed();
+    capture_ = c;
+    captureClicks_ = !doublePress;
+    if (doublePress && c->OnDblClick) c->OnDblClick(*c);
+    if (capture_ != c) return; // the double-click handler opened a modal box
+    c->MouseDown(button, shift, cx, cy);
+}
+
+void TForm::MouseUp(TMouseButton button, TShiftState, int x, int y) {
+    if (button != TMouseButton::mbLeft || !capture_) return;
+    TControl* c = capture_;
+    const bool clicks = captureClicks_;
+    ReleaseCapture();
+    if (!clicks || !c->BoundsRect().Contains(x, y)) return;
+    if (c->Windowed() && !c->Enabled()) return;
+    c->Click();
+}
+
+void TForm::MouseMove(TShiftState shift, int x, int y) {
+    TControl* c = capture_ ? capture_ : ControlAt(x, y);
+    if (c) {
+        if (c->OnMouseMove) c->OnMouseMove(*c, shift, x - c->Left(), y - c->Top());
+    } else if (OnMouseMove && TRect{0, 0, clientWidth_, clientHeight_}.Contains(x, y)) {
+        OnMouseMove(*this, shift, x, y);
+    }
+}
+
+void TForm::ReleaseCapture() {
+    capture_ = nullptr;
+    captureClicks_ = false;
+}
+
+void TForm::Invalidate() {
+    app_.Host().Invalidate(*this);
+}
+
+std::vector<std::string> TForm::HandlerNames() const {
+    std::vector<std::string> names;
+    for (const auto& [n, h] : notify_)
+        names.push_back(n);
+    for (const auto& [n, h] : mouse_)
+        names.push_back(n);
+    for (const auto& [n, h] : move_)
+        names.push_back(n);
+    return names;
+}
+
+TNotifyEvent TForm::Notify(const std::string& control, const std::string& handler) const {
+    if (handler.empty()) return {};
+    auto it = notify_.find(handler);
+    if (it == notify_.end()) throw SceneError(Name() + "." + control + ": no handler " + handler);
+    return it->second;
+}
+
+TMouseEvent TForm::Mouse(const std::string& control, const std::string& handler) const {
+    if (handler.empty()) return {};
+    auto it = mouse_.find(handler);
+    if (it == mouse_.end()) throw SceneError(Name() + "." + control + ": no mouse handler " + handler);
+    return it->second;
+}
+
+TMouseMoveEvent TForm::Move(const std::string& control, const std::string& handler) const {
+    if (handler.empty()) return {};
+    auto it = move_.find(handler);
+    if (it == move_.end()) throw SceneError(Name() + "." + control + ": no mouse-move handler " + handler);
+    return it->second;
+}
+
+void TForm::Build(const TScene& scene) {
+    for (const TControlSpec& spec : scene) {
+        if (FindComponent(spec.Name)) throw SceneError(Name() + ": control " + spec.Name + " named twice");
+        TControl& c = Create(spec);
+        c.Tag = spec.Tag;
+        c.Hint = spec.Hint;
+        c.Cursor = spec.Cursor;
+        c.SetVisible(spec.Visible);
+        c.SetEnabled(spec.Enabled);
+        c.OnClick = Notify(spec.Name, spec.OnClick);
+        c.OnDblClick = Notify(spec.Name, spec.OnDblClick);
+        c.OnMouseDown = Mouse(spec.Name, spec.OnMouseDown);
+        c.OnMouseMove = Move(spec.Name, spec.OnMouseMove);
+    }
+    OnShow = Notify(Name(), spec_.OnShow);
+    OnHide = Notify(Name(), spec_.OnHide);
+    OnMouseMove = Move(Name(), spec_.OnMouseMove);
+}
+
+TControl& TForm::Create(const TControlSpec& spec) {
+    const TRect bounds = Bounds(spec.Left, spec.Top, spec.Width, spec.Height);
+    const TFont font = spec.Font.value_or(spec_.Font);
+    std::unique_ptr<TControl> made;
+    switch (spec.Kind) {
+    case TControlKind::Image: {
+        auto image = std::make_unique<TImage>(*this, spec.Name, bounds);
+        image->Stretch = spec.Drawing == TDrawing::Stretch || spec.Drawing == TDrawing::StretchCentre;
+        image->Center = spec.Drawing == TDrawing::Centre || spec.Drawing == TDrawing::StretchCentre;
+        image->AutoSize = spec.Drawing == TDrawing::AutoSize;
+        if (!spec.Picture.empty()) {
+            TPicture picture = app_.LoadPicture(spec.Picture);
+            if (picture.Empty()) throw SceneError(Name() + "." + spec.Name + ": no picture " + spec.Picture);
+            image->SetPicture(picture);
+        }
+        made = std::move(image);
+        break;
+    }
+    case TControlKind::BitBtn: {
+        auto button = std::make_unique<TBitBtn>(*this, spec.Name, bounds);
+        button->SetCaption(spec.Caption);
+        button->ButtonKind = spec.ButtonKind;
+        button->Font = font;
+        button->TabOrder = int(std::count_if(controls_.begin(), controls_.end(), [](const auto& c) {
+            return c->Kind() == TControlKind::BitBtn;
+        }));
+        made = std::move(button);
+        break;
+    }
+    case TControlKind::Shape: {
+        auto shape = std::make_unique<TShape>(*this, spec.Name, bounds);
+        shape->BrushColor = spec.BrushColor;
+        shape->BrushStyle = spec.BrushStyle;
+        shape->PenStyle = spec.PenStyle;
+        made = std::move(shape);
+        break;
+    }
+    case TControlKind::Bevel: {
+        auto bevel = std::make_unique<TBevel>(*this, spec.Name, bounds);
+        bevel->SetShape(spec.BevelShape);
+        bevel->Style = spec.BevelStyle;
+        made = std::move(bevel);
+        break;
+    }
+    case TControlKind::Label: {
+        auto label = std::make_unique<TLabel>(*this, spec.Name, bounds);
+        label->SetFont(font);
+        label->SetCaption(spec.Caption);
+        label->SetBounds(spec.Left, spec.Top, spec.Width, spec.Height); // as stored, until the text changes
+        made = std::move(label);
+        break;
+    }
+    case TControlKind::StatusBar: {
+        auto bar = std::make_unique<TStatusBar>(*this, spec.Name, bounds);
+        bar->Font = font;
+        bar->SetPanelText(spec.Caption);
+        made = std::move(bar);
+        break;
+    }
+    case TControlKind::Panel:
+        made = std::make_unique<TPanel>(*this, spec.Name, bounds);
+        break;
+    }
+    controls_.push_back(std::move(made));
+    return *controls_.back();
+}
+
+} // namespace vcl

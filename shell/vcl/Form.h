@@ -1,0 +1,126 @@
+// A window: its own values, its controls in stream order, and the rules by
+// which it hands mouse input to them.
+#pragma once
+
+#include "Application.h"
+#include "Controls.h"
+#include "Scene.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace vcl {
+
+// A scene that names something the program lacks: a programming error.
+class SceneError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+class TForm : public TComponent {
+  public:
+    TForm(TApplication& app, const TWindowSpec& spec);
+
+    TApplication& Application() const { return app_; }
+    const TWindowSpec& Spec() const { return spec_; }
+    const std::string& Caption() const { return spec_.Caption; }
+    TColor Color() const { return spec_.Color; }
+    const TFont& Font() const { return spec_.Font; }
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    // The host reports a new client size (a sizeable frame was dragged).
+    void ClientResized(int width, int height);
+
+    // Ends the creation: a window described as visible becomes visible now.
+    void Loaded();
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible); // no bring-to-front
+    void Show();                   // visible and to the front
+    void Hide() { SetVisible(false); }
+    // The close box: the main window ends the game, any other is hidden.
+    void Close();
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TMouseMoveEvent OnMouseMove;
+
+    // Controls in stream order.
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+    TControl* FindComponent(std::string_view name) const;
+    // The control of that name and kind; a SceneError naming window and
+    // control when there is none.
+    template <class T> T& Get(std::string_view name) const {
+        auto* c = dynamic_cast<T*>(FindComponent(name));
+        if (!c) throw SceneError(Name() + ": no control " + std::string(name) + " of the kind asked for");
+        return *c;
+    }
+    template <class T> T& Get(std::string_view stem, int number) const {
+        return Get<T>(std::string(stem) + std::to_string(number));
+    }
+
+    // Hit-testing and mouse routing, in client coordinates.
+    TControl* ControlAt(int x, int y) const;
+    TCursor CursorAt(int x, int y) const;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseMove(TShiftState shift, int x, int y);
+    void ReleaseCapture();
+    TControl* Captured() const { return capture_; }
+
+    void Invalidate();
+
+    // The names of the handlers this window's class offers.
+    std::vector<std::string> HandlerNames() const;
+
+  protected:
+    // Offers a member function as a handler that scenes may name.
+    template <class F, class... A> void Handler(std::string name, void (F::*method)(A...)) {
+        F* self = static_cast<F*>(this);
+        if constexpr (sizeof...(A) == 1)
+            notify_[std::move(name)] = [self, method](TComponent& s) { (self->*method)(s); };
+        else if constexpr (sizeof...(A) == 5)
+            mouse_[std::move(name)] = [self, method](TComponent& s, TMouseButton b, TShiftState sh, int x,
+                                                     int y) { (self->*method)(s, b, sh, x, y); };
+        else {
+            static_assert(sizeof...(A) == 4, "a handler takes a sender, and mouse arguments or none");
+            move_[std::move(name)] = [self, method](TComponent& s, TShiftState sh, int x, int y) {
+                (self->*method)(s, sh, x, y);
+            };
+        }
+    }
+    // Creates the controls of the scene in stream order and binds their
+    // handlers by name; the window's own events come from its description.
+    void Build(const TScene& scene);
+
+  private:
+    TControl& Create(const TControlSpec& spec);
+    TNotifyEvent Notify(const std::string& control, const std::string& handler) const;
+    TMouseEvent Mouse(const std::string& control, const std::string& handler) const;
+    TMouseMoveEvent Move(const std::string& control, const std::string& handler) const;
+
+    TApplication& app_;
+    TWindowSpec spec_;
+    int clientWidth_;
+    int clientHeight_;
+    bool visible_ = false;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::map<std::string, TNotifyEvent, std::less<>> notify_;
+    std::map<std::string, TMouseEvent, std::less<>> mouse_;
+    std::map<std::string, TMouseMoveEvent, std::less<>> move_;
+
+    TControl* capture_ = nullptr;
+    bool captureClicks_ = false; // whether the captured press may end in a click
+};
+
+// The sender as the kind of control a handler knows it to be.
+template <class T> T& As(TComponent& sender) {
+    return dynamic_cast<T&>(sender);
+}
+
+} // namespace vcl
