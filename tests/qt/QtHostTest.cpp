@@ -1,0 +1,70 @@
+// The real host under the offscreen platform.
+#include "shell/qt/QtHost.h"
+#include "shell/Inv.h"
+#include "shell/game/Game.h"
+#include "shell/vcl/Form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Answers the next message box that opens with OK, recording its text.
+void AnswerNextMessageBox(QString& text) {
+    QTimer::singleShot(0, [&text] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+        AnswerNextMessageBox(text); // not open yet: look again
+    });
+}
+
+class QtHostTest : public ::testing::Test {
+  protected:
+    QApplication& app = App(); // before any window
+    qthost::QtHost host;
+    game::Game game{host};
+};
+
+TEST_F(QtHostTest, WindowsHaveTheirClientSizes) {
+    EXPECT_EQ(host.WindowOf(game.HUD())->size(), QSize(368, 66));
+    EXPECT_EQ(host.WindowOf(*game.Room(1))->size(), QSize(688, 453));
+    EXPECT_TRUE(host.WindowOf(*game.Room(1))->isVisible());
+    EXPECT_FALSE(host.WindowOf(*game.Room(2))->isVisible());
+    EXPECT_EQ(host.WindowOf(*game.Room(1))->windowTitle(), QStringLiteral("Room1"));
+}
+
+TEST_F(QtHostTest, AButtonClickReachesItsHandler) {
+    game.HUD().Show();
+    QWidget* hud = host.WindowOf(game.HUD());
+    QTest::mouseClick(hud, Qt::LeftButton, {}, QPoint(8 + 37, 16 + 16)); // "<<"
+    EXPECT_FALSE(game.Room(1)->Visible());
+    EXPECT_TRUE(game.Room(5)->Visible());
+    EXPECT_TRUE(host.WindowOf(*game.Room(5))->isVisible());
+    EXPECT_FALSE(host.WindowOf(*game.Room(1))->isVisible());
+}
+
+TEST_F(QtHostTest, AMessageBoxIsAnsweredAndTheHandlerGoesOn) {
+    QString seen;
+    AnswerNextMessageBox(seen);
+    host.ShowMessage("Привет");
+    EXPECT_EQ(seen, QStringLiteral("Привет"));
+}
+
+} // namespace

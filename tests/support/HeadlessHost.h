@@ -1,0 +1,78 @@
+// A host without a display: whole games run synchronously, modal boxes are
+// answered from a script, beeps are counted, windows render to rasters.
+#pragma once
+
+#include "shell/host/Host.h"
+#include "shell/vcl/Form.h"
+#include "shell/vcl/Raster.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace testing_host {
+
+class HeadlessHost : public host::Host {
+  public:
+    void FormCreated(vcl::TForm& form) override { created.push_back(&form); }
+    void FormShown(vcl::TForm& form, bool bringToFront) override;
+    void FormHidden(vcl::TForm& form) override;
+    void Invalidate(vcl::TForm& form) override { ++repaints[&form]; }
+    void ShowMessage(const std::string& text) override;
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) override;
+    void Beep() override { ++beeps; }
+    int Run() override;
+    void RequestEnd() override { endRequested = true; }
+    vcl::ITextRenderer& Text() override { return text_; }
+
+    // What the player saw and did.
+    std::vector<const vcl::TForm*> created;
+    std::vector<std::string> messages;
+    std::vector<std::string> inputPrompts;
+    std::vector<std::string> shownOrder; // window names, each time one became visible
+    std::vector<std::string> frontOrder; // window names brought to the front
+    std::map<const vcl::TForm*, int> repaints;
+    int beeps = 0;
+    bool running = false;
+    bool endRequested = false;
+
+    // Answers for input boxes in order: text for OK, nullopt for cancel.
+    std::deque<std::optional<std::string>> inputAnswers;
+    // Runs while a message box is open, as a look at the screen behind it.
+    std::function<void(const std::string&)> onMessage;
+
+  private:
+    vcl::TBlockTextRenderer text_;
+};
+
+// The player: mouse input at window coordinates. Input to a hidden window,
+// or after the game ended, is refused as the player could not give it.
+class Player {
+  public:
+    explicit Player(HeadlessHost& host) : host_(host) {}
+
+    void Press(vcl::TForm& form, int x, int y, vcl::TMouseButton button = vcl::TMouseButton::mbLeft);
+    void Release(vcl::TForm& form, int x, int y, vcl::TMouseButton button = vcl::TMouseButton::mbLeft);
+    void Move(vcl::TForm& form, int x, int y);
+    void Click(vcl::TForm& form, int x, int y);
+    void DoubleClick(vcl::TForm& form, int x, int y);
+    void RightClick(vcl::TForm& form, int x, int y);
+    // Clicks the middle of a named control.
+    void Click(vcl::TForm& form, const std::string& control);
+    void DoubleClick(vcl::TForm& form, const std::string& control);
+    void MoveOver(vcl::TForm& form, const std::string& control);
+
+  private:
+    bool CanReach(const vcl::TForm& form) const;
+    HeadlessHost& host_;
+};
+
+// The window drawn as the player would see it.
+vcl::TRaster Render(const vcl::TForm& form);
+
+} // namespace testing_host
