@@ -85,16 +85,18 @@ QImage Sheet(const std::vector<Tile>& tiles) {
     return sheet;
 }
 
-QString SizeText(QSize s) { return QString("%1×%2").arg(s.width()).arg(s.height()); }
+QString SizeText(QSize s) {
+    return QString("%1×%2").arg(s.width()).arg(s.height());
+}
 
 std::vector<Tile> NaturalTiles() {
     std::vector<Tile> tiles;
     for (const std::string& id : assets::PictureIds()) {
         const vcl::Bitmap& bmp = *assets::Picture(id).Data();
         const QSize size(bmp.Width, bmp.Height);
-        tiles.push_back({Scaled(bmp, size), QString("%1 %2 %3b")
-                                                 .arg(QString::fromStdString(id), SizeText(size))
-                                                 .arg(bmp.BitsPerPixel)});
+        tiles.push_back(
+            {Scaled(bmp, size),
+             QString("%1 %2 %3b").arg(QString::fromStdString(id), SizeText(size)).arg(bmp.BitsPerPixel)});
     }
     return tiles;
 }
@@ -104,7 +106,8 @@ std::vector<Tile> ShowingTiles() {
     for (const sheet::Showing& s : sheet::Showings()) {
         const vcl::Bitmap& bmp = *assets::Picture(s.Id).Data();
         QImage image = Scaled(bmp, s.Size);
-        QString label = QString("%1 %2").arg(QString::fromUtf8(s.Id.data(), qsizetype(s.Id.size())), SizeText(s.Size));
+        QString label =
+            QString("%1 %2").arg(QString::fromUtf8(s.Id.data(), qsizetype(s.Id.size())), SizeText(s.Size));
         if (!s.Visible.isEmpty()) {
             image = image.copy(s.Visible);
             label += " cut";

@@ -129,6 +129,8 @@ const Showing kShowings[] = {
 
 } // namespace
 
-std::span<const Showing> Showings() { return kShowings; }
+std::span<const Showing> Showings() {
+    return kShowings;
+}
 
 } // namespace sheet

@@ -19,7 +19,8 @@ Bytes Original(std::string_view name) {
 }
 
 void Put32(Bytes& d, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) d[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        d[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
 }
 void Put16(Bytes& d, std::size_t at, std::uint16_t v) {
     d[at] = std::uint8_t(v);
@@ -70,7 +71,7 @@ TEST_P(DamagedPicture, IsRefusedWithAnErrorNamingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bmp, DamagedPicture, testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.What); });
+                         [](const auto& test) { return std::string(test.param.What); });
 
 TEST(UndamagedPicture, DecodesAndEncodesBackToTheSameBytes) {
     for (const assets::EmbeddedFile& f : assets::EmbeddedFiles()) {

@@ -1,6 +1,6 @@
 // The built-in pictures: their files, formats and the pairs drawn alike.
-#include "assets/EmbeddedFiles.h"
 #include "assets/Pictures.h"
+#include "assets/EmbeddedFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +18,26 @@ struct Expected {
 
 // Natural size and depth of every picture, as the scenes rely on them.
 constexpr Expected kExpected[] = {
-    {"P01", 229, 302, 4}, {"P02", 314, 419, 4}, {"P03", 340, 325, 4}, {"P04", 189, 120, 1}, {"P05", 190, 45, 4},
-    {"P06", 144, 145, 1}, {"P07", 525, 349, 4}, {"P08", 80, 207, 4},  {"P09", 212, 419, 4}, {"P10", 114, 121, 1},
-    {"P11", 10, 153, 1},  {"P12", 47, 82, 1},   {"P13", 79, 34, 1},   {"P14", 76, 86, 1},   {"P15", 39, 42, 4},
-    {"P16", 161, 278, 1}, {"P17", 261, 314, 4}, {"P18", 174, 282, 4}, {"P19", 64, 245, 4},  {"P20", 474, 454, 4},
-    {"P21", 149, 48, 1},  {"P22", 372, 226, 4}, {"P23", 87, 195, 1},  {"P24", 315, 329, 4}, {"P25", 53, 54, 4},
-    {"P26", 136, 117, 4}, {"P27", 104, 100, 4}, {"P28", 64, 183, 4},  {"P29", 169, 114, 4}, {"P30", 232, 90, 4},
-    {"P31", 47, 37, 4},   {"P32", 54, 55, 1},   {"P33", 43, 36, 4},   {"P34", 54, 39, 1},   {"P35", 248, 215, 1},
-    {"P36", 246, 187, 4}, {"P37", 246, 187, 4}, {"P38", 187, 175, 4}, {"P39", 91, 199, 1},  {"P40", 199, 48, 1},
-    {"P41", 211, 182, 4}, {"P42", 251, 141, 4}, {"P43", 37, 34, 4},   {"P44", 178, 212, 4}, {"P45", 49, 57, 4},
-    {"P46", 88, 210, 4},  {"P47", 89, 279, 4},  {"P48", 88, 303, 4},  {"P49", 89, 279, 4},  {"P50", 88, 303, 4},
-    {"P51", 56, 59, 4},   {"P52", 271, 305, 4}, {"P53", 33, 57, 4},   {"P54", 61, 53, 4},   {"P55", 68, 57, 4},
-    {"P56", 56, 40, 4},   {"P57", 68, 57, 4},   {"P58", 66, 99, 4},   {"P59", 115, 134, 4}, {"P60", 363, 262, 4},
-    {"P61", 90, 28, 8},   {"P62", 55, 44, 8},   {"P63", 55, 44, 8},   {"P64", 69, 98, 8},   {"P65", 106, 249, 4},
-    {"P66", 306, 118, 4}, {"P67", 163, 298, 4}, {"P68", 163, 298, 4}, {"P69", 43, 36, 4},   {"P70", 56, 55, 4},
-    {"P71", 99, 259, 4},  {"P72", 175, 126, 4}, {"P73", 166, 162, 1}, {"P74", 348, 310, 4}, {"P75", 326, 187, 4},
-    {"P76", 326, 187, 4}, {"P77", 135, 181, 4}, {"P78", 138, 181, 4}, {"P79", 246, 187, 4}, {"P80", 309, 187, 4},
+    {"P01", 229, 302, 4}, {"P02", 314, 419, 4}, {"P03", 340, 325, 4}, {"P04", 189, 120, 1},
+    {"P05", 190, 45, 4},  {"P06", 144, 145, 1}, {"P07", 525, 349, 4}, {"P08", 80, 207, 4},
+    {"P09", 212, 419, 4}, {"P10", 114, 121, 1}, {"P11", 10, 153, 1},  {"P12", 47, 82, 1},
+    {"P13", 79, 34, 1},   {"P14", 76, 86, 1},   {"P15", 39, 42, 4},   {"P16", 161, 278, 1},
+    {"P17", 261, 314, 4}, {"P18", 174, 282, 4}, {"P19", 64, 245, 4},  {"P20", 474, 454, 4},
+    {"P21", 149, 48, 1},  {"P22", 372, 226, 4}, {"P23", 87, 195, 1},  {"P24", 315, 329, 4},
+    {"P25", 53, 54, 4},   {"P26", 136, 117, 4}, {"P27", 104, 100, 4}, {"P28", 64, 183, 4},
+    {"P29", 169, 114, 4}, {"P30", 232, 90, 4},  {"P31", 47, 37, 4},   {"P32", 54, 55, 1},
+    {"P33", 43, 36, 4},   {"P34", 54, 39, 1},   {"P35", 248, 215, 1}, {"P36", 246, 187, 4},
+    {"P37", 246, 187, 4}, {"P38", 187, 175, 4}, {"P39", 91, 199, 1},  {"P40", 199, 48, 1},
+    {"P41", 211, 182, 4}, {"P42", 251, 141, 4}, {"P43", 37, 34, 4},   {"P44", 178, 212, 4},
+    {"P45", 49, 57, 4},   {"P46", 88, 210, 4},  {"P47", 89, 279, 4},  {"P48", 88, 303, 4},
+    {"P49", 89, 279, 4},  {"P50", 88, 303, 4},  {"P51", 56, 59, 4},   {"P52", 271, 305, 4},
+    {"P53", 33, 57, 4},   {"P54", 61, 53, 4},   {"P55", 68, 57, 4},   {"P56", 56, 40, 4},
+    {"P57", 68, 57, 4},   {"P58", 66, 99, 4},   {"P59", 115, 134, 4}, {"P60", 363, 262, 4},
+    {"P61", 90, 28, 8},   {"P62", 55, 44, 8},   {"P63", 55, 44, 8},   {"P64", 69, 98, 8},
+    {"P65", 106, 249, 4}, {"P66", 306, 118, 4}, {"P67", 163, 298, 4}, {"P68", 163, 298, 4},
+    {"P69", 43, 36, 4},   {"P70", 56, 55, 4},   {"P71", 99, 259, 4},  {"P72", 175, 126, 4},
+    {"P73", 166, 162, 1}, {"P74", 348, 310, 4}, {"P75", 326, 187, 4}, {"P76", 326, 187, 4},
+    {"P77", 135, 181, 4}, {"P78", 138, 181, 4}, {"P79", 246, 187, 4}, {"P80", 309, 187, 4},
     {"P81", 135, 181, 4}, {"P82", 304, 187, 4}, {"P83", 326, 187, 4},
 };
 
@@ -41,7 +45,9 @@ std::uint32_t U32(std::span<const std::uint8_t> d, std::size_t at) {
     return std::uint32_t(d[at]) | std::uint32_t(d[at + 1]) << 8 | std::uint32_t(d[at + 2]) << 16 |
            std::uint32_t(d[at + 3]) << 24;
 }
-std::uint16_t U16(std::span<const std::uint8_t> d, std::size_t at) { return std::uint16_t(d[at] | d[at + 1] << 8); }
+std::uint16_t U16(std::span<const std::uint8_t> d, std::size_t at) {
+    return std::uint16_t(d[at] | d[at + 1] << 8);
+}
 
 std::span<const std::uint8_t> FileOf(std::string_view name) {
     for (const assets::EmbeddedFile& f : assets::EmbeddedFiles())
@@ -95,17 +101,19 @@ TEST_P(EveryPicture, DecodesToItsSizeDepthAndAWhiteBottomLeftPixel) {
 TEST_P(EveryPicture, ShowsSomethingAndIsSeeThroughSomewhere) {
     const vcl::Bitmap& bmp = *assets::Picture(GetParam().Id).Data();
     std::size_t white = 0;
-    for (std::uint8_t index : bmp.Index) white += bmp.Palette[index] == vcl::clWhite;
+    for (std::uint8_t index : bmp.Index)
+        white += bmp.Palette[index] == vcl::clWhite;
     EXPECT_GT(white, 0u);
     EXPECT_LT(white, bmp.Index.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPicture, testing::ValuesIn(kExpected),
-                         [](const auto& info) { return std::string(info.param.Id); });
+                         [](const auto& test) { return std::string(test.param.Id); });
 
 TEST(Pictures, LookupKnowsExactlyTheEightyThreeIds) {
     std::vector<std::string> expected;
-    for (const Expected& e : kExpected) expected.push_back(e.Id);
+    for (const Expected& e : kExpected)
+        expected.push_back(e.Id);
     EXPECT_EQ(assets::PictureIds(), expected);
     EXPECT_TRUE(assets::HasPicture("P83"));
     for (const char* id : {"P00", "P84", "p01", "", "icon"}) {
@@ -136,7 +144,9 @@ TEST(Icon, IsOne32By32SixteenColourImageWithAMask) {
     EXPECT_EQ(U16(ico, 36), 4);
     // The mask hides the corners, which lie outside the disc, and shows the middle.
     const std::size_t mask = 22 + 40 + 64 + 32 * 16;
-    auto hidden = [&](int x, int y) { return (ico[mask + std::size_t(31 - y) * 4 + std::size_t(x / 8)] >> (7 - x % 8)) & 1; };
+    auto hidden = [&](int x, int y) {
+        return (ico[mask + std::size_t(31 - y) * 4 + std::size_t(x / 8)] >> (7 - x % 8)) & 1;
+    };
     EXPECT_EQ(hidden(0, 0), 1);
     EXPECT_EQ(hidden(31, 31), 1);
     EXPECT_EQ(hidden(16, 16), 0);
@@ -180,6 +190,6 @@ TEST_P(AlikePair, SharesTheOutline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, AlikePair, testing::ValuesIn(kPairs),
-                         [](const auto& info) { return std::string(info.param.Copy); });
+                         [](const auto& test) { return std::string(test.param.Copy); });
 
 } // namespace

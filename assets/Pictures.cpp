@@ -1,0 +1,57 @@
+// The pictures built into the program, decoded once on first use.
+#include "assets/Pictures.h"
+
+#include "assets/EmbeddedFiles.h"
+#include "shell/vcl/Bmp.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace assets {
+namespace {
+
+constexpr std::string_view kIconName = "icon";
+
+using PictureMap = std::map<std::string, vcl::TPicture, std::less<>>;
+
+const PictureMap& Decoded() {
+    static const PictureMap pictures = [] {
+        PictureMap m;
+        for (const EmbeddedFile& file : EmbeddedFiles()) {
+            if (file.Name == kIconName) continue;
+            const std::string id(file.Name);
+            m.emplace(id, vcl::TPicture(std::make_shared<const vcl::Bitmap>(vcl::DecodeBmp(file.Bytes, id))));
+        }
+        return m;
+    }();
+    return pictures;
+}
+
+} // namespace
+
+vcl::TPicture Picture(std::string_view id) {
+    const auto& pictures = Decoded();
+    auto it = pictures.find(id);
+    if (it == pictures.end()) throw std::invalid_argument("unknown picture " + std::string(id));
+    return it->second;
+}
+
+bool HasPicture(std::string_view id) {
+    return Decoded().contains(id);
+}
+
+std::vector<std::string> PictureIds() {
+    std::vector<std::string> ids;
+    for (const auto& entry : Decoded())
+        ids.push_back(entry.first);
+    return ids;
+}
+
+std::span<const std::uint8_t> IconFile() {
+    for (const EmbeddedFile& file : EmbeddedFiles())
+        if (file.Name == kIconName) return file.Bytes;
+    return {};
+}
+
+} // namespace assets

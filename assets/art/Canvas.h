@@ -1,0 +1,111 @@
+// Drawing helpers for the pictures: flat colours, hard edges, no smoothing.
+#pragma once
+
+#include "shell/vcl/Picture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace art {
+
+// The 16-colour palette by name, as Qt RGB values.
+inline constexpr QRgb Black = 0xFF000000;
+inline constexpr QRgb Maroon = 0xFF800000;
+inline constexpr QRgb Green = 0xFF008000;
+inline constexpr QRgb Olive = 0xFF808000;
+inline constexpr QRgb Navy = 0xFF000080;
+inline constexpr QRgb Purple = 0xFF800080;
+inline constexpr QRgb Teal = 0xFF008080;
+inline constexpr QRgb Silver = 0xFFC0C0C0;
+inline constexpr QRgb Grey = 0xFF808080;
+inline constexpr QRgb Red = 0xFFFF0000;
+inline constexpr QRgb Lime = 0xFF00FF00;
+inline constexpr QRgb Yellow = 0xFFFFFF00;
+inline constexpr QRgb Blue = 0xFF0000FF;
+inline constexpr QRgb Fuchsia = 0xFFFF00FF;
+inline constexpr QRgb Aqua = 0xFF00FFFF;
+inline constexpr QRgb White = 0xFFFFFFFF;
+
+// Share of black pixels in a 1-bit dither, in sixteenths: 8 is a checkerboard.
+enum class Tone : int { Faint = 2, Light = 4, Mid = 6, Half = 8, Deep = 10, Dark = 12, Darker = 14 };
+
+// Which colour becomes which when a picture repeats another in other colours.
+using ColourMap = std::vector<std::pair<QRgb, QRgb>>;
+
+// Text faces with Cyrillic letters.
+enum class Face { Sans, SansBold, Narrow, NarrowBold };
+
+// An all-white RGB32 image with a painter that never smooths.
+class Canvas {
+  public:
+    Canvas(int width, int height);
+    explicit Canvas(QImage image); // continues drawing on a finished picture
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    QRect Area() const { return image_.rect(); }
+    // For anything the helpers below do not cover; antialiasing stays off.
+    QPainter& Painter() { return painter_; }
+
+    void Pixel(int x, int y, QRgb colour);
+    void Line(QPoint from, QPoint to, QRgb colour, int width = 1);
+    void Polyline(std::initializer_list<QPoint> points, QRgb colour, int width = 1);
+    void Polyline(const QPolygon& points, QRgb colour, int width = 1);
+
+    // Filled shapes with an optional outline (none when outline is empty).
+    void Rect(QRect r, QRgb fill, std::optional<QRgb> outline = Black, int width = 1);
+    void Polygon(std::initializer_list<QPoint> points, QRgb fill, std::optional<QRgb> outline = Black,
+                 int width = 1);
+    void Polygon(const QPolygon& points, QRgb fill, std::optional<QRgb> outline = Black, int width = 1);
+    void Ellipse(QRect bounds, QRgb fill, std::optional<QRgb> outline = Black, int width = 1);
+    void Path(const QPainterPath& path, QRgb fill, std::optional<QRgb> outline = Black, int width = 1);
+    // Outlines only.
+    void Frame(QRect r, QRgb colour, int width = 1);
+    void Outline(const QPolygon& points, QRgb colour, int width = 1);
+    void Ring(QRect bounds, QRgb colour, int width = 1);
+
+    // Black-and-white ordered dither over a shape; its white pixels are see-through.
+    void Dither(const QPainterPath& area, Tone tone);
+    void Dither(const QPolygon& area, Tone tone);
+    void DitherEllipse(QRect bounds, Tone tone);
+
+    // Text whose bounding box is stretched into the quadrilateral (top-left,
+    // top-right, bottom-right, bottom-left): signs in perspective, upward
+    // lettering, hand-lettered names.
+    void TextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, Face face = Face::SansBold);
+    // Upright text with its top-left corner at `at`, hinted for small sizes.
+    void Text(const QString& text, QPoint at, int pixelHeight, QRgb colour, Face face = Face::Sans);
+
+    // Ends drawing and hands over the picture.
+    QImage Finish();
+
+  private:
+    QImage image_;
+    QPainter painter_;
+};
+
+// Filled area of a quadrilateral or any polygon, for Dither and Path.
+QPainterPath AreaOf(const QPolygon& points);
+QFont FontOf(Face face, int pixelHeight);
+
+// Derivations: pictures that repeat another.
+QImage Mirror(const QImage& image);
+QImage Recolour(const QImage& image, const ColourMap& map);
+
+// The picture as an indexed bitmap of 1, 4 or 8 bits. Exact palette colours
+// keep their index, any other colour takes the nearest; the bottom-left pixel
+// is forced white so white is the picture's transparent colour.
+vcl::Bitmap ToBitmap(const QImage& image, int bits, std::string name);
+
+} // namespace art
