@@ -139,7 +139,6 @@ QImage Render(std::string_view id) {
 vcl::Bitmap RenderBitmap(std::string_view id) {
     return ToBitmap(Render(id), SpecOf(id).Bits, std::string(id));
 }
-}
 
 QImage RenderIcon() {
     return Draw(kIconSide, kIconSide, DrawIcon);

@@ -64,6 +64,9 @@ class TControl : public TComponent {
     void SetEnabled(bool enabled);
 
     TCursor Cursor = TCursor::crDefault;
+    // What assistive technology reads for the control; empty for nothing
+    // beyond its caption or text.
+    std::string AccessibleName;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
