@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation
-    xvfb openbox x11-utils xdotool imagemagick
+    xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
 )
 
 missing=()

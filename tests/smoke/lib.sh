@@ -1,0 +1,76 @@
+# Shared by the smoke tests: a private X server with a window manager, the
+# game on it, and waits on conditions with a generous bound.
+set -euo pipefail
+
+GAME_PID=""
+XVFB_PID=""
+WM_PID=""
+BOUND=60 # seconds to wait for any one condition
+
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_for "description" command...: polls until the command succeeds.
+wait_for() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + BOUND))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+start_display() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" &
+    XVFB_PID=$!
+    read -r display <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=":$display"
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    wait_for "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+}
+
+start_game() {
+    env -u QT_QPA_PLATFORM "$1" &
+    GAME_PID=$!
+}
+
+# The id of the visible window whose title is exactly $1.
+window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+is_visible() { [ -n "$(window_id "$1")" ]; }
+is_hidden() { [ -z "$(window_id "$1")" ]; }
+
+client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# click_at TITLE X Y: a left click at client coordinates of that window.
+click_at() {
+    local id
+    id=$(window_id "$1")
+    [ -n "$id" ] || fail "no visible window $1 to click"
+    xdotool mousemove --window "$id" "$2" "$3" click 1
+}
+
+game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits for the game to end and checks its exit status.
+expect_exit_status() {
+    wait_for "the game to end" game_ended
+    local status=0
+    wait "$GAME_PID" || status=$?
+    GAME_PID=""
+    [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
+}
