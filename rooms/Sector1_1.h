@@ -8,4 +8,7 @@ class TRoom1 : public game::TGameForm {
     explicit TRoom1(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void FrontClick(vcl::TComponent& Sender);
+    void INTOClick(vcl::TComponent& Sender);
+    void INTO2Click(vcl::TComponent& Sender);
 };

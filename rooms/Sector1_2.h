@@ -8,4 +8,6 @@ class TRoom2 : public game::TGameForm {
     explicit TRoom2(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void INTOClick(vcl::TComponent& Sender);
+    void INTO2Click(vcl::TComponent& Sender);
 };

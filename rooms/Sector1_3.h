@@ -8,4 +8,5 @@ class TRoom3 : public game::TGameForm {
     explicit TRoom3(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void Image2Click(vcl::TComponent& Sender);
 };

@@ -17,6 +17,20 @@ vcl::TWindowSpec Window() {
 
 // clang-format off
 const vcl::TScene kScene = {
+    Image ("Image1",   32,   0, 17, 153, "P11", Natural),
+    Image ("Image2",   -3, 142, 47,  82, "P12", AutoSize),
+    Image ("Image3",   37, 142, 79,  34, "P13", AutoSize),
+    Image ("Image4",  109, 163, 79,  34, "P13", AutoSize),
+    Image ("Image5",  181, 184, 79,  34, "P13", AutoSize),
+    Image ("Image6",  253, 205, 79,  34, "P13", AutoSize),
+    Image ("Image7",  325, 226, 79,  34, "P13", AutoSize),
+    Image ("Image8",  398, 247, 79,  34, "P13", AutoSize),
+    Image ("Image9",  472, 268, 79,  34, "P13", AutoSize),
+    Image ("Image10", 546, 289, 79,  34, "P13", AutoSize),
+    Image ("Image11", 618, 309, 79,  34, "P13", AutoSize),
+    Image ("Image12", 285, 349, 76,  86, "P14", AutoSize).Hand().Click("Image12Click"),
+    Image ("Thing",   365, 389, 39,  42, "P15", AutoSize).Hide().WithTag(1).Hand(),
+    Button("ToUp",    320,  48, 75,  25, "UP").Click("ToUpClick"),
 };
 // clang-format on
 
@@ -24,9 +38,19 @@ const vcl::TScene kScene = {
 
 TRoom4::TRoom4(game::Game& game) : TGameForm(game, Window()) {
     Handler("FormShow", &TRoom4::FormShow);
+    Handler("Image12Click", &TRoom4::Image12Click);
+    Handler("ToUpClick", &TRoom4::ToUpClick);
     Build(kScene);
 }
 
 void TRoom4::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 4, Off, Off, Off);
+}
+
+void TRoom4::Image12Click(vcl::TComponent&) {
+    // The coins: a pickup, written with the interactions.
+}
+
+void TRoom4::ToUpClick(vcl::TComponent&) {
+    game::Pass(*this, *game().Room(3));
 }

@@ -8,4 +8,6 @@ class TRoom4 : public game::TGameForm {
     explicit TRoom4(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void Image12Click(vcl::TComponent& Sender);
+    void ToUpClick(vcl::TComponent& Sender);
 };

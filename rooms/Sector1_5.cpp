@@ -1,5 +1,6 @@
 #include "rooms/Sector1_5.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -17,6 +18,15 @@ vcl::TWindowSpec Window() {
 
 // clang-format off
 const vcl::TScene kScene = {
+    Image ("Image3",  344,  24, 173, 287, "P16", Stretch),
+    Image ("Image2",  102,  92, 173, 287, "P16", Stretch),
+    Image ("Image1",  120,  72, 337, 337, "P17", Stretch),
+    Image ("Image4",  501, -28, 173, 287, "P16", Stretch),
+    Image ("Image5",  661, -81, 173, 287, "P16", Stretch),
+    Image ("Image6", -103, 161, 176, 287, "P18", Natural),
+    Image ("Image7",   54, 143,  64, 245, "P19", Natural).Hand().Click("Image7Click"),
+    Button("ToUp",    608, 248,  75,  25, "UP")  .Click("ToUpClick"),
+    Button("INTO",    312, 320,  75,  25, "INTO").Click("INTOClick"),
 };
 // clang-format on
 
@@ -24,9 +34,27 @@ const vcl::TScene kScene = {
 
 TRoom5::TRoom5(game::Game& game) : TGameForm(game, Window()) {
     Handler("FormShow", &TRoom5::FormShow);
+    Handler("Image7Click", &TRoom5::Image7Click);
+    Handler("ToUpClick", &TRoom5::ToUpClick);
+    Handler("INTOClick", &TRoom5::INTOClick);
     Build(kScene);
 }
 
 void TRoom5::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 5, Off, To(1), Off);
+}
+
+void TRoom5::Image7Click(vcl::TComponent&) {
+    // The door opens only to the key card itself; the re-coded one is "cardne".
+    if (game().THINGS().Hint != "card") return;
+    Application().Beep();
+    game::Pass(*this, *game().Room(21));
+}
+
+void TRoom5::ToUpClick(vcl::TComponent&) {
+    game::Pass(*this, *game().Room(6));
+}
+
+void TRoom5::INTOClick(vcl::TComponent&) {
+    game::Pass(*this, *game().Room(19));
 }

@@ -8,4 +8,7 @@ class TRoom5 : public game::TGameForm {
     explicit TRoom5(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void Image7Click(vcl::TComponent& Sender);
+    void ToUpClick(vcl::TComponent& Sender);
+    void INTOClick(vcl::TComponent& Sender);
 };

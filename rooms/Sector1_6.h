@@ -8,4 +8,5 @@ class TRoom6 : public game::TGameForm {
     explicit TRoom6(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void INTOClick(vcl::TComponent& Sender);
 };

@@ -8,4 +8,5 @@ class TRoom7 : public game::TGameForm {
     explicit TRoom7(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void IntoClick(vcl::TComponent& Sender);
 };

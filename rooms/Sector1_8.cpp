@@ -17,6 +17,19 @@ vcl::TWindowSpec Window() {
 
 // clang-format off
 const vcl::TScene kScene = {
+    Image("Image1",  376,  -3, 315, 459, "P24", Stretch),
+    Image("Image2",  -16, -32,  87, 195, "P23", Stretch),
+    Image("Image3",    0,  48,  87, 195, "P23", Stretch),
+    Image("Image4",   -8, 168,  87, 195, "P23", Stretch),
+    Image("Image5",   24, 264,  87, 195, "P23", Stretch),
+    Image("Image6",  -56, 152,  87, 195, "P23", Stretch),
+    Image("Image7",  -16, 296,  87, 195, "P23", Stretch),
+    Image("Image8",   56, 280,  87, 195, "P23", Stretch),
+    Image("Image9",  104, 328,  87, 195, "P23", Stretch),
+    Image("Image10", 160, 400,  87, 195, "P23", Stretch),
+    Image("Image11",   8, -24,  87, 195, "P23", Stretch),
+    // Stretched too, which changes nothing at the picture's own size.
+    Image("Image12", 296, 392,  53,  54, "P25", AutoSize).Hand().Click("Image12Click"),
 };
 // clang-format on
 
@@ -24,9 +37,14 @@ const vcl::TScene kScene = {
 
 TRoom8::TRoom8(game::Game& game) : TGameForm(game, Window()) {
     Handler("FormShow", &TRoom8::FormShow);
+    Handler("Image12Click", &TRoom8::Image12Click);
     Build(kScene);
 }
 
 void TRoom8::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 8, Off, Off, To(7));
+}
+
+void TRoom8::Image12Click(vcl::TComponent&) {
+    // The binoculars: a pickup, written with the interactions.
 }

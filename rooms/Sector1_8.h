@@ -8,4 +8,5 @@ class TRoom8 : public game::TGameForm {
     explicit TRoom8(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void Image12Click(vcl::TComponent& Sender);
 };
