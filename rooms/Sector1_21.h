@@ -8,4 +8,5 @@ class TRoom21 : public game::TGameForm {
     explicit TRoom21(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void DOWNClick(vcl::TComponent& Sender);
 };
