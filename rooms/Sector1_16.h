@@ -8,4 +8,8 @@ class TRoom16 : public game::TGameForm {
     explicit TRoom16(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void Image5Click(vcl::TComponent& Sender);
+    void Image6Click(vcl::TComponent& Sender);
+    void Image8Click(vcl::TComponent& Sender);
+    void EXITClick(vcl::TComponent& Sender);
 };

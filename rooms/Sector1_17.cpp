@@ -5,7 +5,6 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
@@ -18,6 +17,18 @@ vcl::TWindowSpec Window() {
 
 // clang-format off
 const vcl::TScene kScene = {
+    //     Name       Left  Top Width Height Picture / fill
+    Image ("Image5",   408,  72,  57, 233, "P48", Stretch),
+    Image ("Man",       64,  48,  89, 279, "P49", Natural),
+    Shape ("Shape1",    24, 216, 209, 161, 2187778),
+    Image ("Image2",   432,  80,  57, 257, "P50", Stretch),
+    Image ("Image3",   448,  88,  73, 273, "P48", Stretch),
+    Image ("Image4",   488, 104,  73, 273, "P50", Stretch),
+    Image ("Thing",    568, 353,  56,  59, "P51", AutoSize).Hide().Hand().Click("ThingClick"),
+    Image ("Image6",   512, 112,  89, 273, "P48", Stretch),
+    Image ("Image1",   544, 136,  97, 273, "P50", Stretch) .Hand().Click("Image1Click"),
+    Image ("Xaos",     376,  96, 233, 273, "P52", Stretch) .Hide().Arrow(),
+    Button("EXIT",     288, 408, 105,  33, "EXIT")         .Abort().Click("EXITClick"),
 };
 // clang-format on
 
@@ -26,6 +37,9 @@ const vcl::TScene kScene = {
 TRoom17::TRoom17(game::Game& game) : TGameForm(game, Window()) {
     Handler("FormShow", &TRoom17::FormShow);
     Handler("FormHide", &TRoom17::FormHide);
+    Handler("Image1Click", &TRoom17::Image1Click);
+    Handler("ThingClick", &TRoom17::ThingClick);
+    Handler("EXITClick", &TRoom17::EXITClick);
     Build(kScene);
 }
 
@@ -33,4 +47,18 @@ void TRoom17::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 17, Off, Off, To(1));
 }
 
-void TRoom17::FormHide(vcl::TComponent&) {}
+void TRoom17::FormHide(vcl::TComponent&) {
+    // The shop ending: written with the interactions.
+}
+
+void TRoom17::Image1Click(vcl::TComponent&) {
+    // The shopkeeper steps aside: written with the interactions.
+}
+
+void TRoom17::ThingClick(vcl::TComponent&) {
+    // The wrench wrecks the shop: written with the interactions.
+}
+
+void TRoom17::EXITClick(vcl::TComponent&) {
+    game::Pass(*this, *game().Room(1));
+}

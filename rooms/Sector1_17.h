@@ -9,4 +9,7 @@ class TRoom17 : public game::TGameForm {
 
     void FormShow(vcl::TComponent& Sender);
     void FormHide(vcl::TComponent& Sender);
+    void Image1Click(vcl::TComponent& Sender);
+    void ThingClick(vcl::TComponent& Sender);
+    void EXITClick(vcl::TComponent& Sender);
 };

@@ -5,7 +5,6 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
@@ -17,6 +16,24 @@ vcl::TWindowSpec Window() {
 
 // clang-format off
 const vcl::TScene kScene = {
+    //     Name       Left  Top Width Height Picture / fill / caption
+    Shape ("Shape1",   448,  24, 193, 201, 9737364),
+    Image ("Image6",   424, 168,  65, 279, "P47", Stretch),
+    Image ("Image1",   136,  96, 115, 134, "P59", AutoSize).Hand().Click("Image1Click"),
+    Image ("Image2",     0, 312,  79,  34, "P13", AutoSize),
+    Image ("Image3",    74, 333,  79,  34, "P13", AutoSize),
+    Image ("Image4",   148, 355,  79,  34, "P13", AutoSize),
+    Image ("Image5",   222, 376,  79,  34, "P13", AutoSize),
+    Image ("Image9",   257, 238, 363, 262, "P60", AutoSize),
+    Image ("Image7",   448,  40,  90,  28, "P61", AutoSize),
+    Image ("Image8",   536,  40,  90,  28, "P61", AutoSize),
+    Image ("Image10",  448,  96,  90,  28, "P61", AutoSize),
+    Image ("Image11",  536,  96,  90,  28, "P61", AutoSize),
+    Image ("Image12",  456, 136,  55,  44, "P62", AutoSize),
+    Image ("Image13",  512, 136,  55,  44, "P63", AutoSize),
+    Image ("Thing",    576, 128,  69,  98, "P64", AutoSize).Hand().Click("ThingClick"),
+    Label ("CODE",      64,  32,  30,  13, "CODE")          .Hide(),
+    Button("EXIT",       0, 400, 105,  33, "EXIT")          .Abort().Click("EXITClick"),
 };
 // clang-format on
 
@@ -24,9 +41,24 @@ const vcl::TScene kScene = {
 
 TRoom19::TRoom19(game::Game& game) : TGameForm(game, Window()) {
     Handler("FormShow", &TRoom19::FormShow);
+    Handler("Image1Click", &TRoom19::Image1Click);
+    Handler("ThingClick", &TRoom19::ThingClick);
+    Handler("EXITClick", &TRoom19::EXITClick);
     Build(kScene);
 }
 
 void TRoom19::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 19, Off, Off, To(5));
+}
+
+void TRoom19::Image1Click(vcl::TComponent&) {
+    // The card code through the window: written with the interactions.
+}
+
+void TRoom19::ThingClick(vcl::TComponent&) {
+    // The vest: a pickup, written with the interactions.
+}
+
+void TRoom19::EXITClick(vcl::TComponent&) {
+    game::Pass(*this, *game().Room(5));
 }

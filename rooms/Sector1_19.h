@@ -8,4 +8,7 @@ class TRoom19 : public game::TGameForm {
     explicit TRoom19(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void Image1Click(vcl::TComponent& Sender);
+    void ThingClick(vcl::TComponent& Sender);
+    void EXITClick(vcl::TComponent& Sender);
 };
