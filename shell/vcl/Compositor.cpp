@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kGlyphSize = 18;
 constexpr int kGlyphGap = 4;
+// Rows with more runs than this are drawn through the mask instead.
+constexpr std::uint32_t kManyRuns = 8;
 
 // Source span [first, last) that lands on each destination pixel along one
 // axis. Drawn smaller with black winning, every source pixel counts: the
@@ -106,6 +108,57 @@ void DrawPanel(TRaster& target, const TControl& panel, const TRect& clip) {
 
 } // namespace
 
+std::shared_ptr<const TSprite> MakeSprite(const Bitmap& bmp, int width, int height, bool transparent) {
+    auto sprite = std::make_shared<TSprite>();
+    sprite->Source = &bmp;
+    sprite->Width = width;
+    sprite->Height = height;
+    sprite->Transparent = transparent;
+    sprite->Pixels.resize(std::size_t(width) * std::size_t(height));
+    sprite->Mask.resize(sprite->Pixels.size());
+    sprite->RowStart.reserve(std::size_t(height) + 1);
+
+    // Per palette index: the pixel to write, or nothing when see-through.
+    const TColor seeThrough = bmp.TransparentColor();
+    std::array<TPixel, 256> pixel{};
+    std::array<bool, 256> drawn{};
+    for (std::size_t i = 0; i < bmp.Palette.size() && i < 256; ++i) {
+        pixel[i] = ToPixel(bmp.Palette[i]);
+        drawn[i] = !transparent || bmp.Palette[i] != seeThrough;
+    }
+    const bool blackWins = bmp.BitsPerPixel == 1;
+    const auto cols = Spans(bmp.Width, width, 0, width, blackWins);
+    const auto rows = Spans(bmp.Height, height, 0, height, blackWins);
+
+    // A one-bit picture drawn smaller: black if any source pixel is black.
+    auto indexAt = [&](Span sx, Span sy) -> std::uint8_t {
+        if (sx.Last - sx.First == 1 && sy.Last - sy.First == 1) return bmp.At(sx.First, sy.First);
+        for (int y = sy.First; y < sy.Last; ++y)
+            for (int x = sx.First; x < sx.Last; ++x)
+                if (bmp.At(x, y) == 0) return 0;
+        return 1;
+    };
+    for (int y = 0; y < height; ++y) {
+        sprite->RowStart.push_back(std::uint32_t(sprite->Runs.size()));
+        TPixel* out = sprite->Pixels.data() + std::size_t(y) * std::size_t(width);
+        int runFrom = -1;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t index = indexAt(cols[std::size_t(x)], rows[std::size_t(y)]);
+            out[x] = pixel[index];
+            sprite->Mask[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                drawn[index] ? ~TPixel(0) : 0;
+            if (drawn[index] && runFrom < 0) runFrom = x;
+            if (!drawn[index] && runFrom >= 0) {
+                sprite->Runs.push_back({runFrom, x});
+                runFrom = -1;
+            }
+        }
+        if (runFrom >= 0) sprite->Runs.push_back({runFrom, width});
+    }
+    sprite->RowStart.push_back(std::uint32_t(sprite->Runs.size()));
+    return sprite;
+}
+
 void DrawImage(TRaster& target, const TImage& image, const TRect& clip) {
     const TPicture& pic = image.Picture();
     const Bitmap* bmp = pic.Data();
@@ -114,44 +167,30 @@ void DrawImage(TRaster& target, const TImage& image, const TRect& clip) {
     const TRect visible = dest.Intersect(image.BoundsRect()).Intersect(clip).Intersect(target.Area());
     if (visible.Empty()) return;
 
-    // Per palette index: the pixel to write, or nothing when see-through.
-    const TColor transparent = bmp->TransparentColor();
-    std::array<TPixel, 256> pixel{};
-    std::array<bool, 256> drawn{};
-    for (std::size_t i = 0; i < bmp->Palette.size() && i < 256; ++i) {
-        pixel[i] = ToPixel(bmp->Palette[i]);
-        drawn[i] = !image.Transparent || bmp->Palette[i] != transparent;
+    const TSprite* sprite = image.Sprite.get();
+    if (!sprite || sprite->Source != bmp || sprite->Width != dest.Width() ||
+        sprite->Height != dest.Height() || sprite->Transparent != image.Transparent) {
+        image.Sprite = MakeSprite(*bmp, dest.Width(), dest.Height(), image.Transparent);
+        sprite = image.Sprite.get();
     }
-
-    const bool blackWins = bmp->BitsPerPixel == 1;
-    const auto cols =
-        Spans(bmp->Width, dest.Width(), visible.Left - dest.Left, visible.Right - dest.Left, blackWins);
-    const auto rows =
-        Spans(bmp->Height, dest.Height(), visible.Top - dest.Top, visible.Bottom - dest.Top, blackWins);
-    const bool single = std::all_of(cols.begin(), cols.end(), [](Span s) { return s.Last - s.First == 1; }) &&
-                        std::all_of(rows.begin(), rows.end(), [](Span s) { return s.Last - s.First == 1; });
-
-    for (std::size_t ry = 0; ry < rows.size(); ++ry) {
-        TPixel* out = target.Row(visible.Top + int(ry)) + visible.Left;
-        const Span sy = rows[ry];
-        if (single) {
-            const std::uint8_t* src = bmp->Index.data() + std::size_t(sy.First) * std::size_t(bmp->Width);
-            for (std::size_t cx = 0; cx < cols.size(); ++cx) {
-                const std::uint8_t index = src[cols[cx].First];
-                if (drawn[index]) out[cx] = pixel[index];
-            }
+    const int from = visible.Left - dest.Left, to = visible.Right - dest.Left;
+    for (int y = visible.Top; y < visible.Bottom; ++y) {
+        const int sy = y - dest.Top;
+        const std::size_t row = std::size_t(sy) * std::size_t(sprite->Width);
+        const TPixel* src = sprite->Pixels.data() + row;
+        TPixel* out = target.Row(y) + dest.Left;
+        const std::uint32_t first = sprite->RowStart[std::size_t(sy)],
+                            last = sprite->RowStart[std::size_t(sy) + 1];
+        if (last - first > kManyRuns) {
+            // Dithers break a row into many short runs: blend by the mask.
+            const TPixel* mask = sprite->Mask.data() + row;
+            for (int x = from; x < to; ++x)
+                out[x] = (src[x] & mask[x]) | (out[x] & ~mask[x]);
             continue;
         }
-        // A one-bit picture drawn smaller: black if any source pixel is black.
-        for (std::size_t cx = 0; cx < cols.size(); ++cx) {
-            std::uint8_t index = 1;
-            for (int y = sy.First; y < sy.Last && index; ++y)
-                for (int x = cols[cx].First; x < cols[cx].Last; ++x)
-                    if (bmp->At(x, y) == 0) {
-                        index = 0;
-                        break;
-                    }
-            if (drawn[index]) out[cx] = pixel[index];
+        for (std::uint32_t r = first; r < last; ++r) {
+            const int a = std::max(sprite->Runs[r].From, from), b = std::min(sprite->Runs[r].To, to);
+            if (a < b) std::copy(src + a, src + b, out + a);
         }
     }
 }

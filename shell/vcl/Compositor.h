@@ -4,7 +4,30 @@
 #include "Form.h"
 #include "Raster.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace vcl {
+
+// A picture scaled to its destination size, with the runs of pixels that
+// are drawn in each row (see-through pixels left out).
+struct TSprite {
+    const Bitmap* Source = nullptr;
+    int Width = 0, Height = 0;
+    bool Transparent = true;
+    std::vector<TPixel> Pixels;
+    std::vector<TPixel> Mask; // all ones where drawn, zero where see-through
+    struct Run {
+        int From, To; // [From, To) within the row
+    };
+    std::vector<Run> Runs;
+    std::vector<std::uint32_t> RowStart; // Height + 1 offsets into Runs
+};
+
+// Scales the picture to width x height by the drawing rules: nearest pixel,
+// black winning when a one-bit picture is drawn smaller, and the picture's
+// see-through colour left out.
+std::shared_ptr<const TSprite> MakeSprite(const Bitmap& bitmap, int width, int height, bool transparent);
 
 // Draws the whole client area of the form into target, which is resized
 // to the client size when it differs.

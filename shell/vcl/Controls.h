@@ -5,6 +5,7 @@
 #include "Types.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace vcl {
 
 class TForm;
 class TComponent;
+struct TSprite;
 
 using TNotifyEvent = std::function<void(TComponent& Sender)>;
 using TMouseEvent =
@@ -104,6 +106,10 @@ class TImage : public TControl {
     bool Center = false;
     bool AutoSize = false;
     bool Transparent = true;
+
+    // The picture as last drawn at the control's size, kept by the
+    // compositor so that a repaint copies instead of scaling again.
+    mutable std::shared_ptr<const TSprite> Sprite;
 
   private:
     TPicture picture_;
