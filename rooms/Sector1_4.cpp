@@ -1,5 +1,6 @@
 #include "rooms/Sector1_4.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -48,7 +49,17 @@ void TRoom4::FormShow(vcl::TComponent&) {
 }
 
 void TRoom4::Image12Click(vcl::TComponent&) {
-    // The coins: a pickup, written with the interactions.
+    // The smudge stays; the hidden coins remember in their Tag whether they were taken.
+    auto& coins = Get<vcl::TImage>("Thing");
+    if (coins.Tag != 1) return;
+    Application().Beep();
+    coins.Tag = 0;
+    TTHINGS& things = game().THINGS();
+    auto& transfer = things.Get<vcl::TImage>("Change");
+    transfer.SetPicture(coins.Picture());
+    transfer.Hint = "$10";
+    things.Get<vcl::TStatusBar>("Hinter").SimpleText = "10 зуларов";
+    transfer.Click();
 }
 
 void TRoom4::ToUpClick(vcl::TComponent&) {

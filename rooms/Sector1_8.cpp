@@ -1,5 +1,6 @@
 #include "rooms/Sector1_8.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -45,6 +46,14 @@ void TRoom8::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 8, Off, Off, To(7));
 }
 
-void TRoom8::Image12Click(vcl::TComponent&) {
-    // The binoculars: a pickup, written with the interactions.
+void TRoom8::Image12Click(vcl::TComponent& Sender) {
+    auto& binoculars = vcl::As<vcl::TImage>(Sender);
+    Application().Beep();
+    binoculars.Hide(); // taken once
+    TTHINGS& things = game().THINGS();
+    auto& transfer = things.Get<vcl::TImage>("Change");
+    transfer.SetPicture(binoculars.Picture());
+    transfer.Hint = "bino";
+    things.Get<vcl::TStatusBar>("Hinter").SimpleText = "Суперволокон. бинокль";
+    transfer.Click();
 }

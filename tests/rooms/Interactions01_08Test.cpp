@@ -1,0 +1,145 @@
+// Rooms 1 to 8 as the player uses them: the coins, the binoculars and the card door.
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_host::GameTest;
+
+class Interactions01To08 : public GameTest {
+  protected:
+    // An item from a room outside this range, handed over the way rooms do.
+    void Give(const std::string& key, const std::string& name, const std::string& picture) {
+        auto& transfer = THINGS().Get<vcl::TImage>("Change");
+        transfer.SetPicture(game->Application().LoadPicture(picture));
+        transfer.Hint = key;
+        THINGS().Get<vcl::TStatusBar>("Hinter").SimpleText = name;
+        transfer.Click();
+    }
+    void Select(int slot) { player.Click(THINGS(), "Thing" + std::to_string(slot)); }
+
+    const vcl::TImage& Slot(int n) const { return THINGS().Get<vcl::TImage>("Thing", n); }
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (int n = 1; n <= 10; ++n)
+            keys.push_back(Slot(n).Hint);
+        return keys;
+    }
+
+    void WalkToRoom4() {
+        player.Click(HUD(), "ToRight"); // room 3
+        player.Click(Room(3), "Image2");
+    }
+    void WalkToRoom8() {
+        player.Click(HUD(), "ToRight"); // room 3
+        player.Click(HUD(), "Back");    // room 7
+        player.Click(Room(7), "Into");
+    }
+};
+
+TEST_F(Interactions01To08, CoinsComeOnceAndTheSmudgeStays) {
+    WalkToRoom4();
+    player.Click(Room(4), "Image12");
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_TRUE(Slot(2).Visible());
+    EXPECT_EQ(Slot(2).Hint, "$10");
+    EXPECT_EQ(Slot(2).Picture().Name(), "P15");
+    player.MoveOver(THINGS(), "Thing2");
+    EXPECT_EQ(THINGS().Get<vcl::TStatusBar>("Hinter").PanelText(), "10 зуларов");
+    EXPECT_TRUE(Room(4).Get<vcl::TImage>("Image12").Visible());
+    EXPECT_FALSE(Room(4).Get<vcl::TImage>("Thing").Visible());
+
+    player.Click(Room(4), "Image12");
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_FALSE(Slot(3).Visible());
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(Interactions01To08, BinocularsComeOnceAndLeaveTheScene) {
+    WalkToRoom8();
+    const auto& binoculars = Room(8).Get<vcl::TImage>("Image12");
+    const int x = binoculars.Left() + 20, y = binoculars.Top() + 20;
+    player.Click(Room(8), x, y);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_FALSE(binoculars.Visible());
+    EXPECT_EQ(Slot(2).Hint, "bino");
+    EXPECT_EQ(Slot(2).Picture().Name(), "P25");
+    player.MoveOver(THINGS(), "Thing2");
+    EXPECT_EQ(THINGS().Get<vcl::TStatusBar>("Hinter").PanelText(), "Суперволокон. бинокль");
+
+    player.Click(Room(8), x, y); // the bare ground now
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_FALSE(Slot(3).Visible());
+}
+
+TEST_F(Interactions01To08, PickupLeavesTheSelectedItemSelected) {
+    Select(1);
+    WalkToRoom4();
+    player.Click(Room(4), "Image12");
+    EXPECT_EQ(THINGS().Tag, 1);
+    EXPECT_EQ(THINGS().Hint, "xlop");
+    EXPECT_EQ(THINGS().Get<vcl::TBevel>("Bevel1").Shape(), vcl::TBevelShape::bsFrame);
+    EXPECT_EQ(THINGS().Get<vcl::TBevel>("Bevel2").Shape(), vcl::TBevelShape::bsBox);
+    EXPECT_TRUE(THINGS().Get<vcl::TBitBtn>("NONE").Enabled());
+}
+
+TEST_F(Interactions01To08, FullInventoryLosesTheItemsButUsesTheSitesUp) {
+    for (int n = 2; n <= 10; ++n)
+        Give("eat", "Несъедобная фигня", "P54");
+    ASSERT_TRUE(Slot(10).Visible());
+    const std::vector<std::string> full = Keys();
+
+    WalkToRoom4();
+    player.Click(Room(4), "Image12");
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(Room(4).Get<vcl::TImage>("Thing").Tag, 0);
+
+    player.Click(Room(4), "ToUp"); // room 3
+    player.Click(HUD(), "Back");   // room 7
+    player.Click(Room(7), "Into"); // room 8
+    player.Click(Room(8), "Image12");
+    EXPECT_EQ(host.beeps, 2);
+    EXPECT_FALSE(Room(8).Get<vcl::TImage>("Image12").Visible());
+    EXPECT_EQ(Keys(), full);
+}
+
+TEST_F(Interactions01To08, CardDoorOpensToTheKeyCardAndKeepsIt) {
+    Give("card", "Карточка-ключ", "P43");
+    Select(2);
+    player.Click(HUD(), "ToLeft"); // room 5
+    player.Click(Room(5), "Image7");
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(VisibleRooms(), std::vector<int>{21});
+    EXPECT_EQ(HUD().Tag, 21);
+    EXPECT_FALSE(HUD().ToLeft().Enabled());
+    EXPECT_FALSE(HUD().ToRight().Enabled());
+    EXPECT_EQ(HUD().Back().Tag, 5);
+    EXPECT_EQ(THINGS().Hint, "card"); // the door only looks at the card
+    EXPECT_EQ(Slot(2).Hint, "card");
+}
+
+TEST_F(Interactions01To08, CardDoorIgnoresEveryOtherSelection) {
+    struct Case {
+        const char* key;
+        int slot;
+    };
+    const Case cases[] = {{"cardne", 2}, {"Card", 3}, {"card ", 4}, {"xlop", 1}};
+    for (const Case& c : cases)
+        if (c.slot > 1) Give(c.key, "Карточка-ключ", "P43");
+    player.Click(HUD(), "ToLeft"); // room 5
+    for (const Case& c : cases) {
+        Select(c.slot);
+        ASSERT_EQ(THINGS().Hint, c.key);
+        player.Click(Room(5), "Image7");
+        EXPECT_EQ(VisibleRooms(), std::vector<int>{5}) << c.key;
+        EXPECT_EQ(HUD().Tag, 5) << c.key;
+    }
+    EXPECT_EQ(host.beeps, 0);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+} // namespace
