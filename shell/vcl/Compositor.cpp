@@ -108,9 +108,10 @@ void DrawPanel(TRaster& target, const TControl& panel, const TRect& clip) {
 
 } // namespace
 
-std::shared_ptr<const TSprite> MakeSprite(const Bitmap& bmp, int width, int height, bool transparent) {
+std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, int height, bool transparent) {
+    const Bitmap& bmp = *picture.Data();
     auto sprite = std::make_shared<TSprite>();
-    sprite->Source = &bmp;
+    sprite->Source = picture;
     sprite->Width = width;
     sprite->Height = height;
     sprite->Transparent = transparent;
@@ -161,16 +162,15 @@ std::shared_ptr<const TSprite> MakeSprite(const Bitmap& bmp, int width, int heig
 
 void DrawImage(TRaster& target, const TImage& image, const TRect& clip) {
     const TPicture& pic = image.Picture();
-    const Bitmap* bmp = pic.Data();
     if (pic.Empty() || image.Width() <= 0 || image.Height() <= 0) return;
     const TRect dest = PictureRect(image);
     const TRect visible = dest.Intersect(image.BoundsRect()).Intersect(clip).Intersect(target.Area());
     if (visible.Empty()) return;
 
     const TSprite* sprite = image.Sprite.get();
-    if (!sprite || sprite->Source != bmp || sprite->Width != dest.Width() ||
+    if (!sprite || !sprite->Source.SameAs(pic) || sprite->Width != dest.Width() ||
         sprite->Height != dest.Height() || sprite->Transparent != image.Transparent) {
-        image.Sprite = MakeSprite(*bmp, dest.Width(), dest.Height(), image.Transparent);
+        image.Sprite = MakeSprite(pic, dest.Width(), dest.Height(), image.Transparent);
         sprite = image.Sprite.get();
     }
     const int from = visible.Left - dest.Left, to = visible.Right - dest.Left;

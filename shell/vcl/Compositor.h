@@ -12,7 +12,7 @@ namespace vcl {
 // A picture scaled to its destination size, with the runs of pixels that
 // are drawn in each row (see-through pixels left out).
 struct TSprite {
-    const Bitmap* Source = nullptr;
+    TPicture Source; // held, so a cached sprite never outlives its picture
     int Width = 0, Height = 0;
     bool Transparent = true;
     std::vector<TPixel> Pixels;
@@ -27,7 +27,7 @@ struct TSprite {
 // Scales the picture to width x height by the drawing rules: nearest pixel,
 // black winning when a one-bit picture is drawn smaller, and the picture's
 // see-through colour left out.
-std::shared_ptr<const TSprite> MakeSprite(const Bitmap& bitmap, int width, int height, bool transparent);
+std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, int height, bool transparent);
 
 // Draws the whole client area of the form into target, which is resized
 // to the client size when it differs.
