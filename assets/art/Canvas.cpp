@@ -1,6 +1,7 @@
 #include "assets/art/Canvas.h"
 
 #include <QFont>
+#include <QPainterPathStroker>
 #include <QTransform>
 
 #include <array>
@@ -102,6 +103,10 @@ void Canvas::Path(const QPainterPath& path, QRgb fill, std::optional<QRgb> outli
     painter_.drawPath(path);
 }
 
+void Canvas::Bar(const QPolygon& centre, QRgb fill, int width, std::optional<QRgb> outline) {
+    Path(Band(centre, width, Qt::RoundCap), fill, outline);
+}
+
 void Canvas::Frame(QRect r, QRgb colour, int width) {
     // Inside the rectangle, like a frame of `width` pixels.
     for (int i = 0; i < width && r.width() > 2 * i && r.height() > 2 * i; ++i) {
@@ -117,6 +122,12 @@ void Canvas::Outline(const QPolygon& points, QRgb colour, int width) {
     painter_.setPen(PenOf(colour, width));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPolygon(points);
+}
+
+void Canvas::Outline(const QPainterPath& path, QRgb colour, int width) {
+    painter_.setPen(PenOf(colour, width));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
 }
 
 void Canvas::Ring(QRect bounds, QRgb colour, int width) {
@@ -141,13 +152,12 @@ void Canvas::DitherEllipse(QRect bounds, Tone tone) {
 }
 
 void Canvas::TextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, Face face) {
-    QPainterPath glyphs;
-    glyphs.addText(0, 0, FontOf(face, 200), text);
-    const QRectF box = glyphs.boundingRect();
-    const QPolygonF from{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
-    QTransform toQuad;
-    if (quad.size() != 4 || !QTransform::quadToQuad(from, quad, toQuad)) return;
-    painter_.fillPath(toQuad.map(glyphs), QColor::fromRgb(colour));
+    painter_.fillPath(TextPath(text, quad, face), QColor::fromRgb(colour));
+}
+
+void Canvas::TextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, QRgb outline, int width,
+                        Face face) {
+    Path(TextPath(text, quad, face), colour, outline, width);
 }
 
 void Canvas::Text(const QString& text, QPoint at, int pixelHeight, QRgb colour, Face face) {
@@ -166,6 +176,49 @@ QPainterPath AreaOf(const QPolygon& points) {
     path.addPolygon(QPolygonF(points));
     path.closeSubpath();
     return path;
+}
+
+QPainterPath TextPath(const QString& text, const QPolygonF& quad, Face face) {
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, FontOf(face, 200), text);
+    const QRectF box = glyphs.boundingRect();
+    const QPolygonF from{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    QTransform toQuad;
+    if (quad.size() != 4 || !QTransform::quadToQuad(from, quad, toQuad)) return {};
+    return toQuad.map(glyphs);
+}
+
+QPainterPath Band(const QPainterPath& centre, qreal width, Qt::PenCapStyle cap) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(cap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(centre).simplified();
+}
+
+QPainterPath Band(const QPolygon& centre, qreal width, Qt::PenCapStyle cap) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(centre));
+    return Band(path, width, cap);
+}
+
+namespace {
+QTransform FaceTransform(const QPolygonF& face) {
+    const QPolygonF unit{QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)};
+    QTransform t;
+    if (face.size() == 4) QTransform::quadToQuad(unit, face, t);
+    return t;
+}
+} // namespace
+
+QPolygon OnFace(const QPolygonF& face, QRectF part) {
+    const QTransform t = FaceTransform(face);
+    return t.map(QPolygonF{part.topLeft(), part.topRight(), part.bottomRight(), part.bottomLeft()})
+        .toPolygon();
+}
+
+QPoint OnFace(const QPolygonF& face, QPointF at) {
+    return FaceTransform(face).map(at).toPoint();
 }
 
 QFont FontOf(Face face, int pixelHeight) {

@@ -70,9 +70,12 @@ class Canvas {
     void Polygon(const QPolygon& points, QRgb fill, std::optional<QRgb> outline = Black, int width = 1);
     void Ellipse(QRect bounds, QRgb fill, std::optional<QRgb> outline = Black, int width = 1);
     void Path(const QPainterPath& path, QRgb fill, std::optional<QRgb> outline = Black, int width = 1);
+    // A thick coloured line along a centre line, edged in black: limbs, bars, pipes.
+    void Bar(const QPolygon& centre, QRgb fill, int width, std::optional<QRgb> outline = Black);
     // Outlines only.
     void Frame(QRect r, QRgb colour, int width = 1);
     void Outline(const QPolygon& points, QRgb colour, int width = 1);
+    void Outline(const QPainterPath& path, QRgb colour, int width = 1);
     void Ring(QRect bounds, QRgb colour, int width = 1);
 
     // Black-and-white ordered dither over a shape; its white pixels are see-through.
@@ -84,6 +87,9 @@ class Canvas {
     // top-right, bottom-right, bottom-left): signs in perspective, upward
     // lettering, hand-lettered names.
     void TextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, Face face = Face::SansBold);
+    // The same, filled and outlined.
+    void TextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, QRgb outline, int width = 1,
+                    Face face = Face::SansBold);
     // Upright text with its top-left corner at `at`, hinted for small sizes.
     void Text(const QString& text, QPoint at, int pixelHeight, QRgb colour, Face face = Face::Sans);
 
@@ -98,6 +104,16 @@ class Canvas {
 // Filled area of a quadrilateral or any polygon, for Dither and Path.
 QPainterPath AreaOf(const QPolygon& points);
 QFont FontOf(Face face, int pixelHeight);
+// The outline of the text stretched into a quadrilateral, as for TextInQuad.
+QPainterPath TextPath(const QString& text, const QPolygonF& quad, Face face = Face::SansBold);
+// A band of the given width along a centre line: pipes, limbs, bars.
+QPainterPath Band(const QPainterPath& centre, qreal width, Qt::PenCapStyle cap = Qt::FlatCap);
+QPainterPath Band(const QPolygon& centre, qreal width, Qt::PenCapStyle cap = Qt::FlatCap);
+
+// Faces in perspective: a quadrilateral (top-left, top-right, bottom-right,
+// bottom-left) seen as a unit square; part of it by unit coordinates.
+QPolygon OnFace(const QPolygonF& face, QRectF part);
+QPoint OnFace(const QPolygonF& face, QPointF at);
 
 // Derivations: pictures that repeat another.
 QImage Mirror(const QImage& image);

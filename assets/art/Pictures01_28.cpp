@@ -1,98 +1,558 @@
-// Placeholder drawers until the artwork lands: an outline of the right size.
+// The street, the cellar, the yard, the waste wall and the clearing: P01 … P28.
 #include "assets/art/Drawers.h"
+
+#include <array>
+#include <cmath>
 
 namespace art {
 namespace {
 
-void Placeholder(Canvas& c) {
-    c.Frame(c.Area().adjusted(1, 1, -1, -1), Black);
+using Plane = QPolygonF;
+
+Plane Quad(QPointF topLeft, QPointF topRight, QPointF bottomRight, QPointF bottomLeft) {
+    return {topLeft, topRight, bottomRight, bottomLeft};
+}
+
+// The face as a filled polygon with a black edge.
+void Wall(Canvas& c, const Plane& face, QRgb fill, int edge = 2) {
+    c.Polygon(face.toPolygon(), fill, Black, edge);
+}
+
+// A part of a face, filled and edged.
+void Panel(Canvas& c, const Plane& face, QRectF part, QRgb fill, int edge = 1) {
+    c.Polygon(OnFace(face, part), fill, Black, edge);
+}
+
+// Letters spaced evenly along a band of a face, each stretched to its cell,
+// so that a sign keeps one letter height whatever the glyphs.
+void Lettering(Canvas& c, const Plane& face, const QString& letters, QRectF band, QRgb fill,
+               qreal gap = 0.2) {
+    const qreal cell = band.width() / qreal(letters.size());
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const QRectF part(band.left() + cell * qreal(i) + cell * gap / 2, band.top(), cell * (1 - gap),
+                          band.height());
+        c.TextInQuad(letters.mid(i, 1), QPolygonF(OnFace(face, part)), fill, Black, 1);
+    }
+}
+
+// A box of a building seen from a little to its left and above: its front,
+// its right side and its roof, the depth going up and to the right.
+struct Box {
+    Plane Front, Side, Roof;
+};
+
+Box DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, QPoint depth, QRgb front, QRgb side, QRgb roof) {
+    const QPointF tl = topLeft, br = bottomRight, tr(br.x(), tl.y()), bl(tl.x(), br.y()), d = depth;
+    const Box box{Quad(tl, tr, br, bl), Quad(tr, tr + d, br + d, br), Quad(tl + d, tr + d, tr, tl)};
+    Wall(c, box.Roof, roof);
+    Wall(c, box.Side, side);
+    Wall(c, box.Front, front);
+    return box;
+}
+
+// Grid lines across a face: `across` cells left to right, `down` cells top to bottom.
+void Grate(Canvas& c, const Plane& face, int across, int down, int width) {
+    for (int i = 0; i <= across; ++i) {
+        const qreal u = qreal(i) / across;
+        c.Line(OnFace(face, QPointF(u, 0)), OnFace(face, QPointF(u, 1)), Black, width);
+    }
+    for (int j = 0; j <= down; ++j) {
+        const qreal v = qreal(j) / down;
+        c.Line(OnFace(face, QPointF(0, v)), OnFace(face, QPointF(1, v)), Black, width);
+    }
+}
+
+// A rounded lump of rubble: dithered, lighter where it bulges towards the light.
+void Lump(Canvas& c, QRect bounds, Tone body, Tone light, int edge = 1) {
+    c.DitherEllipse(bounds, body);
+    const int w = bounds.width(), h = bounds.height();
+    c.DitherEllipse(QRect(bounds.left() + w / 6, bounds.top() + h / 8, w / 2, h / 2), light);
+    c.Ring(bounds, Black, edge);
+}
+
+// A stick figure's limbs and body, joined into one shape before it is drawn
+// so that crossing limbs show no seams.
+class Stick {
+  public:
+    Stick& Limb(std::initializer_list<QPoint> points, int width = 7) {
+        shape_ = shape_.united(Band(QPolygon(QList<QPoint>(points)), width, Qt::RoundCap));
+        return *this;
+    }
+    void Draw(Canvas& c, QRgb colour) const { c.Path(shape_, colour, Black, 1); }
+
+  private:
+    QPainterPath shape_;
+};
+
+// A large round head with two eyes looking towards `facing` (+1 right, -1 left).
+void Head(Canvas& c, QPoint centre, int radius, QRgb colour, int facing) {
+    c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
+    const int eyeY = centre.y() - radius / 5, eye = std::max(2, radius / 6);
+    for (int dx : {radius / 6, radius / 2 + 1})
+        c.Rect(QRect(centre.x() + facing * dx - eye / 2, eyeY, eye, eye + 1), Black, std::nullopt);
+}
+
+// The cyan robot shop, whose sign reads "РОБОТЫ" across two pictures: P02
+// shows its left part and P09 the rest, the split running through the first O.
+constexpr int kRobotShopSplit = 314;
+constexpr int kRobotShopEnd = 504;
+
+void RobotShop(Canvas& c, int from) {
+    c.Painter().translate(-from, 0);
+    const Plane side = Quad({4, 40}, {50, 62}, {50, 410}, {4, 378});
+    const Plane front = Quad({50, 62}, {kRobotShopEnd, 62}, {kRobotShopEnd, 410}, {50, 410});
+    const Plane roof = Quad({4, 40}, {kRobotShopEnd - 46, 40}, {kRobotShopEnd, 62}, {50, 62});
+    Wall(c, roof, Teal);
+    Wall(c, side, Teal);
+    Wall(c, front, Aqua);
+    // Sign: large letters on the upper facade, the first O split between the pictures.
+    const QRectF sign(0, 0.06, 1, 0.28);
+    auto letterAt = [&](const QString& letter, int left) {
+        const qreal u0 = qreal(left - 50) / (kRobotShopEnd - 50),
+                    u1 = qreal(left + 58 - 50) / (kRobotShopEnd - 50);
+        Lettering(c, front, letter, QRectF(u0, sign.top(), u1 - u0, sign.height()), Green, 0);
+    };
+    const std::array<int, 6> lefts{78, 146, 214, 282, 350, 418};
+    const QString word = QStringLiteral("РОБОТЫ");
+    for (std::size_t i = 0; i < lefts.size(); ++i)
+        letterAt(word.mid(qsizetype(i), 1), lefts[i]);
+    // Band under the sign and round lamps over the door.
+    c.Rect(QRect(50, 192, kRobotShopEnd - 50, 8), Teal, Black);
+    for (int x : {226, 284})
+        c.Ellipse(QRect(x, 218, 18, 18), Yellow, Black, 2);
+    // Shop window with a robot in it.
+    c.Rect(QRect(70, 250, 100, 120), Navy, Black, 2);
+    c.Rect(QRect(100, 268, 40, 30), Silver, Black); // head
+    c.Line({120, 268}, {120, 258}, Black, 2);       // antenna
+    c.Ellipse(QRect(116, 253, 8, 8), Red, Black);
+    c.Rect(QRect(106, 276, 9, 8), Aqua, Black); // eyes
+    c.Rect(QRect(125, 276, 9, 8), Aqua, Black);
+    c.Rect(QRect(94, 302, 52, 50), Silver, Black); // body
+    c.Rect(QRect(104, 312, 32, 14), Grey, Black);
+    c.Bar(QPolygon({QPoint(92, 310), QPoint(80, 340)}), Silver, 6);
+    c.Bar(QPolygon({QPoint(148, 310), QPoint(160, 340)}), Silver, 6);
+    c.Rect(QRect(100, 352, 12, 16), Grey, Black); // legs
+    c.Rect(QRect(128, 352, 12, 16), Grey, Black);
+    // Double door with blue handles.
+    c.Rect(QRect(196, 268, 126, 142), Black, std::nullopt);
+    c.Rect(QRect(200, 272, 59, 138), Silver, Black);
+    c.Rect(QRect(259, 272, 59, 138), Silver, Black);
+    c.Rect(QRect(248, 330, 6, 22), Blue, Black);
+    c.Rect(QRect(264, 330, 6, 22), Blue, Black);
+    // Portholes and a window with a robot arm along the right-hand end.
+    for (int x : {370, 430}) {
+        c.Ellipse(QRect(x, 214, 36, 36), Navy, Black, 3);
+        c.Ellipse(QRect(x + 7, 221, 10, 10), Blue, std::nullopt);
+    }
+    c.Rect(QRect(350, 270, 130, 100), Navy, Black, 2);
+    c.Bar(QPolygon({QPoint(372, 368), QPoint(398, 318), QPoint(444, 304)}), Silver, 8);
+    c.Ellipse(QRect(390, 310, 16, 16), Grey, Black);
+    c.Bar(QPolygon({QPoint(444, 304), QPoint(458, 294)}), Grey, 4);
+    c.Bar(QPolygon({QPoint(444, 304), QPoint(460, 312)}), Grey, 4);
+    c.Painter().resetTransform();
 }
 
 } // namespace
 
+// An olive box of a building, its small dark red door on the left side.
 void DrawP01(Canvas& c) {
-    Placeholder(c);
+    const Plane side = Quad({8, 54}, {78, 80}, {78, 296}, {8, 262});
+    const Plane front = Quad({78, 80}, {222, 62}, {222, 282}, {78, 296});
+    const Plane roof = Quad({8, 54}, {152, 36}, {222, 62}, {78, 80});
+    Wall(c, roof, Grey);
+    Wall(c, side, Olive);
+    Wall(c, front, Olive);
+    // Windows, two rows of three, and a ledge between the floors.
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            Panel(c, front, QRectF(0.1 + 0.3 * col, 0.12 + 0.32 * row, 0.18, 0.17), Teal, 2);
+    c.Polygon(OnFace(front, QRectF(0, 0.78, 1, 0.03)), Grey, Black);
+    Panel(c, side, QRectF(0.15, 0.14, 0.5, 0.12), Teal, 2);
+    // The small door low on the side.
+    Panel(c, side, QRectF(0.12, 0.64, 0.4, 0.36), Maroon, 2);
+    c.Ellipse(QRect(OnFace(side, QPointF(0.42, 0.82)), QSize(4, 4)), Red, Black);
+    // Aerial on the roof.
+    c.Line({150, 50}, {150, 10}, Black, 2);
+    c.Line({142, 22}, {158, 16}, Black, 2);
+    c.Ellipse(QRect(145, 4, 10, 10), Red, Black);
 }
+
 void DrawP02(Canvas& c) {
-    Placeholder(c);
+    RobotShop(c, 0);
 }
+
+// The spare-parts shop: bright green, the blue sign, a door edged in black.
 void DrawP03(Canvas& c) {
-    Placeholder(c);
+    const Box shop = DrawBox(c, {20, 72}, {300, 318}, {36, -22}, Lime, Green, Green);
+    // Sign board and the word.
+    c.Rect(QRect(30, 86, 260, 70), Lime, Black, 2);
+    Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
+    // Show windows with a gear and a bolt.
+    c.Rect(QRect(36, 190, 96, 86), Aqua, Black, 2);
+    c.Ellipse(QRect(58, 206, 50, 50), Grey, Black, 2);
+    c.Ellipse(QRect(75, 223, 16, 16), Aqua, Black, 1);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265 / 4;
+        const QPoint at(83 + int(std::lround(29 * std::cos(a))), 231 + int(std::lround(29 * std::sin(a))));
+        c.Rect(QRect(at.x() - 4, at.y() - 4, 8, 8), Grey, Black);
+    }
+    c.Rect(QRect(262, 190, 30, 86), Aqua, Black, 2);
+    c.Rect(QRect(270, 206, 14, 10), Grey, Black);
+    c.Rect(QRect(274, 216, 6, 40), Grey, Black);
+    // The door, edged in black.
+    c.Rect(QRect(150, 196, 100, 122), Green, Black, 3);
+    c.Rect(QRect(166, 210, 68, 36), Aqua, Black, 2);
+    c.Rect(QRect(232, 262, 8, 14), Black, std::nullopt);
+    // Roof vents.
+    c.Rect(QRect(90, 40, 26, 20), Grey, Black);
+    c.Rect(QRect(220, 38, 26, 22), Grey, Black);
 }
+
+// A heap of bulging lumps in black-and-white dither.
 void DrawP04(Canvas& c) {
-    Placeholder(c);
+    Lump(c, QRect(4, 56, 62, 60), Tone::Half, Tone::Light);
+    Lump(c, QRect(120, 50, 66, 66), Tone::Half, Tone::Light);
+    Lump(c, QRect(30, 22, 70, 64), Tone::Deep, Tone::Mid);
+    Lump(c, QRect(88, 10, 64, 62), Tone::Half, Tone::Light);
+    Lump(c, QRect(50, 60, 80, 56), Tone::Deep, Tone::Light);
+    Lump(c, QRect(104, 64, 50, 48), Tone::Dark, Tone::Half);
 }
+
+// The thin zigzag of the horizon.
 void DrawP05(Canvas& c) {
-    Placeholder(c);
+    const std::array<int, 12> heights{30, 10, 26, 6, 22, 14, 34, 8, 24, 12, 28, 18};
+    QPolygon line;
+    for (std::size_t i = 0; i < heights.size(); ++i)
+        line << QPoint(int(i) * 189 / int(heights.size() - 1), heights[i]);
+    c.Polyline(line, Black);
 }
+
+// A dark domed mound.
 void DrawP06(Canvas& c) {
-    Placeholder(c);
+    QPainterPath dome;
+    dome.moveTo(4, 140);
+    dome.cubicTo(4, 20, 140, 20, 140, 140);
+    dome.closeSubpath();
+    c.Dither(dome, Tone::Dark);
+    QPainterPath shine;
+    shine.addEllipse(QRect(28, 58, 46, 30));
+    c.Dither(shine.intersected(dome), Tone::Half);
+    c.Outline(dome, Black, 2);
 }
-void DrawP07(Canvas& c) {
-    Placeholder(c);
-}
+
+// The end of a wall: a thin outline, ragged on the left.
 void DrawP08(Canvas& c) {
-    Placeholder(c);
+    const std::array<int, 15> ragged{30, 14, 26, 8, 22, 12, 28, 6, 20, 10, 26, 16, 8, 24, 12};
+    QPolygon shape;
+    shape << QPoint(76, 4);
+    for (std::size_t i = 0; i < ragged.size(); ++i)
+        shape << QPoint(ragged[i], 4 + int(i) * 196 / int(ragged.size() - 1));
+    shape << QPoint(76, 200);
+    c.Outline(shape, Black);
 }
+
 void DrawP09(Canvas& c) {
-    Placeholder(c);
+    RobotShop(c, kRobotShopSplit);
 }
+
+// The snack bar: an olive building, its sign and its trapezoid door.
+void DrawP07(Canvas& c) {
+    const Box bar = DrawBox(c, {40, 92}, {470, 346}, {48, -32}, Olive, Olive, Grey);
+    // Sign board with dark red letters.
+    c.Rect(QRect(56, 106, 398, 76), Yellow, Black, 2);
+    Lettering(c, bar.Front, QStringLiteral("ЗАКУСОЧНАЯ"), QRectF(0.05, 0.07, 0.9, 0.22), Maroon, 0.12);
+    // Big windows with a cup and a plate on the sill.
+    c.Rect(QRect(64, 210, 110, 90), Aqua, Black, 2);
+    c.Rect(QRect(330, 210, 110, 90), Aqua, Black, 2);
+    c.Rect(QRect(96, 258, 26, 26), Red, Black);
+    c.Ring(QRect(118, 262, 12, 14), Black, 2);
+    c.Ellipse(QRect(356, 268, 60, 14), Silver, Black);
+    c.Ellipse(QRect(372, 256, 28, 16), Yellow, Black);
+    // The trapezoid door with its red handle.
+    c.Polygon({{208, 226}, {282, 226}, {302, 346}, {188, 346}}, Maroon, Black, 2);
+    c.Rect(QRect(266, 280, 10, 18), Red, Black);
+    // Lamps and a round vent on the side.
+    for (int x : {150, 340})
+        c.Ellipse(QRect(x, 190, 16, 12), Yellow, Black);
+    c.Ellipse(QRect(480, 130, 28, 40), Grey, Black, 2);
+}
+
+// A tilted grate, four by four.
 void DrawP10(Canvas& c) {
-    Placeholder(c);
+    Grate(c, Quad({8, 30}, {88, 4}, {108, 92}, {22, 116}), 4, 4, 3);
 }
+
 void DrawP11(Canvas& c) {
-    Placeholder(c);
+    c.Line({2, 0}, {2, 152}, Black);
+    c.Line({7, 0}, {7, 152}, Black);
 }
+
 void DrawP12(Canvas& c) {
-    Placeholder(c);
+    c.Line({1, 80}, {46, 1}, Black, 2);
 }
+
+// One stroke of the long floor line; nine in a row join end to end.
 void DrawP13(Canvas& c) {
-    Placeholder(c);
+    c.Line({0, 1}, {78, 24}, Black, 2);
 }
+
+// A grey smudge on the floor with black strokes through it.
 void DrawP14(Canvas& c) {
-    Placeholder(c);
+    QPainterPath smudge;
+    smudge.moveTo(4, 46);
+    smudge.cubicTo(0, 10, 44, -2, 64, 14);
+    smudge.cubicTo(80, 28, 78, 70, 58, 80);
+    smudge.cubicTo(36, 90, 8, 82, 4, 46);
+    c.Dither(smudge, Tone::Mid);
+    QPainterPath core;
+    core.addEllipse(QRect(20, 24, 40, 40));
+    c.Dither(core.intersected(smudge), Tone::Deep);
+    const std::array<std::pair<QPoint, QPoint>, 7> strokes{{{{10, 40}, {40, 28}},
+                                                            {{28, 68}, {64, 50}},
+                                                            {{18, 58}, {34, 14}},
+                                                            {{46, 74}, {68, 32}},
+                                                            {{38, 44}, {58, 46}},
+                                                            {{50, 12}, {60, 30}},
+                                                            {{12, 64}, {24, 74}}}};
+    for (const auto& [from, to] : strokes)
+        c.Line(from, to, Black, 2);
 }
+
+// A yellow coin with a dollar sign.
 void DrawP15(Canvas& c) {
-    Placeholder(c);
+    c.Ellipse(QRect(4, 5, 33, 35), Olive, Black);
+    c.Ellipse(QRect(1, 2, 33, 35), Yellow, Black);
+    c.Ring(QRect(5, 6, 25, 27), Olive);
+    c.TextInQuad(QStringLiteral("$"), QPolygonF(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}})), Black);
 }
+
+// A fence lattice: seven upright bars and five across, leaning a little.
 void DrawP16(Canvas& c) {
-    Placeholder(c);
+    for (int i = 0; i < 7; ++i) {
+        const int x = 8 + i * 24;
+        c.Line({x + 6, 3}, {x, 274}, Black, 5);
+    }
+    for (int j = 0; j < 5; ++j) {
+        const int y = 24 + j * 58;
+        c.Line({4, y + 8}, {157, y - 4}, Black, 5);
+    }
 }
+
+// The armoury: a dark green building daubed "WAR", its yellow door.
 void DrawP17(Canvas& c) {
-    Placeholder(c);
+    const Box armoury = DrawBox(c, {8, 84}, {198, 306}, {56, -38}, Green, Green, Grey);
+    // Daubed letters with paint running down.
+    const QPolygonF daub{QPointF(20, 104), QPointF(186, 96), QPointF(190, 158), QPointF(24, 166)};
+    c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::NarrowBold);
+    for (auto [x, y, len] : std::array<std::array<int, 3>, 7>{{{32, 160, 18},
+                                                               {58, 162, 10},
+                                                               {92, 160, 24},
+                                                               {118, 158, 12},
+                                                               {146, 156, 20},
+                                                               {168, 154, 8},
+                                                               {180, 150, 14}}})
+        c.Line({x, y}, {x, y + len}, Fuchsia, 3);
+    // The yellow door and a barred window on the side.
+    c.Rect(QRect(132, 186, 56, 120), Yellow, Black, 2);
+    c.Rect(QRect(176, 240, 6, 14), Black, std::nullopt);
+    const Plane window = QPolygonF(OnFace(armoury.Side, QRectF(0.25, 0.18, 0.5, 0.22)));
+    c.Polygon(window.toPolygon(), Black, Black);
+    for (int i = 1; i < 4; ++i)
+        c.Line(OnFace(window, QPointF(i / 4.0, 0)), OnFace(window, QPointF(i / 4.0, 1)), Grey, 2);
+    // A small lamp over the door.
+    c.Rect(QRect(150, 172, 20, 8), Red, Black);
 }
+
+// A grey metal door seen at a slant, scratched, with ticks along its right edge.
 void DrawP18(Canvas& c) {
-    Placeholder(c);
+    const Plane door = Quad({12, 40}, {164, 8}, {164, 276}, {12, 246});
+    Wall(c, door, Black, 1);
+    const Plane leaf = QPolygonF(OnFace(door, QRectF(0.05, 0.04, 0.9, 0.94)));
+    Wall(c, leaf, Grey, 1);
+    Panel(c, leaf, QRectF(0.15, 0.1, 0.7, 0.3), Silver);
+    Panel(c, leaf, QRectF(0.15, 0.55, 0.7, 0.3), Silver);
+    for (auto [u0, v0, u1, v1] : std::array<std::array<double, 4>, 7>{{{0.3, 0.45, 0.5, 0.5},
+                                                                       {0.6, 0.2, 0.75, 0.3},
+                                                                       {0.55, 0.62, 0.8, 0.66},
+                                                                       {0.7, 0.42, 0.9, 0.47},
+                                                                       {0.2, 0.7, 0.35, 0.8},
+                                                                       {0.8, 0.75, 0.88, 0.9},
+                                                                       {0.65, 0.05, 0.7, 0.12}}})
+        c.Line(OnFace(leaf, QPointF(u0, v0)), OnFace(leaf, QPointF(u1, v1)), Black, 1);
+    c.Rect(QRect(OnFace(leaf, QPointF(0.84, 0.48)), QSize(8, 12)), Black, std::nullopt);
+    for (int y = 14; y < 272; y += 12)
+        c.Line({166, y}, {172, y}, Black, 2);
 }
+
+// The card lock: a tall grey column with a slot panel half way up.
 void DrawP19(Canvas& c) {
-    Placeholder(c);
+    const Plane front = Quad({6, 14}, {42, 14}, {42, 240}, {6, 240});
+    const Plane side = Quad({42, 14}, {58, 6}, {58, 232}, {42, 240});
+    const Plane top = Quad({22, 6}, {58, 6}, {42, 14}, {6, 14});
+    Wall(c, top, Silver);
+    Wall(c, side, Grey);
+    Wall(c, front, Grey);
+    c.Line({6, 60}, {42, 60}, Black);
+    c.Line({6, 196}, {42, 196}, Black);
+    // The panel: a black plate, a light and the card slot.
+    c.Rect(QRect(10, 100, 28, 44), Black, std::nullopt);
+    c.Rect(QRect(14, 106, 8, 6), Lime, std::nullopt);
+    c.Rect(QRect(26, 106, 8, 6), Red, std::nullopt);
+    c.Rect(QRect(13, 122, 22, 4), Silver, std::nullopt);
+    c.Rect(QRect(14, 132, 20, 6), Yellow, std::nullopt);
 }
+
+// A blue wall going away to the right, a cyan zigzag along it, a navy double door.
 void DrawP20(Canvas& c) {
-    Placeholder(c);
+    const Plane wall = Quad({0, 0}, {472, 56}, {472, 396}, {0, 446});
+    Wall(c, wall, Blue);
+    c.Line(OnFace(wall, QPointF(0, 0.06)), OnFace(wall, QPointF(1, 0.06)), Black, 2);
+    QPolygon upper, lower;
+    for (int i = 0; i <= 12; ++i) {
+        const qreal u = i / 12.0, v = i % 2 ? 0.26 : 0.38;
+        upper << OnFace(wall, QPointF(u, v));
+        lower.prepend(OnFace(wall, QPointF(u, v + 0.09)));
+    }
+    c.Polygon(upper + lower, Aqua, Black, 2);
+    // The double door with teal handles.
+    const Plane door = QPolygonF(OnFace(wall, QRectF(0.3, 0.56, 0.26, 0.44)));
+    Wall(c, door, Black, 1);
+    Panel(c, door, QRectF(0.05, 0.04, 0.44, 0.96), Navy);
+    Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
+    Panel(c, door, QRectF(0.38, 0.45, 0.07, 0.16), Teal);
+    Panel(c, door, QRectF(0.55, 0.45, 0.07, 0.16), Teal);
+    // A row of small windows far along the wall.
+    for (int i = 0; i < 3; ++i)
+        Panel(c, wall, QRectF(0.68 + 0.1 * i, 0.58, 0.06, 0.14), Navy, 2);
 }
+
+// A flat grate on the ground, six by three.
 void DrawP21(Canvas& c) {
-    Placeholder(c);
+    Grate(c, Quad({26, 4}, {140, 4}, {146, 44}, {4, 44}), 6, 3, 2);
 }
+
+// Two thick pipes, navy and purple, bending down into a green platform.
 void DrawP22(Canvas& c) {
-    Placeholder(c);
+    const Plane top = Quad({150, 150}, {371, 150}, {371, 186}, {118, 186});
+    const Plane front = Quad({118, 186}, {371, 186}, {371, 224}, {118, 224});
+    Wall(c, front, Green);
+    Wall(c, top, Lime);
+    for (int x = 150; x < 371; x += 44)
+        c.Line({x, 190}, {x, 220}, Black, 1);
+    auto pipe = [&](int y, int bendX, QRgb colour) {
+        QPainterPath centre;
+        centre.moveTo(-10, y);
+        centre.lineTo(bendX - 34, y);
+        centre.quadTo(bendX, y, bendX, y + 34);
+        centre.lineTo(bendX, 170);
+        c.Path(Band(centre, 28), colour, Black, 2);
+        for (int x = 40; x < bendX - 40; x += 70)
+            c.Rect(QRect(x, y - 16, 8, 32), Grey, Black);
+        c.Ellipse(QRect(bendX - 22, 160, 44, 16), Grey, Black, 2);
+    };
+    pipe(40, 300, Navy);
+    pipe(100, 226, Purple);
 }
+
+// A tall column of irregular blocks in grey dithers.
 void DrawP23(Canvas& c) {
-    Placeholder(c);
+    struct Block {
+        std::array<QPoint, 4> Corners;
+        Tone Shade;
+    };
+    const std::array<Block, 7> blocks{{
+        {{QPoint(14, 4), QPoint(70, 8), QPoint(74, 34), QPoint(10, 30)}, Tone::Mid},
+        {{QPoint(8, 30), QPoint(78, 34), QPoint(72, 66), QPoint(4, 62)}, Tone::Deep},
+        {{QPoint(12, 62), QPoint(84, 66), QPoint(80, 94), QPoint(16, 98)}, Tone::Light},
+        {{QPoint(6, 98), QPoint(76, 94), QPoint(82, 126), QPoint(10, 130)}, Tone::Half},
+        {{QPoint(14, 130), QPoint(80, 126), QPoint(74, 152), QPoint(8, 156)}, Tone::Dark},
+        {{QPoint(6, 156), QPoint(70, 152), QPoint(84, 174), QPoint(12, 178)}, Tone::Mid},
+        {{QPoint(10, 178), QPoint(82, 174), QPoint(78, 192), QPoint(6, 192)}, Tone::Deep},
+    }};
+    for (const Block& b : blocks) {
+        const QPolygon shape({b.Corners[0], b.Corners[1], b.Corners[2], b.Corners[3]});
+        c.Dither(shape, b.Shade);
+        c.Outline(shape, Black, 2);
+    }
 }
+
+// The waste-processing wall: green, a teal slanted strip with the words written upward.
 void DrawP24(Canvas& c) {
-    Placeholder(c);
+    const Plane strip = Quad({40, 6}, {120, 6}, {86, 324}, {6, 324});
+    const Plane wall = Quad({120, 6}, {314, 0}, {314, 328}, {86, 324});
+    Wall(c, wall, Green);
+    for (qreal v : {0.25, 0.5, 0.75})
+        c.Line(OnFace(wall, QPointF(0, v)), OnFace(wall, QPointF(1, v)), Black, 1);
+    Panel(c, wall, QRectF(0.3, 0.56, 0.5, 0.3), Grey, 2); // the chute
+    Panel(c, wall, QRectF(0.36, 0.62, 0.38, 0.18), Black, 1);
+    // A warning plate over the chute.
+    const Plane plate = QPolygonF(OnFace(wall, QRectF(0.4, 0.44, 0.4, 0.07)));
+    Wall(c, plate, Yellow, 1);
+    for (int i = 0; i < 6; ++i)
+        c.Polygon(OnFace(plate, QRectF(i / 6.0 + 0.02, 0, 0.08, 1)), Black, std::nullopt);
+    Wall(c, strip, Teal);
+    // Upward text: the glyphs' tops face left, the first line is the left one.
+    auto upward = [&](const QString& text, qreal u0, qreal u1, qreal v0, qreal v1) {
+        const QPolygonF quad{QPointF(OnFace(strip, QPointF(u0, v1))), QPointF(OnFace(strip, QPointF(u0, v0))),
+                             QPointF(OnFace(strip, QPointF(u1, v0))),
+                             QPointF(OnFace(strip, QPointF(u1, v1)))};
+        c.TextInQuad(text, quad, Maroon, Face::SansBold);
+    };
+    upward(QStringLiteral("Обработка"), 0.1, 0.46, 0.08, 0.92);
+    upward(QStringLiteral("ОТХОДОВ"), 0.56, 0.9, 0.2, 0.8);
 }
+
+// Grey binoculars with cyan lenses.
 void DrawP25(Canvas& c) {
-    Placeholder(c);
+    for (int x : {4, 29}) {
+        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black);    // eyepiece
+        c.Rect(QRect(x, 16, 20, 24), Grey, Black);       // barrel
+        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2); // lens
+        c.Rect(QRect(x + 5, 37, 4, 4), Teal, std::nullopt);
+    }
+    c.Rect(QRect(23, 20, 7, 12), Silver, Black); // bridge
+    c.Rect(QRect(24, 12, 5, 8), Black, std::nullopt);
 }
+
+// The blue man: seated, leaning back on one arm, legs stretched out.
 void DrawP26(Canvas& c) {
-    Placeholder(c);
+    Stick()
+        .Limb({{46, 98}, {86, 92}, {124, 100}})   // far leg, knee a little up
+        .Limb({{46, 100}, {84, 104}, {122, 108}}) // near leg
+        .Limb({{124, 100}, {130, 90}}, 5)
+        .Limb({{122, 108}, {128, 98}}, 5)
+        .Limb({{30, 64}, {18, 86}, {10, 106}}) // arm propped behind
+        .Limb({{46, 100}, {28, 58}}, 8)        // body
+        .Limb({{32, 66}, {54, 80}, {74, 92}})  // arm on the thigh
+        .Draw(c, Blue);
+    Head(c, {26, 34}, 22, Blue, 1);
 }
+
+// The dark red man: seated with his knees drawn up, arms round them.
 void DrawP27(Canvas& c) {
-    Placeholder(c);
+    Stick()
+        .Limb({{40, 90}, {62, 50}, {78, 92}}) // far leg
+        .Limb({{40, 92}, {70, 58}, {88, 94}}) // near leg
+        .Limb({{78, 92}, {88, 92}}, 5)
+        .Limb({{88, 94}, {98, 94}}, 5)
+        .Limb({{40, 92}, {34, 46}}, 8)        // body
+        .Limb({{36, 52}, {52, 74}, {68, 62}}) // arms round the knees
+        .Draw(c, Maroon);
+    Head(c, {34, 26}, 19, Maroon, 1);
 }
+
+// The olive man, standing.
 void DrawP28(Canvas& c) {
-    Placeholder(c);
+    Stick()
+        .Limb({{32, 108}, {18, 176}}) // legs
+        .Limb({{32, 108}, {46, 176}})
+        .Limb({{18, 176}, {8, 178}}, 5)
+        .Limb({{46, 176}, {56, 178}}, 5)
+        .Limb({{32, 110}, {32, 36}}, 8)        // body
+        .Limb({{32, 50}, {16, 76}, {10, 104}}) // arms
+        .Limb({{32, 50}, {48, 76}, {54, 104}})
+        .Draw(c, Olive);
+    Head(c, {32, 20}, 17, Olive, 1);
 }
 
 } // namespace art
