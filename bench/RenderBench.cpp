@@ -3,7 +3,7 @@
 #include "assets/Pictures.h"
 #include "shell/game/Game.h"
 #include "shell/game/Rooms.h"
-#include "shell/host/Host.h"
+#include "shell/host/QuietHost.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
 
@@ -12,24 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// A host that does nothing: the benchmarks only draw.
-class NullHost : public host::Host {
-  public:
-    void FormCreated(vcl::TForm&) override {}
-    void FormShown(vcl::TForm&, bool) override {}
-    void FormHidden(vcl::TForm&) override {}
-    void Invalidate(vcl::TForm&) override {}
-    void ShowMessage(const std::string&) override {}
-    std::string InputBox(const std::string&, const std::string&, const std::string& d) override { return d; }
-    void Beep() override {}
-    int Run() override { return 0; }
-    void RequestEnd() override {}
-    vcl::ITextRenderer& Text() override { return text_; }
-
-  private:
-    vcl::TBlockTextRenderer text_;
-};
 
 class BusyRoom : public vcl::TForm {
   public:
@@ -71,7 +53,8 @@ class BusyRoom : public vcl::TForm {
 };
 
 struct Fixture {
-    NullHost host;
+    vcl::TBlockTextRenderer text;
+    host::QuietHost host{text};
     vcl::TApplication app{host, [](const std::string& id) { return assets::Picture(id); }};
     BusyRoom room{app};
 };
@@ -100,7 +83,8 @@ BENCHMARK(BM_PlainFrameCopy);
 void BM_StartToFirstFrame(benchmark::State& state) {
     assets::Picture("P01"); // the catalogue is decoded once per process
     for (auto _ : state) {
-        NullHost host;
+        vcl::TBlockTextRenderer text;
+        host::QuietHost host(text);
         game::Game game(host);
         vcl::TRaster frame;
         vcl::PaintForm(*game.Room(1), frame);
