@@ -8,4 +8,5 @@ class TRoom10 : public game::TGameForm {
     explicit TRoom10(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void ToDownClick(vcl::TComponent& Sender);
 };

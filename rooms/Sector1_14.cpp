@@ -5,7 +5,6 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
@@ -17,6 +16,18 @@ vcl::TWindowSpec Window() {
 
 // clang-format off
 const vcl::TScene kScene = {
+    Image ("Image5",   -5,  405, 199,  48, "P40", Stretch),
+    Image ("Image1",  179,  405, 199,  48, "P40", Stretch),
+    Image ("Image2",  347,  405, 199,  48, "P40", Stretch),
+    Image ("Image3",  515,  405, 199,  48, "P40", Stretch),
+    Image ("Image4",  -56,  304, 192, 169, "P35", Stretch),
+    Image ("Image6",  -80,  168, 192, 169, "P35", Stretch),
+    Image ("Image7", -128,   48, 192, 169, "P35", Stretch),
+    Image ("Image8",  -96,  -40, 192, 169, "P35", Stretch),
+    Image ("Image9",  568,  -72, 192, 169, "P35", Stretch),
+    Image ("Image10", 520, -104, 192, 169, "P35", Stretch),
+    Image ("Image14", 240,  112, 187, 175, "P38", AutoSize),
+    Button("ToUp",    248,   32,  75,  25, "UP")          .Click("ToUpClick"),
 };
 // clang-format on
 
@@ -24,9 +35,14 @@ const vcl::TScene kScene = {
 
 TRoom14::TRoom14(game::Game& game) : TGameForm(game, Window()) {
     Handler("FormShow", &TRoom14::FormShow);
+    Handler("ToUpClick", &TRoom14::ToUpClick);
     Build(kScene);
 }
 
 void TRoom14::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 14, Off, To(13), Off);
+}
+
+void TRoom14::ToUpClick(vcl::TComponent&) {
+    game::Pass(*this, *game().Room(15));
 }

@@ -8,4 +8,5 @@ class TRoom14 : public game::TGameForm {
     explicit TRoom14(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void ToUpClick(vcl::TComponent& Sender);
 };

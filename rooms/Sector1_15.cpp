@@ -6,7 +6,6 @@
 using namespace vcl::scene;
 using game::Off;
 using game::OnKeepTarget;
-using game::To;
 
 namespace {
 
@@ -17,6 +16,22 @@ vcl::TWindowSpec Window() {
 
 // clang-format off
 const vcl::TScene kScene = {
+    Image("Image4",  -72, 292, 192, 169, "P35", Stretch),
+    Image("Image1",  -72, 180, 192, 169, "P35", Stretch),
+    Image("Image2",  -32,  76, 192, 169, "P35", Stretch),
+    Image("Image3",   16,  -4, 192, 169, "P35", Stretch),
+    Image("Image5",  264, -60, 192, 169, "P35", Stretch),
+    Image("Image6",  408, -28, 192, 169, "P35", Stretch),
+    Image("Image7",  136, -24, 192, 169, "P35", Stretch),
+    Image("Image11", 536, -11, 189, 120, "P04", Stretch),
+    Image("Image10", 296,  29, 189, 120, "P04", Stretch),
+    Image("Image8",  352, 120, 251, 141, "P42", AutoSize),
+    Image("Image9",  584,  37, 189, 120, "P04", Stretch),
+    Image("Image12", 568, 292, 192, 169, "P35", Stretch),
+    Image("Image13", 560, 172, 192, 169, "P35", Stretch),
+    Image("Image15", 552,  68, 192, 169, "P35", Stretch),
+    Image("Image14", 168, 144, 246, 187, "P37", AutoSize),
+    Image("Thing",   440, 160,  37,  34, "P43", AutoSize).Hand().Click("ThingClick"),
 };
 // clang-format on
 
@@ -24,9 +39,14 @@ const vcl::TScene kScene = {
 
 TRoom15::TRoom15(game::Game& game) : TGameForm(game, Window()) {
     Handler("FormShow", &TRoom15::FormShow);
+    Handler("ThingClick", &TRoom15::ThingClick);
     Build(kScene);
 }
 
 void TRoom15::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 15, Off, Off, OnKeepTarget);
+}
+
+void TRoom15::ThingClick(vcl::TComponent&) {
+    // The key card: written with the pickups.
 }

@@ -8,4 +8,5 @@ class TRoom15 : public game::TGameForm {
     explicit TRoom15(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void ThingClick(vcl::TComponent& Sender);
 };

@@ -5,7 +5,6 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
@@ -17,16 +16,57 @@ vcl::TWindowSpec Window() {
 
 // clang-format off
 const vcl::TScene kScene = {
+    Image("Image1",   88, 328, 144, 145, "P06", Natural),
+    Image("Image2",  576, 132, 144, 145, "P06", Natural),
+    Image("Image3",  -48,  92, 189, 120, "P04", Natural),
+    Image("Image4",   72,  92, 189, 120, "P04", Natural),
+    Image("Image5",  184,  84, 189, 120, "P04", Natural),
+    Image("Image6",  336,  92, 189, 120, "P04", Natural),
+    Image("Image7",  232, 348, 189, 120, "P04", Natural),
+    Image("Image8",  448, 405, 189, 120, "P04", Natural),
+    Image("Image9",  384, 404, 144, 145, "P06", Natural),
+    Image("Image10", 552, 373, 189, 120, "P04", Natural),
+    Image("Image11", 560, 317, 189, 120, "P04", Natural),
+    Image("Image12", 560, 229, 189, 120, "P04", Natural),
+    Image("Image13", 488,  92, 144, 145, "P06", Natural),
+    Image("Man1",    312, 216, 136, 117, "P26", Natural) .Hand().Click("Man1Click"),
+    Image("Man2",    144, 224, 136, 117, "P27", Natural) .Hand().Click("Man1Click"),
+    Image("Man3",    264,  72,  64, 183, "P28", AutoSize).Hand().Click("Man1Click"),
+    Image("Troop2",  104, 256, 169, 114, "P29", AutoSize).Hide().Arrow(),
+    Image("Troop1",  304, 248, 232,  90, "P30", AutoSize).Hide().Arrow(),
+    Image("Troop3",  272, 224,  47,  37, "P31", AutoSize).Hide().Arrow(),
+    Image("Kucha",   326, 224,  54,  55, "P32", AutoSize).Hand().Click("KuchaClick"),
+    Image("Thing",    14, 281,  43,  36, "P33", Natural) .Hide().Hand(),
+    Image("Kucha2",  327, 239,  54,  39, "P34", AutoSize).Hide().Arrow(),
 };
 // clang-format on
+
+constexpr int kMen = 3;
 
 } // namespace
 
 TRoom9::TRoom9(game::Game& game) : TGameForm(game, Window()) {
     Handler("FormShow", &TRoom9::FormShow);
+    Handler("Man1Click", &TRoom9::Man1Click);
+    Handler("KuchaClick", &TRoom9::KuchaClick);
     Build(kScene);
 }
 
 void TRoom9::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 9, To(2), Off, Off);
+    // A man who had his beer is found lying beside his can on the next visit.
+    for (int n = 1; n <= kMen; ++n) {
+        auto& man = Get<vcl::TImage>("Man", n);
+        if (man.Tag != 1) continue;
+        man.Hide();
+        Get<vcl::TImage>("Troop", n).Show();
+    }
+}
+
+void TRoom9::Man1Click(vcl::TComponent&) {
+    // A man takes a beer: written with the clearing.
+}
+
+void TRoom9::KuchaClick(vcl::TComponent&) {
+    // The battery pile: written with the clearing.
 }

@@ -8,4 +8,6 @@ class TRoom9 : public game::TGameForm {
     explicit TRoom9(game::Game& game);
 
     void FormShow(vcl::TComponent& Sender);
+    void Man1Click(vcl::TComponent& Sender);
+    void KuchaClick(vcl::TComponent& Sender);
 };
