@@ -1,8 +1,59 @@
 #include "inventory/ThingBox.h"
 
+#include <array>
+#include <utility>
+
 using namespace vcl::scene;
 
 namespace {
+
+constexpr int kSlotCount = 10;
+constexpr int kOccupied = 1;
+constexpr int kNothingSelected = 0;
+
+const std::string kNoItem = "NONE";
+const std::string kUnknownItem = "Неизвестный предмет";
+
+// The card code's caption until room 19 has drawn one.
+const std::string kCodeNotDrawn = "CODE";
+const std::string kCardName = "Карточка-ключ";
+
+// Items that only remark on themselves when used on their own.
+constexpr std::pair<std::string_view, std::string_view> kRemarks[] = {
+    {"xlop", "Это будет настолько глупо, что ты покраснеешь сам, Дорвин!"},
+    {"coder", "Кодировщик не полностью заряжен! Не получается включить."},
+    {"coder1", "Кодировщик не полностью заряжен! Не получается включить."},
+    {"coder2", "Вставьте, пожалуйста, карточку"},
+};
+
+constexpr std::array<std::string_view, 7> kFoodMessages = {
+    "- Фу! Я не буду есть эту дрянь!",
+    "- Меня сейчас стошнит!..",
+    "- Такое нормальные люди не едят!",
+    "Вы посмотрели на это \"блюдо\" - на вашем лице появилась \"рвотная\" мимика...",
+    "Такое вы никогда не пробовали и, в общем, не рекомендую!",
+    "- От этого дурно попахивает! Неужели это кто-то ест?!",
+    "Вы уже сомневаетесь в целесообразности своей покупки.",
+};
+
+constexpr std::string_view kBeerMessages[] = {
+    "Как можно устоять перед ТАКИМ пивом! У-у!",
+    "Вы отпили немного и ...",
+    "- А-а-а! Помогиттттт..е..!",
+    "Но никто уже вас не слышал...",
+    "ИГРА ОКОНЧЕНА",
+};
+
+// One charged battery moves the coder one state on; the charged coder
+// takes a battery without effect (empty `to`). Later rows win.
+struct Charge {
+    std::string_view from, to, name;
+};
+constexpr Charge kCharges[] = {
+    {"coder", "coder1", "Полузаряженный кодировщик"},
+    {"coder1", "coder2", "Заряженный кодировщик"},
+    {"coder2", "", ""},
+};
 
 vcl::TWindowSpec Window() {
     vcl::TWindowSpec w;
@@ -21,38 +72,60 @@ vcl::TWindowSpec Window() {
     return w;
 }
 
-vcl::TScene Scene() {
-    const vcl::TFont boldRed{.Name = "MS Sans Serif", .Height = 11, .Bold = true, .Color = vcl::clRed};
-    const vcl::TFont narrow{.Name = "Arial Narrow", .Height = 11, .Bold = false, .Color = vcl::clWindowText};
-    vcl::TScene scene;
-    for (int row = 0; row < 5; ++row) {
-        for (int col = 0; col < 2; ++col) {
-            const int n = 2 * row + col + 1;
-            scene.push_back(Bevel("Bevel" + std::to_string(n), 8 + 56 * col, 16 + 64 * row, 50, 50,
-                                  vcl::TBevelShape::bsBox, vcl::TBevelStyle::bsLowered));
-        }
-        for (int col = 0; col < 2; ++col) {
-            const int n = 2 * row + col + 1;
-            scene.push_back(Image("Thing" + std::to_string(n), 15 + 56 * col, 23 + 64 * row, 36, 36,
-                                  n == 1 ? "P70" : "", StretchCentre)
-                                .UpArrow()
-                                .Click("Thing1Click")
-                                .DblClick("Thing1DblClick")
-                                .MouseMove("Thing1MouseMove"));
-        }
-    }
-    scene[2].WithTag(1).WithHint("xlop");
-    scene[0].WithHint("Хлопушка");
-    for (std::size_t i = 0; i < scene.size(); ++i)
-        if (scene[i].Kind == vcl::TControlKind::Image && scene[i].Name != "Thing1") scene[i].Hide();
-    // clang-format off
-    scene.push_back(Image    ("Change", -16, -16, 49, 49, "", Centre).Hide().Click("ChangeClick"));
-    scene.push_back(Label    ("Swap",     0, 312, 13, 52, "S\r\nW\r\nA\r\nP").WithFont(boldRed).Hide()
-                        .Click("SwapClick").MouseDown("SwapMouseDown"));
-    scene.push_back(Button   ("NONE",    24, 333, 75, 25, "NONE").WithFont(boldRed).Disable().Click("NONEClick"));
-    scene.push_back(StatusBar("Hinter",   0, 371, 129, 19, "NONE").WithFont(narrow));
-    // clang-format on
-    return scene;
+const vcl::TFont kBoldRed{.Name = "MS Sans Serif", .Height = 11, .Bold = true, .Color = vcl::clRed};
+const vcl::TFont kNarrow{.Name = "Arial Narrow", .Height = 11, .Bold = false, .Color = vcl::clWindowText};
+
+// A slot's frame and its picture; all ten pictures share their handlers.
+vcl::TControlSpec SlotFrame(std::string name, int left, int top) {
+    return Bevel(std::move(name), left, top, 50, 50, vcl::TBevelShape::bsBox, vcl::TBevelStyle::bsLowered);
+}
+vcl::TControlSpec SlotPicture(std::string name, int left, int top, std::string picture) {
+    return Image(std::move(name), left, top, 36, 36, std::move(picture), StretchCentre)
+        .UpArrow()
+        .Click("Thing1Click")
+        .DblClick("Thing1DblClick")
+        .MouseMove("Thing1MouseMove");
+}
+
+// clang-format off
+const vcl::TScene kScene = {
+    //          Name       Left  Top Width Height  Picture / caption
+    SlotFrame  ("Bevel1",     8,  16)                                 .WithHint("Хлопушка"),
+    SlotFrame  ("Bevel2",    64,  16),
+    SlotPicture("Thing1",    15,  23,            "P70")               .WithTag(1).WithHint("xlop"),
+    SlotPicture("Thing2",    71,  23,            "")                  .Hide(),
+    SlotFrame  ("Bevel3",     8,  80),
+    SlotFrame  ("Bevel4",    64,  80),
+    SlotPicture("Thing3",    15,  87,            "")                  .Hide(),
+    SlotPicture("Thing4",    71,  87,            "")                  .Hide(),
+    SlotFrame  ("Bevel5",     8, 144),
+    SlotFrame  ("Bevel6",    64, 144),
+    SlotPicture("Thing5",    15, 151,            "")                  .Hide(),
+    SlotPicture("Thing6",    71, 151,            "")                  .Hide(),
+    SlotFrame  ("Bevel7",     8, 208),
+    SlotFrame  ("Bevel8",    64, 208),
+    SlotPicture("Thing7",    15, 215,            "")                  .Hide(),
+    SlotPicture("Thing8",    71, 215,            "")                  .Hide(),
+    SlotFrame  ("Bevel9",     8, 272),
+    SlotFrame  ("Bevel10",   64, 272),
+    SlotPicture("Thing9",    15, 279,            "")                  .Hide(),
+    SlotPicture("Thing10",   71, 279,            "")                  .Hide(),
+    Image      ("Change",   -16, -16,  49,  49,  "", Centre)          .Hide().Click("ChangeClick"),
+    Label      ("Swap",       0, 312,  13,  52,  "S\r\nW\r\nA\r\nP")  .WithFont(kBoldRed).Hide()
+                                                                      .Click("SwapClick").MouseDown("SwapMouseDown"),
+    Button     ("NONE",      24, 333,  75,  25,  "NONE")              .WithFont(kBoldRed).Disable().Click("NONEClick"),
+    StatusBar  ("Hinter",     0, 371, 129,  19,  "NONE")              .WithFont(kNarrow),
+};
+// clang-format on
+
+bool IsSlotNumber(int n) {
+    return n >= 1 && n <= kSlotCount;
+}
+
+// "Thing1" … "Thing9" end in their digit; the one longer name is Thing10.
+int SlotNumber(const vcl::TComponent& slot) {
+    const std::string& name = slot.Name();
+    return name.size() == 6 ? name.back() - '0' : 10;
 }
 
 } // namespace
@@ -66,14 +139,171 @@ TTHINGS::TTHINGS(game::Game& game) : TGameForm(game, Window()) {
     Handler("ChangeClick", &TTHINGS::ChangeClick);
     Handler("SwapClick", &TTHINGS::SwapClick);
     Handler("SwapMouseDown", &TTHINGS::SwapMouseDown);
-    Build(Scene());
+    Build(kScene);
+    for (int n = 1; n <= kSlotCount; ++n)
+        Announce(n);
 }
 
-void TTHINGS::Thing1Click(vcl::TComponent&) {}
-void TTHINGS::Thing1DblClick(vcl::TComponent&) {}
-void TTHINGS::Thing1MouseMove(vcl::TComponent&, vcl::TShiftState, int, int) {}
-void TTHINGS::FormMouseMove(vcl::TComponent&, vcl::TShiftState, int, int) {}
-void TTHINGS::NONEClick(vcl::TComponent&) {}
-void TTHINGS::ChangeClick(vcl::TComponent&) {}
-void TTHINGS::SwapClick(vcl::TComponent&) {}
-void TTHINGS::SwapMouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {}
+// Selection and status text.
+
+void TTHINGS::Thing1Click(vcl::TComponent& Sender) {
+    if (Sender.Tag != kOccupied) return;
+    Get<vcl::TBitBtn>("NONE").SetEnabled(true);
+    UnframeAll();
+    Tag = SlotNumber(Sender);
+    Hint = Sender.Hint;
+    Frame(Tag).SetShape(vcl::TBevelShape::bsFrame);
+}
+
+void TTHINGS::NONEClick(vcl::TComponent&) {
+    UnframeAll();
+    Tag = kNothingSelected;
+    Hint.clear();
+    Get<vcl::TBitBtn>("NONE").SetEnabled(false);
+}
+
+void TTHINGS::Thing1MouseMove(vcl::TComponent& Sender, vcl::TShiftState, int, int) {
+    Status().SetPanelText(Sender.Tag == kOccupied ? ItemName(SlotNumber(Sender)) : kNoItem);
+}
+
+void TTHINGS::FormMouseMove(vcl::TComponent&, vcl::TShiftState, int, int) {
+    Status().SetPanelText(Tag != kNothingSelected ? ItemName(Tag) : kNoItem);
+}
+
+std::string TTHINGS::ItemName(int n) const {
+    const std::string& name = Frame(n).Hint;
+    return name.empty() ? kUnknownItem : name;
+}
+
+void TTHINGS::SetDisplayName(int n, std::string name) {
+    Frame(n).Hint = std::move(name);
+    Announce(n);
+}
+
+void TTHINGS::Announce(int n) {
+    vcl::TImage& slot = Slot(n);
+    slot.AccessibleName = slot.Tag == kOccupied ? ItemName(n) : std::string();
+}
+
+void TTHINGS::UnframeAll() {
+    for (int n = 1; n <= kSlotCount; ++n)
+        Frame(n).SetShape(vcl::TBevelShape::bsBox);
+}
+
+// Transfer.
+
+void TTHINGS::ChangeClick(vcl::TComponent&) {
+    const vcl::TImage& transfer = Get<vcl::TImage>("Change");
+    std::string& pending = Status().SimpleText;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        vcl::TImage& slot = Slot(n);
+        if (slot.Tag == kOccupied) continue;
+        slot.Tag = kOccupied;
+        slot.Show();
+        slot.SetPicture(transfer.Picture());
+        slot.Hint = transfer.Hint;
+        if (!pending.empty()) Frame(n).Hint = pending;
+        Announce(n);
+        break;
+    }
+    pending.clear(); // a full inventory loses the item
+}
+
+void TTHINGS::SwapClick(vcl::TComponent&) {
+    if (!IsSlotNumber(Tag)) return;
+    const vcl::TImage& transfer = Get<vcl::TImage>("Change");
+    std::string& pending = Status().SimpleText;
+    vcl::TImage& slot = Slot(Tag);
+    slot.SetPicture(transfer.Picture());
+    slot.Hint = transfer.Hint; // the selected item key keeps the old one
+    SetDisplayName(Tag, std::exchange(pending, {}));
+}
+
+void TTHINGS::SwapMouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {
+    if (!IsSlotNumber(Tag)) return;
+    vcl::TImage& slot = Slot(Tag);
+    slot.Hint.clear();
+    slot.Tag = 0;
+    slot.Hide(); // its picture stays until the slot is filled again
+    SetDisplayName(Tag, {});
+    Get<vcl::TBitBtn>("NONE").Click();
+}
+
+int TTHINGS::FindThing(std::string_view key) const {
+    int found = 0;
+    for (int n = 1; n <= kSlotCount; ++n)
+        if (Slot(n).Hint == key) found = n;
+    return found;
+}
+
+void TTHINGS::TakeAway(int n) {
+    Tag = n;
+    Get<vcl::TLabel>("Swap").MouseDown(vcl::TMouseButton::mbLeft, {}, 0, 0);
+}
+
+void TTHINGS::Receive(const vcl::TPicture& picture, std::string key, std::string name) {
+    vcl::TImage& transfer = Get<vcl::TImage>("Change");
+    transfer.SetPicture(picture);
+    transfer.Hint = std::move(key);
+    Status().SimpleText = std::move(name);
+    transfer.Click();
+}
+
+// Use on its own.
+
+void TTHINGS::Thing1DblClick(vcl::TComponent& Sender) {
+    const std::string& key = Sender.Hint;
+    for (const auto& [item, remark] : kRemarks)
+        if (key == item) return Application().ShowMessage(std::string(remark));
+    if (key == "eat") return EatFood();
+    if (key == "beer") return DrinkBeer();
+    if (key == "card") return InsertCard();
+    if (key == "coder3") return RecodeCard();
+    if (key == "batz") return ChargeCoder(SlotNumber(Sender));
+}
+
+void TTHINGS::EatFood() {
+    Application().Randomize();
+    const int r = Application().Random(int(kFoodMessages.size()));
+    Application().ShowMessage(std::string(kFoodMessages[std::size_t(r)]));
+}
+
+void TTHINGS::DrinkBeer() {
+    for (std::string_view message : kBeerMessages)
+        Application().ShowMessage(std::string(message));
+    Application().Terminate();
+}
+
+void TTHINGS::InsertCard() {
+    const int coder = FindThing("coder2");
+    if (coder == 0) return Application().ShowMessage("Вам нужен заряженный кодировщик");
+    Slot(coder).Hint = "coder3";
+    TakeAway(FindThing("card"));
+    Application().ShowMessage("Вы вставили карточку в кодировщик");
+}
+
+void TTHINGS::RecodeCard() {
+    const std::string answer =
+        Application().InputBox("Перекодирование карточки", "Введите новый код:", "0000000");
+    // Every attempt hands the card back, so failed ones add cards.
+    Receive(game().Room(15)->Get<vcl::TImage>("Thing").Picture(), "card", kCardName);
+    const std::string& code = game().Room(19)->Get<vcl::TLabel>("CODE").Caption();
+    if (answer == code && code != kCodeNotDrawn) {
+        Application().Beep();
+        TakeAway(FindThing("coder3"));
+        if (const int card = FindThing("card")) Slot(card).Hint = "cardne";
+    }
+    Application().ShowMessage("Перекодировка окончена.");
+}
+
+void TTHINGS::ChargeCoder(int battery) {
+    const Charge* charge = nullptr;
+    for (const Charge& c : kCharges)
+        if (FindThing(c.from) != 0) charge = &c;
+    if (!charge) return;
+    const int coder = FindThing(charge->from);
+    TakeAway(battery);
+    if (charge->to.empty()) return;
+    Slot(coder).Hint = charge->to;
+    SetDisplayName(coder, std::string(charge->name));
+}

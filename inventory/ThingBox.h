@@ -3,6 +3,9 @@
 
 #include "shell/game/Game.h"
 
+#include <string>
+#include <string_view>
+
 class TTHINGS : public game::TGameForm {
   public:
     explicit TTHINGS(game::Game& game);
@@ -16,4 +19,29 @@ class TTHINGS : public game::TGameForm {
     void SwapClick(vcl::TComponent& Sender);
     void SwapMouseDown(vcl::TComponent& Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
                        int Y);
+
+    // The highest-numbered slot whose item key is exactly `key`, 0 if none.
+    int FindThing(std::string_view key) const;
+
+  private:
+    vcl::TImage& Slot(int n) const { return Get<vcl::TImage>("Thing", n); }
+    vcl::TBevel& Frame(int n) const { return Get<vcl::TBevel>("Bevel", n); }
+    vcl::TStatusBar& Status() const { return Get<vcl::TStatusBar>("Hinter"); }
+
+    // What the status panel calls the item in slot n.
+    std::string ItemName(int n) const;
+    void SetDisplayName(int n, std::string name);
+    // Keeps what assistive technology reads for slot n in step with it.
+    void Announce(int n);
+    void UnframeAll();
+    // Empties slot n through the mouse-down of Swap, as the rooms do.
+    void TakeAway(int n);
+    // Hands an item in through the click of Change, as the rooms do.
+    void Receive(const vcl::TPicture& picture, std::string key, std::string name);
+
+    void EatFood();
+    void DrinkBeer();
+    void InsertCard();
+    void RecodeCard();
+    void ChargeCoder(int battery);
 };
