@@ -1,5 +1,6 @@
 #include "rooms/Sector1_20.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -42,14 +43,40 @@ void TRoom20::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 20, Off, Off, To(6));
 }
 
+// The guards watch the zone until the firecracker lies on the floor.
+bool TRoom20::Guarded() const {
+    return !Get<vcl::TImage>("Thing_use").Visible();
+}
+
 void TRoom20::Image1Click(vcl::TComponent&) {
-    // The charger: written with the restricted zone.
+    TTHINGS& things = game().THINGS();
+    if (things.Hint != "batt" || Guarded()) return;
+    Application().Beep();
+    auto& transfer = things.Get<vcl::TImage>("Change");
+    transfer.SetPicture(Get<vcl::TImage>("Thing").Picture());
+    transfer.Hint = "batz";
+    things.Get<vcl::TStatusBar>("Hinter").SimpleText = "Заряженная батарейка";
+    // Charged in its own slot: the selected one is replaced.
+    things.Get<vcl::TLabel>("Swap").Click();
 }
 
 void TRoom20::Image1MouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {
-    // The guards' refusal: written with the restricted zone.
+    if (Guarded()) Application().ShowMessage("- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!");
 }
 
 void TRoom20::MestoMouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {
-    // The firecracker: written with the restricted zone.
+    TTHINGS& things = game().THINGS();
+    if (things.Hint != "xlop") return;
+    Application().Beep();
+    Get<vcl::TImage>("Thing_use").Show();
+    Get<vcl::TShape>("Mesto").Hide();
+    things.Get<vcl::TLabel>("Swap").MouseDown(vcl::TMouseButton::mbLeft, {}, 0, 0);
+    things.Get<vcl::TBitBtn>("NONE").Click();
+    // Each guard turns once the player has read what he says.
+    Application().ShowMessage("- Эй, что за фигня, Джек?");
+    Get<vcl::TImage>("Man1").Hide();
+    Get<vcl::TImage>("Man3").Show();
+    Application().ShowMessage("- Не знаю... Давай глянем!");
+    Get<vcl::TImage>("Man2").Hide();
+    Get<vcl::TImage>("Man4").Show();
 }

@@ -13,4 +13,7 @@ class TRoom20 : public game::TGameForm {
                          int Y);
     void MestoMouseDown(vcl::TComponent& Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
                         int Y);
+
+  private:
+    bool Guarded() const;
 };

@@ -1,5 +1,6 @@
 #include "rooms/Sector1_22.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -56,9 +57,24 @@ void TRoom22::FormShow(vcl::TComponent&) {
 }
 
 void TRoom22::CosmerClick(vcl::TComponent&) {
-    // The escape: written with the ship dock.
+    TTHINGS& things = game().THINGS();
+    if (things.Hint != "cardne") return;
+    vcl::TApplication& app = Application();
+    app.Beep();
+    things.Get<vcl::TLabel>("Swap").MouseDown(vcl::TMouseButton::mbLeft, {}, 0, 0);
+    app.ShowMessage("О'кей, ваша карточка подошла к замку этого космера!\r\n"
+                    "Причем именно этот корабль вы и видели в окне Оружейного склада!");
+    app.ShowMessage("Вы включили гипермотор и подняли космер в воздух...");
+    // The ship is gone while the last two messages are up.
+    Get<vcl::TImage>("Cosmer").Hide();
+    app.ShowMessage("А что ждет вас дальше - это...");
+    app.ShowMessage("...будет в другой версии игры!.. ;)");
+    app.Terminate();
 }
 
-void TRoom22::CosmerMouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {
-    // The ships' refusal: written with the ship dock.
+void TRoom22::CosmerMouseDown(vcl::TComponent& Sender, vcl::TMouseButton, vcl::TShiftState, int, int) {
+    const std::string& key = game().THINGS().Hint;
+    const bool isCosmer = &Sender == &Get<vcl::TImage>("Cosmer");
+    if (key == "card" || (key == "cardne" && !isCosmer))
+        Application().ShowMessage("К сожалению, ваш карточка-ключ не подходит к замку этого корабля!");
 }

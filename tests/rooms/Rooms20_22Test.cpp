@@ -1,6 +1,6 @@
 // Rooms 20 to 22, the restricted zone, the hangar and the ship dock: their
 // scenes, what takes the mouse where, and the way down to the dock.
-#include "support/GameFixture.h"
+#include "rooms/Rooms20_22Fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,7 @@
 
 namespace {
 
-class Rooms20To22 : public testing_host::GameTest {
-  protected:
-    // Leaves every open room and opens room n, as a passage into it would.
-    void Enter(int n) {
-        for (int open : VisibleRooms())
-            Room(open).Hide();
-        Room(n).SetVisible(true);
-    }
-};
+using Rooms20To22 = rooms20_22::Fixture;
 
 TEST_F(Rooms20To22, EveryPassageLeadsWhereTheRoomSays) {
     struct Passage {
