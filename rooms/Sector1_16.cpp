@@ -1,5 +1,6 @@
 #include "rooms/Sector1_16.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -33,6 +34,16 @@ const vcl::TScene kScene = {
 };
 // clang-format on
 
+// The pickup step: a copy of the picture, the item key and the display name
+// go through the transfer slot into the first free slot.
+void HandOver(TTHINGS& things, const vcl::TImage& source, const std::string& key, const std::string& name) {
+    auto& transfer = things.Get<vcl::TImage>("Change");
+    transfer.SetPicture(source.Picture());
+    transfer.Hint = key;
+    things.Get<vcl::TStatusBar>("Hinter").SimpleText = name;
+    transfer.Click();
+}
+
 } // namespace
 
 TRoom16::TRoom16(game::Game& game) : TGameForm(game, Window()) {
@@ -48,16 +59,23 @@ void TRoom16::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 16, Off, Off, To(1));
 }
 
-void TRoom16::Image5Click(vcl::TComponent&) {
-    // The coder: a pickup, written with the interactions.
+void TRoom16::Image5Click(vcl::TComponent& Sender) {
+    TakeOnce(Sender, "coder", "Кодировщик без бат.");
 }
 
-void TRoom16::Image6Click(vcl::TComponent&) {
-    // The binoculars: a pickup, written with the interactions.
+void TRoom16::Image6Click(vcl::TComponent& Sender) {
+    TakeOnce(Sender, "bino", "Суперволокон. бинокль");
 }
 
-void TRoom16::Image8Click(vcl::TComponent&) {
-    // The dead battery: a pickup, written with the interactions.
+void TRoom16::Image8Click(vcl::TComponent& Sender) {
+    TakeOnce(Sender, "batt", "Дохлая батарейка");
+}
+
+void TRoom16::TakeOnce(vcl::TComponent& Sender, const std::string& key, const std::string& name) {
+    auto& picture = vcl::As<vcl::TImage>(Sender);
+    Application().Beep();
+    picture.Hide(); // a hidden picture takes no more clicks
+    HandOver(game().THINGS(), picture, key, name);
 }
 
 void TRoom16::EXITClick(vcl::TComponent&) {

@@ -3,6 +3,8 @@
 
 #include "shell/game/Game.h"
 
+#include <string>
+
 class TRoom16 : public game::TGameForm {
   public:
     explicit TRoom16(game::Game& game);
@@ -12,4 +14,8 @@ class TRoom16 : public game::TGameForm {
     void Image6Click(vcl::TComponent& Sender);
     void Image8Click(vcl::TComponent& Sender);
     void EXITClick(vcl::TComponent& Sender);
+
+  private:
+    // Each of the three pickups is there once: it beeps and leaves the shelf.
+    void TakeOnce(vcl::TComponent& Sender, const std::string& key, const std::string& name);
 };

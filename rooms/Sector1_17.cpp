@@ -1,5 +1,6 @@
 #include "rooms/Sector1_17.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -32,6 +33,16 @@ const vcl::TScene kScene = {
 };
 // clang-format on
 
+// The pickup step: a copy of the picture, the item key and the display name
+// go through the transfer slot into the first free slot.
+void HandOver(TTHINGS& things, const vcl::TImage& source, const std::string& key, const std::string& name) {
+    auto& transfer = things.Get<vcl::TImage>("Change");
+    transfer.SetPicture(source.Picture());
+    transfer.Hint = key;
+    things.Get<vcl::TStatusBar>("Hinter").SimpleText = name;
+    transfer.Click();
+}
+
 } // namespace
 
 TRoom17::TRoom17(game::Game& game) : TGameForm(game, Window()) {
@@ -47,16 +58,34 @@ void TRoom17::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 17, Off, Off, To(1));
 }
 
+// Whatever takes the player out of the wrecked shop, the shopkeeper has
+// the last word; once the game is over there is nobody left to hear it.
 void TRoom17::FormHide(vcl::TComponent&) {
-    // The shop ending: written with the interactions.
+    if (!Get<vcl::TImage>("Xaos").Visible() || Application().Terminated()) return;
+    Application().ShowMessage("- Эй, куда ты попер, гад?!\r\nА кто мне заплатит за ВСЕ ЭТО???\r\n"
+                              "С тебя 100 тысяч зуларов, прохиндяй!");
+    Application().ShowMessage("- Но у меня нет столько...");
+    Application().ShowMessage("ИГРА ОКОНЧЕНА");
+    Application().Terminate();
 }
 
+// The front figure steps aside and the shopkeeper comes round the counter;
+// the hidden figure can be clicked only once.
 void TRoom17::Image1Click(vcl::TComponent&) {
-    // The shopkeeper steps aside: written with the interactions.
+    Get<vcl::TImage>("Image1").Hide();
+    auto& shopkeeper = Get<vcl::TImage>("Man");
+    shopkeeper.SetLeft(296);
+    shopkeeper.SetTop(120);
+    Get<vcl::TImage>("Thing").Show();
 }
 
-void TRoom17::ThingClick(vcl::TComponent&) {
-    // The wrench wrecks the shop: written with the interactions.
+void TRoom17::ThingClick(vcl::TComponent& Sender) {
+    for (int n = 1; n <= 6; ++n)
+        Get<vcl::TImage>("Image", n).Hide();
+    Get<vcl::TImage>("Xaos").Show();
+    auto& wrench = vcl::As<vcl::TImage>(Sender);
+    wrench.Hide();
+    HandOver(game().THINGS(), wrench, "wrench", "Долбаный ключ"); // no beep: the crash is noise enough
 }
 
 void TRoom17::EXITClick(vcl::TComponent&) {

@@ -1,5 +1,6 @@
 #include "rooms/Sector1_18.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -63,6 +64,16 @@ const vcl::TScene kScene = {
 };
 // clang-format on
 
+// The pickup step: a copy of the picture, the item key and the display name
+// go through the transfer slot into the first free slot.
+void HandOver(TTHINGS& things, const vcl::TImage& source, const std::string& key, const std::string& name) {
+    auto& transfer = things.Get<vcl::TImage>("Change");
+    transfer.SetPicture(source.Picture());
+    transfer.Hint = key;
+    things.Get<vcl::TStatusBar>("Hinter").SimpleText = name;
+    transfer.Click();
+}
+
 } // namespace
 
 TRoom18::TRoom18(game::Game& game) : TGameForm(game, Window()) {
@@ -77,12 +88,14 @@ void TRoom18::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 18, Off, Off, To(2));
 }
 
-void TRoom18::Image3Click(vcl::TComponent&) {
-    // A beer: a pickup, written with the interactions.
+// The shelves never empty: every click sells one more of what was clicked.
+void TRoom18::Image3Click(vcl::TComponent& Sender) {
+    Application().Beep();
+    HandOver(game().THINGS(), vcl::As<vcl::TImage>(Sender), "beer", "Пиво \"Мгновенная смерть\"");
 }
 
-void TRoom18::Image4Click(vcl::TComponent&) {
-    // Food: a pickup, written with the interactions.
+void TRoom18::Image4Click(vcl::TComponent& Sender) {
+    HandOver(game().THINGS(), vcl::As<vcl::TImage>(Sender), "eat", "Несъедобная фигня");
 }
 
 void TRoom18::EXITClick(vcl::TComponent&) {

@@ -1,5 +1,6 @@
 #include "rooms/Sector1_19.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -37,6 +38,16 @@ const vcl::TScene kScene = {
 };
 // clang-format on
 
+// The pickup step: a copy of the picture, the item key and the display name
+// go through the transfer slot into the first free slot.
+void HandOver(TTHINGS& things, const vcl::TImage& source, const std::string& key, const std::string& name) {
+    auto& transfer = things.Get<vcl::TImage>("Change");
+    transfer.SetPicture(source.Picture());
+    transfer.Hint = key;
+    things.Get<vcl::TStatusBar>("Hinter").SimpleText = name;
+    transfer.Click();
+}
+
 } // namespace
 
 TRoom19::TRoom19(game::Game& game) : TGameForm(game, Window()) {
@@ -51,12 +62,32 @@ void TRoom19::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 19, Off, Off, To(5));
 }
 
-void TRoom19::Image1Click(vcl::TComponent&) {
-    // The card code through the window: written with the interactions.
+std::string TRoom19::CardCode(const std::array<int, kCardCodeDigits>& digits) {
+    int code = 0;
+    for (int digit : digits)
+        code = code * 10 + digit;
+    return std::to_string(code); // a leading 0 drops out
 }
 
-void TRoom19::ThingClick(vcl::TComponent&) {
-    // The vest: a pickup, written with the interactions.
+void TRoom19::Image1Click(vcl::TComponent&) {
+    if (game().THINGS().Hint != "bino") return;
+    auto& code = Get<vcl::TLabel>("CODE");
+    // Drawn at the first look only; the label keeps it for the re-coding.
+    if (code.Caption() == "CODE") {
+        Application().Randomize();
+        std::array<int, kCardCodeDigits> digits{};
+        for (int& digit : digits)
+            digit = Application().Random(10);
+        code.SetCaption(CardCode(digits));
+    }
+    Application().ShowMessage("Вы увидели код карточки одного из космеров: \"" + code.Caption() + "\"");
+}
+
+void TRoom19::ThingClick(vcl::TComponent& Sender) {
+    auto& vest = vcl::As<vcl::TImage>(Sender);
+    Application().Beep();
+    vest.Hide(); // taken once
+    HandOver(game().THINGS(), vest, "vest", "Бронежилет");
 }
 
 void TRoom19::EXITClick(vcl::TComponent&) {

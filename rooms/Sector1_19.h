@@ -3,6 +3,9 @@
 
 #include "shell/game/Game.h"
 
+#include <array>
+#include <string>
+
 class TRoom19 : public game::TGameForm {
   public:
     explicit TRoom19(game::Game& game);
@@ -11,4 +14,9 @@ class TRoom19 : public game::TGameForm {
     void Image1Click(vcl::TComponent& Sender);
     void ThingClick(vcl::TComponent& Sender);
     void EXITClick(vcl::TComponent& Sender);
+
+    // The card code is drawn as this many decimal digits, the first leading.
+    static constexpr int kCardCodeDigits = 7;
+    // The code the digits make, as the window shows it: no leading zeros.
+    static std::string CardCode(const std::array<int, kCardCodeDigits>& digits);
 };
