@@ -1,5 +1,7 @@
 #include "QtHost.h"
 
+#include "QtAccessible.h"
+
 #include "shell/game/Placement.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
@@ -157,6 +159,7 @@ void FormWindow::resizeEvent(QResizeEvent*) {
 
 QtHost::QtHost() {
     InstallFontSubstitutes();
+    InstallAccessibleFactory();
 }
 
 QtHost::~QtHost() {
@@ -213,7 +216,10 @@ void QtHost::FormHidden(vcl::TForm& form) {
 }
 
 void QtHost::Invalidate(vcl::TForm& form) {
-    if (FormWindow* w = WindowOf(form)) w->MarkDirty();
+    if (FormWindow* w = WindowOf(form)) {
+        w->MarkDirty();
+        NotifyAccessibleChange(w);
+    }
 }
 
 void QtHost::ShowMessage(const std::string& text) {

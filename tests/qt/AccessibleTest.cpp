@@ -1,0 +1,54 @@
+// What a screen reader reads of the game's windows.
+#include "inventory/ThingBox.h"
+#include "shell/Inv.h"
+#include "shell/game/Game.h"
+#include "shell/qt/QtHost.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+QStringList Spoken(QWidget* window) {
+    QStringList names;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        names << iface->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+class AccessibleTest : public ::testing::Test {
+  protected:
+    QApplication& app = App();
+    qthost::QtHost host;
+    game::Game game{host};
+};
+
+TEST_F(AccessibleTest, ButtonsAndTheStatusTextAreRead) {
+    EXPECT_EQ(Spoken(host.WindowOf(game.HUD())), (QStringList{"<<", ">>", "BACK"}));
+    QWidget* things = host.WindowOf(game.THINGS());
+    EXPECT_TRUE(Spoken(things).contains("NONE"));
+    game.THINGS().Get<vcl::TStatusBar>("Hinter").SetPanelText("Хлопушка");
+    EXPECT_TRUE(Spoken(things).contains(QStringLiteral("Хлопушка")));
+}
+
+TEST_F(AccessibleTest, NamedControlsAreReadWhileVisible) {
+    auto& slot = game.THINGS().Get<vcl::TImage>("Thing2");
+    slot.AccessibleName = "Бинокль";
+    QWidget* things = host.WindowOf(game.THINGS());
+    EXPECT_FALSE(Spoken(things).contains(QStringLiteral("Бинокль"))); // hidden: a free slot
+    slot.Show();
+    EXPECT_TRUE(Spoken(things).contains(QStringLiteral("Бинокль")));
+}
+
+} // namespace
