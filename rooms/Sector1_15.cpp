@@ -1,5 +1,6 @@
 #include "rooms/Sector1_15.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -47,6 +48,15 @@ void TRoom15::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 15, Off, Off, OnKeepTarget);
 }
 
+// The key card, taken once. Its picture stays here for the re-coding.
 void TRoom15::ThingClick(vcl::TComponent&) {
-    // The key card: written with the pickups.
+    Application().Beep();
+    auto& card = Get<vcl::TImage>("Thing");
+    card.Hide();
+    TTHINGS& things = game().THINGS();
+    auto& transfer = things.Get<vcl::TImage>("Change");
+    transfer.SetPicture(card.Picture());
+    transfer.Hint = "card";
+    things.Get<vcl::TStatusBar>("Hinter").SimpleText = "Карточка-ключ";
+    transfer.Click();
 }

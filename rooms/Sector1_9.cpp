@@ -1,5 +1,6 @@
 #include "rooms/Sector1_9.h"
 
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Rooms.h"
 
@@ -43,6 +44,13 @@ const vcl::TScene kScene = {
 
 constexpr int kMen = 3;
 
+// The pile is guarded while any man is still on his feet.
+bool PileGuarded(const vcl::TForm& clearing) {
+    for (int n = 1; n <= kMen; ++n)
+        if (!clearing.Get<vcl::TImage>("Troop", n).Visible()) return true;
+    return false;
+}
+
 } // namespace
 
 TRoom9::TRoom9(game::Game& game) : TGameForm(game, Window()) {
@@ -63,10 +71,30 @@ void TRoom9::FormShow(vcl::TComponent&) {
     }
 }
 
-void TRoom9::Man1Click(vcl::TComponent&) {
-    // A man takes a beer: written with the clearing.
+// A man who has not had his beer yet takes the selected one.
+void TRoom9::Man1Click(vcl::TComponent& Sender) {
+    TTHINGS& things = game().THINGS();
+    if (things.Hint != "beer" || Sender.Tag != 0) return;
+    Application().Beep();
+    things.Get<vcl::TLabel>("Swap").MouseDown(vcl::TMouseButton::mbLeft, {}, 0, 0);
+    things.Get<vcl::TBitBtn>("NONE").Click();
+    Sender.Tag = 1;
+    Application().ShowMessage("Спасибо, за пиво, братан!");
 }
 
+// The battery pile; whatever is selected does not matter.
 void TRoom9::KuchaClick(vcl::TComponent&) {
-    // The battery pile: written with the clearing.
+    if (PileGuarded(*this)) {
+        Application().ShowMessage("- Куда лапы развысовывал, хам?! Это НАШЕ!!!");
+        return;
+    }
+    Application().Beep();
+    Get<vcl::TImage>("Kucha").Hide();
+    Get<vcl::TImage>("Kucha2").Show();
+    TTHINGS& things = game().THINGS();
+    auto& transfer = things.Get<vcl::TImage>("Change");
+    transfer.SetPicture(Get<vcl::TImage>("Thing").Picture());
+    transfer.Hint = "batt";
+    things.Get<vcl::TStatusBar>("Hinter").SimpleText = "Дохлая батарейка";
+    transfer.Click();
 }
