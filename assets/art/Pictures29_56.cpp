@@ -1,98 +1,701 @@
-// Placeholder drawers until the artwork lands: an outline of the right size.
+// The clearing after the beer, the dump and its wrecks, the spare-parts shop,
+// the robot shop and the snack bar's goods: P29 … P56.
 #include "assets/art/Drawers.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace art {
 namespace {
 
-void Placeholder(Canvas& c) {
-    c.Frame(c.Area().adjusted(1, 1, -1, -1), Black);
+// Draws in a frame moved to `origin`, turned by `degrees` and scaled; the
+// painter's own frame comes back when this goes out of scope.
+class Turned {
+  public:
+    Turned(Canvas& c, QPointF origin, qreal degrees = 0, qreal scaleX = 1, qreal scaleY = 0)
+        : painter_(c.Painter()) {
+        painter_.save();
+        painter_.translate(origin);
+        painter_.rotate(degrees);
+        painter_.scale(scaleX, scaleY > 0 ? scaleY : scaleX);
+    }
+    Turned(const Turned&) = delete;
+    Turned& operator=(const Turned&) = delete;
+    ~Turned() { painter_.restore(); }
+
+  private:
+    QPainter& painter_;
+};
+
+QPainterPath EllipsePath(QRectF bounds) {
+    QPainterPath path;
+    path.addEllipse(bounds);
+    return path;
+}
+
+// A stick figure's limb or body: a thick round-ended line edged in black.
+void Stick(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int width) {
+    c.Bar(QPolygon(QList<QPoint>(points)), colour, width);
+}
+
+// A head seen from the front: a disc with two eyes and a straight mouth.
+void FrontHead(Canvas& c, QRect bounds, QRgb colour, int eye) {
+    c.Ellipse(bounds, colour, Black, 2);
+    const QPoint mid = bounds.center();
+    const int apart = bounds.width() / 5, eyeY = mid.y() - bounds.height() / 8;
+    for (int side : {-1, 1})
+        c.Rect(QRect(mid.x() + side * apart - eye / 2, eyeY - eye / 2, eye, eye + eye / 2), Black,
+               std::nullopt);
+    c.Line({mid.x() - apart, mid.y() + bounds.height() / 4}, {mid.x() + apart, mid.y() + bounds.height() / 4},
+           Black, 2);
+}
+
+// A head lying face up: a disc whose eyes sit on its upper rim.
+void HeadUp(Canvas& c, QPoint centre, int radius, QRgb colour) {
+    c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
+    const int eye = std::max(2, radius / 5);
+    for (int dx : {-radius / 3, radius / 4})
+        c.Rect(QRect(centre.x() + dx - eye / 2, centre.y() - radius / 2, eye + 1, eye), Black, std::nullopt);
+}
+
+// A cylinder along the x axis from -length/2 to +length/2, its right-hand end
+// turned towards the viewer; place it with Turned. Parts between two
+// fractions of its length give the bands and rims of cans and batteries.
+class Cylinder {
+  public:
+    Cylinder(qreal length, qreal thickness)
+        : half_(length / 2), radius_(thickness / 2), end_(thickness / 5) {}
+
+    QPainterPath Part(qreal from, qreal to) const {
+        const qreal x0 = At(from), x1 = At(to);
+        QPainterPath band;
+        band.addRect(QRectF(x0, -radius_, x1 - x0, 2 * radius_));
+        return band.united(Ring(x0)).subtracted(Ring(x1)).simplified();
+    }
+    QPainterPath End() const { return Ring(half_); }
+    QPainterPath Body() const { return Part(0, 1).united(End()).simplified(); }
+    qreal At(qreal fraction) const { return -half_ + 2 * half_ * fraction; }
+    qreal Radius() const { return radius_; }
+
+  private:
+    QPainterPath Ring(qreal x) const {
+        return EllipsePath(QRectF(x - end_, -radius_, 2 * end_, 2 * radius_));
+    }
+
+    qreal half_, radius_, end_;
+};
+
+// A line of scrawled lettering round a can's side: a small zigzag across its
+// width, `at` a fraction of its length and `height` pixels high.
+void Scribble(Canvas& c, const Cylinder& can, qreal at, qreal height, int turns, QRgb colour) {
+    QPolygon line;
+    for (int i = 0; i <= turns; ++i) {
+        const qreal x = can.At(at) + (i % 2 ? height / 2 : -height / 2) * (i % 3 ? 1 : 0.5);
+        const qreal y = can.Radius() * (-0.8 + 1.6 * i / turns);
+        line << QPoint(int(std::lround(x)), int(std::lround(y)));
+    }
+    c.Polyline(line, colour, 2);
+}
+
+// The red-and-green can the men drink from, lying or held at `degrees`.
+void DrinkCan(Canvas& c, QPointF centre, qreal degrees, qreal length, qreal thickness) {
+    const Turned frame(c, centre, degrees);
+    const Cylinder can(length, thickness);
+    c.Path(can.Body(), Red, Black);
+    c.Path(can.Part(0.35, 0.7), Lime, Black);
+    c.Path(can.End(), Silver, Black);
+    const qreal r = can.Radius();
+    c.Path(EllipsePath(QRectF(can.At(1) - r / 5, -r / 3, r / 4, r / 2)), Grey, std::nullopt); // opening
+}
+
+// Rubble: dithered round lumps drawn back to front, each with a lighter bulge.
+struct Lump {
+    QRect Bounds;
+    Tone Shade;
+};
+
+Tone Lighter(Tone tone, int by) {
+    return Tone(std::max(int(Tone::Faint), int(tone) - by));
+}
+
+// `bulge` is how much lighter, in sixteenths, the lit part of each lump is.
+void Rubble(Canvas& c, std::span<const Lump> lumps, int bulge) {
+    for (const Lump& lump : lumps) {
+        const QRect b = lump.Bounds;
+        // The darkest lumps are solid black; their bulge is only a little lighter.
+        const bool solid = lump.Shade == Tone::Darker;
+        if (solid)
+            c.Ellipse(b, Black, Black);
+        else
+            c.DitherEllipse(b, lump.Shade);
+        c.DitherEllipse(
+            QRect(b.left() + b.width() / 6, b.top() + b.height() / 7, b.width() / 2, b.height() / 3),
+            solid ? Tone::Darker : Lighter(lump.Shade, bulge));
+        c.Ring(b, Black, 2);
+    }
+}
+
+// A bank of black rubble filling `area`: a taller back row of lumps and a
+// lower front row set between them.
+void RubbleBank(Canvas& c, QRect area, int across) {
+    std::vector<Lump> lumps;
+    const int h = area.height(), w = area.width() * 5 / (4 * across + 1);
+    const int step = (area.width() - w) / (across - 1);
+    for (int i = 0; i < across; ++i) {
+        const int rise = (i % 3) * h / 10;
+        lumps.push_back({QRect(area.left() + i * step, area.top() + rise, w, h - rise),
+                         i % 2 ? Tone::Dark : Tone::Darker});
+    }
+    for (int i = 0; i + 1 < across; ++i)
+        lumps.push_back(
+            {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
+             i % 2 ? Tone::Darker : Tone::Dark});
+    Rubble(c, lumps, 2);
+}
+
+// Dark round spots on a heap: battery ends and bolt heads.
+void Spots(Canvas& c, std::span<const QRect> spots) {
+    for (const QRect& spot : spots) {
+        c.Ellipse(spot, Black, Black);
+        c.Pixel(spot.left() + spot.width() / 3, spot.top() + spot.height() / 3, White);
+    }
+}
+
+// A low heap: a dithered mound with a black edge.
+void Mound(Canvas& c, QRect base, Tone tone) {
+    QPainterPath mound;
+    mound.moveTo(base.left(), base.bottom());
+    mound.cubicTo(base.left() + base.width() * 0.1, base.top(), base.right() - base.width() * 0.2, base.top(),
+                  base.right(), base.bottom());
+    mound.closeSubpath();
+    c.Dither(mound, tone);
+    c.Painter().setBrush(Qt::NoBrush);
+    c.Painter().setPen(QPen(QColor::fromRgb(Black), 2));
+    c.Painter().drawPath(mound);
+}
+
+// Repeatable scatter for speckles, so every build draws the same picture.
+class Scatter {
+  public:
+    explicit Scatter(std::uint32_t seed) : state_(seed) {}
+    int Next(int below) {
+        state_ = state_ * 1664525u + 1013904223u;
+        return int((state_ >> 8) % std::uint32_t(below));
+    }
+
+  private:
+    std::uint32_t state_;
+};
+
+// ---- Hulls of the dump -------------------------------------------------
+
+// A wedge-shaped hull, nose to the right, in a 246 x 187 frame: a long side
+// face, a narrow deck along its sloping top and a window panel ruled in
+// light blue near the top.
+struct HullLook {
+    QRgb Side;
+    QRgb Deck;
+    QRgb Panel = Blue;
+    QRgb Rules = Aqua;
+};
+
+const QPolygonF kHullSide{{8, 40}, {242, 124}, {226, 150}, {16, 166}};
+const QPolygonF kHullDeck{{8, 40}, {42, 16}, {244, 112}, {242, 124}};
+const QPolygonF kHullPanel{{30, 54}, {156, 100}, {150, 124}, {26, 82}};
+
+void Hull(Canvas& c, const HullLook& look) {
+    // Engine nozzles at the stern, behind the hull.
+    for (int y : {62, 112}) {
+        c.Rect(QRect(0, y, 14, 26), Grey, Black);
+        c.Rect(QRect(2, y + 5, 6, 16), Black, std::nullopt);
+    }
+    c.Polygon(kHullDeck.toPolygon(), look.Deck, Black, 2);
+    c.Polygon(kHullSide.toPolygon(), look.Side, Black, 2);
+    // A seam along the lower side and a hatch towards the nose.
+    c.Line(OnFace(kHullSide, QPointF(0, 0.8)), OnFace(kHullSide, QPointF(0.85, 0.8)), Black, 1);
+    c.Polygon(OnFace(kHullSide, QRectF(0.62, 0.35, 0.12, 0.3)), look.Side, Black, 1);
+    c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
+    for (qreal u : {0.2, 0.4, 0.6, 0.8})
+        c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 1);
+    c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 1);
+}
+
+const HullLook kRedHull{Red, Maroon};
+
+// A torn cable hanging from a wreck, its bare metal end at the bottom.
+void Cable(Canvas& c, QPointF from, QPointF bend, QPointF to, QRgb colour) {
+    QPainterPath centre;
+    centre.moveTo(from);
+    centre.quadTo(bend, to);
+    c.Path(Band(centre, 5), colour, Black);
+    c.Rect(QRect(int(to.x()) - 3, int(to.y()), 7, 6), Silver, Black);
+    c.Line({int(to.x()) - 2, int(to.y()) + 7}, {int(to.x()) - 4, int(to.y()) + 11}, Grey, 1);
+    c.Line({int(to.x()) + 2, int(to.y()) + 7}, {int(to.x()) + 4, int(to.y()) + 11}, Grey, 1);
+}
+
+// A jagged black tear across a face, between two points given in the face's
+// unit coordinates, `width` thick in those units.
+void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal width, int teeth) {
+    QPolygon upper, lower;
+    for (int i = 0; i <= teeth; ++i) {
+        const QPointF at = from + (to - from) * (qreal(i) / teeth);
+        // Two ragged edges that never repeat in step.
+        constexpr std::array<qreal, 7> ups{0.55, 0.1, 0.7, 0.25, 0.05, 0.6, 0.3};
+        constexpr std::array<qreal, 8> downs{0.2, 0.6, 0.1, 0.5, 0.35, 0.75, 0.15, 0.45};
+        const qreal up = width * ups[std::size_t(i) % ups.size()];
+        const qreal down = width * downs[std::size_t(i) % downs.size()];
+        upper << OnFace(face, at - QPointF(0, up));
+        lower.prepend(OnFace(face, at + QPointF(0, down)));
+    }
+    c.Polygon(upper + lower, Black, Black);
+}
+
+QPainterPath Area(const QPolygonF& points) {
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath HullSilhouette() {
+    return Area(kHullSide).united(Area(kHullDeck)).united(Area(QRectF(0, 60, 16, 82)));
+}
+
+// A hull broken off: only what `keep` covers is drawn, and the break, a
+// jagged line across it, shows dark.
+void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QPolygonF& brk) {
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(Area(keep), Qt::IntersectClip);
+    Hull(c, look);
+    p.setClipPath(HullSilhouette(), Qt::IntersectClip);
+    c.Polyline(brk.toPolygon(), Black, 7);
+    p.restore();
+}
+
+// ---- The shop figures ----------------------------------------------------
+
+// The robot shop's customer: a disc of a head on a narrow box of a body,
+// arms hanging or flung up, in an 88 x 303 frame. Its colours are the body's
+// and the chest plate's, so that P50 can recolour them.
+void BoxFigure(Canvas& c, QRgb body, QRgb plate, bool armsUp = false) {
+    Stick(c, {{38, 176}, {32, 288}, {18, 292}}, body, 8); // legs
+    Stick(c, {{50, 176}, {56, 288}, {70, 292}}, body, 8);
+    if (armsUp) {
+        Stick(c, {{32, 64}, {6, 40}, {0, -6}}, body, 7);
+        Stick(c, {{56, 64}, {84, 44}, {96, 4}}, body, 7);
+    } else {
+        Stick(c, {{32, 64}, {16, 122}, {12, 176}}, body, 7);
+        Stick(c, {{56, 64}, {72, 122}, {76, 176}}, body, 7);
+    }
+    Stick(c, {{44, 40}, {44, 58}}, body, 7); // neck
+    c.Rect(QRect(30, 56, 28, 126), body, Black, 2);
+    c.Rect(QRect(35, 70, 18, 32), plate, Black);
+    for (int y : {112, 124, 136})
+        c.Line({35, y}, {52, y}, Black, 1);
+    FrontHead(c, QRect(22, 4, 44, 44), body, 5);
 }
 
 } // namespace
 
+// The dark red man lying on his back, arms and legs flung wide, his can beside him.
 void DrawP29(Canvas& c) {
-    Placeholder(c);
+    Stick(c, {{92, 64}, {128, 34}, {156, 14}}, Maroon, 6); // legs spread
+    Stick(c, {{92, 66}, {130, 86}, {160, 104}}, Maroon, 6);
+    Stick(c, {{156, 14}, {164, 4}}, Maroon, 4);
+    Stick(c, {{160, 104}, {166, 94}}, Maroon, 4);
+    Stick(c, {{50, 62}, {62, 30}, {64, 6}}, Maroon, 5); // arms spread
+    Stick(c, {{50, 64}, {64, 92}, {72, 108}}, Maroon, 5);
+    Stick(c, {{40, 62}, {94, 65}}, Maroon, 7); // body
+    HeadUp(c, {24, 60}, 18, Maroon);
+    DrinkCan(c, {112, 100}, 12, 26, 15);
 }
+
+// The blue man on his back, holding his can up over his face.
 void DrawP30(Canvas& c) {
-    Placeholder(c);
+    Stick(c, {{110, 70}, {62, 72}, {14, 74}}, Blue, 6); // legs
+    Stick(c, {{110, 72}, {70, 80}, {20, 84}}, Blue, 6);
+    Stick(c, {{14, 74}, {8, 64}}, Blue, 4);
+    Stick(c, {{20, 84}, {12, 76}}, Blue, 4);
+    Stick(c, {{108, 71}, {176, 68}}, Blue, 7);            // body
+    Stick(c, {{170, 68}, {140, 80}, {118, 82}}, Blue, 5); // arm on the ground
+    Stick(c, {{170, 66}, {160, 44}, {176, 26}}, Blue, 5); // arm holding the can
+    HeadUp(c, {200, 64}, 20, Blue);
+    DrinkCan(c, {186, 18}, -30, 30, 17);
 }
+
+// The can left behind, lying on its side.
 void DrawP31(Canvas& c) {
-    Placeholder(c);
+    DrinkCan(c, {23, 19}, -14, 36, 20);
 }
+
+// The battery pile: a small dithered heap with dark round ends showing.
 void DrawP32(Canvas& c) {
-    Placeholder(c);
+    Mound(c, QRect(2, 6, 50, 47), Tone::Mid);
+    const std::array<QRect, 6> spots{
+        {{18, 16, 9, 9}, {30, 22, 8, 8}, {12, 30, 8, 8}, {24, 34, 10, 9}, {37, 36, 8, 8}, {8, 43, 7, 6}}};
+    Spots(c, spots);
 }
+
+// A dead battery: a red cylinder with cyan marks, its grey cap to the right.
 void DrawP33(Canvas& c) {
-    Placeholder(c);
+    const Turned frame(c, {21, 19}, -22);
+    const Cylinder battery(34, 17);
+    c.Path(battery.Body(), Red, Black);
+    c.Path(battery.Part(0.78, 1), Grey, Black);
+    c.Path(battery.End(), Silver, Black);
+    c.Rect(QRect(int(battery.At(1)) + 1, -3, 4, 6), Grey, Black); // the contact
+    // A plus and a stripe in cyan.
+    c.Rect(QRect(-9, -2, 9, 3), Aqua, std::nullopt);
+    c.Rect(QRect(-6, -5, 3, 9), Aqua, std::nullopt);
+    c.Rect(QRect(4, -7, 3, 14), Aqua, std::nullopt);
 }
+
+// The heap once the batteries are gone: low and flat, a few dark spots left.
 void DrawP34(Canvas& c) {
-    Placeholder(c);
+    Mound(c, QRect(1, 14, 52, 23), Tone::Mid);
+    const std::array<QRect, 3> spots{{{14, 24, 7, 6}, {30, 22, 6, 6}, {40, 29, 6, 5}}};
+    Spots(c, spots);
 }
+
+// A big cluster of dark rubble lumps, the farthest at the top.
 void DrawP35(Canvas& c) {
-    Placeholder(c);
+    const std::array<Lump, 15> lumps{{
+        {{58, 6, 74, 66}, Tone::Deep},
+        {{120, 2, 70, 62}, Tone::Dark},
+        {{174, 22, 60, 58}, Tone::Deep},
+        {{20, 40, 70, 66}, Tone::Dark},
+        {{84, 36, 80, 70}, Tone::Darker},
+        {{150, 50, 74, 68}, Tone::Dark},
+        {{4, 86, 66, 64}, Tone::Deep},
+        {{56, 80, 78, 74}, Tone::Dark},
+        {{128, 90, 72, 66}, Tone::Deep},
+        {{188, 84, 56, 62}, Tone::Darker},
+        {{28, 132, 70, 66}, Tone::Darker},
+        {{92, 136, 78, 72}, Tone::Dark},
+        {{160, 134, 70, 66}, Tone::Deep},
+        {{66, 118, 44, 40}, Tone::Deep},
+        {{206, 150, 38, 42}, Tone::Dark},
+    }};
+    Rubble(c, lumps, 2);
 }
+
+// The red wedge-shaped hull.
 void DrawP36(Canvas& c) {
-    Placeholder(c);
+    Hull(c, kRedHull);
 }
+
+// The red hull wrecked: torn across its window, three cables hanging out.
 void DrawP37(Canvas& c) {
-    Placeholder(c);
+    Hull(c, kRedHull);
+    Tear(c, kHullPanel, {-0.08, 0.62}, {1.1, 0.42}, 0.6, 13);
+    const std::array<std::pair<qreal, QRgb>, 3> cables{{{0.28, Maroon}, {0.55, Fuchsia}, {0.82, Green}}};
+    for (std::size_t i = 0; i < cables.size(); ++i) {
+        const auto [u, colour] = cables[i];
+        const QPointF from = OnFace(kHullPanel, QPointF(u, 0.7));
+        const qreal sway = i % 2 ? 14 : -12;
+        Cable(c, from, from + QPointF(sway, 40), from + QPointF(sway / 2, 64 - 10 * qreal(i)), colour);
+    }
 }
+
+// A yellow hull broken off at the stern, lying on a heap of black rubble.
 void DrawP38(Canvas& c) {
-    Placeholder(c);
+    {
+        const Turned frame(c, {-6, 8}, 6, 0.76);
+        const QPolygonF brk{{44, 0}, {30, 50}, {46, 76}, {26, 104}, {40, 134}, {24, 190}};
+        QPolygonF keep = brk;
+        keep << QPointF(300, 190) << QPointF(300, 0);
+        BrokenHull(c, {Yellow, Olive}, keep, brk);
+        // Dark red scorch marks on the side.
+        for (const auto& mark : std::array<QPolygon, 3>{{
+                 QPolygon({{52, 84}, {80, 92}, {74, 120}, {48, 112}}),
+                 QPolygon({{172, 118}, {200, 112}, {204, 128}, {180, 136}}),
+                 QPolygon({{110, 128}, {142, 124}, {136, 140}, {112, 142}}),
+             }})
+            c.Polygon(mark, Maroon, std::nullopt);
+    }
+    RubbleBank(c, QRect(2, 118, 182, 56), 4);
 }
+
+// A tall dark slab of rubble.
 void DrawP39(Canvas& c) {
-    Placeholder(c);
+    const QPolygon front({{18, 14}, {74, 22}, {86, 194}, {8, 190}});
+    const QPolygon side({{4, 10}, {18, 14}, {8, 190}, {2, 180}});
+    c.Dither(front, Tone::Dark);
+    c.Dither(side, Tone::Darker);
+    c.Outline(front, Black, 2);
+    c.Outline(side, Black, 2);
+    for (auto [a, b] : std::array<std::pair<QPoint, QPoint>, 4>{
+             {{{24, 60}, {50, 74}}, {{40, 110}, {70, 104}}, {{20, 148}, {48, 160}}, {{56, 40}, {62, 58}}}})
+        c.Line(a, b, Black, 2);
 }
+
+// A long dark strip of rubble, its top edge uneven.
 void DrawP40(Canvas& c) {
-    Placeholder(c);
+    const std::array<int, 11> top{14, 6, 12, 4, 10, 8, 3, 12, 6, 10, 16};
+    QPolygon strip;
+    for (std::size_t i = 0; i < top.size(); ++i)
+        strip << QPoint(2 + int(i) * 195 / int(top.size() - 1), top[i]);
+    strip << QPoint(197, 46) << QPoint(2, 46);
+    c.Dither(strip, Tone::Dark);
+    c.Dither(QPolygon({{30, 22}, {90, 18}, {150, 24}, {120, 32}, {50, 32}}), Tone::Deep);
+    c.Outline(strip, Black, 2);
 }
+
+// A green wreck, its front broken off and hoses hanging out of it.
 void DrawP41(Canvas& c) {
-    Placeholder(c);
+    const Turned frame(c, {0, 12}, 0, 0.85);
+    const QPolygonF brk{{204, 80}, {188, 104}, {200, 120}, {182, 136}, {194, 150}, {180, 180}};
+    QPolygonF keep = brk;
+    keep << QPointF(-20, 180) << QPointF(-20, 0) << QPointF(204, 0);
+    BrokenHull(c, {Green, Lime}, keep, brk);
+    Cable(c, {192, 108}, {240, 100}, {236, 150}, Teal);
+    Cable(c, {190, 122}, {214, 150}, {200, 170}, Olive);
+    Cable(c, {186, 136}, {250, 140}, {222, 176}, Red);
+    Cable(c, {186, 148}, {150, 176}, {178, 178}, Yellow);
 }
+
+// A magenta wreck on black rubble: a crumpled grey star on it, dark red
+// blocks piled at its right-hand end.
 void DrawP42(Canvas& c) {
-    Placeholder(c);
+    {
+        const Turned frame(c, {6, 8}, 0, 0.84, 0.56);
+        const QPolygonF brk{{40, 0}, {26, 50}, {40, 90}, {20, 130}, {34, 170}};
+        QPolygonF keep = brk;
+        keep << QPointF(260, 170) << QPointF(260, 0);
+        BrokenHull(c, {Fuchsia, Purple}, keep, brk);
+    }
+    // The dark red blocks at the right-hand end.
+    for (const QRect& block : std::array<QRect, 6>{{{186, 64, 30, 36},
+                                                    {214, 70, 30, 30},
+                                                    {194, 36, 26, 30},
+                                                    {220, 44, 24, 26},
+                                                    {204, 14, 22, 24},
+                                                    {168, 84, 22, 18}}})
+        c.Rect(block, Maroon, Black, 2);
+    RubbleBank(c, QRect(0, 96, 250, 44), 5);
+    // The crumpled star, lying on the deck towards the stern.
+    QPolygon star;
+    const std::array<int, 14> reach{24, 9, 20, 8, 26, 11, 18, 8, 22, 10, 17, 7, 23, 9};
+    for (std::size_t i = 0; i < reach.size(); ++i) {
+        const double a = double(i) * 2 * 3.14159265 / double(reach.size()) - 1.3;
+        star << QPoint(56 + int(std::lround(reach[i] * std::cos(a) * 1.2)),
+                       26 + int(std::lround(reach[i] * std::sin(a) * 0.75)));
+    }
+    c.Polygon(star, Grey, Black, 2);
+    for (int i = 0; i < 14; i += 3)
+        c.Line({56, 26}, star.point(qsizetype(i)), Silver, 1);
 }
+
+// The key card: small, yellow, with a black magnetic stripe and two thin ones.
 void DrawP43(Canvas& c) {
-    Placeholder(c);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(1, 5, 34, 25), 3, 3);
+    c.Path(card, Yellow, Black, 2);
+    c.Rect(QRect(2, 10, 32, 6), Black, std::nullopt);
+    c.Rect(QRect(5, 20, 18, 2), Black, std::nullopt);
+    c.Rect(QRect(5, 24, 12, 2), Black, std::nullopt);
+    c.Rect(QRect(26, 20, 6, 6), Olive, Black); // the chip
 }
+
+// A tall grey mound with a domed top, full of bright scraps.
 void DrawP44(Canvas& c) {
-    Placeholder(c);
+    QPainterPath mound;
+    mound.moveTo(8, 210);
+    mound.cubicTo(8, 160, 12, 120, 22, 80);
+    mound.cubicTo(40, 4, 136, 4, 154, 80);
+    mound.cubicTo(166, 124, 176, 170, 176, 210);
+    mound.closeSubpath();
+    c.Path(mound, Grey, Black, 2);
+    Scatter scatter(44);
+    const std::array<QRgb, 5> scraps{Lime, Red, Blue, White, Green};
+    for (int i = 0; i < 150; ++i) {
+        const QPoint at(6 + scatter.Next(168), 12 + scatter.Next(194));
+        if (!mound.contains(QRectF(at, QSizeF(6, 6)))) continue;
+        const QRgb colour = scraps[std::size_t(i) % scraps.size()];
+        const int w = 2 + scatter.Next(4), h = 2 + scatter.Next(3);
+        c.Rect(QRect(at, QSize(w, h)), colour, std::nullopt);
+    }
 }
+
+// The coder: a purple hand-held box with a cyan display and a keypad.
 void DrawP45(Canvas& c) {
-    Placeholder(c);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(4, 4, 40, 50), 5, 5);
+    c.Path(body, Purple, Black, 2);
+    c.Rect(QRect(16, 1, 16, 4), Black, std::nullopt); // the card slot
+    c.Rect(QRect(9, 9, 30, 14), Aqua, Black, 2);
+    c.Line({12, 16}, {18, 13}, Teal, 1);
+    c.Line({18, 13}, {24, 19}, Teal, 1);
+    c.Line({24, 19}, {34, 12}, Teal, 1);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            c.Rect(QRect(10 + col * 10, 28 + row * 8, 7, 5), col == 2 && row == 2 ? Red : Silver, Black);
 }
+
+// A tall purple box, three grey slats across its magenta top.
 void DrawP46(Canvas& c) {
-    Placeholder(c);
+    const QPolygonF top{{30, 8}, {86, 8}, {60, 100}, {2, 100}};
+    const QPolygonF front{{2, 100}, {60, 100}, {60, 208}, {2, 208}};
+    const QPolygonF side{{60, 100}, {86, 8}, {86, 130}, {60, 208}};
+    c.Polygon(side.toPolygon(), Navy, Black, 2);
+    c.Polygon(front.toPolygon(), Purple, Black, 2);
+    c.Polygon(top.toPolygon(), Fuchsia, Black, 2);
+    for (qreal v : {0.2, 0.5, 0.8})
+        c.Polygon(OnFace(top, QRectF(0.04, v - 0.05, 0.92, 0.1)), Silver, Black);
+    c.Line(OnFace(front, QPointF(0, 0.5)), OnFace(front, QPointF(1, 0.5)), Black, 1);
+    c.Rect(QRect(24, 140, 14, 6), Black, std::nullopt);
 }
+
+// The green shopkeeper, facing us with his hands on his hips. Green is his
+// alone, so that P49 can make him red.
 void DrawP47(Canvas& c) {
-    Placeholder(c);
+    Stick(c, {{44, 168}, {26, 268}, {10, 271}}, Green, 8); // legs
+    Stick(c, {{44, 168}, {62, 268}, {78, 271}}, Green, 8);
+    Stick(c, {{44, 74}, {44, 170}}, Green, 9);            // body
+    Stick(c, {{44, 96}, {10, 126}, {36, 160}}, Green, 7); // arms akimbo
+    Stick(c, {{44, 96}, {78, 126}, {52, 160}}, Green, 7);
+    FrontHead(c, QRect(6, 2, 76, 76), Green, 7);
 }
+
 void DrawP48(Canvas& c) {
-    Placeholder(c);
+    BoxFigure(c, Fuchsia, Purple);
 }
+
 Derivation DeriveP49() {
-    return {"P47", false, {{Black, Red}}};
+    return {"P47", false, {{Green, Red}}};
 }
+
 Derivation DeriveP50() {
-    return {"P48", false, {{Black, Red}}};
+    return {"P48", false, {{Fuchsia, Blue}, {Purple, Navy}}};
 }
+
+// The wrench: grey, an open jaw at the top, the grip half red, half blue.
 void DrawP51(Canvas& c) {
-    Placeholder(c);
+    const Turned frame(c, {27, 30}, -45);
+    QPainterPath jaw;
+    jaw.addEllipse(QRectF(8, -11, 22, 22));
+    jaw = jaw.subtracted(Area({{20, -4}, {34, -6}, {34, 6}, {20, 4}}));
+    c.Path(jaw, Grey, Black, 2);
+    c.Path(Area({{-6, -4}, {10, -4}, {10, 4}, {-6, 4}}), Grey, Black, 2);
+    c.Path(Area({{-20, -6}, {-6, -6}, {-6, 6}, {-20, 6}}), Red, Black, 2);
+    QPainterPath end;
+    end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
+    c.Path(end, Blue, Black, 2);
 }
+
+// The wrecked shop: a magenta customer thrown among flying rods, rings and a block.
 void DrawP52(Canvas& c) {
-    Placeholder(c);
+    auto rod = [&](QPoint from, QPoint to, QRgb colour) { c.Bar(QPolygon({from, to}), colour, 9); };
+    // Behind the figure.
+    rod({20, 40}, {130, 120}, Blue);
+    rod({250, 20}, {170, 160}, Purple);
+    rod({150, 10}, {266, 90}, Blue);
+    c.Ellipse(QRect(180, 190, 74, 36), Purple, Black, 2);
+    c.Ellipse(QRect(196, 200, 40, 14), White, Black, 1);
+    c.Ellipse(QRect(8, 196, 50, 84), Blue, Black, 2);
+    c.Ring(QRect(70, 8, 60, 32), Purple, 5);
+    {
+        const Turned frame(c, {186, 14}, 34, 0.95);
+        BoxFigure(c, Fuchsia, Purple, true);
+    }
+    // In front of it.
+    rod({6, 160}, {262, 118}, Purple);
+    rod({60, 296}, {160, 196}, Blue);
+    rod({200, 250}, {262, 300}, Purple);
+    rod({90, 60}, {70, 180}, Blue);
+    c.Ellipse(QRect(30, 84, 44, 26), Blue, Black, 2);
+    c.Ellipse(QRect(118, 250, 40, 22), Purple, Black, 2);
+    c.Ring(QRect(150, 136, 46, 46), Blue, 5);
+    // The blue block, tumbling.
+    {
+        const Turned frame(c, {26, 250}, -20);
+        c.Polygon({{0, 0}, {40, 0}, {40, 34}, {0, 34}}, Blue, Black, 2);
+        c.Polygon({{0, 0}, {14, -12}, {54, -12}, {40, 0}}, Navy, Black, 2);
+        c.Polygon({{40, 0}, {54, -12}, {54, 22}, {40, 34}}, Navy, Black, 2);
+    }
+    // Streaks behind what flies.
+    for (auto [a, b] : std::array<std::pair<QPoint, QPoint>, 8>{{{{4, 30}, {14, 36}},
+                                                                 {{256, 8}, {262, 2}},
+                                                                 {{176, 232}, {166, 240}},
+                                                                 {{20, 186}, {14, 178}},
+                                                                 {{250, 54}, {262, 48}},
+                                                                 {{60, 4}, {66, 12}},
+                                                                 {{104, 282}, {96, 292}},
+                                                                 {{8, 236}, {2, 228}}}})
+        c.Line(a, b, Black, 2);
 }
+
+// The beer: a tall dark red can with a grey rim and green scribbles.
 void DrawP53(Canvas& c) {
-    Placeholder(c);
+    const Turned frame(c, {16, 29}, -90);
+    const Cylinder can(48, 30);
+    c.Path(can.Body(), Maroon, Black, 2);
+    c.Path(can.Part(0.9, 1), Silver, Black);
+    c.Path(can.End(), Grey, Black);
+    c.Rect(QRect(int(can.At(1)) - 2, -6, 3, 5), Black, std::nullopt); // the opening
+    Scribble(c, can, 0.68, 7, 7, Lime);
+    Scribble(c, can, 0.45, 6, 6, Lime);
+    Scribble(c, can, 0.24, 7, 5, Lime);
 }
+
+// A tin: a squat olive cylinder under a yellow lid, magenta scribbles round it.
 void DrawP54(Canvas& c) {
-    Placeholder(c);
+    const Turned frame(c, {30, 28}, -90);
+    const Cylinder tin(36, 56);
+    c.Path(tin.Body(), Olive, Black, 2);
+    c.Path(tin.Part(0.86, 1), Yellow, Black);
+    c.Path(tin.End(), Yellow, Black, 2);
+    c.Ring(QRect(int(tin.At(1)) - 4, -20, 8, 40), Olive, 1);
+    Scribble(c, tin, 0.46, 8, 9, Fuchsia);
+    Scribble(c, tin, 0.18, 7, 7, Fuchsia);
 }
+
+// A see-through cyan pack of blue lumps with red streaks.
 void DrawP55(Canvas& c) {
-    Placeholder(c);
+    QPainterPath pack;
+    pack.moveTo(10, 14);
+    pack.cubicTo(30, 4, 40, 4, 58, 14);
+    pack.lineTo(58, 44);
+    pack.cubicTo(40, 54, 30, 54, 10, 44);
+    pack.closeSubpath();
+    c.Path(pack, Aqua, Black, 2);
+    // Crimped ends.
+    for (int x : {2, 58}) {
+        QPolygon crimp;
+        for (int i = 0; i <= 8; ++i)
+            crimp << QPoint(x + (i % 2 ? 8 : 0), 12 + i * 4);
+        crimp << QPoint(x + 8, 44) << QPoint(x + 8, 12);
+        c.Polygon(crimp, Aqua, Black);
+    }
+    for (const QRect& ball : std::array<QRect, 5>{
+             {{14, 14, 18, 18}, {30, 12, 18, 18}, {22, 28, 18, 18}, {38, 26, 18, 18}, {12, 30, 14, 12}}}) {
+        c.Ellipse(ball, Blue, Black);
+        c.Line({ball.left() + 4, ball.top() + 10}, {ball.left() + 10, ball.top() + 4}, Red, 2);
+        c.Line({ball.left() + 8, ball.top() + 13}, {ball.left() + 13, ball.top() + 9}, Red, 1);
+    }
+    // Glints on the film.
+    c.Line({16, 12}, {26, 9}, White, 2);
+    c.Line({50, 44}, {56, 41}, White, 2);
 }
+
+// Bloodshot eyes, cyan with blue pupils and red veins, to lie on P47's face.
 void DrawP56(Canvas& c) {
-    Placeholder(c);
+    for (int left : {1, 29}) {
+        const QRect eye(left, 4, 26, 32);
+        c.Ellipse(eye, Aqua, Black, 2);
+        const QPoint mid = eye.center();
+        for (auto [dx, dy, ex, ey] : std::array<std::array<int, 4>, 4>{
+                 {{-12, -6, -5, -2}, {11, -8, 5, -3}, {-11, 8, -5, 3}, {10, 9, 4, 4}}}) {
+            c.Line(mid + QPoint(dx, dy), mid + QPoint((dx + ex) / 2, dy / 2 + ey), Red, 1);
+            c.Line(mid + QPoint((dx + ex) / 2, dy / 2 + ey), mid + QPoint(ex, ey), Red, 1);
+        }
+        c.Ellipse(QRect(mid.x() - 5, mid.y() - 5, 10, 10), Blue, Black);
+        c.Rect(QRect(mid.x() - 1, mid.y() - 1, 3, 3), Black, std::nullopt);
+    }
 }
 
 } // namespace art
