@@ -1,99 +1,558 @@
-// Placeholder drawers until the artwork lands: an outline of the right size.
+// The snack bar's counter, the armoury, the restricted zone, the hangar and
+// the dock: P57 … P83, and the program's icon.
 #include "assets/art/Drawers.h"
+
+#include <array>
+#include <cmath>
 
 namespace art {
 namespace {
 
-void Placeholder(Canvas& c) {
-    c.Frame(c.Area().adjusted(1, 1, -1, -1), Black);
+using Plane = QPolygonF;
+
+QPolygon Points(std::initializer_list<QPoint> points) {
+    return QPolygon(QList<QPoint>(points));
+}
+
+// A thick limb, a body or a gun barrel: a bar along the points, edged in black.
+void Stroke(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int width) {
+    c.Bar(Points(points), colour, width);
+}
+
+// A round head whose two eyes look the way the figure faces (+1 right, -1 left).
+void RoundHead(Canvas& c, QPoint centre, int radius, QRgb colour, int facing) {
+    c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
+    const int eye = std::max(2, radius / 5);
+    for (int dx : {radius / 5, radius / 2 + 2})
+        c.Rect(QRect(centre.x() + facing * dx - eye / 2, centre.y() - radius / 4, eye, eye + 1), Black,
+               std::nullopt);
+}
+
+// A spark: a small star of crossed strokes, edged when it must show on its own colour.
+void Star(Canvas& c, QPoint at, int size, QRgb colour, bool edged = false) {
+    const int d = std::max(1, size - 2);
+    for (int pass = edged ? 0 : 1; pass < 2; ++pass) {
+        const QRgb ink = pass ? colour : Black;
+        const int grow = pass ? 0 : 2;
+        c.Line(at - QPoint(size, 0), at + QPoint(size, 0), ink, 2 + grow);
+        c.Line(at - QPoint(0, size), at + QPoint(0, size), ink, 2 + grow);
+        c.Line(at - QPoint(d, d), at + QPoint(d, d), ink, 1 + grow);
+        c.Line(at - QPoint(d, -d), at + QPoint(d, -d), ink, 1 + grow);
+    }
+}
+
+// A black gun held at `grip`, its muzzle pointing along `towards` (a unit step).
+void HeldGun(Canvas& c, QPoint grip, QPoint towards) {
+    const QPoint across(towards.y(), -towards.x()); // the magazine's side
+    c.Polygon(Points({grip - towards * 22 - across * 4, grip - towards * 22 + across * 8,
+                      grip - towards * 8 + across * 4, grip - towards * 8 - across * 4}),
+              Black, std::nullopt); // stock
+    Stroke(c, {grip - towards * 10, grip + towards * 24}, Black, 9);
+    Stroke(c, {grip + towards * 20, grip + towards * 62}, Black, 4);
+    Stroke(c, {grip + towards * 12, grip + towards * 12 + across * 10}, Black, 5); // magazine
+}
+
+// Colours of a wedge-shaped ship seen from the side.
+struct Livery {
+    QRgb Body;
+    QRgb Nose;
+    QRgb Panel;
+    QRgb Rules;                      // lines ruled across the window panel
+    std::optional<QRgb> Marks;       // slanted stripes at the stern
+    std::optional<QRgb> HullRules{}; // lines ruled along the whole hull
+};
+
+// The wedge's outline on a 326 × 187 grid, nose to the right: a swept fin at
+// the stern, a flat top, the keel rising to the nose tip.
+constexpr int kWedgeGrid = 326;
+constexpr std::array<QPoint, 5> kHull{{{8, 26}, {250, 26}, {322, 64}, {30, 176}, {8, 156}}};
+constexpr std::array<QPoint, 4> kFin{{{16, 27}, {72, 27}, {40, 4}, {14, 4}}};
+constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
+constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
+// Where a word is lettered on the flank, below the panel and clear of the keel;
+// the olive ship's name sits near the stern, which the dock leaves uncovered.
+constexpr std::array<QPointF, 4> kFlank{{{58, 90}, {180, 88}, {176, 114}, {60, 128}}};
+constexpr std::array<QPointF, 4> kStern{{{24, 92}, {140, 88}, {138, 116}, {26, 128}}};
+
+template <std::size_t N> QPolygon OnWedge(const std::array<QPoint, N>& points, int width) {
+    QPolygon out;
+    for (QPoint p : points)
+        out << QPoint(p.x() * width / kWedgeGrid, p.y());
+    return out;
+}
+
+QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
+    QPolygonF quad;
+    for (QPointF p : corners)
+        quad << QPointF(p.x() * width / kWedgeGrid, p.y());
+    return quad;
+}
+
+void WedgeShip(Canvas& c, const Livery& look) {
+    const int w = c.Width();
+    const QPolygon hull = OnWedge(kHull, w);
+    // Engine nozzles at the stern, behind the hull.
+    for (int y : {44, 104})
+        c.Rect(QRect(1, y, 10, 26), Grey, Black);
+    c.Polygon(OnWedge(kFin, w), look.Body, Black, 2);
+    c.Polygon(hull, look.Body, Black, 2);
+    c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
+    if (look.HullRules) {
+        c.Painter().save();
+        c.Painter().setClipPath(AreaOf(hull));
+        for (int y = 40; y < 176; y += 16)
+            c.Line({0, y}, {w, y - 6}, *look.HullRules, 2);
+        c.Painter().restore();
+    }
+    const QPolygon panel = OnWedge(kPanel, w);
+    c.Polygon(panel, look.Panel, Black, 2);
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(panel));
+    for (int y = 49; y < 80; y += 11)
+        c.Line({0, y}, {w, y}, look.Rules, 1);
+    for (int x = 84 * w / kWedgeGrid + 22; x < 240 * w / kWedgeGrid; x += 26)
+        c.Line({x, 38}, {x - 4, 80}, look.Rules, 1);
+    c.Painter().restore();
+    c.Outline(panel, Black, 2);
+    if (look.Marks)
+        for (int x : {22, 40, 58})
+            c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
+}
+
+// A ship seen end-on: V-shaped wings over a pointed body with two engine cones.
+struct EndOnLook {
+    QRgb Wings;
+    QRgb Body;
+    QRgb Cones;
+};
+
+void EndOnShip(Canvas& c, const EndOnLook& look) {
+    const int m = c.Width() / 2, s = (c.Width() - 135) / 2; // wider pictures spread the wings
+    c.Polygon(Points({{m, 36}, {m + 30, 92}, {m, 176}, {m - 30, 92}}), look.Body, Black, 2);
+    for (int side : {-1, 1}) {
+        const int x = m + side * 30;
+        c.Polygon(Points({{x - 13, 100}, {x + 13, 100}, {x, 150}}), look.Cones, Black, 2);
+        c.Ellipse(QRect(x - 13, 94, 26, 12), look.Cones, Black, 2);
+    }
+    const int tip = 64 + s;
+    c.Polygon(Points({{m - tip, 8},
+                      {m - tip + 22, 8},
+                      {m, 70},
+                      {m + tip - 22, 8},
+                      {m + tip, 8},
+                      {m + 8, 98},
+                      {m - 8, 98}}),
+              look.Wings, Black, 2);
+    c.Ellipse(QRect(m - 8, 58, 16, 16), Aqua, Black, 2); // the cockpit where the wings meet
+}
+
+// A box in one-point perspective: world x across, y up, z away from the viewer.
+struct View {
+    QPointF Centre; // where the line of sight meets the picture
+    qreal Focal;
+    qreal Distance; // from the eye to the front plane z = 0
+    qreal Eye;      // height of the eye above the floor
+
+    QPoint operator()(qreal x, qreal y, qreal z) const {
+        const qreal s = Focal / (z + Distance);
+        return QPoint(int(std::lround(Centre.x() + x * s)), int(std::lround(Centre.y() + (Eye - y) * s)));
+    }
+};
+
+// Blotches of camouflage in natural colours, clipped to an area.
+void Camouflage(Canvas& c, const QPainterPath& area) {
+    c.Painter().save();
+    c.Painter().setClipPath(area);
+    c.Path(area, qRgb(128, 128, 64), std::nullopt);
+    struct Blotch {
+        QRect Bounds;
+        QRgb Colour;
+    };
+    const std::array<Blotch, 14> blotches{{
+        {{4, 6, 22, 16}, qRgb(64, 96, 0)},
+        {{40, 4, 20, 18}, qRgb(96, 64, 0)},
+        {{2, 40, 26, 18}, qRgb(32, 64, 0)},
+        {{30, 30, 18, 22}, qRgb(96, 64, 0)},
+        {{48, 40, 22, 16}, qRgb(64, 96, 0)},
+        {{12, 58, 22, 20}, qRgb(192, 160, 64)},
+        {{38, 58, 28, 16}, qRgb(32, 64, 0)},
+        {{0, 76, 20, 22}, qRgb(96, 64, 0)},
+        {{26, 78, 24, 18}, qRgb(64, 96, 0)},
+        {{52, 76, 20, 20}, qRgb(192, 160, 64)},
+        {{18, 20, 16, 14}, qRgb(192, 160, 64)},
+        {{52, 18, 16, 14}, qRgb(32, 64, 0)},
+        {{6, 24, 10, 10}, qRgb(96, 64, 0)},
+        {{44, 86, 14, 10}, qRgb(32, 64, 0)},
+    }};
+    for (const Blotch& b : blotches)
+        c.Ellipse(b.Bounds, b.Colour, std::nullopt);
+    c.Painter().restore();
 }
 
 } // namespace
 
+// A dark red tray heaped with green lumps.
 void DrawP57(Canvas& c) {
-    Placeholder(c);
+    const std::array<QRect, 9> lumps{{{4, 20, 20, 16},
+                                      {48, 20, 18, 16},
+                                      {18, 18, 20, 18},
+                                      {34, 18, 20, 18},
+                                      {10, 8, 20, 18},
+                                      {38, 8, 20, 18},
+                                      {24, 2, 20, 18},
+                                      {12, 24, 22, 12},
+                                      {34, 24, 22, 12}}};
+    for (std::size_t i = 0; i < lumps.size(); ++i) {
+        const QRect& r = lumps[i];
+        c.Ellipse(r, i % 3 == 1 ? Lime : Green, Black);
+        c.Rect(QRect(r.left() + r.width() / 4, r.top() + r.height() / 4, 3, 2), Lime, std::nullopt);
+    }
+    c.Polygon({{1, 32}, {66, 32}, {60, 53}, {7, 53}}, Maroon, Black, 2);
+    c.Line({4, 37}, {63, 37}, Black, 1);
+    c.Line({8, 46}, {59, 46}, Red, 1);
 }
+
+// A grey box with an angry face.
 void DrawP58(Canvas& c) {
-    Placeholder(c);
+    c.Polygon({{3, 24}, {16, 6}, {63, 6}, {50, 24}}, Silver, Black, 2);
+    c.Polygon({{50, 24}, {63, 6}, {63, 78}, {50, 96}}, Grey, Black, 2);
+    c.Rect(QRect(3, 24, 48, 73), Grey, Black, 2);
+    // Brows slant down towards the nose; the eyes are red wedges under them.
+    c.Line({8, 36}, {23, 45}, Black, 4);
+    c.Line({45, 36}, {30, 45}, Black, 4);
+    c.Polygon({{9, 45}, {22, 51}, {12, 58}}, Red, Black);
+    c.Polygon({{44, 45}, {31, 51}, {41, 58}}, Red, Black);
+    c.Polyline({{12, 84}, {18, 76}, {35, 76}, {41, 84}}, Black, 3);
+    c.Line({26, 58}, {26, 66}, Black, 2);
 }
+
+// A window pane in perspective: cyan glass scratched grey, in a black-and-white frame.
 void DrawP59(Canvas& c) {
-    Placeholder(c);
+    const Plane pane{QPointF(4, 4), QPointF(110, 24), QPointF(110, 110), QPointF(4, 130)};
+    c.Polygon(pane.toPolygon(), White, Black, 3);
+    const Plane glass = QPolygonF(OnFace(pane, QRectF(0.1, 0.09, 0.8, 0.82)));
+    c.Polygon(glass.toPolygon(), Aqua, Black, 2);
+    // The frame's white band is ruled black at the corners, like mitred joints.
+    for (QPointF corner : {QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)}) {
+        const QPointF inner(0.1 + 0.8 * corner.x(), 0.09 + 0.82 * corner.y());
+        c.Line(OnFace(pane, corner), OnFace(pane, inner), Black, 2);
+    }
+    const std::array<std::array<qreal, 4>, 6> scratches{{{0.15, 0.2, 0.45, 0.32},
+                                                         {0.5, 0.12, 0.62, 0.4},
+                                                         {0.2, 0.6, 0.55, 0.5},
+                                                         {0.6, 0.62, 0.85, 0.86},
+                                                         {0.3, 0.75, 0.4, 0.9},
+                                                         {0.7, 0.25, 0.88, 0.2}}};
+    for (auto [u0, v0, u1, v1] : scratches)
+        c.Line(OnFace(glass, QPointF(u0, v0)), OnFace(glass, QPointF(u1, v1)), Grey, 2);
+    c.Line(OnFace(glass, QPointF(0.08, 0.5)), OnFace(glass, QPointF(0.3, 0.1)), Silver, 3); // a glint
 }
+
+// A navy U-shaped counter, open at the back, its inner walls grey. It runs
+// off the bottom of the room, so the salesman inside shows only above it.
 void DrawP60(Canvas& c) {
-    Placeholder(c);
+    const View at{{181, -55}, 240, 4, 4.92};
+    constexpr qreal outer = 2.9, inner = 2.2, height = 2.42, front = 0.8, back = 6;
+    auto face = [&](std::initializer_list<std::array<qreal, 3>> corners, QRgb fill) {
+        QPolygon p;
+        for (auto [x, y, z] : corners)
+            p << at(x, y, z);
+        c.Polygon(p, fill, Black, 2);
+    };
+    // The arms going back: their inner walls and their tops.
+    for (int side : {-1, 1}) {
+        const qreal x = side * inner;
+        face({{x, height, front}, {x, height, back}, {x, 0, back}, {x, 0, front}}, Grey);
+        face({{side * outer, height, 0}, {side * outer, height, back}, {x, height, back}, {x, height, front}},
+             Blue);
+    }
+    face({{-outer, height, 0}, {outer, height, 0}, {inner, height, front}, {-inner, height, front}}, Blue);
+    face({{-outer, height, 0}, {outer, height, 0}, {outer, 0, 0}, {-outer, 0, 0}}, Navy);
+    // Panels along the front, under a lip.
+    c.Line(at(-outer, height - 0.15, 0), at(outer, height - 0.15, 0), Black, 2);
+    for (int i = 0; i < 5; ++i) {
+        const qreal x = -outer + 0.16 + i * 1.128;
+        c.Frame(QRect(at(x, height - 0.4, 0), at(x + 0.96, 0.9, 0)), Black, 2);
+    }
 }
+
+// A rifle, muzzle to the left: steel barrel and action, wooden stock.
 void DrawP61(Canvas& c) {
-    Placeholder(c);
+    const QRgb steel = qRgb(64, 64, 64), bright = qRgb(128, 128, 128), wood = qRgb(160, 96, 0),
+               darkWood = qRgb(96, 64, 0);
+    c.Rect(QRect(1, 8, 46, 4), steel, Black);                         // barrel
+    c.Rect(QRect(4, 5, 3, 3), Black, std::nullopt);                   // front sight
+    c.Polygon({{20, 11}, {46, 11}, {46, 16}, {24, 16}}, wood, Black); // fore-end
+    c.Rect(QRect(44, 6, 20, 10), steel, Black);                       // action
+    c.Line({46, 8}, {62, 8}, bright, 1);
+    c.Rect(QRect(48, 3, 12, 3), steel, Black);                         // sight rail
+    c.Polygon({{48, 16}, {55, 16}, {57, 25}, {51, 26}}, steel, Black); // magazine
+    c.Polyline({{58, 16}, {58, 21}, {65, 21}, {65, 16}}, Black, 1);    // trigger guard
+    c.Polygon({{63, 7}, {76, 9}, {88, 8}, {89, 23}, {82, 24}, {70, 17}, {63, 17}}, wood, Black); // stock
+    c.Line({68, 15}, {86, 11}, darkWood, 1);
+    c.Rect(QRect(86, 8, 3, 16), darkWood, Black); // butt plate
 }
+
+// A pistol, muzzle to the left.
 void DrawP62(Canvas& c) {
-    Placeholder(c);
+    const QRgb steel = qRgb(96, 96, 128), dark = qRgb(64, 64, 64), grip = qRgb(96, 64, 0);
+    c.Polygon({{30, 17}, {47, 17}, {52, 40}, {37, 41}}, grip, Black, 1); // grip
+    for (int y = 22; y < 38; y += 4)
+        c.Line({36, y}, {47, y + 1}, Black, 1);
+    c.Polyline({{24, 17}, {24, 25}, {32, 27}}, Black, 2); // trigger guard
+    c.Line({28, 18}, {29, 23}, Black, 1);                 // trigger
+    c.Rect(QRect(3, 8, 47, 10), steel, Black);            // slide
+    for (int x = 36; x < 48; x += 3)
+        c.Line({x, 10}, {x, 15}, dark, 1);
+    c.Rect(QRect(1, 10, 3, 5), dark, Black);       // muzzle
+    c.Rect(QRect(6, 5, 3, 3), dark, std::nullopt); // sights
+    c.Rect(QRect(44, 5, 4, 3), dark, std::nullopt);
 }
+
 Derivation DeriveP63() {
     return {"P62", true, {}};
 }
+
+// A camouflage vest seen from the front.
 void DrawP64(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP65(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP66(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP67(Canvas& c) {
-    Placeholder(c);
-}
-Derivation DeriveP68() {
-    return {"P67", true, {{Black, Red}}};
-}
-void DrawP69(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP70(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP71(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP72(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP73(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP74(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP75(Canvas& c) {
-    Placeholder(c);
-}
-Derivation DeriveP76() {
-    return {"P75", true, {{Black, Red}}};
-}
-void DrawP77(Canvas& c) {
-    Placeholder(c);
-}
-void DrawP78(Canvas& c) {
-    Placeholder(c);
-}
-Derivation DeriveP79() {
-    return {"P36", false, {{Black, Red}}};
-}
-void DrawP80(Canvas& c) {
-    Placeholder(c);
-}
-Derivation DeriveP81() {
-    return {"P77", false, {{Black, Red}}};
-}
-void DrawP82(Canvas& c) {
-    Placeholder(c);
-}
-Derivation DeriveP83() {
-    return {"P75", false, {{Black, Red}}};
+    const QPolygon vest = Points({{13, 2},
+                                  {25, 2},
+                                  {34, 36},
+                                  {44, 2},
+                                  {56, 2},
+                                  {54, 16},
+                                  {57, 30},
+                                  {65, 40},
+                                  {65, 90},
+                                  {52, 95},
+                                  {34, 93},
+                                  {17, 95},
+                                  {4, 90},
+                                  {4, 40},
+                                  {12, 30},
+                                  {15, 16}});
+    Camouflage(c, AreaOf(vest));
+    c.Outline(vest, Black, 2);
+    const QRgb binding = qRgb(32, 32, 0);
+    c.Line({34, 38}, {34, 92}, binding, 2); // the zip
+    for (int y = 44; y < 90; y += 6)
+        c.Line({32, y}, {36, y}, Black, 1);
+    for (int x : {10, 42})
+        c.Frame(QRect(x, 62, 16, 14), binding, 1); // pockets
+    c.Line({10, 66}, {25, 66}, binding, 1);
+    c.Line({42, 66}, {57, 66}, binding, 1);
 }
 
+// The charger: a navy terminal on a post, magenta zigzags on its cyan screen.
+void DrawP65(Canvas& c) {
+    c.Rect(QRect(14, 228, 78, 14), Navy, Black, 2); // foot
+    c.Rect(QRect(46, 96, 14, 134), Navy, Black, 2); // post
+    c.Ellipse(QRect(3, 3, 100, 100), Navy, Black, 2);
+    c.Ring(QRect(9, 9, 88, 88), Blue, 2);
+    c.Ellipse(QRect(21, 21, 64, 64), Aqua, Black, 2);
+    for (int y : {38, 54, 70}) {
+        QPolygon zig;
+        for (int x = 26; x <= 80; x += 6)
+            zig << QPoint(x, y + ((x / 6) % 2 ? -5 : 5));
+        c.Painter().save();
+        c.Painter().setClipRegion(QRegion(QRect(23, 23, 60, 60), QRegion::Ellipse));
+        c.Polyline(zig, Fuchsia, 2);
+        c.Painter().restore();
+    }
+    c.Rect(QRect(44, 110, 18, 6), Yellow, Black); // the charging slot
+}
+
+// A long, low purple cabinet with two panel doors.
+void DrawP66(Canvas& c) {
+    c.Polygon({{4, 30}, {26, 6}, {280, 6}, {302, 30}}, Purple, Black, 2);
+    c.Rect(QRect(4, 30, 299, 84), Purple, Black, 2);
+    c.Rect(QRect(4, 104, 299, 10), Black, std::nullopt);
+    for (int x : {24, 160}) {
+        c.Rect(QRect(x, 40, 122, 58), Purple, Black, 2);
+        c.Rect(QRect(x + 10, 48, 102, 42), Purple, Black, 1);
+    }
+    for (int x : {134, 172})
+        c.Rect(QRect(x, 60, 6, 18), Silver, Black);
+    c.Line({26, 18}, {280, 18}, Black, 1);
+}
+
+// The red guard: a big round head, a wide body, a black gun held across it.
+// Its left columns stay empty: the green guard, its mirror image, is cut there.
+void DrawP67(Canvas& c) {
+    c.Rect(QRect(60, 190, 26, 70), Red, Black, 2); // legs
+    c.Rect(QRect(108, 190, 26, 70), Red, Black, 2);
+    c.Rect(QRect(52, 256, 36, 16), Black, std::nullopt); // boots
+    c.Rect(QRect(106, 256, 38, 16), Black, std::nullopt);
+    c.Polygon({{52, 84}, {142, 84}, {150, 110}, {138, 200}, {56, 200}, {44, 110}}, Red, Black, 2);
+    c.Rect(QRect(56, 176, 82, 10), Black, std::nullopt); // belt
+    RoundHead(c, {96, 46}, 34, Red, 1);
+    // The gun, stock low on the left, barrel up to the right.
+    c.Polygon({{30, 208}, {42, 190}, {60, 200}, {48, 220}}, Black, std::nullopt);
+    Stroke(c, {{46, 202}, {140, 112}}, Black, 14);
+    Stroke(c, {{136, 116}, {160, 92}}, Black, 6);
+    Stroke(c, {{100, 150}, {114, 170}}, Black, 8); // magazine
+    c.Line({60, 192}, {134, 120}, Grey, 1);
+    Stroke(c, {{56, 96}, {38, 150}, {72, 178}}, Red, 16); // arms
+    Stroke(c, {{138, 96}, {150, 124}, {122, 132}}, Red, 16);
+}
+
+Derivation DeriveP68() {
+    return {"P67", true, {{Red, Green}}};
+}
+
+// The battery overdrawn with sparks of every colour.
+void DrawP69(Canvas& c) {
+    DrawP33(c);
+    struct Spark {
+        QPoint At;
+        int Size;
+        QRgb Colour;
+    };
+    const std::array<Spark, 9> sparks{{{{6, 6}, 5, Yellow},
+                                       {{20, 3}, 4, Aqua},
+                                       {{36, 7}, 5, Fuchsia},
+                                       {{39, 24}, 4, Lime},
+                                       {{30, 31}, 5, Yellow},
+                                       {{8, 30}, 4, Red},
+                                       {{22, 18}, 5, Red},
+                                       {{14, 15}, 3, Lime},
+                                       {{31, 16}, 3, Aqua}}};
+    for (const Spark& s : sparks)
+        Star(c, s.At, s.Size, s.Colour);
+}
+
+// The firecracker: a yellow tube with a red tip, blue sparks trailing behind.
+void DrawP70(Canvas& c) {
+    // The trail shows on the blue floor of the guarded zone too, so it is edged.
+    c.Polyline({{18, 40}, {12, 45}, {9, 44}, {5, 50}}, Black, 5);
+    c.Polyline({{18, 40}, {12, 45}, {9, 44}, {5, 50}}, Blue, 3);
+    for (auto [x, y, size] :
+         std::array<std::array<int, 3>, 4>{{{12, 45, 5}, {5, 50, 4}, {5, 37, 3}, {20, 50, 3}}})
+        Star(c, {x, y}, size, Blue, true);
+    Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
+    Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
+    c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
+    for (QPoint band : {QPoint(25, 31), QPoint(33, 23)})
+        c.Line(band - QPoint(5, 5), band + QPoint(5, 5), Red, 2);
+}
+
+// The red guard after the bang: one hand on its head, the gun hanging from the other.
+void DrawP71(Canvas& c) {
+    Stroke(c, {{50, 150}, {36, 244}}, Red, 6); // legs
+    Stroke(c, {{50, 150}, {64, 244}}, Red, 6);
+    Stroke(c, {{36, 244}, {24, 246}}, Red, 5);
+    Stroke(c, {{64, 244}, {76, 246}}, Red, 5);
+    Stroke(c, {{50, 152}, {50, 58}}, Red, 7); // body
+    RoundHead(c, {50, 34}, 22, Red, 1);
+    Stroke(c, {{50, 72}, {16, 48}, {34, 12}}, Red, 6);   // hand on the head
+    Stroke(c, {{50, 72}, {70, 110}, {78, 146}}, Red, 6); // arm down
+    HeldGun(c, {80, 150}, {0, 1});
+}
+
+// The green guard after the bang, squatting low with its head down, its gun
+// on the ground before it.
+void DrawP72(Canvas& c) {
+    HeldGun(c, {66, 112}, {-1, 0});
+    Stroke(c, {{120, 102}, {80, 76}, {100, 118}, {82, 120}}, Green, 7); // legs
+    Stroke(c, {{122, 104}, {90, 82}, {112, 118}, {94, 120}}, Green, 7);
+    Stroke(c, {{122, 102}, {100, 50}}, Green, 8);          // body
+    Stroke(c, {{100, 56}, {66, 80}, {50, 110}}, Green, 7); // hand on the gun
+    RoundHead(c, {80, 40}, 20, Green, -1);
+    Stroke(c, {{102, 52}, {108, 18}, {78, 12}}, Green, 7); // arm over the head
+}
+
+// Window grids along the hangar wall: eight lines across, four down, no frame,
+// spaced so that copies 160 pixels apart continue the grid.
+void DrawP73(Canvas& c) {
+    for (int x = 10; x < c.Width(); x += 20)
+        c.Rect(QRect(x - 2, 0, 6, c.Height()), Black, std::nullopt);
+    for (int y = 20; y < c.Height(); y += 40)
+        c.Rect(QRect(0, y - 2, c.Width(), 6), Black, std::nullopt);
+}
+
+// A big bright green box with two cyan triangular windows pointing at each other.
+void DrawP74(Canvas& c) {
+    const Plane front{QPointF(8, 40), QPointF(234, 12), QPointF(234, 302), QPointF(8, 286)};
+    const Plane side{QPointF(234, 12), QPointF(344, 50), QPointF(344, 280), QPointF(234, 302)};
+    c.Polygon(side.toPolygon(), Green, Black, 3);
+    c.Polygon(front.toPolygon(), Lime, Black, 3);
+    for (qreal v : {0.16, 0.84})
+        c.Line(OnFace(front, QPointF(0, v)), OnFace(front, QPointF(1, v)), Black, 2);
+    for (qreal v : {0.16, 0.84})
+        c.Line(OnFace(side, QPointF(0, v)), OnFace(side, QPointF(1, v)), Black, 2);
+    auto window = [&](std::initializer_list<QPointF> corners) {
+        QPolygon p;
+        for (QPointF uv : corners)
+            p << OnFace(front, uv);
+        c.Polygon(p, Aqua, Black, 3);
+    };
+    window({{0.08, 0.26}, {0.44, 0.48}, {0.08, 0.7}});
+    window({{0.92, 0.26}, {0.56, 0.48}, {0.92, 0.7}});
+    c.Polygon(OnFace(side, QRectF(0.3, 0.3, 0.4, 0.36)), Teal, Black, 2);
+}
+
+// The yellow ship, nose to the right.
+void DrawP75(Canvas& c) {
+    WedgeShip(c, {Yellow, Green, Fuchsia, Aqua, Red});
+}
+
+Derivation DeriveP76() {
+    return {"P75", true, {{Yellow, Blue}, {Green, Navy}}};
+}
+
+// A ship seen end-on: olive wings, yellow body, magenta engine cones.
+void DrawP77(Canvas& c) {
+    EndOnShip(c, {Olive, Yellow, Fuchsia});
+}
+
+void DrawP78(Canvas& c) {
+    EndOnShip(c, {Navy, Blue, Fuchsia});
+}
+
+Derivation DeriveP79() {
+    return {"P36", false, {{Red, Maroon}, {Maroon, Red}, {Aqua, Red}}};
+}
+
+// The olive ship the card opens, its name lettered in yellow on its flank.
+void DrawP80(Canvas& c) {
+    WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
+    c.TextInQuad(QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow, Black, 1, Face::NarrowBold);
+}
+
+Derivation DeriveP81() {
+    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}}};
+}
+
+// A black ship ruled with dark red lines, nose to the left.
+void DrawP82(Canvas& c) {
+    c.Painter().translate(c.Width(), 0);
+    c.Painter().scale(-1, 1);
+    WedgeShip(c, {Black, Black, Black, Maroon, std::nullopt, Maroon});
+    c.Painter().resetTransform();
+}
+
+namespace {
+void LetterTaxi(Canvas& c) {
+    c.TextInQuad(QStringLiteral("ТАКСИ"), OnWedge(kFlank, c.Width()), Blue, Black, 1, Face::NarrowBold);
+}
+} // namespace
+
+Derivation DeriveP83() {
+    return {"P75", false, {{Yellow, Green}, {Green, Lime}, {Red, Lime}}, LetterTaxi};
+}
+
+// The program's icon: a teal disc, a yellow bolt across it, a striped column in front.
 void DrawIcon(Canvas& c) {
-    c.Ellipse(c.Area().adjusted(2, 2, -3, -3), Teal, Black);
+    c.Ellipse(QRect(1, 1, 29, 29), Teal, Black);
+    c.Polygon({{2, 27}, {11, 15}, {9, 14}, {19, 6}, {17, 5}, {29, 2}, {21, 9}, {23, 10}, {13, 19}, {15, 20}},
+              Yellow, Black);
+    c.Rect(QRect(10, 25, 12, 3), Black, std::nullopt);
+    c.Rect(QRect(9, 28, 14, 3), Maroon, Black);
+    const std::array<QRgb, 5> stripes{Purple, Yellow, Grey, Purple, Yellow};
+    for (std::size_t i = 0; i < stripes.size(); ++i)
+        c.Rect(QRect(13, 9 + 3 * int(i), 6, 3), stripes[i], std::nullopt);
+    c.Frame(QRect(12, 8, 8, 17), Black);
+    c.Rect(QRect(12, 5, 8, 4), Maroon, Black);
 }
 
 } // namespace art
