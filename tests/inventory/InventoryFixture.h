@@ -92,4 +92,8 @@ class InventoryTest : public testing_host::GameTest {
     }
 };
 
+// The same fixture with a table of cases, a fresh game for each.
+template <class Case, class Base = InventoryTest>
+class InventoryCases : public Base, public ::testing::WithParamInterface<Case> {};
+
 } // namespace inventory_test

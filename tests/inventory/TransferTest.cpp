@@ -118,7 +118,7 @@ struct FindCase {
     int found;
 };
 
-class FindThingTest : public InventoryTest, public ::testing::WithParamInterface<FindCase> {};
+using FindThingTest = inventory_test::InventoryCases<FindCase>;
 
 TEST_P(FindThingTest, TakesTheHighestNumberedSlotWithTheKey) {
     for (const std::string& key : GetParam().givenFromSlot2)

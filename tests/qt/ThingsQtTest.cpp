@@ -1,0 +1,50 @@
+// The inventory window under the real host.
+#include "inventory/ThingBox.h"
+#include "shell/game/Game.h"
+#include "shell/qt/QtHost.h"
+#include "shell/vcl/Form.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QInputDevice>
+#include <QPixmap>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One application object per process, whichever test file makes it.
+QApplication& App() {
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
+    // The device list must outlive the application, which deletes the mouse
+    // that the first test click registers there.
+    QInputDevice::devices();
+    static int argc = 1;
+    static char name[] = "qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class ThingsQtTest : public ::testing::Test {
+  protected:
+    QApplication& app = App(); // before any window
+    qthost::QtHost host;
+    game::Game game{host};
+};
+
+TEST_F(ThingsQtTest, AClickOnSlotOneFramesItAndEnablesNone) {
+    QWidget* things = host.WindowOf(game.THINGS());
+    ASSERT_TRUE(things->isVisible());
+    const QPoint insideTheFrame(8 + 1, 16 + 1); // only the frame's inner line draws here
+    const QColor before = things->grab().toImage().pixelColor(insideTheFrame);
+    QTest::mouseClick(things, Qt::LeftButton, {}, QPoint(15 + 18, 23 + 18)); // the middle of Thing1
+    EXPECT_NE(things->grab().toImage().pixelColor(insideTheFrame), before);
+    EXPECT_EQ(game.THINGS().Get<vcl::TBevel>("Bevel1").Shape(), vcl::TBevelShape::bsFrame);
+    EXPECT_TRUE(game.THINGS().Get<vcl::TBitBtn>("NONE").Enabled());
+    EXPECT_EQ(game.THINGS().Hint, "xlop");
+}
+
+} // namespace
