@@ -74,3 +74,26 @@ expect_exit_status() {
     GAME_PID=""
     [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
 }
+
+# double_click_at TITLE X Y
+double_click_at() {
+    local id
+    id=$(window_id "$1")
+    [ -n "$id" ] || fail "no visible window $1 to click"
+    xdotool mousemove --window "$id" "$2" "$3" click --repeat 2 --delay 80 1
+}
+
+# Closes the next message box with its OK button, by the keyboard.
+answer_message() {
+    wait_for "a message box" is_visible "Sector One"
+    local id
+    id=$(window_id "Sector One")
+    wait_for "the message box to close" press_return_on "$id"
+}
+# Focuses the window and presses Return; succeeds once it has gone.
+press_return_on() {
+    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 && xdotool key Return >/dev/null 2>&1
+    sleep 0.2
+    ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
+}
