@@ -15,12 +15,11 @@ namespace {
 // painter's own frame comes back when this goes out of scope.
 class Turned {
   public:
-    Turned(Canvas& c, QPointF origin, qreal degrees = 0, qreal scaleX = 1, qreal scaleY = 0)
-        : painter_(c.Painter()) {
+    Turned(Canvas& c, QPointF origin, qreal degrees = 0, QSizeF scale = {1, 1}) : painter_(c.Painter()) {
         painter_.save();
         painter_.translate(origin);
         painter_.rotate(degrees);
-        painter_.scale(scaleX, scaleY > 0 ? scaleY : scaleX);
+        painter_.scale(scale.width(), scale.height());
     }
     Turned(const Turned&) = delete;
     Turned& operator=(const Turned&) = delete;
@@ -33,6 +32,13 @@ class Turned {
 QPainterPath EllipsePath(QRectF bounds) {
     QPainterPath path;
     path.addEllipse(bounds);
+    return path;
+}
+
+QPainterPath Area(const QPolygonF& points) {
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
     return path;
 }
 
@@ -117,12 +123,12 @@ struct Lump {
     Tone Shade;
 };
 
-Tone Lighter(Tone tone, int by) {
-    return Tone(std::max(int(Tone::Faint), int(tone) - by));
+// The lit bulge of a lump is two sixteenths lighter than the rest of it.
+Tone Lit(Tone tone) {
+    return Tone(int(tone) - 2);
 }
 
-// `bulge` is how much lighter, in sixteenths, the lit part of each lump is.
-void Rubble(Canvas& c, std::span<const Lump> lumps, int bulge) {
+void Rubble(Canvas& c, std::span<const Lump> lumps) {
     for (const Lump& lump : lumps) {
         const QRect b = lump.Bounds;
         // The darkest lumps are solid black; their bulge is only a little lighter.
@@ -133,7 +139,7 @@ void Rubble(Canvas& c, std::span<const Lump> lumps, int bulge) {
             c.DitherEllipse(b, lump.Shade);
         c.DitherEllipse(
             QRect(b.left() + b.width() / 6, b.top() + b.height() / 7, b.width() / 2, b.height() / 3),
-            solid ? Tone::Darker : Lighter(lump.Shade, bulge));
+            solid ? Tone::Darker : Lit(lump.Shade));
         c.Ring(b, Black, 2);
     }
 }
@@ -153,7 +159,7 @@ void RubbleBank(Canvas& c, QRect area, int across) {
         lumps.push_back(
             {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
              i % 2 ? Tone::Darker : Tone::Dark});
-    Rubble(c, lumps, 2);
+    Rubble(c, lumps);
 }
 
 // Dark round spots on a heap: battery ends and bolt heads.
@@ -251,13 +257,6 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
         lower.prepend(OnFace(face, at + QPointF(0, down)));
     }
     c.Polygon(upper + lower, Black, Black);
-}
-
-QPainterPath Area(const QPolygonF& points) {
-    QPainterPath path;
-    path.addPolygon(points);
-    path.closeSubpath();
-    return path;
 }
 
 QPainterPath HullSilhouette() {
@@ -380,7 +379,7 @@ void DrawP35(Canvas& c) {
         {{66, 118, 44, 40}, Tone::Deep},
         {{206, 150, 38, 42}, Tone::Dark},
     }};
-    Rubble(c, lumps, 2);
+    Rubble(c, lumps);
 }
 
 // The red wedge-shaped hull.
@@ -404,7 +403,7 @@ void DrawP37(Canvas& c) {
 // A yellow hull broken off at the stern, lying on a heap of black rubble.
 void DrawP38(Canvas& c) {
     {
-        const Turned frame(c, {-6, 8}, 6, 0.76);
+        const Turned frame(c, {-6, 8}, 6, {0.76, 0.76});
         const QPolygonF brk{{44, 0}, {30, 50}, {46, 76}, {26, 104}, {40, 134}, {24, 190}};
         QPolygonF keep = brk;
         keep << QPointF(300, 190) << QPointF(300, 0);
@@ -447,7 +446,7 @@ void DrawP40(Canvas& c) {
 
 // A green wreck, its front broken off and hoses hanging out of it.
 void DrawP41(Canvas& c) {
-    const Turned frame(c, {0, 12}, 0, 0.85);
+    const Turned frame(c, {0, 12}, 0, {0.85, 0.85});
     const QPolygonF brk{{204, 80}, {188, 104}, {200, 120}, {182, 136}, {194, 150}, {180, 180}};
     QPolygonF keep = brk;
     keep << QPointF(-20, 180) << QPointF(-20, 0) << QPointF(204, 0);
@@ -462,7 +461,7 @@ void DrawP41(Canvas& c) {
 // blocks piled at its right-hand end.
 void DrawP42(Canvas& c) {
     {
-        const Turned frame(c, {6, 8}, 0, 0.84, 0.56);
+        const Turned frame(c, {6, 8}, 0, {0.84, 0.56});
         const QPolygonF brk{{40, 0}, {26, 50}, {40, 90}, {20, 130}, {34, 170}};
         QPolygonF keep = brk;
         keep << QPointF(260, 170) << QPointF(260, 0);
@@ -599,7 +598,7 @@ void DrawP52(Canvas& c) {
     c.Ellipse(QRect(8, 196, 50, 84), Blue, Black, 2);
     c.Ring(QRect(70, 8, 60, 32), Purple, 5);
     {
-        const Turned frame(c, {186, 14}, 34, 0.95);
+        const Turned frame(c, {186, 14}, 34, {0.95, 0.95});
         BoxFigure(c, Fuchsia, Purple, true);
     }
     // In front of it.
