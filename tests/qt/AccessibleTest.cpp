@@ -11,14 +11,6 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 QStringList Spoken(QWidget* window) {
     QStringList names;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
@@ -29,7 +21,6 @@ QStringList Spoken(QWidget* window) {
 
 class AccessibleTest : public ::testing::Test {
   protected:
-    QApplication& app = App();
     qthost::QtHost host;
     game::Game game{host};
 };

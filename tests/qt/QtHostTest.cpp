@@ -14,14 +14,6 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // Answers the next message box that opens with OK, recording its text.
 void AnswerNextMessageBox(QString& text) {
     QTimer::singleShot(0, [&text] {
@@ -37,7 +29,6 @@ void AnswerNextMessageBox(QString& text) {
 
 class QtHostTest : public ::testing::Test {
   protected:
-    QApplication& app = App(); // before any window
     qthost::QtHost host;
     game::Game game{host};
 };

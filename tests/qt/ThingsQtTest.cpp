@@ -15,22 +15,8 @@
 
 namespace {
 
-// One application object per process, whichever test file makes it.
-QApplication& App() {
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    // The device list must outlive the application, which deletes the mouse
-    // that the first test click registers there.
-    QInputDevice::devices();
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 class ThingsQtTest : public ::testing::Test {
   protected:
-    QApplication& app = App(); // before any window
     qthost::QtHost host;
     game::Game game{host};
 };

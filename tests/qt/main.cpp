@@ -1,0 +1,11 @@
+// The Qt host's tests share one application object, made before any
+// window and gone after the last.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
