@@ -424,10 +424,10 @@ void DrawP69(Canvas& c) {
 // The firecracker: a yellow tube with a red tip, blue sparks trailing behind.
 void DrawP70(Canvas& c) {
     // The trail shows on the blue floor of the guarded zone too, so it is edged.
-    c.Polyline({{18, 40}, {12, 45}, {9, 44}, {5, 50}}, Black, 5);
-    c.Polyline({{18, 40}, {12, 45}, {9, 44}, {5, 50}}, Blue, 3);
+    c.Polyline({{18, 40}, {12, 45}, {10, 44}, {8, 48}}, Black, 5);
+    c.Polyline({{18, 40}, {12, 45}, {10, 44}, {8, 48}}, Blue, 3);
     for (auto [x, y, size] :
-         std::array<std::array<int, 3>, 4>{{{12, 45, 5}, {5, 50, 4}, {5, 37, 3}, {20, 50, 3}}})
+         std::array<std::array<int, 3>, 4>{{{12, 45, 5}, {8, 48, 4}, {5, 37, 3}, {20, 50, 3}}})
         Star(c, {x, y}, size, Blue, true);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
     Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
