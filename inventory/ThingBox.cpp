@@ -1,6 +1,8 @@
 #include "inventory/ThingBox.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 using namespace vcl::scene;
@@ -253,13 +255,20 @@ void TTHINGS::Receive(const vcl::TPicture& picture, std::string key, std::string
 
 void TTHINGS::Thing1DblClick(vcl::TComponent& Sender) {
     const std::string& key = Sender.Hint;
-    for (const auto& [item, remark] : kRemarks)
-        if (key == item) return Application().ShowMessage(std::string(remark));
-    if (key == "eat") return EatFood();
-    if (key == "beer") return DrinkBeer();
-    if (key == "card") return InsertCard();
-    if (key == "coder3") return RecodeCard();
-    if (key == "batz") return ChargeCoder(SlotNumber(Sender));
+    const auto* remark =
+        std::find_if(std::begin(kRemarks), std::end(kRemarks), [&](const auto& r) { return r.first == key; });
+    if (remark != std::end(kRemarks))
+        Application().ShowMessage(std::string(remark->second));
+    else if (key == "eat")
+        EatFood();
+    else if (key == "beer")
+        DrinkBeer();
+    else if (key == "card")
+        InsertCard();
+    else if (key == "coder3")
+        RecodeCard();
+    else if (key == "batz")
+        ChargeCoder(SlotNumber(Sender));
 }
 
 void TTHINGS::EatFood() {
@@ -276,7 +285,10 @@ void TTHINGS::DrinkBeer() {
 
 void TTHINGS::InsertCard() {
     const int coder = FindThing("coder2");
-    if (coder == 0) return Application().ShowMessage("Вам нужен заряженный кодировщик");
+    if (coder == 0) {
+        Application().ShowMessage("Вам нужен заряженный кодировщик");
+        return;
+    }
     Slot(coder).Hint = "coder3";
     TakeAway(FindThing("card"));
     Application().ShowMessage("Вы вставили карточку в кодировщик");
