@@ -4,10 +4,8 @@
 #include "shell/qt/QtHost.h"
 #include "shell/vcl/Form.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
-#include <QInputDevice>
 #include <QPixmap>
 #include <QTest>
 
