@@ -53,10 +53,5 @@ void TRoom15::ThingClick(vcl::TComponent&) {
     Application().Beep();
     auto& card = Get<vcl::TImage>("Thing");
     card.Hide();
-    TTHINGS& things = game().THINGS();
-    auto& transfer = things.Get<vcl::TImage>("Change");
-    transfer.SetPicture(card.Picture());
-    transfer.Hint = "card";
-    things.Get<vcl::TStatusBar>("Hinter").SimpleText = "Карточка-ключ";
-    transfer.Click();
+    game::HandOver(game().THINGS(), card.Picture(), "card", "Карточка-ключ");
 }

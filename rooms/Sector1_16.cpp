@@ -34,16 +34,6 @@ const vcl::TScene kScene = {
 };
 // clang-format on
 
-// The pickup step: a copy of the picture, the item key and the display name
-// go through the transfer slot into the first free slot.
-void HandOver(TTHINGS& things, const vcl::TImage& source, const std::string& key, const std::string& name) {
-    auto& transfer = things.Get<vcl::TImage>("Change");
-    transfer.SetPicture(source.Picture());
-    transfer.Hint = key;
-    things.Get<vcl::TStatusBar>("Hinter").SimpleText = name;
-    transfer.Click();
-}
-
 } // namespace
 
 TRoom16::TRoom16(game::Game& game) : TGameForm(game, Window()) {
@@ -75,7 +65,7 @@ void TRoom16::TakeOnce(vcl::TComponent& Sender, const std::string& key, const st
     auto& picture = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     picture.Hide(); // a hidden picture takes no more clicks
-    HandOver(game().THINGS(), picture, key, name);
+    game::HandOver(game().THINGS(), picture.Picture(), key, name);
 }
 
 void TRoom16::EXITClick(vcl::TComponent&) {

@@ -33,16 +33,6 @@ const vcl::TScene kScene = {
 };
 // clang-format on
 
-// The pickup step: a copy of the picture, the item key and the display name
-// go through the transfer slot into the first free slot.
-void HandOver(TTHINGS& things, const vcl::TImage& source, const std::string& key, const std::string& name) {
-    auto& transfer = things.Get<vcl::TImage>("Change");
-    transfer.SetPicture(source.Picture());
-    transfer.Hint = key;
-    things.Get<vcl::TStatusBar>("Hinter").SimpleText = name;
-    transfer.Click();
-}
-
 } // namespace
 
 TRoom17::TRoom17(game::Game& game) : TGameForm(game, Window()) {
@@ -85,7 +75,8 @@ void TRoom17::ThingClick(vcl::TComponent& Sender) {
     Get<vcl::TImage>("Xaos").Show();
     auto& wrench = vcl::As<vcl::TImage>(Sender);
     wrench.Hide();
-    HandOver(game().THINGS(), wrench, "wrench", "Долбаный ключ"); // no beep: the crash is noise enough
+    game::HandOver(game().THINGS(), wrench.Picture(), "wrench",
+                   "Долбаный ключ"); // no beep: the crash is noise enough
 }
 
 void TRoom17::EXITClick(vcl::TComponent&) {

@@ -64,16 +64,6 @@ const vcl::TScene kScene = {
 };
 // clang-format on
 
-// The pickup step: a copy of the picture, the item key and the display name
-// go through the transfer slot into the first free slot.
-void HandOver(TTHINGS& things, const vcl::TImage& source, const std::string& key, const std::string& name) {
-    auto& transfer = things.Get<vcl::TImage>("Change");
-    transfer.SetPicture(source.Picture());
-    transfer.Hint = key;
-    things.Get<vcl::TStatusBar>("Hinter").SimpleText = name;
-    transfer.Click();
-}
-
 } // namespace
 
 TRoom18::TRoom18(game::Game& game) : TGameForm(game, Window()) {
@@ -91,11 +81,12 @@ void TRoom18::FormShow(vcl::TComponent&) {
 // The shelves never empty: every click sells one more of what was clicked.
 void TRoom18::Image3Click(vcl::TComponent& Sender) {
     Application().Beep();
-    HandOver(game().THINGS(), vcl::As<vcl::TImage>(Sender), "beer", "Пиво \"Мгновенная смерть\"");
+    game::HandOver(game().THINGS(), vcl::As<vcl::TImage>(Sender).Picture(), "beer",
+                   "Пиво \"Мгновенная смерть\"");
 }
 
 void TRoom18::Image4Click(vcl::TComponent& Sender) {
-    HandOver(game().THINGS(), vcl::As<vcl::TImage>(Sender), "eat", "Несъедобная фигня");
+    game::HandOver(game().THINGS(), vcl::As<vcl::TImage>(Sender).Picture(), "eat", "Несъедобная фигня");
 }
 
 void TRoom18::EXITClick(vcl::TComponent&) {

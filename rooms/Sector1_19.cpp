@@ -38,16 +38,6 @@ const vcl::TScene kScene = {
 };
 // clang-format on
 
-// The pickup step: a copy of the picture, the item key and the display name
-// go through the transfer slot into the first free slot.
-void HandOver(TTHINGS& things, const vcl::TImage& source, const std::string& key, const std::string& name) {
-    auto& transfer = things.Get<vcl::TImage>("Change");
-    transfer.SetPicture(source.Picture());
-    transfer.Hint = key;
-    things.Get<vcl::TStatusBar>("Hinter").SimpleText = name;
-    transfer.Click();
-}
-
 } // namespace
 
 TRoom19::TRoom19(game::Game& game) : TGameForm(game, Window()) {
@@ -87,7 +77,7 @@ void TRoom19::ThingClick(vcl::TComponent& Sender) {
     auto& vest = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     vest.Hide(); // taken once
-    HandOver(game().THINGS(), vest, "vest", "Бронежилет");
+    game::HandOver(game().THINGS(), vest.Picture(), "vest", "Бронежилет");
 }
 
 void TRoom19::EXITClick(vcl::TComponent&) {

@@ -54,12 +54,7 @@ void TRoom4::Image12Click(vcl::TComponent&) {
     if (coins.Tag != 1) return;
     Application().Beep();
     coins.Tag = 0;
-    TTHINGS& things = game().THINGS();
-    auto& transfer = things.Get<vcl::TImage>("Change");
-    transfer.SetPicture(coins.Picture());
-    transfer.Hint = "$10";
-    things.Get<vcl::TStatusBar>("Hinter").SimpleText = "10 зуларов";
-    transfer.Click();
+    game::HandOver(game().THINGS(), coins.Picture(), "$10", "10 зуларов");
 }
 
 void TRoom4::ToUpClick(vcl::TComponent&) {

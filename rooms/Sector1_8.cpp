@@ -50,10 +50,5 @@ void TRoom8::Image12Click(vcl::TComponent& Sender) {
     auto& binoculars = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     binoculars.Hide(); // taken once
-    TTHINGS& things = game().THINGS();
-    auto& transfer = things.Get<vcl::TImage>("Change");
-    transfer.SetPicture(binoculars.Picture());
-    transfer.Hint = "bino";
-    things.Get<vcl::TStatusBar>("Hinter").SimpleText = "Суперволокон. бинокль";
-    transfer.Click();
+    game::HandOver(game().THINGS(), binoculars.Picture(), "bino", "Суперволокон. бинокль");
 }

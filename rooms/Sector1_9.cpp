@@ -91,10 +91,5 @@ void TRoom9::KuchaClick(vcl::TComponent&) {
     Application().Beep();
     Get<vcl::TImage>("Kucha").Hide();
     Get<vcl::TImage>("Kucha2").Show();
-    TTHINGS& things = game().THINGS();
-    auto& transfer = things.Get<vcl::TImage>("Change");
-    transfer.SetPicture(Get<vcl::TImage>("Thing").Picture());
-    transfer.Hint = "batt";
-    things.Get<vcl::TStatusBar>("Hinter").SimpleText = "Дохлая батарейка";
-    transfer.Click();
+    game::HandOver(game().THINGS(), Get<vcl::TImage>("Thing").Picture(), "batt", "Дохлая батарейка");
 }

@@ -7,15 +7,25 @@ XVFB_PID=""
 WM_PID=""
 BOUND=60 # seconds to wait for any one condition
 
+# Stops what the test started and waits until each process is gone, so the
+# next test finds its display free.
 cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    local pid
+    for pid in "$GAME_PID" "$WM_PID" "$XVFB_PID"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    echo "display $DISPLAY; windows on it:" >&2
+    xdotool search --name . 2>/dev/null | while read -r id; do
+        echo "  $(xdotool getwindowname "$id" 2>/dev/null) $(xwininfo -id "$id" 2>/dev/null | grep 'Map State')" >&2
+    done
+    [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null && echo "the game is no longer running" >&2
     exit 1
 }
 
@@ -41,7 +51,7 @@ start_display() {
     export DISPLAY=":$display"
     openbox >/dev/null 2>&1 &
     WM_PID=$!
-    wait_for "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+    wait_for "the window manager" wmctrl -m
 }
 
 start_game() {
