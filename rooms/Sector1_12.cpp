@@ -27,7 +27,7 @@ const vcl::TScene kScene = {
     Image("Image8",  515, 373, 142, 100, "P04", Stretch),
     Image("Image9",  451, 305, 190, 152, "P04", Stretch),
     Image("Image11", 307, 349, 190, 152, "P04", Stretch),
-    Image("Image12", 107, 101, 211, 182, "P41", Stretch), // auto-size too, but its size is its picture's
+    Image("Image12", 107, 101, 211, 182, "P41", StretchAutoSize),
     Image("Image13",  91, -43, 190, 152, "P04", Stretch),
     Image("Image14", -40, -74, 201, 167, "P35", Stretch),
     Image("Image15", 155, -99, 190, 152, "P04", Stretch),

@@ -17,15 +17,15 @@ vcl::TWindowSpec Window() {
 
 // clang-format off
 const vcl::TScene kScene = {
-    Image  ("Image1",    32,  48, 106, 249, "P65", Stretch)      .Hand().Click("Image1Click").MouseDown("Image1MouseDown"),
-    Image  ("Image2",   224,  32, 306, 118, "P66", Stretch)      .MouseDown("Image1MouseDown"),
-    Image  ("Man1",      80, 168, 163, 298, "P67", Stretch)      .MouseDown("Image1MouseDown"),
-    Image  ("Man2",     552, 179, 163, 298, "P68", Stretch)      .MouseDown("Image1MouseDown"),
-    Image  ("Thing",     24,  72,  43,  36, "P69", AutoSize)     .Hide(),
-    Hotspot("Mesto",    336, 376, 217,  73)                      .Hand().MouseDown("MestoMouseDown"),
-    Image  ("Thing_use",464, 392,  57,  49, "P70", StretchCentre).Hide().WithTag(1).WithHint("xlop").Arrow(),
-    Image  ("Man3",     352, 187,  99, 259, "P71", Stretch)      .Hide().MouseDown("Image1MouseDown"),
-    Image  ("Man4",     480, 322, 175, 126, "P72", Stretch)      .Hide().MouseDown("Image1MouseDown"),
+    Image  ("Image1",    32,  48, 106, 249, "P65", Stretch)         .Hand().Click("Image1Click").MouseDown("Image1MouseDown"),
+    Image  ("Image2",   224,  32, 306, 118, "P66", Stretch)         .MouseDown("Image1MouseDown"),
+    Image  ("Man1",      80, 168, 163, 298, "P67", Stretch)         .MouseDown("Image1MouseDown"),
+    Image  ("Man2",     552, 179, 163, 298, "P68", Stretch)         .MouseDown("Image1MouseDown"),
+    Image  ("Thing",     24,  72,  43,  36, "P69", AutoSize)        .Hide(),
+    Hotspot("Mesto",    336, 376, 217,  73)                         .Hand().MouseDown("MestoMouseDown"),
+    Image  ("Thing_use",464, 392,  57,  49, "P70", StretchCentre)   .Hide().WithTag(1).WithHint("xlop").Arrow(),
+    Image  ("Man3",     352, 187,  99, 259, "P71", StretchAutoSize) .Hide().MouseDown("Image1MouseDown"),
+    Image  ("Man4",     480, 322, 175, 126, "P72", StretchAutoSize) .Hide().MouseDown("Image1MouseDown"),
 };
 // clang-format on
 

@@ -30,7 +30,7 @@ const vcl::TScene kScene = {
     Image("Image10", 160, 400,  87, 195, "P23", Stretch),
     Image("Image11",   8, -24,  87, 195, "P23", Stretch),
     // Stretched too, which changes nothing at the picture's own size.
-    Image("Image12", 296, 392,  53,  54, "P25", AutoSize).Hand().Click("Image12Click"),
+    Image("Image12", 296, 392,  53,  54, "P25", StretchAutoSize).Hand().Click("Image12Click"),
 };
 // clang-format on
 

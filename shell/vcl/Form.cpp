@@ -180,9 +180,11 @@ TControl& TForm::Create(const TControlSpec& spec) {
     switch (spec.Kind) {
     case TControlKind::Image: {
         auto image = std::make_unique<TImage>(*this, spec.Name, bounds);
-        image->Stretch = spec.Drawing == TDrawing::Stretch || spec.Drawing == TDrawing::StretchCentre;
-        image->Center = spec.Drawing == TDrawing::Centre || spec.Drawing == TDrawing::StretchCentre;
-        image->AutoSize = spec.Drawing == TDrawing::AutoSize;
+        const TDrawing d = spec.Drawing;
+        image->Stretch =
+            d == TDrawing::Stretch || d == TDrawing::StretchCentre || d == TDrawing::StretchAutoSize;
+        image->Center = d == TDrawing::Centre || d == TDrawing::StretchCentre;
+        image->AutoSize = d == TDrawing::AutoSize || d == TDrawing::StretchAutoSize;
         if (!spec.Picture.empty()) {
             TPicture picture = app_.LoadPicture(spec.Picture);
             if (picture.Empty()) throw SceneError(Name() + "." + spec.Name + ": no picture " + spec.Picture);

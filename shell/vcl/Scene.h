@@ -12,11 +12,12 @@ namespace vcl {
 
 // How a picture control draws its picture.
 enum class TDrawing {
-    Natural,       // natural size from the top-left corner, clipped
-    Stretch,       // scaled to the control
-    Centre,        // natural size, centred
-    AutoSize,      // natural size; the control's size follows the picture
-    StretchCentre, // both set: stretch wins
+    Natural,         // natural size from the top-left corner, clipped
+    Stretch,         // scaled to the control
+    Centre,          // natural size, centred
+    AutoSize,        // natural size; the control's size follows the picture
+    StretchCentre,   // both set: stretch wins
+    StretchAutoSize, // scaled; the control's size follows a new picture
 };
 
 struct TControlSpec {
@@ -67,6 +68,7 @@ inline constexpr TDrawing Stretch = TDrawing::Stretch;
 inline constexpr TDrawing Centre = TDrawing::Centre;
 inline constexpr TDrawing AutoSize = TDrawing::AutoSize;
 inline constexpr TDrawing StretchCentre = TDrawing::StretchCentre;
+inline constexpr TDrawing StretchAutoSize = TDrawing::StretchAutoSize;
 
 TControlSpec Image(std::string name, int left, int top, int width, int height, std::string picture,
                    TDrawing drawing);

@@ -148,7 +148,7 @@ TEST_F(Rooms01To08, HandShowsOverTheSitesOnly) {
             << "room " << c.room << " at " << c.x << "," << c.y;
 }
 
-enum class Drawn { Natural, Stretch, AutoSize };
+enum class Drawn { Natural, Stretch, AutoSize, StretchAutoSize };
 
 struct PictureRow {
     int room;
@@ -179,7 +179,7 @@ constexpr PictureRow kRows[] = {
     {7, "Image7",   344, 152,  73,  49, "P10", Drawn::Stretch},
     {8, "Image1",   376,  -3, 315, 459, "P24", Drawn::Stretch},
     {8, "Image10",  160, 400,  87, 195, "P23", Drawn::Stretch},
-    {8, "Image12",  296, 392,  53,  54, "P25", Drawn::AutoSize},
+    {8, "Image12",  296, 392,  53,  54, "P25", Drawn::StretchAutoSize},
 };
 // clang-format on
 
@@ -189,8 +189,8 @@ TEST_F(Rooms01To08, PicturesSitWhereTheirScenesPutThem) {
         const auto& image = Room(r.room).Get<vcl::TImage>(r.name);
         EXPECT_EQ(image.BoundsRect(), vcl::Bounds(r.left, r.top, r.width, r.height));
         EXPECT_EQ(image.Picture().Name(), r.picture);
-        EXPECT_EQ(image.Stretch, r.drawn == Drawn::Stretch);
-        EXPECT_EQ(image.AutoSize, r.drawn == Drawn::AutoSize);
+        EXPECT_EQ(image.Stretch, r.drawn == Drawn::Stretch || r.drawn == Drawn::StretchAutoSize);
+        EXPECT_EQ(image.AutoSize, r.drawn == Drawn::AutoSize || r.drawn == Drawn::StretchAutoSize);
         EXPECT_FALSE(image.Center);
     }
 }

@@ -211,7 +211,7 @@ TEST_F(Rooms9To15, ScenesHoldTheirControlsAsDescribed) {
         {11, "Image14", 32, 88, 246, 187, "P37", true, false, true},
         {11, "Image13", 328, 208, 187, 175, "P38", true, false, false},
         {12, "Image8", 515, 373, 142, 100, "P04", true, true, false},
-        {12, "Image12", 107, 101, 211, 182, "P41", true, true, false},
+        {12, "Image12", 107, 101, 211, 182, "P41", true, true, true},
         {13, "Image9", 32, -98, 201, 167, "P35", true, true, false},
         {13, "Image10", 184, 104, 246, 187, "P37", true, false, false},
         {14, "Image7", -128, 48, 192, 169, "P35", true, true, false},
