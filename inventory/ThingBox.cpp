@@ -243,12 +243,16 @@ void TTHINGS::TakeAway(int n) {
     Get<vcl::TLabel>("Swap").MouseDown(vcl::TMouseButton::mbLeft, {}, 0, 0);
 }
 
-void TTHINGS::Receive(const vcl::TPicture& picture, std::string key, std::string name) {
+void TTHINGS::LoadTransfer(const vcl::TPicture& picture, std::string key, std::string name) {
     vcl::TImage& transfer = Get<vcl::TImage>("Change");
     transfer.SetPicture(picture);
     transfer.Hint = std::move(key);
     Status().SimpleText = std::move(name);
-    transfer.Click();
+}
+
+void TTHINGS::Receive(const vcl::TPicture& picture, std::string key, std::string name) {
+    LoadTransfer(picture, std::move(key), std::move(name));
+    Get<vcl::TImage>("Change").Click();
 }
 
 // Use on its own.

@@ -23,6 +23,13 @@ class TTHINGS : public game::TGameForm {
     // The highest-numbered slot whose item key is exactly `key`, 0 if none.
     int FindThing(std::string_view key) const;
 
+    // Loads the transfer slot: a copy of the picture, the item key and the
+    // pending display name.
+    void LoadTransfer(const vcl::TPicture& picture, std::string key, std::string name);
+    // The pickup step: loads the transfer slot and fires the click of
+    // Change, which puts the item into the first free slot.
+    void Receive(const vcl::TPicture& picture, std::string key, std::string name);
+
   private:
     vcl::TImage& Slot(int n) const { return Get<vcl::TImage>("Thing", n); }
     vcl::TBevel& Frame(int n) const { return Get<vcl::TBevel>("Bevel", n); }
@@ -36,8 +43,6 @@ class TTHINGS : public game::TGameForm {
     void UnframeAll();
     // Empties slot n through the mouse-down of Swap, as the rooms do.
     void TakeAway(int n);
-    // Hands an item in through the click of Change, as the rooms do.
-    void Receive(const vcl::TPicture& picture, std::string key, std::string name);
 
     void EatFood();
     void DrinkBeer();

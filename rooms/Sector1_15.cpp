@@ -53,5 +53,5 @@ void TRoom15::ThingClick(vcl::TComponent&) {
     Application().Beep();
     auto& card = Get<vcl::TImage>("Thing");
     card.Hide();
-    game::HandOver(game().THINGS(), card.Picture(), "card", "Карточка-ключ");
+    game().THINGS().Receive(card.Picture(), "card", "Карточка-ключ");
 }

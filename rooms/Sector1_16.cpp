@@ -65,7 +65,7 @@ void TRoom16::TakeOnce(vcl::TComponent& Sender, const std::string& key, const st
     auto& picture = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     picture.Hide(); // a hidden picture takes no more clicks
-    game::HandOver(game().THINGS(), picture.Picture(), key, name);
+    game().THINGS().Receive(picture.Picture(), key, name);
 }
 
 void TRoom16::EXITClick(vcl::TComponent&) {

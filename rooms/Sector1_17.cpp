@@ -75,8 +75,8 @@ void TRoom17::ThingClick(vcl::TComponent& Sender) {
     Get<vcl::TImage>("Xaos").Show();
     auto& wrench = vcl::As<vcl::TImage>(Sender);
     wrench.Hide();
-    game::HandOver(game().THINGS(), wrench.Picture(), "wrench",
-                   "Долбаный ключ"); // no beep: the crash is noise enough
+    game().THINGS().Receive(wrench.Picture(), "wrench",
+                            "Долбаный ключ"); // no beep: the crash is noise enough
 }
 
 void TRoom17::EXITClick(vcl::TComponent&) {

@@ -81,12 +81,11 @@ void TRoom18::FormShow(vcl::TComponent&) {
 // The shelves never empty: every click sells one more of what was clicked.
 void TRoom18::Image3Click(vcl::TComponent& Sender) {
     Application().Beep();
-    game::HandOver(game().THINGS(), vcl::As<vcl::TImage>(Sender).Picture(), "beer",
-                   "Пиво \"Мгновенная смерть\"");
+    game().THINGS().Receive(vcl::As<vcl::TImage>(Sender).Picture(), "beer", "Пиво \"Мгновенная смерть\"");
 }
 
 void TRoom18::Image4Click(vcl::TComponent& Sender) {
-    game::HandOver(game().THINGS(), vcl::As<vcl::TImage>(Sender).Picture(), "eat", "Несъедобная фигня");
+    game().THINGS().Receive(vcl::As<vcl::TImage>(Sender).Picture(), "eat", "Несъедобная фигня");
 }
 
 void TRoom18::EXITClick(vcl::TComponent&) {

@@ -77,7 +77,7 @@ void TRoom19::ThingClick(vcl::TComponent& Sender) {
     auto& vest = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     vest.Hide(); // taken once
-    game::HandOver(game().THINGS(), vest.Picture(), "vest", "Бронежилет");
+    game().THINGS().Receive(vest.Picture(), "vest", "Бронежилет");
 }
 
 void TRoom19::EXITClick(vcl::TComponent&) {

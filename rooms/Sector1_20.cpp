@@ -52,7 +52,7 @@ void TRoom20::Image1Click(vcl::TComponent&) {
     TTHINGS& things = game().THINGS();
     if (things.Hint != "batt" || Guarded()) return;
     Application().Beep();
-    game::LoadTransfer(things, Get<vcl::TImage>("Thing").Picture(), "batz", "Заряженная батарейка");
+    things.LoadTransfer(Get<vcl::TImage>("Thing").Picture(), "batz", "Заряженная батарейка");
     // Charged in its own slot: the selected one is replaced.
     things.Get<vcl::TLabel>("Swap").Click();
 }

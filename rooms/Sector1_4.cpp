@@ -54,7 +54,7 @@ void TRoom4::Image12Click(vcl::TComponent&) {
     if (coins.Tag != 1) return;
     Application().Beep();
     coins.Tag = 0;
-    game::HandOver(game().THINGS(), coins.Picture(), "$10", "10 зуларов");
+    game().THINGS().Receive(coins.Picture(), "$10", "10 зуларов");
 }
 
 void TRoom4::ToUpClick(vcl::TComponent&) {

@@ -50,5 +50,5 @@ void TRoom8::Image12Click(vcl::TComponent& Sender) {
     auto& binoculars = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     binoculars.Hide(); // taken once
-    game::HandOver(game().THINGS(), binoculars.Picture(), "bino", "Суперволокон. бинокль");
+    game().THINGS().Receive(binoculars.Picture(), "bino", "Суперволокон. бинокль");
 }

@@ -91,5 +91,5 @@ void TRoom9::KuchaClick(vcl::TComponent&) {
     Application().Beep();
     Get<vcl::TImage>("Kucha").Hide();
     Get<vcl::TImage>("Kucha2").Show();
-    game::HandOver(game().THINGS(), Get<vcl::TImage>("Thing").Picture(), "batt", "Дохлая батарейка");
+    game().THINGS().Receive(Get<vcl::TImage>("Thing").Picture(), "batt", "Дохлая батарейка");
 }

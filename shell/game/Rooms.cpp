@@ -1,6 +1,5 @@
 #include "Rooms.h"
 
-#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 
 namespace game {
@@ -26,20 +25,6 @@ void Navigate(THUD& hud, int room, NavButton left, NavButton right, NavButton ba
     hud.Tag = room;
     for (auto& [button, nav] : buttons)
         if (nav.SetsTarget) button.Tag = nav.Target;
-}
-
-void LoadTransfer(TTHINGS& things, const vcl::TPicture& picture, const std::string& key,
-                  const std::string& name) {
-    auto& transfer = things.Get<vcl::TImage>("Change");
-    transfer.SetPicture(picture);
-    transfer.Hint = key;
-    things.Get<vcl::TStatusBar>("Hinter").SimpleText = name;
-}
-
-void HandOver(TTHINGS& things, const vcl::TPicture& picture, const std::string& key,
-              const std::string& name) {
-    LoadTransfer(things, picture, key, name);
-    things.Get<vcl::TImage>("Change").Click();
 }
 
 void Pass(vcl::TForm& from, vcl::TForm& to) {

@@ -5,8 +5,6 @@
 #include "shell/game/Game.h"
 #include "shell/vcl/Scene.h"
 
-#include <string>
-
 namespace game {
 
 // The light green of the street rooms and the like.
@@ -32,15 +30,6 @@ constexpr NavButton OnKeepTarget{true, false, 0};
 // Writes a room's navigation state: the three Enabled flags, then the
 // HUD's Tag, then the targets.
 void Navigate(THUD& hud, int room, NavButton left, NavButton right, NavButton back);
-
-// Loads the inventory's transfer slot: a copy of the picture, the item key
-// and the pending display name.
-void LoadTransfer(TTHINGS& things, const vcl::TPicture& picture, const std::string& key,
-                  const std::string& name);
-
-// The pickup step: loads the transfer slot and fires its click, which puts
-// the item into the first free slot.
-void HandOver(TTHINGS& things, const vcl::TPicture& picture, const std::string& key, const std::string& name);
 
 // A passage: hides the room, then sets the target visible (whose FormShow
 // runs only if it was hidden).
