@@ -12,16 +12,6 @@ using testing_host::GameTest;
 
 class Interactions01To08 : public GameTest {
   protected:
-    // An item from a room outside this range, handed over the way rooms do.
-    void Give(const std::string& key, const std::string& name, const std::string& picture) {
-        auto& transfer = THINGS().Get<vcl::TImage>("Change");
-        transfer.SetPicture(game->Application().LoadPicture(picture));
-        transfer.Hint = key;
-        THINGS().Get<vcl::TStatusBar>("Hinter").SimpleText = name;
-        transfer.Click();
-    }
-    void Select(int slot) { player.Click(THINGS(), "Thing" + std::to_string(slot)); }
-
     const vcl::TImage& Slot(int n) const { return THINGS().Get<vcl::TImage>("Thing", n); }
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;

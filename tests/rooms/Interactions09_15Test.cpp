@@ -22,11 +22,6 @@ constexpr Point kCard{458, 177};
 
 class Clearing : public testing_host::GameTest {
   protected:
-    void Enter(int n) {
-        for (int open : VisibleRooms())
-            Room(open).Hide();
-        Room(n).SetVisible(true);
-    }
     vcl::TForm& clearing() const { return Room(9); }
 
     // Beer from the snack bar's counter, then back to the clearing.
@@ -36,7 +31,6 @@ class Clearing : public testing_host::GameTest {
             player.Click(Room(18), "Image5");
         Enter(9);
     }
-    void Select(int slot) { player.Click(THINGS(), "Thing" + std::to_string(slot)); }
     // Out to the street and back in, so the clearing is shown again.
     void WalkOutAndBack() {
         player.Click(HUD(), "ToLeft");

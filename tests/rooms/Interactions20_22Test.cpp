@@ -72,7 +72,7 @@ TEST_F(Zone, FloorSpotIgnoresAnythingButTheFirecracker) {
     for (std::optional<int> selected : {std::optional<int>{}, std::optional<int>{2}}) {
         if (selected) Select(*selected);
         player.Click(zone(), "Mesto");
-        RightClick(zone(), "Mesto");
+        player.RightClick(zone(), "Mesto");
         EXPECT_TRUE(host.messages.empty());
         EXPECT_EQ(host.beeps, 0);
         EXPECT_TRUE(Shown("Mesto"));
@@ -93,7 +93,7 @@ TEST_F(Zone, FirecrackerDistractsOneGuardAfterTheOther) {
                         Shown("Thing_use"), Slot(1).Visible(), THINGS().Tag});
     };
     Select(1);
-    RightClick(zone(), "Mesto"); // any button acts alike
+    player.RightClick(zone(), "Mesto"); // any button acts alike
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(host.messages,
               (std::vector<std::string>{"- Эй, что за фигня, Джек?", "- Не знаю... Давай глянем!"}));
@@ -115,7 +115,7 @@ TEST_F(Zone, DistractedZoneIsQuiet) {
     EXPECT_EQ(zone().CursorAt(340, 380), vcl::TCursor::crArrow);
     EXPECT_EQ(zone().CursorAt(470, 400), vcl::TCursor::crArrow); // the lying firecracker
     for (const char* name : {"Image1", "Image2", "Man3", "Man4"})
-        RightClick(zone(), name);
+        player.RightClick(zone(), name);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(host.beeps, 0);
 }

@@ -18,7 +18,6 @@ class Playthrough : public GameTest {
   protected:
     void Hud(const char* button) { player.Click(HUD(), button); }
     void In(int room, const char* control) { player.Click(Room(room), control); }
-    void Select(int slot) { player.Click(THINGS(), "Thing" + std::to_string(slot)); }
     void Use(int slot) { player.DoubleClick(THINGS(), "Thing" + std::to_string(slot)); }
     std::string KeyIn(int slot) const { return THINGS().Get<vcl::TImage>("Thing", slot).Hint; }
     // The messages shown since the last call.
@@ -32,7 +31,7 @@ class Playthrough : public GameTest {
     void WreckTheShop() {
         In(1, "INTO2");
         ASSERT_EQ(VisibleRooms(), std::vector<int>{17});
-        In(17, "Image1"); // the shopkeeper steps aside and the wrench shows
+        In(17, "Image1");                 // the shopkeeper steps aside and the wrench shows
         player.Click(Room(17), 610, 400); // the wrench, where no figure covers it
         EXPECT_EQ(THINGS().Get<vcl::TBevel>("Bevel2").Hint, "Долбаный ключ");
         EXPECT_FALSE(host.endRequested);

@@ -12,12 +12,6 @@ using testing_host::GameTest;
 
 class Rooms01To08 : public GameTest {
   protected:
-    // Puts the player in room n alone, as arriving there would.
-    void EnterRoom(int n) {
-        for (int shown : VisibleRooms())
-            Room(shown).Hide();
-        Room(n).SetVisible(true);
-    }
 };
 
 struct Passage {
@@ -46,7 +40,7 @@ constexpr Passage kPassages[] = {
 TEST_F(Rooms01To08, EveryPassageLeadsWhereTheWalkSays) {
     for (const Passage& p : kPassages) {
         SCOPED_TRACE(std::string("room ") + std::to_string(p.room) + " " + p.control);
-        EnterRoom(p.room);
+        Enter(p.room);
         if (*p.caption) {
             EXPECT_EQ(Room(p.room).Get<vcl::TBitBtn>(p.control).Caption(), p.caption);
         }
@@ -57,7 +51,7 @@ TEST_F(Rooms01To08, EveryPassageLeadsWhereTheWalkSays) {
 }
 
 TEST_F(Rooms01To08, CardDoorDoesNothingWithNothingSelected) {
-    EnterRoom(5);
+    Enter(5);
     player.Click(Room(5), "Image7");
     EXPECT_EQ(VisibleRooms(), std::vector<int>{5});
     EXPECT_EQ(HUD().Tag, 5);
@@ -66,7 +60,7 @@ TEST_F(Rooms01To08, CardDoorDoesNothingWithNothingSelected) {
 }
 
 TEST_F(Rooms01To08, PassageToAWindowLeftOpenDoesNotMakeItCurrent) {
-    EnterRoom(6);
+    Enter(6);
     Room(6).Close();               // still the current room
     player.Click(HUD(), "ToLeft"); // shows room 6 again, then room 5
     ASSERT_EQ(VisibleRooms(), (std::vector<int>{5, 6}));
@@ -206,7 +200,7 @@ TEST_F(Rooms01To08, EachRoomHasItsControlsAndAllButTheCoinsShow) {
 
 TEST_F(Rooms01To08, CoinsStayHiddenWithTheirTagOnEveryVisit) {
     for (int visit = 0; visit < 2; ++visit) {
-        EnterRoom(3);
+        Enter(3);
         player.Click(Room(3), "Image2");
         const auto& coins = Room(4).Get<vcl::TImage>("Thing");
         EXPECT_FALSE(coins.Visible());

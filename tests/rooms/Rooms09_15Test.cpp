@@ -10,12 +10,6 @@ namespace {
 
 class Rooms9To15 : public testing_host::GameTest {
   protected:
-    // Leaves every open room and opens room n, as a passage into it would.
-    void Enter(int n) {
-        for (int open : VisibleRooms())
-            Room(open).Hide();
-        Room(n).SetVisible(true);
-    }
     // From the street down into the dump and up to its far end.
     void WalkToTheFarEnd() {
         player.Click(HUD(), "Back"); // room 1 to 10
@@ -26,10 +20,6 @@ class Rooms9To15 : public testing_host::GameTest {
     }
     bool Shown(int room, const std::string& control) const {
         return Room(room).Get<vcl::TImage>(control).Visible();
-    }
-    std::string ControlAt(int room, int x, int y) const {
-        const vcl::TControl* found = Room(room).ControlAt(x, y);
-        return found ? found->Name() : "";
     }
 };
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace testing_host {
 
@@ -22,6 +24,27 @@ class GameTest : public ::testing::Test {
     vcl::TForm& Room(int n) const { return *game->Room(n); }
     THUD& HUD() const { return game->HUD(); }
     TTHINGS& THINGS() const { return game->THINGS(); }
+    // Leaves every open room and opens room n alone, as a passage into it would.
+    void Enter(int n) {
+        for (int open : VisibleRooms())
+            Room(open).Hide();
+        Room(n).SetVisible(true);
+    }
+    // An item handed over the way a room does, for cases that need one from
+    // elsewhere.
+    void Give(const std::string& key, const std::string& name, const vcl::TPicture& picture) {
+        THINGS().Receive(picture, key, name);
+    }
+    void Give(const std::string& key, const std::string& name, const std::string& pictureId) {
+        Give(key, name, game->Application().LoadPicture(pictureId));
+    }
+    // Selects the item in a slot with a click, as the player does.
+    void Select(int slot) { player.Click(THINGS(), "Thing" + std::to_string(slot)); }
+    // The name of the control that takes the mouse there, empty for none.
+    std::string ControlAt(int room, int x, int y) const {
+        const vcl::TControl* found = Room(room).ControlAt(x, y);
+        return found ? found->Name() : "";
+    }
     std::vector<int> VisibleRooms() const {
         std::vector<int> v;
         for (int n = 1; n <= game::kRoomCount; ++n)

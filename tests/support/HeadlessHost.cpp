@@ -103,6 +103,11 @@ void Player::DoubleClick(vcl::TForm& form, const std::string& control) {
     DoubleClick(form, x, y);
 }
 
+void Player::RightClick(vcl::TForm& form, const std::string& control) {
+    auto [x, y] = Middle(form, control);
+    RightClick(form, x, y);
+}
+
 void Player::MoveOver(vcl::TForm& form, const std::string& control) {
     auto [x, y] = Middle(form, control);
     Move(form, x, y);

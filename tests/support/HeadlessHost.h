@@ -65,6 +65,7 @@ class Player {
     // Clicks the middle of a named control.
     void Click(vcl::TForm& form, const std::string& control);
     void DoubleClick(vcl::TForm& form, const std::string& control);
+    void RightClick(vcl::TForm& form, const std::string& control);
     void MoveOver(vcl::TForm& form, const std::string& control);
 
   private:
