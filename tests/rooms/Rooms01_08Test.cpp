@@ -14,42 +14,6 @@ class Rooms01To08 : public GameTest {
   protected:
 };
 
-struct Passage {
-    int room;
-    const char* control;
-    const char* caption; // empty for a picture
-    int target;
-};
-
-// clang-format off
-constexpr Passage kPassages[] = {
-    {1, "Front",  "FRONT",  2},
-    {1, "INTO",   "INTO",  16},
-    {1, "INTO2",  "INTO",  17},
-    {2, "INTO",   "INTO",   9},
-    {2, "INTO2",  "INTO",  18},
-    {3, "Image2", "",       4},
-    {4, "ToUp",   "UP",     3},
-    {5, "ToUp",   "UP",     6},
-    {5, "INTO",   "INTO",  19},
-    {6, "INTO",   "INTO",  20},
-    {7, "Into",   "INTO",   8},
-};
-// clang-format on
-
-TEST_F(Rooms01To08, EveryPassageLeadsWhereTheWalkSays) {
-    for (const Passage& p : kPassages) {
-        SCOPED_TRACE(std::string("room ") + std::to_string(p.room) + " " + p.control);
-        Enter(p.room);
-        if (*p.caption) {
-            EXPECT_EQ(Room(p.room).Get<vcl::TBitBtn>(p.control).Caption(), p.caption);
-        }
-        player.Click(Room(p.room), p.control);
-        EXPECT_EQ(VisibleRooms(), std::vector<int>{p.target});
-        EXPECT_EQ(HUD().Tag, p.target);
-    }
-}
-
 TEST_F(Rooms01To08, CardDoorDoesNothingWithNothingSelected) {
     Enter(5);
     player.Click(Room(5), "Image7");

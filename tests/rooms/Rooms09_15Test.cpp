@@ -23,30 +23,6 @@ class Rooms9To15 : public testing_host::GameTest {
     }
 };
 
-TEST_F(Rooms9To15, EveryPassageLeadsWhereTheRoomSays) {
-    struct Passage {
-        int room;
-        std::string control;
-        int target;
-    };
-    const Passage passages[] = {
-        {10, "ToDown", 12},
-        {14, "ToUp", 15},
-    };
-    for (const Passage& p : passages) {
-        Enter(p.room);
-        player.Click(Room(p.room), p.control);
-        EXPECT_EQ(VisibleRooms(), std::vector<int>{p.target}) << p.room << " " << p.control;
-        EXPECT_EQ(HUD().Tag, p.target) << p.room << " " << p.control;
-    }
-}
-
-TEST_F(Rooms9To15, ClearingAndMostOfTheDumpAreLeftOnlyThroughTheHud) {
-    for (int n : {9, 11, 12, 13, 15})
-        for (const auto& c : Room(n).Controls())
-            EXPECT_FALSE(c->Windowed()) << "Room" << n << " " << c->Name();
-}
-
 TEST_F(Rooms9To15, BackFromTheFarEndOfTheDumpLeadsToItsEntrance) {
     WalkToTheFarEnd();
     ASSERT_EQ(VisibleRooms(), std::vector<int>{15});

@@ -10,29 +10,6 @@ namespace {
 
 using Rooms20To22 = rooms20_22::Fixture;
 
-TEST_F(Rooms20To22, EveryPassageLeadsWhereTheRoomSays) {
-    struct Passage {
-        int room;
-        std::string control;
-        int target;
-    };
-    const Passage passages[] = {
-        {21, "DOWN", 22},
-    };
-    for (const Passage& p : passages) {
-        Enter(p.room);
-        player.Click(Room(p.room), p.control);
-        EXPECT_EQ(VisibleRooms(), std::vector<int>{p.target}) << p.room << " " << p.control;
-        EXPECT_EQ(HUD().Tag, p.target) << p.room << " " << p.control;
-    }
-}
-
-TEST_F(Rooms20To22, ZoneAndDockAreLeftOnlyThroughTheHud) {
-    for (int n : {20, 22})
-        for (const auto& c : Room(n).Controls())
-            EXPECT_FALSE(c->Windowed()) << "Room" << n << " " << c->Name();
-}
-
 TEST_F(Rooms20To22, WayDownToAnOpenDockLeavesTheHudOnTheHangar) {
     Enter(22);
     Room(21).SetVisible(true); // the dock left open behind the hangar

@@ -40,6 +40,60 @@ TEST_F(GameTest, EveryHudExitLeadsWhereTheRoomSays) {
     }
 }
 
+// Every passage inside the rooms: a button or a picture that leads on.
+struct Passage {
+    int room;
+    const char* control;
+    const char* caption; // empty for a picture
+    int target;
+};
+
+// clang-format off
+constexpr Passage kPassages[] = {
+    { 1, "Front",  "FRONT",  2},
+    { 1, "INTO",   "INTO",  16},
+    { 1, "INTO2",  "INTO",  17},
+    { 2, "INTO",   "INTO",   9},
+    { 2, "INTO2",  "INTO",  18},
+    { 3, "Image2", "",       4},
+    { 4, "ToUp",   "UP",     3},
+    { 5, "ToUp",   "UP",     6},
+    { 5, "INTO",   "INTO",  19},
+    { 5, "Image7", "",      21}, // the card door, with the card selected
+    { 6, "INTO",   "INTO",  20},
+    { 7, "Into",   "INTO",   8},
+    {10, "ToDown", "DOWN",  12},
+    {14, "ToUp",   "UP",    15},
+    {16, "EXIT",   "EXIT",   1},
+    {17, "EXIT",   "EXIT",   1},
+    {18, "EXIT",   "EXIT",   2},
+    {19, "EXIT",   "EXIT",   5},
+    {21, "DOWN",   "DOWN",  22},
+};
+// clang-format on
+
+TEST_F(GameTest, EveryPassageLeadsWhereTheWalkSays) {
+    Give("card", "Карточка-ключ", "P43");
+    Select(2);
+    for (const Passage& p : kPassages) {
+        SCOPED_TRACE(std::string("room ") + std::to_string(p.room) + " " + p.control);
+        Enter(p.room);
+        if (*p.caption) {
+            EXPECT_EQ(Room(p.room).Get<vcl::TBitBtn>(p.control).Caption(), p.caption);
+        }
+        player.Click(Room(p.room), p.control);
+        EXPECT_EQ(VisibleRooms(), std::vector<int>{p.target});
+        EXPECT_EQ(HUD().Tag, p.target);
+    }
+    EXPECT_EQ(host.beeps, 1); // the door alone beeps
+}
+
+TEST_F(GameTest, RoomsWithoutPassagesAreLeftOnlyThroughTheHud) {
+    for (int n : {8, 9, 11, 12, 13, 15, 20, 22})
+        for (const auto& c : Room(n).Controls())
+            EXPECT_NE(c->Kind(), vcl::TControlKind::BitBtn) << "Room" << n << " " << c->Name();
+}
+
 TEST_F(GameTest, Room15KeepsTheBackTargetOfTheRoomBefore) {
     player.Click(HUD(), "Back"); // room 10
     EXPECT_EQ(VisibleRooms(), std::vector<int>{10});
