@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kGlyphSize = 18;
 constexpr int kGlyphGap = 4;
-// Rows with more runs than this are drawn through the mask instead.
+// Rows with more runs than this are drawn through a mask instead.
 constexpr std::uint32_t kManyRuns = 8;
 
 // Source span [first, last) that lands on each destination pixel along one
@@ -116,8 +116,8 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
     sprite->Height = height;
     sprite->Transparent = transparent;
     sprite->Pixels.resize(std::size_t(width) * std::size_t(height));
-    sprite->Mask.resize(sprite->Pixels.size());
     sprite->RowStart.reserve(std::size_t(height) + 1);
+    sprite->MaskStart.assign(std::size_t(height), TSprite::kNoMask);
 
     // Per palette index: the pixel to write, or nothing when see-through.
     const TColor seeThrough = bmp.TransparentColor();
@@ -139,22 +139,31 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
                 if (bmp.At(x, y) == 0) return 0;
         return 1;
     };
+    std::vector<TSprite::Run> runs;
     for (int y = 0; y < height; ++y) {
-        sprite->RowStart.push_back(std::uint32_t(sprite->Runs.size()));
         TPixel* out = sprite->Pixels.data() + std::size_t(y) * std::size_t(width);
+        runs.clear();
         int runFrom = -1;
         for (int x = 0; x < width; ++x) {
             const std::uint8_t index = indexAt(cols[std::size_t(x)], rows[std::size_t(y)]);
             out[x] = pixel[index];
-            sprite->Mask[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
-                drawn[index] ? ~TPixel(0) : 0;
             if (drawn[index] && runFrom < 0) runFrom = x;
             if (!drawn[index] && runFrom >= 0) {
-                sprite->Runs.push_back({runFrom, x});
+                runs.push_back({runFrom, x});
                 runFrom = -1;
             }
         }
-        if (runFrom >= 0) sprite->Runs.push_back({runFrom, width});
+        if (runFrom >= 0) runs.push_back({runFrom, width});
+        sprite->RowStart.push_back(std::uint32_t(sprite->Runs.size()));
+        if (runs.size() <= kManyRuns) {
+            sprite->Runs.insert(sprite->Runs.end(), runs.begin(), runs.end());
+            continue;
+        }
+        sprite->MaskStart[std::size_t(y)] = std::uint32_t(sprite->Mask.size());
+        sprite->Mask.resize(sprite->Mask.size() + std::size_t(width), 0);
+        TPixel* mask = sprite->Mask.data() + sprite->MaskStart[std::size_t(y)];
+        for (const TSprite::Run& r : runs)
+            std::fill(mask + r.From, mask + r.To, ~TPixel(0));
     }
     sprite->RowStart.push_back(std::uint32_t(sprite->Runs.size()));
     return sprite;
@@ -176,18 +185,16 @@ void DrawImage(TRaster& target, const TImage& image, const TRect& clip) {
     const int from = visible.Left - dest.Left, to = visible.Right - dest.Left;
     for (int y = visible.Top; y < visible.Bottom; ++y) {
         const int sy = y - dest.Top;
-        const std::size_t row = std::size_t(sy) * std::size_t(sprite->Width);
-        const TPixel* src = sprite->Pixels.data() + row;
+        const TPixel* src = sprite->Pixels.data() + std::size_t(sy) * std::size_t(sprite->Width);
         TPixel* out = target.Row(y) + dest.Left;
-        const std::uint32_t first = sprite->RowStart[std::size_t(sy)],
-                            last = sprite->RowStart[std::size_t(sy) + 1];
-        if (last - first > kManyRuns) {
-            // Dithers break a row into many short runs: blend by the mask.
-            const TPixel* mask = sprite->Mask.data() + row;
+        if (const std::uint32_t at = sprite->MaskStart[std::size_t(sy)]; at != TSprite::kNoMask) {
+            const TPixel* mask = sprite->Mask.data() + at;
             for (int x = from; x < to; ++x)
                 out[x] = (src[x] & mask[x]) | (out[x] & ~mask[x]);
             continue;
         }
+        const std::uint32_t first = sprite->RowStart[std::size_t(sy)],
+                            last = sprite->RowStart[std::size_t(sy) + 1];
         for (std::uint32_t r = first; r < last; ++r) {
             const int a = std::max(sprite->Runs[r].From, from), b = std::min(sprite->Runs[r].To, to);
             if (a < b) std::copy(src + a, src + b, out + a);

@@ -9,19 +9,22 @@
 
 namespace vcl {
 
-// A picture scaled to its destination size, with the runs of pixels that
-// are drawn in each row (see-through pixels left out).
+// A picture scaled to its destination size. Each row is drawn either as
+// runs of drawn pixels or, where see-through pixels break it into many
+// short runs (dithers), through a mask.
 struct TSprite {
     TPicture Source; // held, so a cached sprite never outlives its picture
     int Width = 0, Height = 0;
     bool Transparent = true;
     std::vector<TPixel> Pixels;
-    std::vector<TPixel> Mask; // all ones where drawn, zero where see-through
     struct Run {
         int From, To; // [From, To) within the row
     };
     std::vector<Run> Runs;
     std::vector<std::uint32_t> RowStart; // Height + 1 offsets into Runs
+    static constexpr std::uint32_t kNoMask = ~std::uint32_t(0);
+    std::vector<std::uint32_t> MaskStart; // per row: offset into Mask, or kNoMask
+    std::vector<TPixel> Mask;             // all ones where drawn, zero where see-through
 };
 
 // Scales the picture to width x height by the drawing rules: nearest pixel,

@@ -6,9 +6,11 @@ namespace vcl {
 
 void TRaster::Fill(const TRect& r, TColor c) {
     const TRect a = r.Intersect(Area());
-    const TPixel p = ToPixel(c);
-    for (int y = a.Top; y < a.Bottom; ++y)
-        std::fill(Row(y) + a.Left, Row(y) + a.Right, p);
+    if (a.Empty()) return;
+    // One row by value, the others as copies of it: copies are much faster.
+    std::fill(Row(a.Top) + a.Left, Row(a.Top) + a.Right, ToPixel(c));
+    for (int y = a.Top + 1; y < a.Bottom; ++y)
+        std::copy(Row(a.Top) + a.Left, Row(a.Top) + a.Right, Row(y) + a.Left);
 }
 
 void TRaster::HLine(int x0, int x1, int y, TColor c, const TRect& clip) {
