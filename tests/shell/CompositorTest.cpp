@@ -141,6 +141,16 @@ TEST_F(CompositorTest, OneBitPictureDrawnLargerTakesTheNearestPixel) {
     EXPECT_EQ(Row(Render(*form), 0), "KK..KK..");
 }
 
+TEST_F(CompositorTest, ADitherLetsEveryOtherPixelThrough) {
+    // Rows broken into many short runs are drawn another way than long runs.
+    pictures["FINE"] = MakePicture("FINE", 1, {"01010101010101010101", "11111111111111111111"});
+    auto form = Window(20, 2, kBack);
+    form->Build({Solid("Under", 0, 0, 20, 2), Image("Dither", -1, 0, 21, 2, "FINE", Natural)});
+    const TRaster r = Render(*form);
+    EXPECT_EQ(Row(r, 0), "RKRKRKRKRKRKRKRKRKRR"); // one left: starts on white, ends past the picture
+    EXPECT_EQ(Row(r, 1), "RRRRRRRRRRRRRRRRRRRR");
+}
+
 TEST_F(CompositorTest, ShapesFillAndOutline) {
     auto form = Window(8, 3, kBack);
     form->Build({Shape("Filled", 0, 0, 4, 3, kBlue), Hotspot("Clear", 4, 0, 4, 3)});
