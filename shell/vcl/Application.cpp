@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "shell/host/Host.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace vcl {
@@ -20,6 +21,10 @@ TPicture TApplication::LoadPicture(const std::string& id) const {
 
 void TApplication::Register(TForm& form) {
     forms_.push_back(&form);
+}
+
+void TApplication::Unregister(TForm& form) {
+    std::erase(forms_, &form);
 }
 
 // A modal box takes the mouse: a press that opened one gets no release.

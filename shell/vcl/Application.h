@@ -32,6 +32,7 @@ class TApplication {
 
     // The first window registered is the main window.
     void Register(TForm& form);
+    void Unregister(TForm& form);
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<TForm*>& Forms() const { return forms_; }
 

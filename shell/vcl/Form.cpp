@@ -10,6 +10,10 @@ TForm::TForm(TApplication& app, const TWindowSpec& spec)
     app_.Register(*this);
 }
 
+TForm::~TForm() {
+    app_.Unregister(*this);
+}
+
 void TForm::ClientResized(int width, int height) {
     if (width == clientWidth_ && height == clientHeight_) return;
     clientWidth_ = width;

@@ -25,6 +25,7 @@ class SceneError : public std::logic_error {
 class TForm : public TComponent {
   public:
     TForm(TApplication& app, const TWindowSpec& spec);
+    ~TForm() override;
 
     TApplication& Application() const { return app_; }
     const TWindowSpec& Spec() const { return spec_; }
