@@ -106,26 +106,26 @@ std::span<const PictureSpec> Catalog() {
 }
 
 const PictureSpec* FindSpec(std::string_view id) {
-    for (const PictureSpec& spec : kPictures)
-        if (spec.Id == id) return &spec;
+    for (const PictureSpec& entry : kPictures)
+        if (entry.Id == id) return &entry;
     return nullptr;
 }
 
 namespace {
 const PictureSpec& SpecOf(std::string_view id) {
-    const PictureSpec* spec = FindSpec(id);
-    if (!spec) throw std::invalid_argument("unknown picture " + std::string(id));
-    return *spec;
+    const PictureSpec* entry = FindSpec(id);
+    if (!entry) throw std::invalid_argument("unknown picture " + std::string(id));
+    return *entry;
 }
 } // namespace
 
 QImage Render(std::string_view id) {
-    const PictureSpec* spec = &SpecOf(id);
-    if (spec->Draw) return Draw(spec->Width, spec->Height, spec->Draw);
+    const PictureSpec* entry = &SpecOf(id);
+    if (entry->Draw) return Draw(entry->Width, entry->Height, entry->Draw);
 
-    const Derivation how = spec->Derive();
+    const Derivation how = entry->Derive();
     QImage image = Render(how.Base);
-    if (image.width() != spec->Width || image.height() != spec->Height)
+    if (image.width() != entry->Width || image.height() != entry->Height)
         throw std::invalid_argument("picture " + std::string(id) + " repeats " + std::string(how.Base) +
                                     " of another size");
     if (how.Mirrored) image = Mirror(image);

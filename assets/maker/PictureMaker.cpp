@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
-        for (const art::PictureSpec& spec : art::Catalog())
-            WriteFile(folder / (std::string(spec.Id) + ".bmp"), vcl::EncodeBmp(art::RenderBitmap(spec.Id)));
+        for (const art::PictureSpec& entry : art::Catalog())
+            WriteFile(folder / (std::string(entry.Id) + ".bmp"), vcl::EncodeBmp(art::RenderBitmap(entry.Id)));
         WriteFile(folder / "icon.ico", art::EncodeIcon(art::ToBitmap(art::RenderIcon(), 4, "icon")));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picture-maker: %s\n", e.what());

@@ -52,7 +52,7 @@ class Game {
 // A window of the game: it reaches the others through the game.
 class TGameForm : public vcl::TForm {
   public:
-    TGameForm(Game& game, const vcl::TWindowSpec& spec) : vcl::TForm(game.Application(), spec), game_(game) {}
+    TGameForm(Game& game, const vcl::TWindowSpec& desc) : vcl::TForm(game.Application(), desc), game_(game) {}
 
   protected:
     Game& game() const { return game_; }

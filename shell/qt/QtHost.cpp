@@ -56,9 +56,9 @@ bool ToButton(Qt::MouseButton b, vcl::TMouseButton& out) {
     }
 }
 
-Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& spec) {
+Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    switch (spec.BorderStyle) {
+    switch (desc.BorderStyle) {
     case vcl::TBorderStyle::bsToolWindow:
         f |= Qt::Tool;
         break;
@@ -69,10 +69,10 @@ Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& spec) {
         f |= Qt::Window;
         break;
     }
-    if (spec.BorderIcons.SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (spec.BorderIcons.Minimize && spec.BorderStyle != vcl::TBorderStyle::bsDialog)
+    if (desc.BorderIcons.SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (desc.BorderIcons.Minimize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
         f |= Qt::WindowMinimizeButtonHint;
-    if (spec.BorderIcons.Maximize && spec.BorderStyle != vcl::TBorderStyle::bsDialog)
+    if (desc.BorderIcons.Maximize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
         f |= Qt::WindowMaximizeButtonHint;
     return f;
 }
@@ -84,14 +84,14 @@ vcl::TRect ToRect(const QRect& r) {
 } // namespace
 
 FormWindow::FormWindow(QtHost& host, vcl::TForm& form) : QWidget(nullptr), host_(host), form_(form) {
-    const vcl::TWindowSpec& spec = form.Spec();
-    setWindowFlags(FlagsFor(spec));
+    const vcl::TWindowSpec& desc = form.Description();
+    setWindowFlags(FlagsFor(desc));
     setWindowTitle(QString::fromStdString(form.Caption()));
     setObjectName(QString::fromStdString(form.Name()));
     setAccessibleName(QString::fromStdString(form.Caption()));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (spec.BorderStyle == vcl::TBorderStyle::bsSizeable)
+    if (desc.BorderStyle == vcl::TBorderStyle::bsSizeable)
         resize(form.ClientWidth(), form.ClientHeight());
     else
         setFixedSize(form.ClientWidth(), form.ClientHeight());
@@ -149,7 +149,7 @@ void FormWindow::UpdateCursor(int x, int y) {
 void FormWindow::closeEvent(QCloseEvent* e) {
     // The game decides: the HUD ends it, a room hides, THINGS stays.
     e->ignore();
-    if (form_.Spec().BorderIcons.SystemMenu) host_.Deliver([&] { form_.Close(); });
+    if (form_.Description().BorderIcons.SystemMenu) host_.Deliver([&] { form_.Close(); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
@@ -182,14 +182,14 @@ void QtHost::Place(FormWindow& window) {
     if (!screen) return;
     const vcl::TRect available = ToRect(screen->availableGeometry());
     const vcl::TSize client{form.ClientWidth(), form.ClientHeight()};
-    if (form.Spec().Position == vcl::TPosition::poScreenCenter) {
+    if (form.Description().Position == vcl::TPosition::poScreenCenter) {
         const game::TPoint p = game::CentreWindow(client, available);
         window.move(p.X, p.Y);
     } else {
         // The frame is not known before the first showing; allow for a
         // usual one so clamping keeps the whole window on screen.
         const vcl::TSize frame{client.Width + 8, client.Height + 30};
-        const game::TPoint p = game::PlaceWindow({form.Spec().Left, form.Spec().Top}, frame,
+        const game::TPoint p = game::PlaceWindow({form.Description().Left, form.Description().Top}, frame,
                                                  ToRect(screen->geometry()), available);
         window.move(p.X, p.Y);
     }

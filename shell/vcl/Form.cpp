@@ -4,9 +4,9 @@
 
 namespace vcl {
 
-TForm::TForm(TApplication& app, const TWindowSpec& spec)
-    : TComponent(spec.Name), app_(app), spec_(spec), clientWidth_(spec.ClientWidth),
-      clientHeight_(spec.ClientHeight) {
+TForm::TForm(TApplication& app, const TWindowSpec& desc)
+    : TComponent(desc.Name), app_(app), desc_(desc), clientWidth_(desc.ClientWidth),
+      clientHeight_(desc.ClientHeight) {
     app_.Register(*this);
 }
 
@@ -23,7 +23,7 @@ void TForm::ClientResized(int width, int height) {
 
 void TForm::Loaded() {
     app_.Host().FormCreated(*this);
-    if (spec_.Visible) SetVisible(true);
+    if (desc_.Visible) SetVisible(true);
 }
 
 void TForm::SetVisible(bool visible) {
@@ -159,48 +159,48 @@ TMouseMoveEvent TForm::Move(const std::string& control, const std::string& handl
 }
 
 void TForm::Build(const TScene& scene) {
-    for (const TControlSpec& spec : scene) {
-        if (FindComponent(spec.Name)) throw SceneError(Name() + ": control " + spec.Name + " named twice");
-        TControl& c = Create(spec);
-        c.Tag = spec.Tag;
-        c.Hint = spec.Hint;
-        c.Cursor = spec.Cursor;
-        c.SetVisible(spec.Visible);
-        c.SetEnabled(spec.Enabled);
-        c.OnClick = Notify(spec.Name, spec.OnClick);
-        c.OnDblClick = Notify(spec.Name, spec.OnDblClick);
-        c.OnMouseDown = Mouse(spec.Name, spec.OnMouseDown);
-        c.OnMouseMove = Move(spec.Name, spec.OnMouseMove);
+    for (const TControlSpec& desc : scene) {
+        if (FindComponent(desc.Name)) throw SceneError(Name() + ": control " + desc.Name + " named twice");
+        TControl& c = Create(desc);
+        c.Tag = desc.Tag;
+        c.Hint = desc.Hint;
+        c.Cursor = desc.Cursor;
+        c.SetVisible(desc.Visible);
+        c.SetEnabled(desc.Enabled);
+        c.OnClick = Notify(desc.Name, desc.OnClick);
+        c.OnDblClick = Notify(desc.Name, desc.OnDblClick);
+        c.OnMouseDown = Mouse(desc.Name, desc.OnMouseDown);
+        c.OnMouseMove = Move(desc.Name, desc.OnMouseMove);
     }
-    OnShow = Notify(Name(), spec_.OnShow);
-    OnHide = Notify(Name(), spec_.OnHide);
-    OnMouseMove = Move(Name(), spec_.OnMouseMove);
+    OnShow = Notify(Name(), desc_.OnShow);
+    OnHide = Notify(Name(), desc_.OnHide);
+    OnMouseMove = Move(Name(), desc_.OnMouseMove);
 }
 
-TControl& TForm::Create(const TControlSpec& spec) {
-    const TRect bounds = Bounds(spec.Left, spec.Top, spec.Width, spec.Height);
-    const TFont font = spec.Font.value_or(spec_.Font);
+TControl& TForm::Create(const TControlSpec& desc) {
+    const TRect bounds = Bounds(desc.Left, desc.Top, desc.Width, desc.Height);
+    const TFont font = desc.Font.value_or(desc_.Font);
     std::unique_ptr<TControl> made;
-    switch (spec.Kind) {
+    switch (desc.Kind) {
     case TControlKind::Image: {
-        auto image = std::make_unique<TImage>(*this, spec.Name, bounds);
-        const TDrawing d = spec.Drawing;
+        auto image = std::make_unique<TImage>(*this, desc.Name, bounds);
+        const TDrawing d = desc.Drawing;
         image->Stretch =
             d == TDrawing::Stretch || d == TDrawing::StretchCentre || d == TDrawing::StretchAutoSize;
         image->Center = d == TDrawing::Centre || d == TDrawing::StretchCentre;
         image->AutoSize = d == TDrawing::AutoSize || d == TDrawing::StretchAutoSize;
-        if (!spec.Picture.empty()) {
-            TPicture picture = app_.LoadPicture(spec.Picture);
-            if (picture.Empty()) throw SceneError(Name() + "." + spec.Name + ": no picture " + spec.Picture);
+        if (!desc.Picture.empty()) {
+            TPicture picture = app_.LoadPicture(desc.Picture);
+            if (picture.Empty()) throw SceneError(Name() + "." + desc.Name + ": no picture " + desc.Picture);
             image->SetPicture(picture);
         }
         made = std::move(image);
         break;
     }
     case TControlKind::BitBtn: {
-        auto button = std::make_unique<TBitBtn>(*this, spec.Name, bounds);
-        button->SetCaption(spec.Caption);
-        button->ButtonKind = spec.ButtonKind;
+        auto button = std::make_unique<TBitBtn>(*this, desc.Name, bounds);
+        button->SetCaption(desc.Caption);
+        button->ButtonKind = desc.ButtonKind;
         button->Font = font;
         button->TabOrder = int(std::count_if(controls_.begin(), controls_.end(), [](const auto& c) {
             return c->Kind() == TControlKind::BitBtn;
@@ -209,37 +209,37 @@ TControl& TForm::Create(const TControlSpec& spec) {
         break;
     }
     case TControlKind::Shape: {
-        auto shape = std::make_unique<TShape>(*this, spec.Name, bounds);
-        shape->BrushColor = spec.BrushColor;
-        shape->BrushStyle = spec.BrushStyle;
-        shape->PenStyle = spec.PenStyle;
+        auto shape = std::make_unique<TShape>(*this, desc.Name, bounds);
+        shape->BrushColor = desc.BrushColor;
+        shape->BrushStyle = desc.BrushStyle;
+        shape->PenStyle = desc.PenStyle;
         made = std::move(shape);
         break;
     }
     case TControlKind::Bevel: {
-        auto bevel = std::make_unique<TBevel>(*this, spec.Name, bounds);
-        bevel->SetShape(spec.BevelShape);
-        bevel->Style = spec.BevelStyle;
+        auto bevel = std::make_unique<TBevel>(*this, desc.Name, bounds);
+        bevel->SetShape(desc.BevelShape);
+        bevel->Style = desc.BevelStyle;
         made = std::move(bevel);
         break;
     }
     case TControlKind::Label: {
-        auto label = std::make_unique<TLabel>(*this, spec.Name, bounds);
+        auto label = std::make_unique<TLabel>(*this, desc.Name, bounds);
         label->SetFont(font);
-        label->SetCaption(spec.Caption);
-        label->SetBounds(spec.Left, spec.Top, spec.Width, spec.Height); // as stored, until the text changes
+        label->SetCaption(desc.Caption);
+        label->SetBounds(desc.Left, desc.Top, desc.Width, desc.Height); // as stored, until the text changes
         made = std::move(label);
         break;
     }
     case TControlKind::StatusBar: {
-        auto bar = std::make_unique<TStatusBar>(*this, spec.Name, bounds);
+        auto bar = std::make_unique<TStatusBar>(*this, desc.Name, bounds);
         bar->Font = font;
-        bar->SetPanelText(spec.Caption);
+        bar->SetPanelText(desc.Caption);
         made = std::move(bar);
         break;
     }
     case TControlKind::Panel:
-        made = std::make_unique<TPanel>(*this, spec.Name, bounds);
+        made = std::make_unique<TPanel>(*this, desc.Name, bounds);
         break;
     }
     controls_.push_back(std::move(made));

@@ -24,14 +24,14 @@ class SceneError : public std::logic_error {
 
 class TForm : public TComponent {
   public:
-    TForm(TApplication& app, const TWindowSpec& spec);
+    TForm(TApplication& app, const TWindowSpec& desc);
     ~TForm() override;
 
     TApplication& Application() const { return app_; }
-    const TWindowSpec& Spec() const { return spec_; }
-    const std::string& Caption() const { return spec_.Caption; }
-    TColor Color() const { return spec_.Color; }
-    const TFont& Font() const { return spec_.Font; }
+    const TWindowSpec& Description() const { return desc_; }
+    const std::string& Caption() const { return desc_.Caption; }
+    TColor Color() const { return desc_.Color; }
+    const TFont& Font() const { return desc_.Font; }
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
     // The host reports a new client size (a sizeable frame was dragged).
@@ -100,13 +100,13 @@ class TForm : public TComponent {
     void Build(const TScene& scene);
 
   private:
-    TControl& Create(const TControlSpec& spec);
+    TControl& Create(const TControlSpec& desc);
     TNotifyEvent Notify(const std::string& control, const std::string& handler) const;
     TMouseEvent Mouse(const std::string& control, const std::string& handler) const;
     TMouseMoveEvent Move(const std::string& control, const std::string& handler) const;
 
     TApplication& app_;
-    TWindowSpec spec_;
+    TWindowSpec desc_;
     int clientWidth_;
     int clientHeight_;
     bool visible_ = false;

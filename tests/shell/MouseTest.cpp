@@ -49,12 +49,12 @@ class LoggingForm : public TestForm {
 class MouseTest : public ::testing::Test, public SceneFixture {
   protected:
     std::unique_ptr<LoggingForm> Make(TScene scene) {
-        TWindowSpec spec;
-        spec.Name = "Test";
-        spec.ClientWidth = 100;
-        spec.ClientHeight = 100;
-        spec.OnMouseMove = "Moved";
-        auto form = std::make_unique<LoggingForm>(app, spec);
+        TWindowSpec desc;
+        desc.Name = "Test";
+        desc.ClientWidth = 100;
+        desc.ClientHeight = 100;
+        desc.OnMouseMove = "Moved";
+        auto form = std::make_unique<LoggingForm>(app, desc);
         form->Setup(std::move(scene));
         form->Loaded();
         return form;
@@ -173,9 +173,9 @@ TEST_F(MouseTest, AControlKeepsItsPlaceInStreamOrderWhenShownAgain) {
 
 TEST_F(MouseTest, SceneErrorsNameTheWindowAndControl) {
     auto bad = [&](TScene scene) {
-        TWindowSpec spec;
-        spec.Name = "Broken";
-        LoggingForm form(app, spec);
+        TWindowSpec desc;
+        desc.Name = "Broken";
+        LoggingForm form(app, desc);
         try {
             form.Setup(std::move(scene));
         } catch (const SceneError& e) {

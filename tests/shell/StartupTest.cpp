@@ -53,10 +53,10 @@ TEST_F(GameTest, WindowsHaveTheirCaptionsSizesAndFrames) {
         EXPECT_EQ(f->Caption(), c.name);
         EXPECT_EQ(f->ClientWidth(), c.width) << c.name;
         EXPECT_EQ(f->ClientHeight(), c.height) << c.name;
-        EXPECT_EQ(f->Spec().BorderStyle, c.border) << c.name;
-        EXPECT_EQ(f->Spec().BorderIcons, c.icons) << c.name;
+        EXPECT_EQ(f->Description().BorderStyle, c.border) << c.name;
+        EXPECT_EQ(f->Description().BorderIcons, c.icons) << c.name;
     }
-    EXPECT_EQ(Room(18).Spec().OuterSize, (vcl::TSize{696, 480}));
+    EXPECT_EQ(Room(18).Description().OuterSize, (vcl::TSize{696, 480}));
 }
 
 TEST_F(GameTest, Room1WritesTheHudBeforeItShows) {
@@ -118,7 +118,7 @@ TEST_F(GameTest, ClosingTheHudEndsTheGame) {
 
 TEST_F(GameTest, ThingsIgnoresTheCloseCommand) {
     // THINGS has no close box; a window manager's close does nothing.
-    EXPECT_FALSE(THINGS().Spec().BorderIcons.SystemMenu);
+    EXPECT_FALSE(THINGS().Description().BorderIcons.SystemMenu);
 }
 
 TEST_F(GameTest, ToggleOfARoomNumberOutsideTheGameDoesNothing) {

@@ -18,7 +18,7 @@ vcl::TPicture MakePicture(const std::string& name, int bits, const std::vector<s
 
 class TestForm : public vcl::TForm {
   public:
-    TestForm(vcl::TApplication& app, const vcl::TWindowSpec& spec) : vcl::TForm(app, spec) {}
+    TestForm(vcl::TApplication& app, const vcl::TWindowSpec& desc) : vcl::TForm(app, desc) {}
     using vcl::TForm::Build;
     using vcl::TForm::Handler;
 };
@@ -33,12 +33,12 @@ struct SceneFixture {
 
     // A small window of the given size and colour.
     std::unique_ptr<TestForm> Window(int width, int height, vcl::TColor color = vcl::clWhite) {
-        vcl::TWindowSpec spec;
-        spec.Name = "Test";
-        spec.ClientWidth = width;
-        spec.ClientHeight = height;
-        spec.Color = color;
-        auto form = std::make_unique<TestForm>(app, spec);
+        vcl::TWindowSpec desc;
+        desc.Name = "Test";
+        desc.ClientWidth = width;
+        desc.ClientHeight = height;
+        desc.Color = color;
+        auto form = std::make_unique<TestForm>(app, desc);
         form->Loaded();
         return form;
     }
