@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (unit, host and
-# the smoke tests of the real program under Xvfb), then the benchmark once.
+# Installs what is missing, builds, and runs every test: the platform layer
+# and the game on the headless host, the Qt host off screen, and smoke tests
+# of the real program under Xvfb. The benchmark: build/bench/render_bench.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/build.sh
