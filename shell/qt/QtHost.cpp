@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,6 +91,7 @@ FormWindow::FormWindow(QtHost& host, vcl::TForm& form) : QWidget(nullptr), host_
     setObjectName(QString::fromStdString(form.Name()));
     setAccessibleName(QString::fromStdString(form.Caption()));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (desc.BorderStyle == vcl::TBorderStyle::bsSizeable)
         resize(form.ClientWidth(), form.ClientHeight());
@@ -150,6 +152,29 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     // The game decides: the HUD ends it, a room hides, THINGS stays.
     e->ignore();
     if (form_.Description().BorderIcons.SystemMenu) host_.Deliver([&] { form_.Close(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    vcl::TKey key = vcl::TKey::Other;
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        key = vcl::TKey::Tab;
+        break;
+    case Qt::Key_Space:
+        key = vcl::TKey::Space;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = vcl::TKey::Return;
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    vcl::TShiftState shift;
+    shift.Shift = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+    host_.Deliver([&] { form_.KeyDown(key, shift); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {

@@ -35,6 +35,9 @@ class FormWindow : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab belongs to the game's own buttons, not to Qt's widget chain.
+    bool focusNextPrevChild(bool) override { return false; }
 
   private:
     void Press(QMouseEvent* event, bool doublePress);

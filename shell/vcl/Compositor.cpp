@@ -46,6 +46,19 @@ TRect PictureRect(const TImage& image) {
     return Bounds(image.Left(), image.Top(), pic.Width(), pic.Height());
 }
 
+// The dotted rectangle of the button with the keyboard focus.
+void DrawFocus(TRaster& target, const TRect& r, const TRect& clip) {
+    const TRect f{r.Left + 4, r.Top + 4, r.Right - 4, r.Bottom - 4};
+    for (int x = f.Left; x < f.Right; x += 2) {
+        target.Fill(Bounds(x, f.Top, 1, 1).Intersect(clip), clWindowText);
+        target.Fill(Bounds(x, f.Bottom - 1, 1, 1).Intersect(clip), clWindowText);
+    }
+    for (int y = f.Top; y < f.Bottom; y += 2) {
+        target.Fill(Bounds(f.Left, y, 1, 1).Intersect(clip), clWindowText);
+        target.Fill(Bounds(f.Right - 1, y, 1, 1).Intersect(clip), clWindowText);
+    }
+}
+
 void DrawButton(TRaster& target, const TBitBtn& button, const TRect& clip, ITextRenderer& text) {
     const TRect r = button.BoundsRect();
     const TRect c = r.Intersect(clip);
@@ -74,6 +87,8 @@ void DrawButton(TRaster& target, const TBitBtn& button, const TRect& clip, IText
         text.Draw(target, c, lit, button.Font, clBtnHighlight, button.Caption(), TTextAlign::Center);
         text.Draw(target, c, captionBox, button.Font, clBtnShadow, button.Caption(), TTextAlign::Center);
     }
+    const TForm& form = button.Owner();
+    if (form.ShowsFocus() && form.Focused() == &button) DrawFocus(target, r, c);
 }
 
 void DrawStatusBar(TRaster& target, const TStatusBar& bar, const TRect& clip, ITextRenderer& text) {

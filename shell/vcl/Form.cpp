@@ -2,6 +2,8 @@
 
 #include "shell/host/Host.h"
 
+#include <algorithm>
+
 namespace vcl {
 
 TForm::TForm(TApplication& app, const TWindowSpec& desc)
@@ -89,6 +91,7 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
         c->MouseDown(button, shift, cx, cy);
         return;
     }
+    if (c->Kind() == TControlKind::BitBtn) focused_ = static_cast<TBitBtn*>(c);
     // A button takes the second press of a double click as a plain press.
     const bool doublePress = shift.Double && !c->Windowed();
     capture_ = c;
@@ -120,6 +123,41 @@ void TForm::MouseMove(TShiftState shift, int x, int y) {
 void TForm::ReleaseCapture() {
     capture_ = nullptr;
     captureClicks_ = false;
+}
+
+std::vector<TBitBtn*> TForm::FocusOrder() const {
+    std::vector<TBitBtn*> order;
+    for (const auto& c : controls_)
+        if (c->Kind() == TControlKind::BitBtn && c->Visible() && c->Enabled())
+            order.push_back(static_cast<TBitBtn*>(c.get()));
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TBitBtn* a, const TBitBtn* b) { return a->TabOrder < b->TabOrder; });
+    return order;
+}
+
+TBitBtn* TForm::Focused() const {
+    const auto order = FocusOrder();
+    if (std::find(order.begin(), order.end(), focused_) != order.end()) return focused_;
+    return order.empty() ? nullptr : order.front();
+}
+
+void TForm::KeyDown(TKey key, TShiftState shift) {
+    TBitBtn* current = Focused();
+    if (!current || key == TKey::Other) return;
+    if (!showFocus_) {
+        showFocus_ = true;
+        Invalidate();
+    }
+    if (key == TKey::Tab) {
+        const auto order = FocusOrder();
+        const auto at = std::size_t(std::find(order.begin(), order.end(), current) - order.begin());
+        const std::size_t n = order.size();
+        focused_ = order[shift.Shift ? (at + n - 1) % n : (at + 1) % n];
+        Invalidate();
+        return;
+    }
+    focused_ = current;
+    current->Click();
 }
 
 void TForm::Invalidate() {

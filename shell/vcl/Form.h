@@ -74,6 +74,14 @@ class TForm : public TComponent {
     void ReleaseCapture();
     TControl* Captured() const { return capture_; }
 
+    // The keyboard works the buttons: Tab and Shift+Tab move the focus
+    // among them in tab order, Space or Enter presses the focused one.
+    void KeyDown(TKey key, TShiftState shift);
+    // The button with the keyboard focus, or nullptr when none can take it.
+    TBitBtn* Focused() const;
+    // Whether the focus is drawn: only once the keyboard has been used here.
+    bool ShowsFocus() const { return showFocus_; }
+
     void Invalidate();
 
     // The names of the handlers this window's class offers.
@@ -115,7 +123,11 @@ class TForm : public TComponent {
     std::map<std::string, TMouseEvent, std::less<>> mouse_;
     std::map<std::string, TMouseMoveEvent, std::less<>> move_;
 
+    std::vector<TBitBtn*> FocusOrder() const;
+
     TControl* capture_ = nullptr;
+    TBitBtn* focused_ = nullptr;
+    bool showFocus_ = false;
     bool captureClicks_ = false; // whether the captured press may end in a click
 };
 

@@ -57,6 +57,8 @@ struct TSize {
 
 enum class TCursor { crDefault, crArrow, crHandPoint, crUpArrow };
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+// The keys a window answers: the platform's way of working its buttons.
+enum class TKey { Tab, Space, Return, Other };
 
 struct TShiftState {
     bool Shift = false, Alt = false, Ctrl = false;

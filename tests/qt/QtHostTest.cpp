@@ -51,6 +51,15 @@ TEST_F(QtHostTest, AButtonClickReachesItsHandler) {
     EXPECT_FALSE(host.WindowOf(*game.Room(1))->isVisible());
 }
 
+TEST_F(QtHostTest, TheKeyboardReachesTheButtons) {
+    game.HUD().Show();
+    QWidget* hud = host.WindowOf(game.HUD());
+    QTest::keyClick(hud, Qt::Key_Tab); // to ">>"
+    QTest::keyClick(hud, Qt::Key_Space);
+    EXPECT_TRUE(game.Room(3)->Visible());
+    EXPECT_FALSE(game.Room(1)->Visible());
+}
+
 TEST_F(QtHostTest, AMessageBoxIsAnsweredAndTheHandlerGoesOn) {
     QString seen;
     AnswerNextMessageBox(seen);
