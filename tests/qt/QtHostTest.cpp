@@ -1,5 +1,6 @@
 // The real host under the offscreen platform.
 #include "shell/qt/QtHost.h"
+#include "inventory/ThingBox.h"
 #include "shell/Inv.h"
 #include "shell/game/Game.h"
 #include "shell/vcl/Form.h"
@@ -58,6 +59,29 @@ TEST_F(QtHostTest, TheKeyboardReachesTheButtons) {
     QTest::keyClick(hud, Qt::Key_Space);
     EXPECT_TRUE(game.Room(3)->Visible());
     EXPECT_FALSE(game.Room(1)->Visible());
+}
+
+TEST_F(QtHostTest, TheCloseCommandHidesARoomLeavesThingsAndEndsTheGameAtTheHud) {
+    game.HUD().Show();
+    host.WindowOf(*game.Room(1))->close();
+    EXPECT_FALSE(game.Room(1)->Visible());
+    EXPECT_FALSE(host.WindowOf(*game.Room(1))->isVisible());
+
+    host.WindowOf(game.THINGS())->close();
+    EXPECT_TRUE(game.THINGS().Visible());
+    EXPECT_TRUE(host.WindowOf(game.THINGS())->isVisible());
+    EXPECT_FALSE(game.Application().Terminated());
+
+    host.WindowOf(game.HUD())->close();
+    EXPECT_TRUE(game.Application().Terminated());
+}
+
+TEST_F(QtHostTest, ARoomKeepsThePlaceThePlayerMovedItTo) {
+    QWidget* room = host.WindowOf(*game.Room(1));
+    room->move(40, 50);
+    game.Room(1)->Hide();
+    game.Room(1)->Show();
+    EXPECT_EQ(room->pos(), QPoint(40, 50));
 }
 
 TEST_F(QtHostTest, AMessageBoxIsAnsweredAndTheHandlerGoesOn) {
