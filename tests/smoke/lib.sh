@@ -64,6 +64,19 @@ window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 
 is_visible() { [ -n "$(window_id "$1")" ]; }
 is_hidden() { [ -z "$(window_id "$1")" ]; }
 
+# The top-left corner of the window's frame on screen, "X,Y".
+frame_origin() {
+    local x y extents left top
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print $4}')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y:/ {print $4}')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    left=$(echo "$extents" | cut -d, -f1 | tr -d ' ')
+    top=$(echo "$extents" | cut -d, -f3 | tr -d ' ')
+    echo "$((x - ${left:-0})),$((y - ${top:-0}))"
+}
+
+is_at() { [ "$(frame_origin "$(window_id "$1")")" = "$2" ]; }
+
 client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
 # click_at TITLE X Y: a left click at client coordinates of that window.

@@ -10,6 +10,10 @@ for title in Room1 THINGS HUD; do wait_for "window $title" is_visible "$title"; 
 [ "$(client_size "$(window_id THINGS)")" = "129x390" ] || fail "THINGS client size"
 [ "$(client_size "$(window_id Room1)")" = "688x453" ] || fail "Room1 client size"
 
+# On the 1024 x 768 screen they were laid out for, at their stored places.
+wait_for "the HUD at 346,626" is_at HUD 346,626
+wait_for "THINGS at 887,172" is_at THINGS 887,172
+
 click_at HUD 45 32 # "<<"
 wait_for "Room5" is_visible Room5
 wait_for "Room1 to hide" is_hidden Room1
