@@ -240,6 +240,10 @@ int TTHINGS::FindThing(std::string_view key) const {
 
 void TTHINGS::TakeAway(int n) {
     Tag = n;
+    TakeSelected();
+}
+
+void TTHINGS::TakeSelected() {
     Get<vcl::TLabel>("Swap").MouseDown(vcl::TMouseButton::mbLeft, {}, 0, 0);
 }
 

@@ -29,6 +29,9 @@ class TTHINGS : public game::TGameForm {
     // The pickup step: loads the transfer slot and fires the click of
     // Change, which puts the item into the first free slot.
     void Receive(const vcl::TPicture& picture, std::string key, std::string name);
+    // Takes the selected item away through the mouse-down of Swap, which
+    // also drops the selection.
+    void TakeSelected();
 
   private:
     vcl::TImage& Slot(int n) const { return Get<vcl::TImage>("Thing", n); }

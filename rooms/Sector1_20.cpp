@@ -67,7 +67,7 @@ void TRoom20::MestoMouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftSta
     Application().Beep();
     Get<vcl::TImage>("Thing_use").Show();
     Get<vcl::TShape>("Mesto").Hide();
-    things.Get<vcl::TLabel>("Swap").MouseDown(vcl::TMouseButton::mbLeft, {}, 0, 0);
+    things.TakeSelected();
     things.Get<vcl::TBitBtn>("NONE").Click();
     // Each guard turns once the player has read what he says.
     Application().ShowMessage("- Эй, что за фигня, Джек?");

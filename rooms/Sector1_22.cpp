@@ -61,7 +61,7 @@ void TRoom22::CosmerClick(vcl::TComponent&) {
     if (things.Hint != "cardne") return;
     vcl::TApplication& app = Application();
     app.Beep();
-    things.Get<vcl::TLabel>("Swap").MouseDown(vcl::TMouseButton::mbLeft, {}, 0, 0);
+    things.TakeSelected();
     app.ShowMessage("О'кей, ваша карточка подошла к замку этого космера!\r\n"
                     "Причем именно этот корабль вы и видели в окне Оружейного склада!");
     app.ShowMessage("Вы включили гипермотор и подняли космер в воздух...");

@@ -76,7 +76,7 @@ void TRoom9::Man1Click(vcl::TComponent& Sender) {
     TTHINGS& things = game().THINGS();
     if (things.Hint != "beer" || Sender.Tag != 0) return;
     Application().Beep();
-    things.Get<vcl::TLabel>("Swap").MouseDown(vcl::TMouseButton::mbLeft, {}, 0, 0);
+    things.TakeSelected();
     things.Get<vcl::TBitBtn>("NONE").Click();
     Sender.Tag = 1;
     Application().ShowMessage("Спасибо, за пиво, братан!");
