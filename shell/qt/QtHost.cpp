@@ -248,8 +248,10 @@ void QtHost::Invalidate(vcl::TForm& form) {
 }
 
 void QtHost::ShowMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sector One"), QString::fromStdString(text),
-                    QMessageBox::Ok);
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sector One"), shown, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // the game's texts are never markup
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -87,8 +87,8 @@ TEST_F(QtHostTest, ARoomKeepsThePlaceThePlayerMovedItTo) {
 TEST_F(QtHostTest, AMessageBoxIsAnsweredAndTheHandlerGoesOn) {
     QString seen;
     AnswerNextMessageBox(seen);
-    host.ShowMessage("Привет");
-    EXPECT_EQ(seen, QStringLiteral("Привет"));
+    host.ShowMessage("- Эй!\r\nС тебя <100> зуларов");
+    EXPECT_EQ(seen, QStringLiteral("- Эй!\nС тебя <100> зуларов")); // lines broken, no markup
 }
 
 } // namespace
