@@ -1,6 +1,7 @@
 #include "QtHost.h"
 
 #include "QtAccessible.h"
+#include "assets/Pictures.h"
 
 #include "shell/game/Placement.h"
 #include "shell/vcl/Compositor.h"
@@ -8,11 +9,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 
 namespace qthost {
@@ -185,6 +188,11 @@ void FormWindow::resizeEvent(QResizeEvent*) {
 QtHost::QtHost() {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
+    // The program's icon on every window.
+    const auto icon = assets::IconFile();
+    QPixmap pixmap;
+    if (pixmap.loadFromData(icon.data(), uint(icon.size()), "ICO"))
+        QApplication::setWindowIcon(QIcon(pixmap));
 }
 
 QtHost::~QtHost() {

@@ -42,6 +42,12 @@ TEST_F(QtHostTest, WindowsHaveTheirClientSizes) {
     EXPECT_EQ(host.WindowOf(*game.Room(1))->windowTitle(), QStringLiteral("Room1"));
 }
 
+TEST_F(QtHostTest, WindowsShowTheProgramsIcon) {
+    const QIcon icon = host.WindowOf(*game.Room(1))->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+}
+
 TEST_F(QtHostTest, AButtonClickReachesItsHandler) {
     game.HUD().Show();
     QWidget* hud = host.WindowOf(game.HUD());
