@@ -21,10 +21,10 @@ struct Span {
     int First, Last;
 };
 
-std::vector<Span> Spans(int src, int dst, int from, int to, bool allSources) {
+std::vector<Span> Spans(int src, int dst, bool allSources) {
     std::vector<Span> spans;
-    spans.reserve(std::size_t(std::max(0, to - from)));
-    for (int d = from; d < to; ++d) {
+    spans.reserve(std::size_t(dst));
+    for (int d = 0; d < dst; ++d) {
         const auto near = int(std::int64_t(d) * src / dst);
         if (allSources && dst < src) {
             const auto first = int((std::int64_t(d) * src + dst - 1) / dst);
@@ -143,8 +143,8 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
         drawn[i] = !transparent || bmp.Palette[i] != seeThrough;
     }
     const bool blackWins = bmp.BitsPerPixel == 1;
-    const auto cols = Spans(bmp.Width, width, 0, width, blackWins);
-    const auto rows = Spans(bmp.Height, height, 0, height, blackWins);
+    const auto cols = Spans(bmp.Width, width, blackWins);
+    const auto rows = Spans(bmp.Height, height, blackWins);
 
     // A one-bit picture drawn smaller: black if any source pixel is black.
     auto indexAt = [&](Span sx, Span sy) -> std::uint8_t {
