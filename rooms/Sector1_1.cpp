@@ -4,8 +4,6 @@
 #include "shell/game/Rooms.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {

@@ -9,11 +9,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(10, vcl::clGray);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image ("Image1",  -88, -120, 248, 215, "P35", Stretch),
@@ -32,7 +27,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom10::TRoom10(game::Game& game) : TGameForm(game, Window()) {
+TRoom10::TRoom10(game::Game& game) : TGameForm(game, game::RoomWindow(10, vcl::clGray)) {
     Handler("FormShow", &TRoom10::FormShow);
     Handler("ToDownClick", &TRoom10::ToDownClick);
     Build(kScene);

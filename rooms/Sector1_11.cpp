@@ -9,11 +9,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(11, vcl::clGray);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image("Image1",   -72, -32, 233, 201, "P35", Stretch),
@@ -35,7 +30,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom11::TRoom11(game::Game& game) : TGameForm(game, Window()) {
+TRoom11::TRoom11(game::Game& game) : TGameForm(game, game::RoomWindow(11, vcl::clGray)) {
     Handler("FormShow", &TRoom11::FormShow);
     Build(kScene);
 }

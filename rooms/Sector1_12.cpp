@@ -9,11 +9,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(12, vcl::clGray);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image("Image4",  577,  18,  87, 195, "P23", Stretch),
@@ -36,7 +31,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom12::TRoom12(game::Game& game) : TGameForm(game, Window()) {
+TRoom12::TRoom12(game::Game& game) : TGameForm(game, game::RoomWindow(12, vcl::clGray)) {
     Handler("FormShow", &TRoom12::FormShow);
     Build(kScene);
 }

@@ -9,11 +9,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(13, vcl::clGray);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image("Image5",   -5, 405, 199,  48, "P40", Stretch),
@@ -34,7 +29,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom13::TRoom13(game::Game& game) : TGameForm(game, Window()) {
+TRoom13::TRoom13(game::Game& game) : TGameForm(game, game::RoomWindow(13, vcl::clGray)) {
     Handler("FormShow", &TRoom13::FormShow);
     Build(kScene);
 }

@@ -9,11 +9,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(14, vcl::clGray);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image ("Image5",   -5,  405, 199,  48, "P40", Stretch),
@@ -33,7 +28,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom14::TRoom14(game::Game& game) : TGameForm(game, Window()) {
+TRoom14::TRoom14(game::Game& game) : TGameForm(game, game::RoomWindow(14, vcl::clGray)) {
     Handler("FormShow", &TRoom14::FormShow);
     Handler("ToUpClick", &TRoom14::ToUpClick);
     Build(kScene);

@@ -10,11 +10,6 @@ using game::OnKeepTarget;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(15, vcl::clGray);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image("Image4",  -72, 292, 192, 169, "P35", Stretch),
@@ -38,7 +33,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom15::TRoom15(game::Game& game) : TGameForm(game, Window()) {
+TRoom15::TRoom15(game::Game& game) : TGameForm(game, game::RoomWindow(15, vcl::clGray)) {
     Handler("FormShow", &TRoom15::FormShow);
     Handler("ThingClick", &TRoom15::ThingClick);
     Build(kScene);

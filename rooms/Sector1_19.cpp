@@ -10,11 +10,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(19, 13236425);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     //     Name       Left  Top Width Height Picture / fill / caption
@@ -40,7 +35,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom19::TRoom19(game::Game& game) : TGameForm(game, Window()) {
+TRoom19::TRoom19(game::Game& game) : TGameForm(game, game::RoomWindow(19, 13236425)) {
     Handler("FormShow", &TRoom19::FormShow);
     Handler("Image1Click", &TRoom19::Image1Click);
     Handler("ThingClick", &TRoom19::ThingClick);

@@ -5,15 +5,9 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
-
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(2, game::kStreetGreen);
-    return w;
-}
 
 // clang-format off
 const vcl::TScene kScene = {
@@ -29,7 +23,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom2::TRoom2(game::Game& game) : TGameForm(game, Window()) {
+TRoom2::TRoom2(game::Game& game) : TGameForm(game, game::RoomWindow(2, game::kStreetGreen)) {
     Handler("FormShow", &TRoom2::FormShow);
     Handler("INTOClick", &TRoom2::INTOClick);
     Handler("INTO2Click", &TRoom2::INTO2Click);

@@ -10,11 +10,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(20, vcl::clBlue);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image  ("Image1",    32,  48, 106, 249, "P65", Stretch)         .Hand().Click("Image1Click").MouseDown("Image1MouseDown"),
@@ -31,7 +26,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom20::TRoom20(game::Game& game) : TGameForm(game, Window()) {
+TRoom20::TRoom20(game::Game& game) : TGameForm(game, game::RoomWindow(20, vcl::clBlue)) {
     Handler("FormShow", &TRoom20::FormShow);
     Handler("Image1Click", &TRoom20::Image1Click);
     Handler("Image1MouseDown", &TRoom20::Image1MouseDown);

@@ -9,11 +9,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(21, game::kStreetGreen);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image ("Image1",   0,   0, 166, 162, "P73", AutoSize),
@@ -29,7 +24,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom21::TRoom21(game::Game& game) : TGameForm(game, Window()) {
+TRoom21::TRoom21(game::Game& game) : TGameForm(game, game::RoomWindow(21, game::kStreetGreen)) {
     Handler("FormShow", &TRoom21::FormShow);
     Handler("DOWNClick", &TRoom21::DOWNClick);
     Build(kScene);

@@ -10,11 +10,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(22, game::kStreetGreen);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image("Image19", 103, 120,  90, 105, "P77", Stretch).MouseDown("CosmerMouseDown"),
@@ -45,7 +40,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom22::TRoom22(game::Game& game) : TGameForm(game, Window()) {
+TRoom22::TRoom22(game::Game& game) : TGameForm(game, game::RoomWindow(22, game::kStreetGreen)) {
     Handler("FormShow", &TRoom22::FormShow);
     Handler("CosmerClick", &TRoom22::CosmerClick);
     Handler("CosmerMouseDown", &TRoom22::CosmerMouseDown);

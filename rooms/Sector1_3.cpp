@@ -5,15 +5,9 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
-
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(3, game::kStreetGreen);
-    return w;
-}
 
 // clang-format off
 const vcl::TScene kScene = {
@@ -28,7 +22,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom3::TRoom3(game::Game& game) : TGameForm(game, Window()) {
+TRoom3::TRoom3(game::Game& game) : TGameForm(game, game::RoomWindow(3, game::kStreetGreen)) {
     Handler("FormShow", &TRoom3::FormShow);
     Handler("Image2Click", &TRoom3::Image2Click);
     Build(kScene);

@@ -6,15 +6,8 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
-using game::To;
 
 namespace {
-
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(4, vcl::clGray);
-    return w;
-}
 
 // clang-format off
 const vcl::TScene kScene = {
@@ -37,7 +30,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom4::TRoom4(game::Game& game) : TGameForm(game, Window()) {
+TRoom4::TRoom4(game::Game& game) : TGameForm(game, game::RoomWindow(4, vcl::clGray)) {
     Handler("FormShow", &TRoom4::FormShow);
     Handler("Image12Click", &TRoom4::Image12Click);
     Handler("ToUpClick", &TRoom4::ToUpClick);

@@ -6,15 +6,9 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
-
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(5, game::kStreetGreen);
-    return w;
-}
 
 // clang-format off
 const vcl::TScene kScene = {
@@ -32,7 +26,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom5::TRoom5(game::Game& game) : TGameForm(game, Window()) {
+TRoom5::TRoom5(game::Game& game) : TGameForm(game, game::RoomWindow(5, game::kStreetGreen)) {
     Handler("FormShow", &TRoom5::FormShow);
     Handler("Image7Click", &TRoom5::Image7Click);
     Handler("ToUpClick", &TRoom5::ToUpClick);

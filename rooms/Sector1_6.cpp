@@ -5,15 +5,9 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
-
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(6, game::kStreetGreen);
-    return w;
-}
 
 // clang-format off
 const vcl::TScene kScene = {
@@ -25,7 +19,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom6::TRoom6(game::Game& game) : TGameForm(game, Window()) {
+TRoom6::TRoom6(game::Game& game) : TGameForm(game, game::RoomWindow(6, game::kStreetGreen)) {
     Handler("FormShow", &TRoom6::FormShow);
     Handler("INTOClick", &TRoom6::INTOClick);
     Build(kScene);

@@ -5,15 +5,9 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
-
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(7, game::kStreetGreen);
-    return w;
-}
 
 // clang-format off
 const vcl::TScene kScene = {
@@ -30,7 +24,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom7::TRoom7(game::Game& game) : TGameForm(game, Window()) {
+TRoom7::TRoom7(game::Game& game) : TGameForm(game, game::RoomWindow(7, game::kStreetGreen)) {
     Handler("FormShow", &TRoom7::FormShow);
     Handler("IntoClick", &TRoom7::IntoClick);
     Build(kScene);

@@ -6,15 +6,9 @@
 
 using namespace vcl::scene;
 using game::Off;
-using game::OnKeepTarget;
 using game::To;
 
 namespace {
-
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(8, game::kStreetGreen);
-    return w;
-}
 
 // clang-format off
 const vcl::TScene kScene = {
@@ -36,7 +30,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom8::TRoom8(game::Game& game) : TGameForm(game, Window()) {
+TRoom8::TRoom8(game::Game& game) : TGameForm(game, game::RoomWindow(8, game::kStreetGreen)) {
     Handler("FormShow", &TRoom8::FormShow);
     Handler("Image12Click", &TRoom8::Image12Click);
     Build(kScene);

@@ -10,11 +10,6 @@ using game::To;
 
 namespace {
 
-vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(9, game::kStreetGreen);
-    return w;
-}
-
 // clang-format off
 const vcl::TScene kScene = {
     Image("Image1",   88, 328, 144, 145, "P06", Natural),
@@ -53,7 +48,7 @@ bool PileGuarded(const vcl::TForm& clearing) {
 
 } // namespace
 
-TRoom9::TRoom9(game::Game& game) : TGameForm(game, Window()) {
+TRoom9::TRoom9(game::Game& game) : TGameForm(game, game::RoomWindow(9, game::kStreetGreen)) {
     Handler("FormShow", &TRoom9::FormShow);
     Handler("Man1Click", &TRoom9::Man1Click);
     Handler("KuchaClick", &TRoom9::KuchaClick);
