@@ -74,11 +74,8 @@ vcl::TForm* Game::Room(int n) const {
     return rooms_[std::size_t(n)].get();
 }
 
-std::vector<vcl::TForm*> Game::Windows() const {
-    std::vector<vcl::TForm*> all;
-    for (vcl::TForm* f : app_.Forms())
-        all.push_back(f);
-    return all;
+const std::vector<vcl::TForm*>& Game::Windows() const {
+    return app_.Forms();
 }
 
 } // namespace game

@@ -38,7 +38,7 @@ class Game {
     vcl::TForm* Room(int n) const;
     template <class T> T& RoomAs(int n) const { return dynamic_cast<T&>(*Room(n)); }
     // Every window in the order of creation.
-    std::vector<vcl::TForm*> Windows() const;
+    const std::vector<vcl::TForm*>& Windows() const;
 
   private:
     template <class T> void Create(std::unique_ptr<T>& slot);

@@ -114,10 +114,8 @@ void FormWindow::paintEvent(QPaintEvent*) {
     }
     const QImage image(reinterpret_cast<const uchar*>(raster_.Pixels.data()), raster_.Width, raster_.Height,
                        qsizetype(raster_.Width) * 4, QImage::Format_RGB32);
-    QPainter painter(this);
-    painter.fillRect(
-        rect(), QColor(vcl::RedOf(form_.Color()), vcl::GreenOf(form_.Color()), vcl::BlueOf(form_.Color())));
-    painter.drawImage(0, 0, image);
+    // The raster always covers the client area: a resize repaints it first.
+    QPainter(this).drawImage(0, 0, image);
 }
 
 void FormWindow::Press(QMouseEvent* e, bool doublePress) {

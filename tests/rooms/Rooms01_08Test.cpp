@@ -82,10 +82,7 @@ TEST_F(Rooms01To08, EachPointReachesTheTopmostControl) {
     }
 }
 
-struct CursorCase {
-    int room, x, y;
-    vcl::TCursor cursor;
-};
+using testing_host::CursorCase;
 
 // clang-format off
 constexpr CursorCase kCursors[] = {
@@ -101,9 +98,7 @@ constexpr CursorCase kCursors[] = {
 // clang-format on
 
 TEST_F(Rooms01To08, HandShowsOverTheSitesOnly) {
-    for (const CursorCase& c : kCursors)
-        EXPECT_EQ(Room(c.room).CursorAt(c.x, c.y), c.cursor)
-            << "room " << c.room << " at " << c.x << "," << c.y;
+    ExpectCursors(kCursors);
 }
 
 enum class Drawn { Natural, Stretch, AutoSize, StretchAutoSize };

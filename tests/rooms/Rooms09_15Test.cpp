@@ -137,11 +137,7 @@ TEST_F(Rooms9To15, MenLyingDownCoverWhatLiesBeneathThem) {
 }
 
 TEST_F(Rooms9To15, PeopleAndItemsShowTheHand) {
-    struct Case {
-        int room, x, y;
-        vcl::TCursor cursor;
-    };
-    const Case cases[] = {
+    const testing_host::CursorCase cases[] = {
         {9, 264, 334, vcl::TCursor::crHandPoint}, // the margin of the seated man
         {9, 350, 250, vcl::TCursor::crHandPoint}, // the heap
         {9, 290, 100, vcl::TCursor::crHandPoint}, // the standing man
@@ -150,9 +146,7 @@ TEST_F(Rooms9To15, PeopleAndItemsShowTheHand) {
         {15, 458, 177, vcl::TCursor::crHandPoint}, {15, 477, 193, vcl::TCursor::crArrow},
         {10, 0, 0, vcl::TCursor::crArrow},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Room(c.room).CursorAt(c.x, c.y), c.cursor)
-            << "Room" << c.room << " at " << c.x << "," << c.y;
+    ExpectCursors(cases);
 }
 
 TEST_F(Rooms9To15, ScenesHoldTheirControlsAsDescribed) {

@@ -141,11 +141,7 @@ TEST_F(Rooms16To19, WrenchOnceShownIsReachedOnlyWhereTheFigureLeavesIt) {
 }
 
 TEST_F(Rooms16To19, PickupsShowTheHand) {
-    struct Case {
-        int room, x, y;
-        vcl::TCursor cursor;
-    };
-    const Case cases[] = {
+    const testing_host::CursorCase cases[] = {
         {16, 180, 280, vcl::TCursor::crHandPoint}, // coder
         {16, 200, 280, vcl::TCursor::crArrow},     // the mound over it
         {16, 600, 320, vcl::TCursor::crHandPoint}, // binoculars
@@ -160,9 +156,7 @@ TEST_F(Rooms16To19, PickupsShowTheHand) {
         {19, 600, 180, vcl::TCursor::crHandPoint}, // vest
         {19, 400, 300, vcl::TCursor::crArrow},     // counter
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Room(c.room).CursorAt(c.x, c.y), c.cursor)
-            << "Room" << c.room << " at " << c.x << "," << c.y;
+    ExpectCursors(cases);
 }
 
 TEST_F(Rooms16To19, ScenesHoldTheirPicturesAsDescribed) {

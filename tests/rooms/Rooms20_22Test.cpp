@@ -51,20 +51,14 @@ TEST_F(Rooms20To22, TheTopmostControlTakesThePress) {
 }
 
 TEST_F(Rooms20To22, HotspotsShowTheHand) {
-    struct Case {
-        int room, x, y;
-        vcl::TCursor cursor;
-    };
-    const Case cases[] = {
+    const testing_host::CursorCase cases[] = {
         {20, 60, 100, vcl::TCursor::crHandPoint},  // charger
         {20, 100, 250, vcl::TCursor::crArrow},     // the guard over it
         {20, 400, 420, vcl::TCursor::crHandPoint}, // the floor spot, which draws nothing
         {22, 50, 300, vcl::TCursor::crHandPoint},  // Cosmer
         {22, 150, 300, vcl::TCursor::crArrow},     // the ship in front of it
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Room(c.room).CursorAt(c.x, c.y), c.cursor)
-            << "Room" << c.room << " at " << c.x << "," << c.y;
+    ExpectCursors(cases);
 }
 
 TEST_F(Rooms20To22, ScenesHoldTheirControlsAsDescribed) {

@@ -9,10 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace testing_host {
+
+// The cursor the player should see at a point of a room.
+struct CursorCase {
+    int room, x, y;
+    vcl::TCursor cursor;
+};
 
 class GameTest : public ::testing::Test {
   protected:
@@ -44,6 +51,11 @@ class GameTest : public ::testing::Test {
     std::string ControlAt(int room, int x, int y) const {
         const vcl::TControl* found = Room(room).ControlAt(x, y);
         return found ? found->Name() : "";
+    }
+    void ExpectCursors(std::span<const CursorCase> cases) const {
+        for (const CursorCase& c : cases)
+            EXPECT_EQ(Room(c.room).CursorAt(c.x, c.y), c.cursor)
+                << "Room" << c.room << " at " << c.x << "," << c.y;
     }
     std::vector<int> VisibleRooms() const {
         std::vector<int> v;
