@@ -1,7 +1,7 @@
 // The cost of a full repaint of a room compared with one plain copy of a
 // frame of the same size.
 #include "assets/Pictures.h"
-#include "shell/game/Game.h"
+#include "game/Game.h"
 #include "shell/host/QuietHost.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"

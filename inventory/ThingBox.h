@@ -1,7 +1,7 @@
 // The inventory window THINGS: ten slots, the selection, the status panel.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Room 1.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom1 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 10.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom10 : public game::TGameForm {
   public:

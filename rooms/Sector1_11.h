@@ -1,7 +1,7 @@
 // Room 11.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom11 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 12.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom12 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 13.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom13 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 14.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom14 : public game::TGameForm {
   public:

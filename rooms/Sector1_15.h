@@ -1,7 +1,7 @@
 // Room 15.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom15 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 16.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 #include <string>
 

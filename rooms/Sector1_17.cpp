@@ -1,8 +1,8 @@
 #include "rooms/Sector1_17.h"
 
 #include "inventory/ThingBox.h"
-#include "shell/Inv.h"
-#include "shell/game/Rooms.h"
+#include "game/Inv.h"
+#include "game/Rooms.h"
 
 using namespace vcl::scene;
 using game::Off;

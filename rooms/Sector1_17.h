@@ -1,7 +1,7 @@
 // Room 17.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom17 : public game::TGameForm {
   public:

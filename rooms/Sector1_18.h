@@ -1,7 +1,7 @@
 // Room 18.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom18 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 19.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // Room 2.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom2 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 20.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom20 : public game::TGameForm {
   public:

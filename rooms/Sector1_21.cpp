@@ -1,7 +1,7 @@
 #include "rooms/Sector1_21.h"
 
-#include "shell/Inv.h"
-#include "shell/game/Rooms.h"
+#include "game/Inv.h"
+#include "game/Rooms.h"
 
 using namespace vcl::scene;
 using game::Off;

@@ -1,7 +1,7 @@
 // Room 21.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom21 : public game::TGameForm {
   public:

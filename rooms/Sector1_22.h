@@ -1,7 +1,7 @@
 // Room 22.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom22 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 3.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom3 : public game::TGameForm {
   public:

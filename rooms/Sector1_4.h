@@ -1,7 +1,7 @@
 // Room 4.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom4 : public game::TGameForm {
   public:

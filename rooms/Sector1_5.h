@@ -1,7 +1,7 @@
 // Room 5.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom5 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 6.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom6 : public game::TGameForm {
   public:

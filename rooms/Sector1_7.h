@@ -1,7 +1,7 @@
 // Room 7.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom7 : public game::TGameForm {
   public:

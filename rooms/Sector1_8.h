@@ -1,7 +1,7 @@
 // Room 8.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom8 : public game::TGameForm {
   public:

@@ -1,7 +1,7 @@
 // Room 9.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class TRoom9 : public game::TGameForm {
   public:

@@ -1,6 +1,6 @@
 // Renders every window of a fresh game to PNG, as the player would see it:
 // docs/rooms/Room1.png … Room22.png, HUD.png and THINGS.png.
-#include "shell/game/Game.h"
+#include "game/Game.h"
 #include "shell/host/QuietHost.h"
 #include "shell/qt/QtText.h"
 #include "shell/vcl/Compositor.h"

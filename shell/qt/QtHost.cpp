@@ -3,7 +3,7 @@
 #include "QtAccessible.h"
 #include "assets/Pictures.h"
 
-#include "shell/game/Placement.h"
+#include "game/Placement.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
 

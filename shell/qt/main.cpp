@@ -1,5 +1,5 @@
 // Sector One: a point-and-click adventure in 22 rooms.
-#include "shell/game/Game.h"
+#include "game/Game.h"
 #include "shell/qt/QtHost.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Where the HUD and THINGS land on screens of other sizes.
-#include "shell/game/Placement.h"
+#include "game/Placement.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "HeadlessHost.h"
 #include "inventory/ThingBox.h"
-#include "shell/Inv.h"
-#include "shell/game/Game.h"
+#include "game/Inv.h"
+#include "game/Game.h"
 
 #include <gtest/gtest.h>
 

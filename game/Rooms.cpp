@@ -1,6 +1,6 @@
 #include "Rooms.h"
 
-#include "shell/Inv.h"
+#include "game/Inv.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "rooms/Sector1_7.h"
 #include "rooms/Sector1_8.h"
 #include "rooms/Sector1_9.h"
-#include "shell/Inv.h"
+#include "game/Inv.h"
 
 namespace game {
 namespace {

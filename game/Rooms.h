@@ -2,7 +2,7 @@
 // they write into the HUD, and passages.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 #include "shell/vcl/Scene.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // neighbours.
 #pragma once
 
-#include "shell/game/Game.h"
+#include "game/Game.h"
 
 class THUD : public game::TGameForm {
   public:
