@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "assets/Pictures.h"
+#include "game/Inv.h"
 #include "inventory/ThingBox.h"
 #include "rooms/Sector1_1.h"
 #include "rooms/Sector1_10.h"
@@ -24,7 +25,6 @@
 #include "rooms/Sector1_7.h"
 #include "rooms/Sector1_8.h"
 #include "rooms/Sector1_9.h"
-#include "game/Inv.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "rooms/Sector1_4.h"
 
-#include "inventory/ThingBox.h"
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
 using game::Off;

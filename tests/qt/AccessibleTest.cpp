@@ -1,7 +1,7 @@
 // What a screen reader reads of the game's windows.
-#include "inventory/ThingBox.h"
-#include "game/Inv.h"
 #include "game/Game.h"
+#include "game/Inv.h"
+#include "inventory/ThingBox.h"
 #include "shell/qt/QtHost.h"
 
 #include <QAccessible>

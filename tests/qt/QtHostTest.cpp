@@ -1,8 +1,8 @@
 // The real host under the offscreen platform.
 #include "shell/qt/QtHost.h"
-#include "inventory/ThingBox.h"
-#include "game/Inv.h"
 #include "game/Game.h"
+#include "game/Inv.h"
+#include "inventory/ThingBox.h"
 #include "shell/vcl/Form.h"
 
 #include <QAbstractButton>

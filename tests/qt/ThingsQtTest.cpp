@@ -1,6 +1,6 @@
 // The inventory window under the real host.
-#include "inventory/ThingBox.h"
 #include "game/Game.h"
+#include "inventory/ThingBox.h"
 #include "shell/qt/QtHost.h"
 #include "shell/vcl/Form.h"
 

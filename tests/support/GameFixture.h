@@ -2,9 +2,9 @@
 #pragma once
 
 #include "HeadlessHost.h"
-#include "inventory/ThingBox.h"
-#include "game/Inv.h"
 #include "game/Game.h"
+#include "game/Inv.h"
+#include "inventory/ThingBox.h"
 
 #include <gtest/gtest.h>
 
