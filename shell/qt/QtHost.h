@@ -23,7 +23,10 @@ class FormWindow : public QWidget {
     FormWindow(QtHost& host, vcl::TForm& form);
 
     vcl::TForm& Form() const { return form_; }
+    // Forgets the frame: the next paint draws the whole window.
     void MarkDirty();
+    // Schedules a repaint of what the form reports changed.
+    void MarkChanged();
     bool ShownBefore() const { return shownBefore_; }
     void SetShownBefore() { shownBefore_ = true; }
 
@@ -45,8 +48,7 @@ class FormWindow : public QWidget {
 
     QtHost& host_;
     vcl::TForm& form_;
-    vcl::TRaster raster_;
-    bool dirty_ = true;
+    vcl::TRaster raster_; // the last frame, kept while shown
     bool shownBefore_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -82,7 +83,13 @@ class TForm : public TComponent {
     // Whether the focus is drawn: only once the keyboard has been used here.
     bool ShowsFocus() const { return showFocus_; }
 
+    // Asks for a repaint of the whole client area, or of part of it.
     void Invalidate();
+    void InvalidateRect(const TRect& area);
+    // What needs repainting since the painter last took it: a few
+    // rectangles within the client area.
+    const std::vector<TRect>& Dirty() const { return dirty_; }
+    std::vector<TRect> TakeDirty() { return std::exchange(dirty_, {}); }
 
     // The names of the handlers this window's class offers.
     std::vector<std::string> HandlerNames() const;
@@ -118,6 +125,7 @@ class TForm : public TComponent {
     int clientWidth_;
     int clientHeight_;
     bool visible_ = false;
+    std::vector<TRect> dirty_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::map<std::string, TNotifyEvent, std::less<>> notify_;
     std::map<std::string, TMouseEvent, std::less<>> mouse_;
