@@ -4,8 +4,8 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../rooms/Sector1_15.cpp" line="+52"/>
         <location filename="../inventory/ThingBox.cpp" line="+23"/>
+        <location filename="../rooms/Sector1_15.cpp" line="+53"/>
         <source>Карточка-ключ</source>
         <translation>Key card</translation>
     </message>
@@ -16,13 +16,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../rooms/Sector1_8.cpp" line="+48"/>
+        <location filename="../rooms/Sector1_8.cpp" line="+49"/>
         <source>Суперволокон. бинокль</source>
         <translation>Superfiber binoculars</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../rooms/Sector1_9.cpp" line="+91"/>
+        <location filename="../rooms/Sector1_9.cpp" line="+92"/>
         <source>Дохлая батарейка</source>
         <translation>Dead battery</translation>
     </message>
@@ -41,23 +41,23 @@ You owe me 100 thousand zulars, you crook!</translation>
         <translation>- But I don&apos;t have that much...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location filename="../inventory/ThingBox.cpp" line="+25"/>
+        <location filename="../rooms/Sector1_17.cpp" line="+1"/>
         <source>ИГРА ОКОНЧЕНА</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../rooms/Sector1_17.cpp" line="+23"/>
         <source>Долбаный ключ</source>
         <translation>Damn wrench</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_18.cpp" line="+86"/>
+        <location filename="../rooms/Sector1_18.cpp" line="+88"/>
         <source>Пиво &quot;Мгновенная смерть&quot;</source>
         <translation>&quot;Instant Death&quot; beer</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Несъедобная фигня</source>
         <translation>Inedible junk</translation>
     </message>
@@ -68,7 +68,7 @@ You owe me 100 thousand zulars, you crook!</translation>
         <translation>You saw the card code of one of the cosmers: &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Бронежилет</source>
         <translation>Body armor</translation>
     </message>
@@ -125,7 +125,7 @@ And it&apos;s the very ship you saw through the window of the Armory!</translati
         <translation>10 zulars</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_9.cpp" line="-13"/>
+        <location filename="../rooms/Sector1_9.cpp" line="-14"/>
         <source>Спасибо, за пиво, братан!</source>
         <translation>Thanks for the beer, bro!</translation>
     </message>
@@ -226,7 +226,7 @@ And it&apos;s the very ship you saw through the window of the Armory!</translati
         <translation>Firecracker</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+208"/>
         <source>Вам нужен заряженный кодировщик</source>
         <translation>You need a charged coder</translation>
     </message>
@@ -236,7 +236,7 @@ And it&apos;s the very ship you saw through the window of the Armory!</translati
         <translation>You inserted the card into the coder</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Перекодирование карточки</source>
         <translation>Card re-coding</translation>
     </message>
@@ -246,7 +246,7 @@ And it&apos;s the very ship you saw through the window of the Armory!</translati
         <translation>Enter the new code:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Перекодировка окончена.</source>
         <translation>Re-coding complete.</translation>
     </message>

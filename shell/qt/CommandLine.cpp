@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <array>
 
@@ -52,22 +53,27 @@ QCommandLineOption QtOptionFor(const QtOption& qt, bool listed) {
     return option;
 }
 
-// "ru (Russian, the game's own), en" …
+// "ru (Russian, the original), en (English)" …
 QString KnownLanguages() {
-    QString known =
-        QStringLiteral("%1 (Russian, the game's own)")
-            .arg(QString::fromUtf8(l10n::kSourceLanguage.data(), qsizetype(l10n::kSourceLanguage.size())));
-    for (const std::string& language : l10n::Translations())
-        known += QStringLiteral(", ") + QString::fromStdString(language);
-    return known;
+    auto named = [](const QString& code, const QString& name) {
+        return QStringLiteral("%1 (%2)").arg(code, name);
+    };
+    QStringList known{
+        named(QString::fromUtf8(l10n::kSourceLanguage), QStringLiteral("Russian, the original"))};
+    for (const std::string& language : l10n::Translations()) {
+        const QString code = QString::fromStdString(language);
+        known << named(code, QLocale::languageToString(QLocale(code).language()));
+    }
+    return known.join(QStringLiteral(", "));
 }
 
 // The game's own options. A new one: one addOption line here.
 void DeclareOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         QStringLiteral("lang"),
-        QStringLiteral("Play in <language>: %1. Without it the system's language (LANGUAGE, LC_ALL, "
-                       "LC_MESSAGES, LANG) decides; Russian where it asks for none of these.")
+        QStringLiteral(
+            "Play in <language>: %1. Without it the system's language decides (LANGUAGE, "
+            "LC_ALL, LC_MESSAGES, LANG): Russian when it has no translation, and for the C locale.")
             .arg(KnownLanguages()),
         QStringLiteral("language")));
 }

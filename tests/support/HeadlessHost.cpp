@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testing_host {
 
 void RecordingTextRenderer::Draw(vcl::TRaster& target, const vcl::TRect& clip, const vcl::TRect& box,
@@ -132,6 +134,14 @@ void Player::RightClick(vcl::TForm& form, const std::string& control) {
 void Player::MoveOver(vcl::TForm& form, const std::string& control) {
     auto [x, y] = Middle(form, control);
     Move(form, x, y);
+}
+
+bool ReadsRussian(std::string_view text) {
+    // U+0400 … U+04FF: UTF-8 lead bytes 0xD0 … 0xD3.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0xD0 && b <= 0xD3;
+    });
 }
 
 vcl::TRaster Render(const vcl::TForm& form) {

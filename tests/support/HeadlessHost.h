@@ -99,6 +99,9 @@ class Player {
     HeadlessHost& host_;
 };
 
+// Whether a text has Cyrillic letters in it, as the game's source texts do.
+bool ReadsRussian(std::string_view text);
+
 // The window drawn as the player would see it.
 vcl::TRaster Render(const vcl::TForm& form);
 
