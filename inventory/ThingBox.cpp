@@ -208,7 +208,7 @@ void TTHINGS::ChangeClick(vcl::TComponent&) {
         Announce(n);
         break;
     }
-    pending.clear(); // a full inventory loses the item
+    pending.clear(); // callers ask HasFreeSlot first, so nothing is lost here
 }
 
 void TTHINGS::SwapClick(vcl::TComponent&) {
@@ -236,6 +236,12 @@ int TTHINGS::FindThing(std::string_view key) const {
     for (int n = 1; n <= kSlotCount; ++n)
         if (Slot(n).Hint == key) found = n;
     return found;
+}
+
+bool TTHINGS::HasFreeSlot() const {
+    for (int n = 1; n <= kSlotCount; ++n)
+        if (Slot(n).Tag != kOccupied) return true;
+    return false;
 }
 
 void TTHINGS::TakeAway(int n) {
@@ -303,15 +309,21 @@ void TTHINGS::InsertCard() {
 }
 
 void TTHINGS::RecodeCard() {
+    // The card comes back whatever the answer: without a slot for it the
+    // coder keeps it and nothing is asked.
+    if (!HasFreeSlot()) return;
     const std::string answer =
         Application().InputBox("Перекодирование карточки", "Введите новый код:", "0000000");
-    // Every attempt hands the card back, so failed ones add cards.
     Receive(game().Room(15)->Get<vcl::TImage>("Thing").Picture(), "card", kCardName);
     const std::string& code = game().Room(19)->Get<vcl::TLabel>("CODE").Caption();
     if (answer == code && code != kCodeNotDrawn) {
         Application().Beep();
         TakeAway(FindThing("coder3"));
         if (const int card = FindThing("card")) Slot(card).Hint = "cardne";
+    } else if (const int coder = FindThing("coder3")) {
+        // A failed attempt leaves the coder charged and empty, so the one
+        // card goes in again for the next try.
+        Slot(coder).Hint = "coder2";
     }
     Application().ShowMessage("Перекодировка окончена.");
 }

@@ -45,6 +45,7 @@ void TRoom15::FormShow(vcl::TComponent&) {
 
 // The key card, taken once. Its picture stays here for the re-coding.
 void TRoom15::ThingClick(vcl::TComponent&) {
+    if (!game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     auto& card = Get<vcl::TImage>("Thing");
     card.Hide();

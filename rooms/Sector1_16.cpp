@@ -62,6 +62,7 @@ void TRoom16::Image8Click(vcl::TComponent& Sender) {
 }
 
 void TRoom16::TakeOnce(vcl::TComponent& Sender, const std::string& key, const std::string& name) {
+    if (!game().THINGS().HasFreeSlot()) return;
     auto& picture = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     picture.Hide(); // a hidden picture takes no more clicks

@@ -69,7 +69,9 @@ void TRoom17::Image1Click(vcl::TComponent&) {
     Get<vcl::TImage>("Thing").Show();
 }
 
+// With no free slot the wrench stays where it is, and so does the shop.
 void TRoom17::ThingClick(vcl::TComponent& Sender) {
+    if (!game().THINGS().HasFreeSlot()) return;
     for (int n = 1; n <= 6; ++n)
         Get<vcl::TImage>("Image", n).Hide();
     Get<vcl::TImage>("Xaos").Show();

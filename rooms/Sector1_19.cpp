@@ -69,6 +69,7 @@ void TRoom19::Image1Click(vcl::TComponent&) {
 }
 
 void TRoom19::ThingClick(vcl::TComponent& Sender) {
+    if (!game().THINGS().HasFreeSlot()) return;
     auto& vest = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     vest.Hide(); // taken once

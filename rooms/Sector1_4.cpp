@@ -44,7 +44,7 @@ void TRoom4::FormShow(vcl::TComponent&) {
 void TRoom4::Image12Click(vcl::TComponent&) {
     // The smudge stays; the hidden coins remember in their Tag whether they were taken.
     auto& coins = Get<vcl::TImage>("Thing");
-    if (coins.Tag != 1) return;
+    if (coins.Tag != 1 || !game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     coins.Tag = 0;
     game().THINGS().Receive(coins.Picture(), "$10", "10 зуларов");

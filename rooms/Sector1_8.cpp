@@ -41,6 +41,7 @@ void TRoom8::FormShow(vcl::TComponent&) {
 }
 
 void TRoom8::Image12Click(vcl::TComponent& Sender) {
+    if (!game().THINGS().HasFreeSlot()) return;
     auto& binoculars = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     binoculars.Hide(); // taken once

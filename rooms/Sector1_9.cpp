@@ -83,6 +83,7 @@ void TRoom9::KuchaClick(vcl::TComponent&) {
         Application().ShowMessage("- Куда лапы развысовывал, хам?! Это НАШЕ!!!");
         return;
     }
+    if (!game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     Get<vcl::TImage>("Kucha").Hide();
     Get<vcl::TImage>("Kucha2").Show();

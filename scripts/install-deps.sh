@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl1-mesa-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation
+    libxcb1-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
 )
 

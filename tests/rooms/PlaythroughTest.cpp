@@ -155,12 +155,13 @@ TEST_F(Playthrough, TheEscape) {
     EXPECT_EQ(KeyIn(4), "coder3");
     EXPECT_FALSE(THINGS().Get<vcl::TImage>("Thing1").Visible());
 
-    // A re-coding before the code is known fails and gives the card back.
+    // A re-coding before the code is known fails: the card comes back and
+    // the coder is empty again.
     host.inputAnswers.push_back(std::string("1234567"));
     Use(4);
     EXPECT_EQ(host.inputPrompts.back(), "Введите новый код:");
     EXPECT_EQ(KeyIn(1), "card");
-    EXPECT_EQ(KeyIn(4), "coder3");
+    EXPECT_EQ(KeyIn(4), "coder2");
 
     // The armoury window shows the ship's code.
     Hud("Back");
@@ -185,14 +186,15 @@ TEST_F(Playthrough, TheEscape) {
     In(21, "DOWN");
     ASSERT_EQ(VisibleRooms(), std::vector<int>{22});
 
-    // Re-code with the code read. Every re-coding hands a card back (the
-    // first free slot) and the highest-numbered card takes the new code.
+    // The card into the coder again, and re-coded with the code read: it
+    // comes back into the first free slot.
+    Use(1);
     host.inputAnswers.push_back(code);
     Use(4);
-    EXPECT_EQ(KeyIn(3), "cardne");
-    EXPECT_EQ(KeyIn(1), "card");
+    EXPECT_EQ(KeyIn(1), "cardne");
+    EXPECT_EQ(THINGS().FindThing("card"), 0);
     EXPECT_FALSE(THINGS().Get<vcl::TImage>("Thing4").Visible()); // the coder is gone
-    Select(3);
+    Select(1);
     bool shipGoneBeforeThird = false;
     host.onMessage = [&](const std::string& text) {
         if (text == "А что ждет вас дальше - это...")
@@ -200,10 +202,11 @@ TEST_F(Playthrough, TheEscape) {
     };
     player.Click(Room(22), 50, 300);
     const std::vector<std::string> escape = NewMessages();
-    ASSERT_EQ(escape.size(), 5u);
-    EXPECT_EQ(escape[0], "Перекодировка окончена.");
+    ASSERT_EQ(escape.size(), 6u);
+    EXPECT_EQ(escape[0], "Вы вставили карточку в кодировщик");
+    EXPECT_EQ(escape[1], "Перекодировка окончена.");
     EXPECT_EQ(
-        std::vector<std::string>(escape.begin() + 1, escape.end()),
+        std::vector<std::string>(escape.begin() + 2, escape.end()),
         (std::vector<std::string>{"О'кей, ваша карточка подошла к замку этого космера!\r\nПричем именно этот "
                                   "корабль вы и видели в окне "
                                   "Оружейного склада!",
