@@ -162,25 +162,36 @@ void RubbleBank(Canvas& c, QRect area, int across) {
     Rubble(c, lumps);
 }
 
-// Dark round spots on a heap: battery ends and bolt heads.
-void Spots(Canvas& c, std::span<const QRect> spots) {
-    for (const QRect& spot : spots) {
-        c.Ellipse(spot, Black, Black);
-        c.Pixel(spot.left() + spot.width() / 3, spot.top() + spot.height() / 3, White);
+// Battery ends showing in a heap: a dark rim, a lighter face and the terminal in its middle.
+void CellEnds(Canvas& c, std::span<const QRect> ends) {
+    for (const QRect& end : ends) {
+        c.Ellipse(end, Black, Black);
+        c.Ellipse(end.adjusted(2, 2, -2, -2), White, std::nullopt);
+        c.Rect(QRect(end.center().x() - 1, end.center().y() - 1, 2, 2), Black, std::nullopt);
     }
 }
 
-// A low heap: a dithered mound with a black edge.
-void Mound(Canvas& c, QRect base, Tone tone) {
+// A low heap with an uneven top: a mound with lumps along its crest, in the
+// three dither densities, lit from the upper left.
+void Mound(Canvas& c, QRect base, int lumps) {
     QPainterPath mound;
     mound.moveTo(base.left(), base.bottom());
-    mound.cubicTo(base.left() + base.width() * 0.1, base.top(), base.right() - base.width() * 0.2, base.top(),
-                  base.right(), base.bottom());
+    mound.cubicTo(base.left() + base.width() * 0.1, base.top() + base.height() * 0.2,
+                  base.right() - base.width() * 0.2, base.top() + base.height() * 0.2, base.right(),
+                  base.bottom());
     mound.closeSubpath();
-    c.Dither(mound, tone);
-    c.Painter().setBrush(Qt::NoBrush);
-    c.Painter().setPen(QPen(QColor::fromRgb(Black), 2));
-    c.Painter().drawPath(mound);
+    const qreal r = base.width() / (2.0 * lumps);
+    for (int i = 0; i < lumps; ++i) {
+        const qreal u = (i + 0.5) / lumps;
+        const qreal rise = 4 * u * (1 - u); // highest in the middle
+        const QPointF at(base.left() + base.width() * u,
+                         base.bottom() - base.height() * 0.6 * rise - (i % 2 ? 0 : r * 0.4));
+        mound = mound.united(Blob(at, r * 1.15, i + 3, 0.8));
+    }
+    ShadedDither(c,
+                 mound.intersected(AreaOf(QPolygon(QRect(base.left(), 0, base.width(), base.bottom() + 1))))
+                     .simplified(),
+                 std::max(3, base.height() / 7));
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -208,8 +219,9 @@ struct HullLook {
     QRgb Rules = Aqua;
 };
 
-const QPolygonF kHullSide{{8, 40}, {242, 124}, {226, 150}, {16, 166}};
-const QPolygonF kHullDeck{{8, 40}, {42, 16}, {244, 112}, {242, 124}};
+// The keel sweeps up into a sharp nose.
+const QPolygonF kHullSide{{8, 40}, {244, 120}, {160, 152}, {16, 166}};
+const QPolygonF kHullDeck{{8, 40}, {42, 16}, {245, 114}, {244, 120}};
 const QPolygonF kHullPanel{{30, 54}, {156, 100}, {150, 124}, {26, 82}};
 
 void Hull(Canvas& c, const HullLook& look) {
@@ -222,7 +234,7 @@ void Hull(Canvas& c, const HullLook& look) {
     c.Polygon(kHullSide.toPolygon(), look.Side, Black, 2);
     // A seam along the lower side and a hatch towards the nose.
     c.Line(OnFace(kHullSide, QPointF(0, 0.8)), OnFace(kHullSide, QPointF(0.85, 0.8)), Black, 1);
-    c.Polygon(OnFace(kHullSide, QRectF(0.62, 0.35, 0.12, 0.3)), look.Side, Black, 1);
+    c.Polygon(OnFace(kHullSide, QRectF(0.56, 0.55, 0.1, 0.22)), look.Side, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 1);
@@ -331,12 +343,12 @@ void DrawP31(Canvas& c) {
     DrinkCan(c, {23, 19}, -14, 36, 20);
 }
 
-// The battery pile: a small dithered heap with dark round ends showing.
+// The battery pile: a small lumpy heap, the ends of the cells showing in it.
 void DrawP32(Canvas& c) {
-    Mound(c, QRect(2, 6, 50, 47), Tone::Mid);
-    const std::array<QRect, 6> spots{
-        {{18, 16, 9, 9}, {30, 22, 8, 8}, {12, 30, 8, 8}, {24, 34, 10, 9}, {37, 36, 8, 8}, {8, 43, 7, 6}}};
-    Spots(c, spots);
+    Mound(c, QRect(2, 6, 50, 47), 4);
+    const std::array<QRect, 6> ends{
+        {{17, 15, 9, 9}, {30, 20, 9, 9}, {11, 29, 9, 9}, {24, 32, 10, 10}, {38, 34, 9, 9}, {8, 42, 8, 8}}};
+    CellEnds(c, ends);
 }
 
 // A dead battery lying tilted: a slim red cell with flat ends, the grey cap
@@ -366,11 +378,11 @@ void DrawP33(Canvas& c) {
     c.EdgeSilhouette(1);
 }
 
-// The heap once the batteries are gone: low and flat, a few dark spots left.
+// The heap once the batteries are gone: low and flat, a few cell ends left.
 void DrawP34(Canvas& c) {
-    Mound(c, QRect(1, 14, 52, 23), Tone::Mid);
-    const std::array<QRect, 3> spots{{{14, 24, 7, 6}, {30, 22, 6, 6}, {40, 29, 6, 5}}};
-    Spots(c, spots);
+    Mound(c, QRect(1, 12, 52, 25), 5);
+    const std::array<QRect, 3> ends{{{13, 23, 8, 8}, {29, 21, 8, 8}, {40, 28, 7, 7}}};
+    CellEnds(c, ends);
 }
 
 // A big cluster of dark rubble lumps, the farthest at the top.
@@ -724,14 +736,19 @@ void DrawP53(Canvas& c) {
 
 // A tin: a squat olive cylinder under a yellow lid, magenta scribbles round it.
 void DrawP54(Canvas& c) {
-    const Turned frame(c, {30, 28}, -90);
-    const Cylinder tin(36, 56);
-    c.Path(tin.Body(), Olive, Black, 2);
-    c.Path(tin.Part(0.86, 1), Yellow, Black);
-    c.Path(tin.End(), Yellow, Black, 2);
-    c.Ring(QRect(int(tin.At(1)) - 4, -20, 8, 40), Olive, 1);
-    Scribble(c, tin, 0.46, 8, 9, Fuchsia);
-    Scribble(c, tin, 0.18, 7, 7, Fuchsia);
+    {
+        const Turned frame(c, {30, 26}, -90);
+        const Cylinder tin(28, 48);
+        c.Path(tin.Body(), Olive, Black, 2);
+        // The lit left flank of the tin.
+        c.Path(tin.Part(0, 0.86).intersected(Area(QRectF(-30, -22, 60, 6))), Yellow, std::nullopt);
+        c.Path(tin.Part(0.82, 1), Yellow, Black);
+        c.Path(tin.End(), Yellow, Black, 2);
+        c.Ring(QRect(int(tin.At(1)) - 4, -17, 8, 34), Olive, 1);
+        Scribble(c, tin, 0.5, 7, 9, Fuchsia);
+        Scribble(c, tin, 0.2, 6, 7, Fuchsia);
+    }
+    c.EdgeSilhouette(1);
 }
 
 // A see-through cyan pack of blue lumps with red streaks.

@@ -566,10 +566,16 @@ void DrawP74(Canvas& c) {
     const Plane side{QPointF(234, 12), QPointF(344, 50), QPointF(344, 280), QPointF(234, 302)};
     c.Polygon(side.toPolygon(), Green, Black, 3);
     c.Polygon(front.toPolygon(), Lime, Black, 3);
-    for (qreal v : {0.16, 0.84})
-        c.Line(OnFace(front, QPointF(0, v)), OnFace(front, QPointF(1, v)), Black, 2);
-    for (qreal v : {0.16, 0.84})
-        c.Line(OnFace(side, QPointF(0, v)), OnFace(side, QPointF(1, v)), Black, 2);
+    // Dark bands at the foot, panel seams and a lit strip along the top edge.
+    for (const auto& [face, colour] : {std::pair{front, Lime}, std::pair{side, Green}}) {
+        const QPolygon base = OnFace(face, QRectF(0, 0.84, 1, 0.16));
+        Checker(c, AreaOf(base), colour);
+        c.Outline(base, Black, 2);
+        c.Line(OnFace(face, QPointF(0, 0.16)), OnFace(face, QPointF(1, 0.16)), Black, 2);
+        for (qreal u : {0.25, 0.5, 0.75})
+            c.Line(OnFace(face, QPointF(u, 0.16)), OnFace(face, QPointF(u, 0.84)), Green, 2);
+    }
+    c.Polygon(OnFace(front, QRectF(0, 0, 1, 0.04)), Silver, Black, 2);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
