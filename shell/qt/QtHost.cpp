@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -152,6 +153,17 @@ void FormWindow::UpdateCursor(int x, int y) {
     setCursor(ToQtCursor(form_.CursorAt(x, y)));
 }
 
+void FormWindow::FollowScene() {
+    if (!isVisible()) return;
+    const QPoint p = mapFromGlobal(QCursor::pos());
+    if (rect().contains(p)) UpdateCursor(p.x(), p.y());
+}
+
+void FormWindow::enterEvent(QEnterEvent* e) {
+    const QPoint p = e->position().toPoint();
+    UpdateCursor(p.x(), p.y());
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
     // The game decides: the HUD ends it, a room hides, THINGS stays.
     e->ignore();
@@ -268,6 +280,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
         w->raise();
         w->activateWindow();
     }
+    w->FollowScene();
 }
 
 void QtHost::FormHidden(vcl::TForm& form) {
@@ -277,6 +290,7 @@ void QtHost::FormHidden(vcl::TForm& form) {
 void QtHost::Invalidate(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
         w->MarkDirty();
+        w->FollowScene();
         NotifyAccessibleChange(w);
     }
 }
