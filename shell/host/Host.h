@@ -44,6 +44,11 @@ class Host {
     // placed, so a saved game can put it back there; none without a screen.
     virtual std::optional<vcl::TPoint> WindowPlace(const vcl::TForm&) const { return std::nullopt; }
     virtual void MoveWindow(vcl::TForm&, vcl::TPoint) {}
+
+    // A source text in the player's language; the source itself where
+    // there is no translation. The game holds source texts and asks here
+    // only to show one.
+    virtual std::string Translate(const std::string& source) { return source; }
 };
 
 } // namespace host

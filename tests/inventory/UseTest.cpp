@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, RecodingTest,
 TEST_F(ItemUse, ARecodingWithNoSlotForTheCardDoesNotStart) {
     GiveCoder("coder3");
     for (int n = 3; n <= 10; ++n)
-        Give("k" + std::to_string(n), "x");
+        Give(Numbered("k", n), "x");
     DrawCardCode("815");
     host.inputAnswers.push_back("815");
     DoubleClickSlot(2);
