@@ -5,11 +5,13 @@
 #include "assets/Pictures.h"
 
 #include "game/Placement.h"
+#include "shell/l10n/Catalog.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -151,6 +153,17 @@ void FormWindow::UpdateCursor(int x, int y) {
     setCursor(ToQtCursor(form_.CursorAt(x, y)));
 }
 
+void FormWindow::FollowScene() {
+    if (!isVisible()) return;
+    const QPoint p = mapFromGlobal(QCursor::pos());
+    if (rect().contains(p)) UpdateCursor(p.x(), p.y());
+}
+
+void FormWindow::enterEvent(QEnterEvent* e) {
+    const QPoint p = e->position().toPoint();
+    UpdateCursor(p.x(), p.y());
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
     // The game decides: the HUD ends it, a room hides, THINGS stays.
     e->ignore();
@@ -267,6 +280,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
         w->raise();
         w->activateWindow();
     }
+    w->FollowScene();
 }
 
 void QtHost::FormHidden(vcl::TForm& form) {
@@ -276,6 +290,7 @@ void QtHost::FormHidden(vcl::TForm& form) {
 void QtHost::Invalidate(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
         w->MarkDirty();
+        w->FollowScene();
         NotifyAccessibleChange(w);
     }
 }
@@ -296,6 +311,10 @@ std::string QtHost::InputBox(const std::string& caption, const std::string& prom
         QInputDialog::getText(nullptr, QString::fromStdString(caption), QString::fromStdString(prompt),
                               QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
     return ok ? text.toStdString() : defaultText;
+}
+
+std::string QtHost::Translate(const std::string& source) {
+    return QCoreApplication::translate(l10n::kContext, source.c_str()).toStdString();
 }
 
 void QtHost::Beep() {

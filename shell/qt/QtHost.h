@@ -25,6 +25,9 @@ class FormWindow : public QWidget {
 
     vcl::TForm& Form() const { return form_; }
     void MarkDirty();
+    // The cursor for what now lies under the pointer, which may not have
+    // moved: a control hid or showed, or the window just appeared.
+    void FollowScene();
     bool ShownBefore() const { return shownBefore_; }
     void SetShownBefore() { shownBefore_ = true; }
     // Places the window by the top-left corner of its outer frame. The
@@ -38,6 +41,7 @@ class FormWindow : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +77,8 @@ class QtHost : public host::Host {
     int Run() override;
     void RequestEnd() override;
     vcl::ITextRenderer& Text() override { return text_; }
+    // Through the translation installed in the application, if any.
+    std::string Translate(const std::string& source) override;
 
     FormWindow* WindowOf(const vcl::TForm& form) const;
     // Runs one piece of player input through the game; the end of the
