@@ -102,9 +102,10 @@ void RobotShop(Canvas& c, int from) {
     const Plane side = Quad({4, 40}, {50, 62}, {50, 410}, {4, 378});
     const Plane front = Quad({50, 62}, {kRobotShopEnd, 62}, {kRobotShopEnd, 410}, {50, 410});
     const Plane roof = Quad({4, 40}, {kRobotShopEnd - 46, 40}, {kRobotShopEnd, 62}, {50, 62});
-    Wall(c, roof, Teal);
-    Wall(c, side, Teal);
-    Wall(c, front, Aqua);
+    // Room 7 draws the shop at under a third of its size: edges are 4 pixels.
+    Wall(c, roof, Teal, 4);
+    Wall(c, side, Teal, 4);
+    Wall(c, front, Aqua, 4);
     // Sign: large letters on the upper facade, the first O split between the pictures.
     const QRectF sign(0, 0.06, 1, 0.28);
     auto letterAt = [&](const QString& letter, int left) {
@@ -118,10 +119,13 @@ void RobotShop(Canvas& c, int from) {
         letterAt(word.mid(qsizetype(i), 1), lefts[i]);
     // Band under the sign and round lamps over the door.
     c.Rect(QRect(50, 192, kRobotShopEnd - 50, 8), Teal, Black);
-    for (int x : {226, 284})
-        c.Ellipse(QRect(x, 218, 18, 18), Yellow, Black, 2);
+    // A row of lamps runs across both pictures, alike on each side of the cut.
+    for (int x : {214, 272, 358, 416}) {
+        c.Ellipse(QRect(x, 214, 24, 24), Yellow, Black, 3);
+        c.Rect(QRect(x + 6, 220, 5, 5), Silver, std::nullopt);
+    }
     // Shop window with a robot in it.
-    c.Rect(QRect(70, 250, 100, 120), Navy, Black, 2);
+    c.Rect(QRect(70, 250, 100, 120), Navy, Black, 4);
     c.Rect(QRect(100, 268, 40, 30), Silver, Black); // head
     c.Line({120, 268}, {120, 258}, Black, 2);       // antenna
     c.Ellipse(QRect(116, 253, 8, 8), Red, Black);
@@ -139,12 +143,8 @@ void RobotShop(Canvas& c, int from) {
     c.Rect(QRect(259, 272, 59, 138), Silver, Black);
     c.Rect(QRect(248, 330, 6, 22), Blue, Black);
     c.Rect(QRect(264, 330, 6, 22), Blue, Black);
-    // Portholes and a window with a robot arm along the right-hand end.
-    for (int x : {370, 430}) {
-        c.Ellipse(QRect(x, 214, 36, 36), Navy, Black, 3);
-        c.Ellipse(QRect(x + 7, 221, 10, 10), Blue, std::nullopt);
-    }
-    c.Rect(QRect(350, 270, 130, 100), Navy, Black, 2);
+    // A window with a robot arm along the right-hand end.
+    c.Rect(QRect(350, 270, 130, 100), Navy, Black, 4);
     c.Bar(QPolygon({QPoint(372, 368), QPoint(398, 318), QPoint(444, 304)}), Silver, 8);
     c.Ellipse(QRect(390, 310, 16, 16), Grey, Black);
     c.Bar(QPolygon({QPoint(444, 304), QPoint(458, 294)}), Grey, 4);
@@ -384,29 +384,38 @@ void DrawP18(Canvas& c) {
         c.Line({166, y}, {172, y}, Black, 2);
 }
 
-// The card lock: a tall grey column with a slot panel half way up.
+// The card lock: a tall grey column, half way up a panel with two lights,
+// a card pictured over an arrow, and the slot the arrow points into.
 void DrawP19(Canvas& c) {
-    const Plane front = Quad({6, 14}, {42, 14}, {42, 240}, {6, 240});
-    const Plane side = Quad({42, 14}, {58, 6}, {58, 232}, {42, 240});
-    const Plane top = Quad({22, 6}, {58, 6}, {42, 14}, {6, 14});
-    Wall(c, top, Silver);
-    Wall(c, side, Grey);
-    Wall(c, front, Grey);
+    DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
     c.Line({6, 60}, {42, 60}, Black);
-    c.Line({6, 196}, {42, 196}, Black);
-    // The panel: a black plate, a light and the card slot.
-    c.Rect(QRect(10, 100, 28, 44), Black, std::nullopt);
-    c.Rect(QRect(14, 106, 8, 6), Lime, std::nullopt);
-    c.Rect(QRect(26, 106, 8, 6), Red, std::nullopt);
-    c.Rect(QRect(13, 122, 22, 4), Silver, std::nullopt);
-    c.Rect(QRect(14, 132, 20, 6), Yellow, std::nullopt);
+    c.Line({6, 200}, {42, 200}, Black);
+    c.Rect(QRect(9, 92, 30, 68), Navy, Black, 2);
+    c.Rect(QRect(13, 96, 8, 6), Lime, Black);
+    c.Rect(QRect(27, 96, 8, 6), Red, Black);
+    // The card and the arrow.
+    c.Rect(QRect(15, 108, 18, 12), Yellow, Black);
+    c.Rect(QRect(15, 111, 18, 3), Black, std::nullopt);
+    c.Polygon({{20, 124}, {28, 124}, {28, 130}, {32, 130}, {24, 137}, {16, 130}, {20, 130}}, Silver,
+              std::nullopt);
+    // The slot: a dark slit in a bevelled frame.
+    c.Rect(QRect(11, 141, 26, 12), Silver, std::nullopt);
+    c.Rect(QRect(13, 146, 24, 7), Grey, std::nullopt);
+    c.Rect(QRect(14, 145, 21, 4), Black, std::nullopt);
 }
 
 // A blue wall going away to the right, a cyan zigzag along it, a navy double door.
 void DrawP20(Canvas& c) {
     const Plane wall = Quad({0, 0}, {472, 56}, {472, 396}, {0, 446});
     Wall(c, wall, Blue);
-    c.Line(OnFace(wall, QPointF(0, 0.06)), OnFace(wall, QPointF(1, 0.06)), Black, 2);
+    // A lit coping along the top, panel seams down the wall, a dark band at its foot.
+    c.Polygon(OnFace(wall, QRectF(0, 0, 1, 0.06)), Silver, Black, 2);
+    for (int i = 1; i < 12; ++i)
+        if (qreal u = i / 12.0; u < 0.28 || u > 0.58)
+            c.Line(OnFace(wall, QPointF(u, 0.06)), OnFace(wall, QPointF(u, 0.88)), Navy, 2);
+    const QPolygon base = OnFace(wall, QRectF(0, 0.88, 1, 0.12));
+    Checker(c, AreaOf(base), Blue);
+    c.Outline(base, Black, 2);
     QPolygon upper, lower;
     for (int i = 0; i <= 12; ++i) {
         const qreal u = i / 12.0, v = i % 2 ? 0.26 : 0.38;
@@ -417,6 +426,7 @@ void DrawP20(Canvas& c) {
     // The double door with teal handles.
     const Plane door = QPolygonF(OnFace(wall, QRectF(0.3, 0.56, 0.26, 0.44)));
     Wall(c, door, Black, 1);
+    Panel(c, wall, QRectF(0.4, 0.5, 0.06, 0.04), Yellow, 2); // a lamp over it
     Panel(c, door, QRectF(0.05, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.38, 0.45, 0.07, 0.16), Teal);

@@ -97,4 +97,21 @@ TEST_F(QtHostTest, AMessageBoxIsAnsweredAndTheHandlerGoesOn) {
     EXPECT_EQ(seen, QStringLiteral("- Эй!\nС тебя <100> зуларов")); // lines broken, no markup
 }
 
+// The pointer rests where it is while the scene under it changes.
+TEST_F(QtHostTest, TheCursorFollowsTheSceneWithoutAMove) {
+    const QPoint binoculars(310, 405);
+    QWidget* room = host.WindowOf(*game.Room(8));
+    game.Room(8)->Show(); // placed once, then the pointer waits where it reopens
+    game.Room(8)->Hide();
+    QCursor::setPos(room->mapToGlobal(binoculars));
+    game.Room(8)->Show();
+    EXPECT_EQ(room->cursor().shape(), Qt::PointingHandCursor) << "a room that opens under the pointer";
+
+    QTest::mouseMove(room, binoculars);
+    ASSERT_EQ(room->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(room, Qt::LeftButton, {}, binoculars); // picked up: the picture hides
+    ASSERT_FALSE(game.Room(8)->Get<vcl::TImage>("Image12").Visible());
+    EXPECT_EQ(room->cursor().shape(), Qt::ArrowCursor) << "a control that hid under the pointer";
+}
+
 } // namespace
