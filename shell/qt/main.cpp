@@ -1,5 +1,6 @@
 // Sector One: a point-and-click adventure in 22 rooms.
 #include "game/Game.h"
+#include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/DisplayChoice.h"
 #include "shell/qt/QtHost.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         return qthost::kExitNoDisplay;
 
     const auto app = qthost::OpenApplication(argc, argv);
+    l10n::Catalog translation(l10n::ChooseLanguage(options.language));
+    translation.Install();
     qthost::QtHost host;
     game::Game game(host);
     return game.Run();
