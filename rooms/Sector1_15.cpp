@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -49,5 +50,5 @@ void TRoom15::ThingClick(vcl::TComponent&) {
     Application().Beep();
     auto& card = Get<vcl::TImage>("Thing");
     card.Hide();
-    game().THINGS().Receive(card.Picture(), "card", "Карточка-ключ");
+    game().THINGS().Receive(card.Picture(), "card", GAME_TEXT("Game", "Карточка-ключ"));
 }

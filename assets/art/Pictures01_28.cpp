@@ -41,12 +41,16 @@ struct Box {
     Plane Front, Side, Roof;
 };
 
-Box DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, QPoint depth, QRgb front, QRgb side, QRgb roof) {
+Box DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, QPoint depth, QRgb front, QRgb side, QRgb roof,
+            int edge = 2) {
     const QPointF tl = topLeft, br = bottomRight, tr(br.x(), tl.y()), bl(tl.x(), br.y()), d = depth;
     const Box box{Quad(tl, tr, br, bl), Quad(tr, tr + d, br + d, br), Quad(tl + d, tr + d, tr, tl)};
-    Wall(c, box.Roof, roof);
-    Wall(c, box.Side, side);
-    Wall(c, box.Front, front);
+    Wall(c, box.Roof, roof, edge);
+    if (side == front)
+        InShadow(c, box.Side, side, edge); // the same paint, out of the light
+    else
+        Wall(c, box.Side, side, edge);
+    Wall(c, box.Front, front, edge);
     return box;
 }
 
@@ -68,28 +72,6 @@ void Lump(Canvas& c, QRect bounds, Tone body, Tone light, int edge = 1) {
     const int w = bounds.width(), h = bounds.height();
     c.DitherEllipse(QRect(bounds.left() + w / 6, bounds.top() + h / 8, w / 2, h / 2), light);
     c.Ring(bounds, Black, edge);
-}
-
-// A stick figure's limbs and body, joined into one shape before it is drawn
-// so that crossing limbs show no seams.
-class Stick {
-  public:
-    Stick& Limb(std::initializer_list<QPoint> points, int width = 7) {
-        shape_ = shape_.united(Band(QPolygon(QList<QPoint>(points)), width, Qt::RoundCap));
-        return *this;
-    }
-    void Draw(Canvas& c, QRgb colour) const { c.Path(shape_, colour, Black, 1); }
-
-  private:
-    QPainterPath shape_;
-};
-
-// A large round head with two eyes looking towards `facing` (+1 right, -1 left).
-void Head(Canvas& c, QPoint centre, int radius, QRgb colour, int facing) {
-    c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
-    const int eyeY = centre.y() - radius / 5, eye = std::max(2, radius / 6);
-    for (int dx : {radius / 6, radius / 2 + 1})
-        c.Rect(QRect(centre.x() + facing * dx - eye / 2, eyeY, eye, eye + 1), Black, std::nullopt);
 }
 
 // The cyan robot shop, whose sign reads "РОБОТЫ" across two pictures: P02
@@ -183,12 +165,13 @@ void DrawP02(Canvas& c) {
 
 // The spare-parts shop: bright green, the blue sign, a door edged in black.
 void DrawP03(Canvas& c) {
-    const Box shop = DrawBox(c, {20, 72}, {300, 318}, {36, -22}, Lime, Green, Green);
+    // Room 7 draws the shop at a third of its size: edges are 4 pixels.
+    const Box shop = DrawBox(c, {20, 72}, {300, 318}, {36, -22}, Lime, Green, Green, 4);
     // Sign board and the word.
-    c.Rect(QRect(30, 86, 260, 70), Lime, Black, 2);
+    c.Rect(QRect(30, 86, 260, 70), Lime, Black, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
     // Show windows with a gear and a bolt.
-    c.Rect(QRect(36, 190, 96, 86), Aqua, Black, 2);
+    c.Rect(QRect(36, 190, 96, 86), Aqua, Black, 3);
     c.Ellipse(QRect(58, 206, 50, 50), Grey, Black, 2);
     c.Ellipse(QRect(75, 223, 16, 16), Aqua, Black, 1);
     for (int i = 0; i < 8; ++i) {
@@ -196,7 +179,7 @@ void DrawP03(Canvas& c) {
         const QPoint at(83 + int(std::lround(29 * std::cos(a))), 231 + int(std::lround(29 * std::sin(a))));
         c.Rect(QRect(at.x() - 4, at.y() - 4, 8, 8), Grey, Black);
     }
-    c.Rect(QRect(262, 190, 30, 86), Aqua, Black, 2);
+    c.Rect(QRect(262, 190, 30, 86), Aqua, Black, 3);
     c.Rect(QRect(270, 206, 14, 10), Grey, Black);
     c.Rect(QRect(274, 216, 6, 40), Grey, Black);
     // The door, edged in black.
@@ -324,6 +307,7 @@ void DrawP15(Canvas& c) {
     c.Ellipse(QRect(1, 2, 33, 35), Yellow, Black);
     c.Ring(QRect(5, 6, 25, 27), Olive);
     c.TextInQuad(QStringLiteral("$"), QPolygonF(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}})), Black);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // A fence lattice: seven upright bars and five across, leaning a little.
@@ -522,11 +506,12 @@ void DrawP25(Canvas& c) {
     }
     c.Rect(QRect(23, 20, 7, 12), Silver, Black); // bridge
     c.Rect(QRect(24, 12, 5, 8), Black, std::nullopt);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // The blue man: seated, leaning back on one arm, legs stretched out.
 void DrawP26(Canvas& c) {
-    Stick()
+    Figure()
         .Limb({{46, 98}, {86, 92}, {124, 100}})   // far leg, knee a little up
         .Limb({{46, 100}, {84, 104}, {122, 108}}) // near leg
         .Limb({{124, 100}, {130, 90}}, 5)
@@ -534,26 +519,29 @@ void DrawP26(Canvas& c) {
         .Limb({{30, 64}, {18, 86}, {10, 106}}) // arm propped behind
         .Limb({{46, 100}, {28, 58}}, 8)        // body
         .Limb({{32, 66}, {54, 80}, {74, 92}})  // arm on the thigh
-        .Draw(c, Blue);
-    Head(c, {26, 34}, 22, Blue, 1);
+        .Hand({10, 106})
+        .Hand({74, 92})
+        .Draw(c, Blue, kEdge);
+    FigureHead(c, {26, 34}, 22, Blue, {.Facing = 1});
 }
 
 // The dark red man: seated with his knees drawn up, arms round them.
 void DrawP27(Canvas& c) {
-    Stick()
+    Figure()
         .Limb({{40, 90}, {62, 50}, {78, 92}}) // far leg
         .Limb({{40, 92}, {70, 58}, {88, 94}}) // near leg
         .Limb({{78, 92}, {88, 92}}, 5)
         .Limb({{88, 94}, {98, 94}}, 5)
         .Limb({{40, 92}, {34, 46}}, 8)        // body
         .Limb({{36, 52}, {52, 74}, {68, 62}}) // arms round the knees
-        .Draw(c, Maroon);
-    Head(c, {34, 26}, 19, Maroon, 1);
+        .Hand({68, 62})
+        .Draw(c, Maroon, kEdge);
+    FigureHead(c, {34, 26}, 19, Maroon, {.Facing = 1});
 }
 
 // The olive man, standing.
 void DrawP28(Canvas& c) {
-    Stick()
+    Figure()
         .Limb({{32, 108}, {18, 176}}) // legs
         .Limb({{32, 108}, {46, 176}})
         .Limb({{18, 176}, {8, 178}}, 5)
@@ -561,8 +549,10 @@ void DrawP28(Canvas& c) {
         .Limb({{32, 110}, {32, 36}}, 8)        // body
         .Limb({{32, 50}, {16, 76}, {10, 104}}) // arms
         .Limb({{32, 50}, {48, 76}, {54, 104}})
-        .Draw(c, Olive);
-    Head(c, {32, 20}, 17, Olive, 1);
+        .Hand({10, 104})
+        .Hand({54, 104})
+        .Draw(c, Olive, kEdge);
+    FigureHead(c, {32, 20}, 17, Olive, {.Facing = 1});
 }
 
 } // namespace art

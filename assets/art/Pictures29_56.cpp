@@ -523,6 +523,7 @@ void DrawP43(Canvas& c) {
     c.Rect(QRect(5, 20, 18, 2), Black, std::nullopt);
     c.Rect(QRect(5, 24, 12, 2), Black, std::nullopt);
     c.Rect(QRect(26, 20, 6, 6), Olive, Black); // the chip
+    c.EdgeSilhouette(1);                       // THINGS shrinks it
 }
 
 namespace {
@@ -626,6 +627,7 @@ void DrawP45(Canvas& c) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             c.Rect(QRect(10 + col * 10, 28 + row * 8, 7, 5), col == 2 && row == 2 ? Red : Silver, Black);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // A tall purple cabinet, three grey slats across its magenta top.
@@ -667,16 +669,19 @@ Derivation DeriveP50() {
 
 // The wrench: grey, an open jaw at the top, the grip half red, half blue.
 void DrawP51(Canvas& c) {
-    const Turned frame(c, {27, 30}, -45);
-    QPainterPath jaw;
-    jaw.addEllipse(QRectF(8, -11, 22, 22));
-    jaw = jaw.subtracted(Area({{20, -4}, {34, -6}, {34, 6}, {20, 4}}));
-    c.Path(jaw, Grey, Black, 2);
-    c.Path(Area({{-6, -4}, {10, -4}, {10, 4}, {-6, 4}}), Grey, Black, 2);
-    c.Path(Area({{-20, -6}, {-6, -6}, {-6, 6}, {-20, 6}}), Red, Black, 2);
-    QPainterPath end;
-    end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
-    c.Path(end, Blue, Black, 2);
+    {
+        const Turned frame(c, {27, 30}, -45);
+        QPainterPath jaw;
+        jaw.addEllipse(QRectF(8, -11, 22, 22));
+        jaw = jaw.subtracted(Area({{20, -4}, {34, -6}, {34, 6}, {20, 4}}));
+        c.Path(jaw, Grey, Black, 2);
+        c.Path(Area({{-6, -4}, {10, -4}, {10, 4}, {-6, 4}}), Grey, Black, 2);
+        c.Path(Area({{-20, -6}, {-6, -6}, {-6, 6}, {-20, 6}}), Red, Black, 2);
+        QPainterPath end;
+        end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
+        c.Path(end, Blue, Black, 2);
+    }
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // The wrecked shop: a magenta customer thrown among flying rods, rings and a block.
@@ -723,15 +728,18 @@ void DrawP52(Canvas& c) {
 
 // The beer: a tall dark red can with a grey rim and green scribbles.
 void DrawP53(Canvas& c) {
-    const Turned frame(c, {16, 29}, -90);
-    const Cylinder can(48, 30);
-    c.Path(can.Body(), Maroon, Black, 2);
-    c.Path(can.Part(0.9, 1), Silver, Black);
-    c.Path(can.End(), Grey, Black);
-    c.Rect(QRect(int(can.At(1)) - 2, -6, 3, 5), Black, std::nullopt); // the opening
-    Scribble(c, can, 0.68, 7, 7, Lime);
-    Scribble(c, can, 0.45, 6, 6, Lime);
-    Scribble(c, can, 0.24, 7, 5, Lime);
+    {
+        const Turned frame(c, {16, 29}, -90);
+        const Cylinder can(48, 30);
+        c.Path(can.Body(), Maroon, Black, 2);
+        c.Path(can.Part(0.9, 1), Silver, Black);
+        c.Path(can.End(), Grey, Black);
+        c.Rect(QRect(int(can.At(1)) - 2, -6, 3, 5), Black, std::nullopt); // the opening
+        Scribble(c, can, 0.68, 7, 7, Lime);
+        Scribble(c, can, 0.45, 6, 6, Lime);
+        Scribble(c, can, 0.24, 7, 5, Lime);
+    }
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // A tin: a squat olive cylinder under a yellow lid, magenta scribbles round it.
@@ -777,6 +785,7 @@ void DrawP55(Canvas& c) {
     // Glints on the film.
     c.Line({16, 12}, {26, 9}, White, 2);
     c.Line({50, 44}, {56, 41}, White, 2);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // Two bloodshot eyeballs side by side, to lie on P47's face: round and

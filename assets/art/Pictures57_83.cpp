@@ -19,13 +19,16 @@ void Stroke(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int wi
     c.Bar(Points(points), colour, width);
 }
 
-// A round head whose two eyes look the way the figure faces (+1 right, -1 left).
+// A round head whose two eyes and mouth look the way the figure faces (+1 right, -1 left).
 void RoundHead(Canvas& c, QPoint centre, int radius, QRgb colour, int facing) {
     c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
     const int eye = std::max(2, radius / 5);
     for (int dx : {radius / 5, radius / 2 + 2})
         c.Rect(QRect(centre.x() + facing * dx - eye / 2, centre.y() - radius / 4, eye, eye + 1), Black,
                std::nullopt);
+    const int mouth = centre.x() + facing * radius / 3;
+    c.Line({mouth - radius / 6, centre.y() + radius * 2 / 5},
+           {mouth + radius / 6, centre.y() + radius * 2 / 5}, Black, std::max(2, radius / 12));
 }
 
 // A spark: a small star of crossed strokes, edged when it must show on its own colour.
@@ -392,6 +395,7 @@ void DrawP64(Canvas& c) {
         c.Frame(QRect(x, 62, 16, 14), binding, 1); // pockets
     c.Line({10, 66}, {25, 66}, binding, 1);
     c.Line({42, 66}, {57, 66}, binding, 1);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // The charger: a navy terminal on a post. Magenta zigzags run on the cyan
@@ -437,18 +441,18 @@ void DrawP65(Canvas& c) {
         c.Rect(QRect(26 + int(i) * 14, 76, 10, 8), lights[i], Black, 2);
 }
 
-// A long, low purple cabinet with two panel doors.
+// A long, low purple cabinet with two panel doors, its top lit.
 void DrawP66(Canvas& c) {
-    c.Polygon({{4, 30}, {26, 6}, {280, 6}, {302, 30}}, Purple, Black, 2);
-    c.Rect(QRect(4, 30, 299, 84), Purple, Black, 2);
-    c.Rect(QRect(4, 104, 299, 10), Black, std::nullopt);
-    for (int x : {24, 160}) {
-        c.Rect(QRect(x, 40, 122, 58), Purple, Black, 2);
-        c.Rect(QRect(x + 10, 48, 102, 42), Purple, Black, 1);
+    const BoxFaces box = DrawObliqueBox(c, QRectF(3, 26, 268, 88), 32, Purple);
+    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt); // the plinth
+    for (int x : {18, 140}) {
+        c.Rect(QRect(x, 36, 116, 60), Purple, Black, 2);
+        c.Rect(QRect(x + 10, 44, 96, 44), Purple, Black, 1);
+        c.Line({x + 11, 45}, {x + 104, 45}, Fuchsia, 1); // light on the panel's upper edge
     }
-    for (int x : {134, 172})
-        c.Rect(QRect(x, 60, 6, 18), Silver, Black);
-    c.Line({26, 18}, {280, 18}, Black, 1);
+    for (int x : {122, 148})
+        c.Rect(QRect(x, 58, 6, 18), Silver, Black);
+    c.Line(OnFace(box.Top, QPointF(0.03, 0.5)), OnFace(box.Top, QPointF(0.97, 0.5)), Purple, 1);
 }
 
 // The red guard: a big round head, a wide body, a black gun held across it.
@@ -505,6 +509,7 @@ void DrawP70(Canvas& c) {
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
     for (QPoint band : {QPoint(25, 31), QPoint(33, 23)})
         c.Line(band - QPoint(5, 5), band + QPoint(5, 5), Red, 2);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // The red guard after the bang, dazed: knees giving way, head tilted, a

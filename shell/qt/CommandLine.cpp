@@ -1,9 +1,13 @@
 #include "shell/qt/CommandLine.h"
 
+#include "shell/l10n/Catalog.h"
+#include "shell/l10n/Language.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <array>
 
@@ -49,9 +53,29 @@ QCommandLineOption QtOptionFor(const QtOption& qt, bool listed) {
     return option;
 }
 
+// "ru (Russian, the original), en (English)" …
+QString KnownLanguages() {
+    auto named = [](const QString& code, const QString& name) {
+        return QStringLiteral("%1 (%2)").arg(code, name);
+    };
+    QStringList known{
+        named(QString::fromUtf8(l10n::kSourceLanguage), QStringLiteral("Russian, the original"))};
+    for (const std::string& language : l10n::Translations()) {
+        const QString code = QString::fromStdString(language);
+        known << named(code, QLocale::languageToString(QLocale(code).language()));
+    }
+    return known.join(QStringLiteral(", "));
+}
+
 // The game's own options. A new one: one addOption line here.
 void DeclareOptions(QCommandLineParser& parser) {
-    (void)parser;
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        QStringLiteral(
+            "Play in <language>: %1. Without it the system's language decides (LANGUAGE, "
+            "LC_ALL, LC_MESSAGES, LANG): Russian when it has no translation, and for the C locale.")
+            .arg(KnownLanguages()),
+        QStringLiteral("language")));
 }
 
 // Reads the game's options into `options`, taking the positional arguments
@@ -60,6 +84,13 @@ void DeclareOptions(QCommandLineParser& parser) {
 QString ReadOptions(const QCommandLineParser& parser, QStringList& positional, Options& options) {
     options.platform = parser.value(QStringLiteral("platform"));
     options.display = parser.value(QStringLiteral("display"));
+    if (parser.isSet(QStringLiteral("lang"))) {
+        const std::string language = parser.value(QStringLiteral("lang")).toStdString();
+        if (!l10n::IsKnownLanguage(language))
+            return QStringLiteral("unknown language '%1' (known: %2)")
+                .arg(QString::fromStdString(language), KnownLanguages());
+        options.language = language;
+    }
     (void)positional;
     return {};
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 namespace qthost {
 
@@ -16,6 +17,8 @@ struct Options {
     // the game opens, so the display check has to see them.
     QString platform;
     QString display;
+    // --lang: the language to play in; unset, the system's language decides.
+    std::optional<std::string> language;
 };
 
 // The result of reading the command line: either options to run with, or a

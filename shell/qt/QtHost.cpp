@@ -5,6 +5,7 @@
 #include "assets/Pictures.h"
 
 #include "game/Placement.h"
+#include "shell/l10n/Catalog.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
 
@@ -351,6 +352,10 @@ std::string QtHost::InputBox(const std::string& caption, const std::string& prom
         QInputDialog::getText(nullptr, QString::fromStdString(caption), QString::fromStdString(prompt),
                               QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
     return ok ? text.toStdString() : defaultText;
+}
+
+std::string QtHost::Translate(const std::string& source) {
+    return QCoreApplication::translate(l10n::kContext, source.c_str()).toStdString();
 }
 
 void QtHost::Beep() {

@@ -78,6 +78,8 @@ class QtHost : public host::Host {
     int Run() override;
     void RequestEnd() override;
     vcl::ITextRenderer& Text() override { return text_; }
+    // Through the translation installed in the application, if any.
+    std::string Translate(const std::string& source) override;
 
     FormWindow* WindowOf(const vcl::TForm& form) const;
     // Runs one piece of player input through the game; the end of the

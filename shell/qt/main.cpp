@@ -1,5 +1,6 @@
 // Sector One: a point-and-click adventure in 22 rooms.
 #include "game/Game.h"
+#include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/DisplayChoice.h"
 #include "shell/qt/QtHost.h"
@@ -11,6 +12,8 @@
 int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sector One"));
     QApplication::setApplicationVersion(QStringLiteral(SECTOR_VERSION));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(SECTOR_APP_ID));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -26,6 +29,8 @@ int main(int argc, char** argv) {
         return qthost::kExitNoDisplay;
 
     const auto app = qthost::OpenApplication(argc, argv);
+    l10n::Catalog translation(l10n::ChooseLanguage(options.language));
+    translation.Install();
     qthost::QtHost host;
     game::Game game(host);
     return game.Run();

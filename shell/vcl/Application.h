@@ -36,7 +36,14 @@ class TApplication {
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<TForm*>& Forms() const { return forms_; }
 
+    // A source text as the player reads it.
+    std::string Translate(const std::string& source) const;
+
+    // The boxes take source texts and show them translated.
     void ShowMessage(const std::string& text);
+    // The translated text with each "%1" replaced by the argument.
+    void ShowMessage(const std::string& text, const std::string& argument);
+    // The caption and the prompt are translated, the default text is not.
     std::string InputBox(const std::string& caption, const std::string& prompt,
                          const std::string& defaultText);
     void Beep();
@@ -48,6 +55,9 @@ class TApplication {
     // Only requests the end: the running handler finishes first.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // The player closed the main window: the game stops without an ending.
+    void CloseByPlayer();
+    bool ClosedByPlayer() const { return closedByPlayer_; }
 
   private:
     void EndCaptures();
@@ -57,6 +67,7 @@ class TApplication {
     std::vector<TForm*> forms_;
     std::mt19937 random_;
     bool terminated_ = false;
+    bool closedByPlayer_ = false;
 };
 
 } // namespace vcl

@@ -1,32 +1,19 @@
 // The real host under the offscreen platform.
 #include "shell/qt/QtHost.h"
+#include "MessageBoxes.h"
 #include "game/Game.h"
 #include "game/Inv.h"
 #include "inventory/ThingBox.h"
 #include "shell/vcl/Form.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Answers the next message box that opens with OK, recording its text.
-void AnswerNextMessageBox(QString& text) {
-    QTimer::singleShot(0, [&text] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                text = box->text();
-                box->button(QMessageBox::Ok)->click();
-                return;
-            }
-        AnswerNextMessageBox(text); // not open yet: look again
-    });
-}
+using qt_test::AnswerNextMessageBox;
 
 class QtHostTest : public ::testing::Test {
   protected:

@@ -9,12 +9,27 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+namespace l10n {
+class Catalog;
+}
+
 namespace testing_host {
+
+// Block text that also remembers what it was asked to draw, so a test can
+// read the words on screen.
+class RecordingTextRenderer : public vcl::TBlockTextRenderer {
+  public:
+    void Draw(vcl::TRaster& target, const vcl::TRect& clip, const vcl::TRect& box, const vcl::TFont& font,
+              vcl::TColor color, std::string_view text, vcl::TTextAlign align) override;
+    std::vector<std::string> drawn;
+};
 
 class HeadlessHost : public host::Host {
   public:
@@ -29,10 +44,23 @@ class HeadlessHost : public host::Host {
     int Run() override;
     void RequestEnd() override { endRequested = true; }
     vcl::ITextRenderer& Text() override { return text_; }
+    std::optional<vcl::TPoint> WindowPlace(const vcl::TForm& form) const override;
+    void MoveWindow(vcl::TForm& form, vcl::TPoint place) override { places[&form] = place; }
+
+    std::string Translate(const std::string& source) override;
+
+    HeadlessHost();
+    ~HeadlessHost() override;
+    // Plays in a language from here on: "ru" or one with a built-in
+    // translation, loaded as the Qt host loads it.
+    void SetLanguage(const std::string& language);
+    // Every text drawn into a window since the last call.
+    std::vector<std::string> TakeDrawnTexts() { return std::exchange(text_.drawn, {}); }
 
     // What the player saw and did.
     std::vector<const vcl::TForm*> created;
     std::vector<std::string> messages;
+    std::vector<std::string> inputCaptions;
     std::vector<std::string> inputPrompts;
     std::vector<std::string> shownOrder; // window names, each time one became visible
     std::vector<std::string> frontOrder; // window names brought to the front
@@ -45,9 +73,14 @@ class HeadlessHost : public host::Host {
     std::deque<std::optional<std::string>> inputAnswers;
     // Runs while a message box is open, as a look at the screen behind it.
     std::function<void(const std::string&)> onMessage;
+    // Runs after each press, release or move, once the game has handled it.
+    std::function<void()> afterInput;
+    // Where the player has put windows on the screen; none until a test puts one.
+    std::map<const vcl::TForm*, vcl::TPoint> places;
 
   private:
-    vcl::TBlockTextRenderer text_;
+    RecordingTextRenderer text_;
+    std::unique_ptr<l10n::Catalog> catalog_;
 };
 
 // The player: mouse input at window coordinates. Input to a hidden window,
@@ -67,11 +100,17 @@ class Player {
     void DoubleClick(vcl::TForm& form, const std::string& control);
     void RightClick(vcl::TForm& form, const std::string& control);
     void MoveOver(vcl::TForm& form, const std::string& control);
+    // The close box of the window's frame.
+    void Close(vcl::TForm& form);
 
   private:
     bool CanReach(const vcl::TForm& form) const;
+    void Handled();
     HeadlessHost& host_;
 };
+
+// Whether a text has Cyrillic letters in it, as the game's source texts do.
+bool ReadsRussian(std::string_view text);
 
 // The window drawn as the player would see it.
 vcl::TRaster Render(const vcl::TForm& form);
