@@ -117,31 +117,16 @@ void DrinkCan(Canvas& c, QPointF centre, qreal degrees, qreal length, qreal thic
     c.Path(EllipsePath(QRectF(can.At(1) - r / 5, -r / 3, r / 4, r / 2)), Grey, std::nullopt); // opening
 }
 
-// Rubble: dithered round lumps drawn back to front, each with a lighter bulge.
+// Rubble: dithered round lumps drawn back to front, lit from the upper left.
 struct Lump {
     QRect Bounds;
     Tone Shade;
 };
 
-// The lit bulge of a lump is two sixteenths lighter than the rest of it.
-Tone Lit(Tone tone) {
-    return Tone(int(tone) - 2);
-}
-
 void Rubble(Canvas& c, std::span<const Lump> lumps) {
-    for (const Lump& lump : lumps) {
-        const QRect b = lump.Bounds;
-        // The darkest lumps are solid black; their bulge is only a little lighter.
-        const bool solid = lump.Shade == Tone::Darker;
-        if (solid)
-            c.Ellipse(b, Black, Black);
-        else
-            c.DitherEllipse(b, lump.Shade);
-        c.DitherEllipse(
-            QRect(b.left() + b.width() / 6, b.top() + b.height() / 7, b.width() / 2, b.height() / 3),
-            solid ? Tone::Darker : Lit(lump.Shade));
-        c.Ring(b, Black, 2);
-    }
+    int seed = 0;
+    for (const Lump& lump : lumps)
+        DitheredLump(c, lump.Bounds, lump.Shade, seed++);
 }
 
 // A bank of black rubble filling `area`: a taller back row of lumps and a
@@ -448,9 +433,8 @@ void DrawP38(Canvas& c) {
 void DrawP39(Canvas& c) {
     const QPolygon front({{18, 14}, {74, 22}, {86, 194}, {8, 190}});
     const QPolygon side({{4, 10}, {18, 14}, {8, 190}, {2, 180}});
-    c.Dither(front, Tone::Dark);
+    ShadedDither(c, AreaOf(front), 12, 2, Tone::Deep, Tone::Dark, Tone::Darker);
     c.Dither(side, Tone::Darker);
-    c.Outline(front, Black, 2);
     c.Outline(side, Black, 2);
     for (auto [a, b] : std::array<std::pair<QPoint, QPoint>, 4>{
              {{{24, 60}, {50, 74}}, {{40, 110}, {70, 104}}, {{20, 148}, {48, 160}}, {{56, 40}, {62, 58}}}})
@@ -464,9 +448,7 @@ void DrawP40(Canvas& c) {
     for (std::size_t i = 0; i < top.size(); ++i)
         strip << QPoint(2 + int(i) * 195 / int(top.size() - 1), top[i]);
     strip << QPoint(197, 46) << QPoint(2, 46);
-    c.Dither(strip, Tone::Dark);
-    c.Dither(QPolygon({{30, 22}, {90, 18}, {150, 24}, {120, 32}, {50, 32}}), Tone::Deep);
-    c.Outline(strip, Black, 2);
+    ShadedDither(c, AreaOf(strip), 7, 2, Tone::Deep, Tone::Dark, Tone::Darker);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.
