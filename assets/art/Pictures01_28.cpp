@@ -432,6 +432,11 @@ void DrawP22(Canvas& c) {
         centre.quadTo(bendX, y, bendX, y + 34);
         centre.lineTo(bendX, 170);
         c.Path(Band(centre, 28), colour, Black, 2);
+        // Light along the pipe's upper side.
+        QPainterPath lit;
+        lit.moveTo(-10, y - 8);
+        lit.lineTo(bendX - 34, y - 8);
+        c.Path(Band(lit, 4), LitOf(colour), std::nullopt);
         for (int x = 40; x < bendX - 40; x += 70)
             c.Rect(QRect(x, y - 16, 8, 32), Grey, Black);
         c.Ellipse(QRect(bendX - 22, 160, 44, 16), Grey, Black, 2);
@@ -469,6 +474,11 @@ void DrawP24(Canvas& c) {
     Wall(c, wall, Green);
     for (qreal v : {0.25, 0.5, 0.75})
         c.Line(OnFace(wall, QPointF(0, v)), OnFace(wall, QPointF(1, v)), Black, 1);
+    // A lit coping along the top and a dark band at the foot.
+    c.Polygon(OnFace(wall, QRectF(0, 0, 1, 0.04)), Lime, Black, 2);
+    const QPolygon base = OnFace(wall, QRectF(0, 0.9, 1, 0.1));
+    Checker(c, AreaOf(base), Green);
+    c.Outline(base, Black, 2);
     Panel(c, wall, QRectF(0.3, 0.56, 0.5, 0.3), Grey, 2); // the chute
     Panel(c, wall, QRectF(0.36, 0.62, 0.38, 0.18), Black, 1);
     // A warning plate over the chute.

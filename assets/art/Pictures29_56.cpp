@@ -708,15 +708,18 @@ void DrawP52(Canvas& c) {
         c.Line(a, b, Black, 2);
 }
 
-// The beer: a tall dark red can with a grey rim and green scribbles.
+// The beer: a tall dark red can with a grey rim, a ring pull and green scribbles.
 void DrawP53(Canvas& c) {
     {
         const Turned frame(c, {16, 29}, -90);
         const Cylinder can(48, 30);
         c.Path(can.Body(), Maroon, Black, 2);
+        c.Path(can.Part(0, 0.9).intersected(Area(QRectF(-30, -13, 60, 4))), Red, std::nullopt); // lit flank
         c.Path(can.Part(0.9, 1), Silver, Black);
         c.Path(can.End(), Grey, Black);
-        c.Rect(QRect(int(can.At(1)) - 2, -6, 3, 5), Black, std::nullopt); // the opening
+        c.Rect(QRect(int(can.At(1)) - 2, -7, 3, 5), Black, std::nullopt); // the opening
+        c.Ellipse(QRect(int(can.At(1)) - 3, 0, 5, 9), Silver, Black);     // its ring pull
+        c.Rect(QRect(int(can.At(1)) - 1, 3, 1, 3), Black, std::nullopt);
         Scribble(c, can, 0.68, 7, 7, Lime);
         Scribble(c, can, 0.45, 6, 6, Lime);
         Scribble(c, can, 0.24, 7, 5, Lime);
