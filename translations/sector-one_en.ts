@@ -31,7 +31,7 @@
         <source>- Эй, куда ты попер, гад?!<byte value="xd"/>
 А кто мне заплатит за ВСЕ ЭТО???<byte value="xd"/>
 С тебя 100 тысяч зуларов, прохиндяй!</source>
-        <translation>- Hey, where d&apos;you think you&apos;re going, you creep?!<byte value="xd"/>
+        <translation>- Hey, where d&apos;you think you&apos;re off to, you rat?!<byte value="xd"/>
 And who&apos;s gonna pay me for ALL THIS???<byte value="xd"/>
 You owe me 100 thousand zulars, you crook!</translation>
     </message>
@@ -97,7 +97,7 @@ You owe me 100 thousand zulars, you crook!</translation>
         <source>О&apos;кей, ваша карточка подошла к замку этого космера!<byte value="xd"/>
 Причем именно этот корабль вы и видели в окне Оружейного склада!</source>
         <translation>Okay, your card fits the lock of this cosmer!<byte value="xd"/>
-And it&apos;s the very ship you saw through the window of the Armory!</translation>
+And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location line="+2"/>

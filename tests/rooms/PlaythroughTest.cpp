@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 using testing_host::GameTest;
@@ -24,15 +27,23 @@ struct Language {
 class Playthrough : public GameTest, public ::testing::WithParamInterface<Language> {
   protected:
     void SetUp() override {
-        host.SetLanguage(GetParam().code);
+        SpeakIn(GetParam().code);
         GameTest::SetUp();
     }
     // Whatever the player read was in the game's language.
     void TearDown() override {
-        if (GetParam().code == "ru") return;
-        for (const auto* texts : {&host.messages, &host.inputCaptions, &host.inputPrompts})
-            for (const std::string& text : *texts)
-                EXPECT_FALSE(testing_host::ReadsRussian(text)) << text;
+        if (language_ == "ru") return;
+        for (const auto& [texts, from] :
+             {std::pair{&host.messages, since_[0]}, std::pair{&host.inputCaptions, since_[1]},
+              std::pair{&host.inputPrompts, since_[2]}})
+            for (auto text = texts->begin() + long(from); text != texts->end(); ++text)
+                EXPECT_FALSE(testing_host::ReadsRussian(*text)) << *text;
+    }
+    // The game speaks another language from here on.
+    void SpeakIn(const std::string& language) {
+        host.SetLanguage(language);
+        language_ = language;
+        since_ = {host.messages.size(), host.inputCaptions.size(), host.inputPrompts.size()};
     }
 
     // Source texts as the player reads them.
@@ -66,53 +77,20 @@ class Playthrough : public GameTest, public ::testing::WithParamInterface<Langua
         EXPECT_TRUE(NewMessages().empty());
     }
 
+    // The escape, in three parts.
+    void PrepareTheCoderAndTheCard();
+    std::string ReadTheCode(); // returns the code, as read in the message
+    void FlyAway(const std::string& code);
+
   private:
     std::size_t seen_ = 0;
+    std::string language_;
+    std::array<std::size_t, 3> since_{}; // where the messages, captions and prompts of language_ begin
 };
 
-TEST_P(Playthrough, TheBeerEnding) {
-    In(1, "Front");
-    In(2, "INTO2"); // the snack bar
-    ASSERT_EQ(VisibleRooms(), std::vector<int>{18});
-    In(18, "Image2");
-    ASSERT_EQ(KeyIn(2), "beer");
-    EXPECT_EQ(host.beeps, 1);
-    Use(2);
-    EXPECT_EQ(NewMessages(),
-              ShownAll({"Как можно устоять перед ТАКИМ пивом! У-у!", "Вы отпили немного и ...",
-                        "- А-а-а! Помогиттттт..е..!", "Но никто уже вас не слышал...", "ИГРА ОКОНЧЕНА"}));
-    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
-    EXPECT_TRUE(host.endRequested);
-}
-
-TEST_P(Playthrough, TheShopEndingLeftByExit) {
-    WreckTheShop();
-    In(17, "EXIT");
-    EXPECT_EQ(NewMessages(), ShownAll(kShopEnding));
-    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
-    EXPECT_TRUE(host.endRequested);
-    EXPECT_EQ(VisibleRooms(), std::vector<int>{1}); // room 1 is still shown before the end
-}
-
-TEST_P(Playthrough, TheShopEndingLeftByBack) {
-    WreckTheShop();
-    Hud("Back");
-    EXPECT_EQ(NewMessages(), ShownAll(kShopEnding));
-    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
-    EXPECT_TRUE(host.endRequested);
-    EXPECT_EQ(VisibleRooms(), std::vector<int>{1});
-}
-
-TEST_P(Playthrough, TheShopEndingLeftByTheCloseBox) {
-    WreckTheShop();
-    Room(17).Close();
-    EXPECT_EQ(NewMessages(), ShownAll(kShopEnding));
-    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
-    EXPECT_TRUE(host.endRequested);
-    EXPECT_TRUE(VisibleRooms().empty());
-}
-
-TEST_P(Playthrough, TheEscape) {
+// The robot shop's parts, the men's battery, both batteries charged at the
+// guarded charger, and the key card from the dump in the charged coder.
+void Playthrough::PrepareTheCoderAndTheCard() {
     // The robot shop: binoculars, a dead battery and the coder (reachable
     // only along its left edge, beside the robot).
     In(1, "INTO");
@@ -192,7 +170,10 @@ TEST_P(Playthrough, TheEscape) {
     EXPECT_EQ(host.inputPrompts.back(), Shown("Введите новый код:"));
     EXPECT_EQ(KeyIn(1), "card");
     EXPECT_EQ(KeyIn(4), "coder2");
+    EXPECT_EQ(NewMessages(), ShownAll({"Вы вставили карточку в кодировщик", "Перекодировка окончена."}));
+}
 
+std::string Playthrough::ReadTheCode() {
     // The armoury window shows the ship's code.
     Hud("Back");
     Hud("Back");
@@ -204,14 +185,15 @@ TEST_P(Playthrough, TheEscape) {
     const std::string sight = Shown("Вы увидели код карточки одного из космеров: \"%1\"");
     const std::string prefix = sight.substr(0, sight.find("%1"));
     const std::string suffix = sight.substr(prefix.size() + 2);
-    ASSERT_EQ(look.size(), 3u);
-    EXPECT_EQ(look[0], Shown("Вы вставили карточку в кодировщик"));
-    EXPECT_EQ(look[1], Shown("Перекодировка окончена."));
-    ASSERT_EQ(look[2].rfind(prefix, 0), 0u);
-    ASSERT_TRUE(look[2].ends_with(suffix));
-    const std::string code = look[2].substr(prefix.size(), look[2].size() - prefix.size() - suffix.size());
+    if (look.size() != 1 || !look[0].starts_with(prefix) || !look[0].ends_with(suffix)) {
+        ADD_FAILURE() << "no card code in " << ::testing::PrintToString(look);
+        return {};
+    }
     In(19, "EXIT");
+    return look[0].substr(prefix.size(), look[0].size() - prefix.size() - suffix.size());
+}
 
+void Playthrough::FlyAway(const std::string& code) {
     // The card door of the armoury street leads down to the dock.
     Select(1);
     In(5, "Image7");
@@ -245,6 +227,55 @@ TEST_P(Playthrough, TheEscape) {
                         "А что ждет вас дальше - это...", "...будет в другой версии игры!.. ;)"}));
     EXPECT_TRUE(shipGoneBeforeThird);
     EXPECT_TRUE(host.endRequested);
+}
+
+TEST_P(Playthrough, TheBeerEnding) {
+    In(1, "Front");
+    In(2, "INTO2"); // the snack bar
+    ASSERT_EQ(VisibleRooms(), std::vector<int>{18});
+    In(18, "Image2");
+    ASSERT_EQ(KeyIn(2), "beer");
+    EXPECT_EQ(host.beeps, 1);
+    Use(2);
+    EXPECT_EQ(NewMessages(),
+              ShownAll({"Как можно устоять перед ТАКИМ пивом! У-у!", "Вы отпили немного и ...",
+                        "- А-а-а! Помогиттттт..е..!", "Но никто уже вас не слышал...", "ИГРА ОКОНЧЕНА"}));
+    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
+    EXPECT_TRUE(host.endRequested);
+}
+
+TEST_P(Playthrough, TheShopEndingLeftByExit) {
+    WreckTheShop();
+    In(17, "EXIT");
+    EXPECT_EQ(NewMessages(), ShownAll(kShopEnding));
+    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
+    EXPECT_TRUE(host.endRequested);
+    EXPECT_EQ(VisibleRooms(), std::vector<int>{1}); // room 1 is still shown before the end
+}
+
+TEST_P(Playthrough, TheShopEndingLeftByBack) {
+    WreckTheShop();
+    Hud("Back");
+    EXPECT_EQ(NewMessages(), ShownAll(kShopEnding));
+    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
+    EXPECT_TRUE(host.endRequested);
+    EXPECT_EQ(VisibleRooms(), std::vector<int>{1});
+}
+
+TEST_P(Playthrough, TheShopEndingLeftByTheCloseBox) {
+    WreckTheShop();
+    Room(17).Close();
+    EXPECT_EQ(NewMessages(), ShownAll(kShopEnding));
+    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
+    EXPECT_TRUE(host.endRequested);
+    EXPECT_TRUE(VisibleRooms().empty());
+}
+
+TEST_P(Playthrough, TheEscape) {
+    ASSERT_NO_FATAL_FAILURE(PrepareTheCoderAndTheCard());
+    const std::string code = ReadTheCode();
+    ASSERT_FALSE(code.empty());
+    FlyAway(code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Playthrough,
