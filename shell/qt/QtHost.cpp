@@ -64,6 +64,16 @@ bool ToButton(Qt::MouseButton b, vcl::TMouseButton& out) {
     }
 }
 
+bool HasMinimiseBox(const vcl::TWindowSpec& desc) {
+    return desc.BorderIcons.Minimize && desc.BorderStyle != vcl::TBorderStyle::bsDialog;
+}
+
+// Tool windows and dialogs accompany the main windows: they stay above them.
+bool StaysAboveOthers(const vcl::TWindowSpec& desc) {
+    return desc.BorderStyle == vcl::TBorderStyle::bsToolWindow ||
+           desc.BorderStyle == vcl::TBorderStyle::bsDialog;
+}
+
 Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (desc.BorderStyle) {
@@ -78,8 +88,7 @@ Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
         break;
     }
     if (desc.BorderIcons.SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (desc.BorderIcons.Minimize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
-        f |= Qt::WindowMinimizeButtonHint;
+    if (HasMinimiseBox(desc)) f |= Qt::WindowMinimizeButtonHint;
     if (desc.BorderIcons.Maximize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
         f |= Qt::WindowMaximizeButtonHint;
     return f;
@@ -170,6 +179,11 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     if (form_.Description().BorderIcons.SystemMenu) host_.Deliver([&] { form_.Close(); });
 }
 
+void FormWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) host_.WindowStateChanged(*this);
+    QWidget::changeEvent(e);
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* e) {
     vcl::TKey key = vcl::TKey::Other;
     switch (e->key()) {
@@ -244,7 +258,33 @@ FormWindow* QtHost::WindowOf(const vcl::TForm& form) const {
 }
 
 void QtHost::FormCreated(vcl::TForm& form) {
-    windows_[&form] = new FormWindow(*this, form);
+    auto* window = new FormWindow(*this, form);
+    windows_[&form] = window;
+    if (!main_) main_ = window; // the first window created is the main window
+}
+
+void QtHost::WindowStateChanged(FormWindow& window) {
+    if (!window.isMinimized()) {
+        if (gameMinimised_) RestoreGame();
+        return;
+    }
+    if (gameMinimised_) return;
+    if (&window == main_)
+        MinimiseGame();
+    else if (!HasMinimiseBox(window.Form().Description()))
+        window.showNormal(); // some window managers offer a box the window does not have
+}
+
+void QtHost::MinimiseGame() {
+    gameMinimised_ = true;
+    for (auto& [form, window] : windows_)
+        if (window != main_ && window->isVisible() && !window->isMinimized()) window->showMinimized();
+}
+
+void QtHost::RestoreGame() {
+    gameMinimised_ = false;
+    for (auto& [form, window] : windows_)
+        if (window->isVisible() && window->isMinimized()) window->showNormal();
 }
 
 QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
@@ -275,6 +315,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     }
     w->MarkDirty();
     w->show();
+    if (StaysAboveOthers(form.Description())) KeepAboveTheGame(*w);
     if (w->isMinimized()) w->showNormal();
     if (bringToFront) {
         w->raise();

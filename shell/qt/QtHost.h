@@ -47,6 +47,7 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Tab belongs to the game's own buttons, not to Qt's widget chain.
     bool focusNextPrevChild(bool) override { return false; }
 
@@ -97,15 +98,23 @@ class QtHost : public host::Host {
     // Runs once each piece of player input has been handled in full.
     std::function<void()> AfterInput;
 
+    // The window manager minimised or restored the window. The main window
+    // takes the whole game with it and brings it back; a window without a
+    // minimise box of its own never stays minimised.
+    void WindowStateChanged(FormWindow& window);
     // Where the window's frame goes for a frame of these margins.
     QPoint FramePlace(const vcl::TForm& form, const QMargins& frame) const;
 
   private:
     void Place(FormWindow& window);
     void Quit();
+    void MinimiseGame();
+    void RestoreGame();
 
     QtTextRenderer text_;
     std::map<const vcl::TForm*, FormWindow*> windows_;
+    FormWindow* main_ = nullptr;
+    bool gameMinimised_ = false;
     int depth_ = 0;
     bool endRequested_ = false;
     bool running_ = false;
