@@ -25,7 +25,10 @@ class FormWindow : public QWidget {
     FormWindow(QtHost& host, vcl::TForm& form);
 
     vcl::TForm& Form() const { return form_; }
+    // Forgets the frame: the next paint draws the whole window.
     void MarkDirty();
+    // Schedules a repaint of what the form reports changed.
+    void MarkChanged();
     // The cursor for what now lies under the pointer, which may not have
     // moved: a control hid or showed, or the window just appeared.
     void FollowScene();
@@ -57,8 +60,7 @@ class FormWindow : public QWidget {
 
     QtHost& host_;
     vcl::TForm& form_;
-    vcl::TRaster raster_;
-    bool dirty_ = true;
+    vcl::TRaster raster_; // the last frame, kept while shown
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
 };
