@@ -72,6 +72,8 @@ constexpr std::array<QPoint, 5> kHull{{{8, 26}, {250, 26}, {322, 64}, {30, 176},
 constexpr std::array<QPoint, 4> kFin{{{16, 27}, {72, 27}, {40, 4}, {14, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
+constexpr std::array<QPoint, 4> kBelly{{{0, 140}, {236, 112}, {30, 180}, {0, 180}}};
+constexpr std::array<QPoint, 3> kNoseBelly{{{236, 112}, {322, 64}, {230, 99}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
 constexpr std::array<QPointF, 4> kFlank{{{58, 90}, {180, 88}, {176, 114}, {60, 128}}};
@@ -99,7 +101,12 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Rect(QRect(1, y, 10, 26), Grey, Black);
     c.Polygon(OnWedge(kFin, w), look.Body, Black, 2);
     c.Polygon(hull, look.Body, Black, 2);
+    // The belly turns from the light: its paint checkered with black, so
+    // that recoloured copies keep their shading.
+    Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
     c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
+    Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
+    c.Outline(OnWedge(kNose, w), Black, 2);
     if (look.HullRules) {
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
