@@ -603,9 +603,9 @@ void DrawP45(Canvas& c) {
     c.Path(body, Purple, Black, 2);
     c.Rect(QRect(16, 1, 16, 4), Black, std::nullopt); // the card slot
     c.Rect(QRect(9, 9, 30, 14), Aqua, Black, 2);
-    c.Line({12, 16}, {18, 13}, Teal, 1);
-    c.Line({18, 13}, {24, 19}, Teal, 1);
-    c.Line({24, 19}, {34, 12}, Teal, 1);
+    c.Line({12, 16}, {18, 13}, Navy, 2);
+    c.Line({18, 13}, {24, 19}, Navy, 2);
+    c.Line({24, 19}, {34, 12}, Navy, 2);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             c.Rect(QRect(10 + col * 10, 28 + row * 8, 7, 5), col == 2 && row == 2 ? Red : Silver, Black);
@@ -768,8 +768,8 @@ void DrawP55(Canvas& c) {
         c.Line({ball.left() + 8, ball.top() + 13}, {ball.left() + 13, ball.top() + 9}, Red, 1);
     }
     // Glints on the film.
-    c.Line({16, 12}, {26, 9}, White, 2);
-    c.Line({50, 44}, {56, 41}, White, 2);
+    c.Line({16, 12}, {26, 9}, Silver, 2);
+    c.Line({50, 44}, {56, 41}, Silver, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 

@@ -538,7 +538,7 @@ void DrawP71(Canvas& c) {
         p.save();
         p.translate(48, 44);
         p.rotate(14);
-        RoundHead(c, {0, 0}, 32, Red, 1);
+        RoundHead(c, {0, 0}, 34, Red, 1);
         p.restore();
     }
     Figure()
