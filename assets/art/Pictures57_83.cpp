@@ -259,9 +259,7 @@ void DrawP57(Canvas& c) {
 
 // A grey box with an angry face.
 void DrawP58(Canvas& c) {
-    c.Polygon({{3, 24}, {16, 6}, {63, 6}, {50, 24}}, Silver, Black, 2);
-    c.Polygon({{50, 24}, {63, 6}, {63, 78}, {50, 96}}, Grey, Black, 2);
-    c.Rect(QRect(3, 24, 48, 73), Grey, Black, 2);
+    DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
     // Brows slant down towards the nose; the eyes are red wedges under them.
     c.Line({8, 36}, {23, 45}, Black, 4);
     c.Line({45, 36}, {30, 45}, Black, 4);
