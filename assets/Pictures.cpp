@@ -1,11 +1,11 @@
-// The pictures built into the program, decoded once on first use.
+// The pictures built into the program. Each is decoded the first time it
+// is drawn, so start-up pays only for what the first windows show.
 #include "assets/Pictures.h"
 
 #include "assets/EmbeddedFiles.h"
 #include "shell/vcl/Bmp.h"
 
 #include <map>
-#include <memory>
 #include <stdexcept>
 
 namespace assets {
@@ -15,13 +15,13 @@ constexpr std::string_view kIconName = "icon";
 
 using PictureMap = std::map<std::string, vcl::TPicture, std::less<>>;
 
-const PictureMap& Decoded() {
+const PictureMap& Catalogue() {
     static const PictureMap pictures = [] {
         PictureMap m;
         for (const EmbeddedFile& file : EmbeddedFiles()) {
             if (file.Name == kIconName) continue;
             const std::string id(file.Name);
-            m.emplace(id, vcl::TPicture(std::make_shared<const vcl::Bitmap>(vcl::DecodeBmp(file.Bytes, id))));
+            m.emplace(id, vcl::LazyBmp(file.Bytes, id));
         }
         return m;
     }();
@@ -31,19 +31,19 @@ const PictureMap& Decoded() {
 } // namespace
 
 vcl::TPicture Picture(std::string_view id) {
-    const auto& pictures = Decoded();
+    const auto& pictures = Catalogue();
     auto it = pictures.find(id);
     if (it == pictures.end()) throw std::invalid_argument("unknown picture " + std::string(id));
     return it->second;
 }
 
 bool HasPicture(std::string_view id) {
-    return Decoded().contains(id);
+    return Catalogue().contains(id);
 }
 
 std::vector<std::string> PictureIds() {
     std::vector<std::string> ids;
-    for (const auto& entry : Decoded())
+    for (const auto& entry : Catalogue())
         ids.push_back(entry.first);
     return ids;
 }

@@ -1,5 +1,7 @@
 #include "inventory/ThingBox.h"
 
+#include "game/Texts.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -14,36 +16,36 @@ constexpr int kOccupied = 1;
 constexpr int kNothingSelected = 0;
 
 const std::string kNoItem = "NONE";
-const std::string kUnknownItem = "Неизвестный предмет";
+const std::string kUnknownItem = GAME_TEXT("Game", "Неизвестный предмет");
 
 // The card code's caption until room 19 has drawn one.
 const std::string kCodeNotDrawn = "CODE";
-const std::string kCardName = "Карточка-ключ";
+const std::string kCardName = GAME_TEXT("Game", "Карточка-ключ");
 
 // Items that only remark on themselves when used on their own.
 constexpr std::pair<std::string_view, std::string_view> kRemarks[] = {
-    {"xlop", "Это будет настолько глупо, что ты покраснеешь сам, Дорвин!"},
-    {"coder", "Кодировщик не полностью заряжен! Не получается включить."},
-    {"coder1", "Кодировщик не полностью заряжен! Не получается включить."},
-    {"coder2", "Вставьте, пожалуйста, карточку"},
+    {"xlop", GAME_TEXT("Game", "Это будет настолько глупо, что ты покраснеешь сам, Дорвин!")},
+    {"coder", GAME_TEXT("Game", "Кодировщик не полностью заряжен! Не получается включить.")},
+    {"coder1", GAME_TEXT("Game", "Кодировщик не полностью заряжен! Не получается включить.")},
+    {"coder2", GAME_TEXT("Game", "Вставьте, пожалуйста, карточку")},
 };
 
 constexpr std::array<std::string_view, 7> kFoodMessages = {
-    "- Фу! Я не буду есть эту дрянь!",
-    "- Меня сейчас стошнит!..",
-    "- Такое нормальные люди не едят!",
-    "Вы посмотрели на это \"блюдо\" - на вашем лице появилась \"рвотная\" мимика...",
-    "Такое вы никогда не пробовали и, в общем, не рекомендую!",
-    "- От этого дурно попахивает! Неужели это кто-то ест?!",
-    "Вы уже сомневаетесь в целесообразности своей покупки.",
+    GAME_TEXT("Game", "- Фу! Я не буду есть эту дрянь!"),
+    GAME_TEXT("Game", "- Меня сейчас стошнит!.."),
+    GAME_TEXT("Game", "- Такое нормальные люди не едят!"),
+    GAME_TEXT("Game", "Вы посмотрели на это \"блюдо\" - на вашем лице появилась \"рвотная\" мимика..."),
+    GAME_TEXT("Game", "Такое вы никогда не пробовали и, в общем, не рекомендую!"),
+    GAME_TEXT("Game", "- От этого дурно попахивает! Неужели это кто-то ест?!"),
+    GAME_TEXT("Game", "Вы уже сомневаетесь в целесообразности своей покупки."),
 };
 
 constexpr std::string_view kBeerMessages[] = {
-    "Как можно устоять перед ТАКИМ пивом! У-у!",
-    "Вы отпили немного и ...",
-    "- А-а-а! Помогиттттт..е..!",
-    "Но никто уже вас не слышал...",
-    "ИГРА ОКОНЧЕНА",
+    GAME_TEXT("Game", "Как можно устоять перед ТАКИМ пивом! У-у!"),
+    GAME_TEXT("Game", "Вы отпили немного и ..."),
+    GAME_TEXT("Game", "- А-а-а! Помогиттттт..е..!"),
+    GAME_TEXT("Game", "Но никто уже вас не слышал..."),
+    GAME_TEXT("Game", "ИГРА ОКОНЧЕНА"),
 };
 
 // One charged battery moves the coder one state on; the charged coder
@@ -52,8 +54,8 @@ struct Charge {
     std::string_view from, to, name;
 };
 constexpr Charge kCharges[] = {
-    {"coder", "coder1", "Полузаряженный кодировщик"},
-    {"coder1", "coder2", "Заряженный кодировщик"},
+    {"coder", "coder1", GAME_TEXT("Game", "Полузаряженный кодировщик")},
+    {"coder1", "coder2", GAME_TEXT("Game", "Заряженный кодировщик")},
     {"coder2", "", ""},
 };
 
@@ -92,7 +94,7 @@ vcl::TControlSpec SlotPicture(std::string name, int left, int top, std::string p
 // clang-format off
 const vcl::TScene kScene = {
     //          Name       Left  Top Width Height  Picture / caption
-    SlotFrame  ("Bevel1",     8,  16)                                 .WithHint("Хлопушка"),
+    SlotFrame  ("Bevel1",     8,  16)                                 .WithHint(GAME_TEXT("Game", "Хлопушка")),
     SlotFrame  ("Bevel2",    64,  16),
     SlotPicture("Thing1",    15,  23,            "P70")               .WithTag(1).WithHint("xlop"),
     SlotPicture("Thing2",    71,  23,            "")                  .Hide(),
@@ -208,7 +210,7 @@ void TTHINGS::ChangeClick(vcl::TComponent&) {
         Announce(n);
         break;
     }
-    pending.clear(); // a full inventory loses the item
+    pending.clear(); // callers ask HasFreeSlot first, so nothing is lost here
 }
 
 void TTHINGS::SwapClick(vcl::TComponent&) {
@@ -236,6 +238,12 @@ int TTHINGS::FindThing(std::string_view key) const {
     for (int n = 1; n <= kSlotCount; ++n)
         if (Slot(n).Hint == key) found = n;
     return found;
+}
+
+bool TTHINGS::HasFreeSlot() const {
+    for (int n = 1; n <= kSlotCount; ++n)
+        if (Slot(n).Tag != kOccupied) return true;
+    return false;
 }
 
 void TTHINGS::TakeAway(int n) {
@@ -294,26 +302,32 @@ void TTHINGS::DrinkBeer() {
 void TTHINGS::InsertCard() {
     const int coder = FindThing("coder2");
     if (coder == 0) {
-        Application().ShowMessage("Вам нужен заряженный кодировщик");
+        Application().ShowMessage(GAME_TEXT("Game", "Вам нужен заряженный кодировщик"));
         return;
     }
     Slot(coder).Hint = "coder3";
     TakeAway(FindThing("card"));
-    Application().ShowMessage("Вы вставили карточку в кодировщик");
+    Application().ShowMessage(GAME_TEXT("Game", "Вы вставили карточку в кодировщик"));
 }
 
 void TTHINGS::RecodeCard() {
-    const std::string answer =
-        Application().InputBox("Перекодирование карточки", "Введите новый код:", "0000000");
-    // Every attempt hands the card back, so failed ones add cards.
+    // The card comes back whatever the answer: without a slot for it the
+    // coder keeps it and nothing is asked.
+    if (!HasFreeSlot()) return;
+    const std::string answer = Application().InputBox(GAME_TEXT("Game", "Перекодирование карточки"),
+                                                      GAME_TEXT("Game", "Введите новый код:"), "0000000");
     Receive(game().Room(15)->Get<vcl::TImage>("Thing").Picture(), "card", kCardName);
     const std::string& code = game().Room(19)->Get<vcl::TLabel>("CODE").Caption();
     if (answer == code && code != kCodeNotDrawn) {
         Application().Beep();
         TakeAway(FindThing("coder3"));
         if (const int card = FindThing("card")) Slot(card).Hint = "cardne";
+    } else if (const int coder = FindThing("coder3")) {
+        // A failed attempt leaves the coder charged and empty, so the one
+        // card goes in again for the next try.
+        Slot(coder).Hint = "coder2";
     }
-    Application().ShowMessage("Перекодировка окончена.");
+    Application().ShowMessage(GAME_TEXT("Game", "Перекодировка окончена."));
 }
 
 void TTHINGS::ChargeCoder(int battery) {

@@ -22,6 +22,9 @@ class TTHINGS : public game::TGameForm {
 
     // The highest-numbered slot whose item key is exactly `key`, 0 if none.
     int FindThing(std::string_view key) const;
+    // Whether a hand-over would find a slot. A site asks first and gives
+    // nothing otherwise, so no item is ever lost to a full inventory.
+    bool HasFreeSlot() const;
 
     // Loads the transfer slot: a copy of the picture, the item key and the
     // pending display name.

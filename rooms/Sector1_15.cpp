@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -45,8 +46,9 @@ void TRoom15::FormShow(vcl::TComponent&) {
 
 // The key card, taken once. Its picture stays here for the re-coding.
 void TRoom15::ThingClick(vcl::TComponent&) {
+    if (!game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     auto& card = Get<vcl::TImage>("Thing");
     card.Hide();
-    game().THINGS().Receive(card.Picture(), "card", "Карточка-ключ");
+    game().THINGS().Receive(card.Picture(), "card", GAME_TEXT("Game", "Карточка-ключ"));
 }

@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -50,18 +51,19 @@ void TRoom16::FormShow(vcl::TComponent&) {
 }
 
 void TRoom16::Image5Click(vcl::TComponent& Sender) {
-    TakeOnce(Sender, "coder", "Кодировщик без бат.");
+    TakeOnce(Sender, "coder", GAME_TEXT("Game", "Кодировщик без бат."));
 }
 
 void TRoom16::Image6Click(vcl::TComponent& Sender) {
-    TakeOnce(Sender, "bino", "Суперволокон. бинокль");
+    TakeOnce(Sender, "bino", GAME_TEXT("Game", "Суперволокон. бинокль"));
 }
 
 void TRoom16::Image8Click(vcl::TComponent& Sender) {
-    TakeOnce(Sender, "batt", "Дохлая батарейка");
+    TakeOnce(Sender, "batt", GAME_TEXT("Game", "Дохлая батарейка"));
 }
 
 void TRoom16::TakeOnce(vcl::TComponent& Sender, const std::string& key, const std::string& name) {
+    if (!game().THINGS().HasFreeSlot()) return;
     auto& picture = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     picture.Hide(); // a hidden picture takes no more clicks

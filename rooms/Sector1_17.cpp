@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -52,10 +53,11 @@ void TRoom17::FormShow(vcl::TComponent&) {
 // the last word; once the game is over there is nobody left to hear it.
 void TRoom17::FormHide(vcl::TComponent&) {
     if (!Get<vcl::TImage>("Xaos").Visible() || Application().Terminated()) return;
-    Application().ShowMessage("- Эй, куда ты попер, гад?!\r\nА кто мне заплатит за ВСЕ ЭТО???\r\n"
-                              "С тебя 100 тысяч зуларов, прохиндяй!");
-    Application().ShowMessage("- Но у меня нет столько...");
-    Application().ShowMessage("ИГРА ОКОНЧЕНА");
+    Application().ShowMessage(GAME_TEXT("Game",
+                                        "- Эй, куда ты попер, гад?!\r\nА кто мне заплатит за ВСЕ ЭТО???\r\n"
+                                        "С тебя 100 тысяч зуларов, прохиндяй!"));
+    Application().ShowMessage(GAME_TEXT("Game", "- Но у меня нет столько..."));
+    Application().ShowMessage(GAME_TEXT("Game", "ИГРА ОКОНЧЕНА"));
     Application().Terminate();
 }
 
@@ -69,14 +71,16 @@ void TRoom17::Image1Click(vcl::TComponent&) {
     Get<vcl::TImage>("Thing").Show();
 }
 
+// With no free slot the wrench stays where it is, and so does the shop.
 void TRoom17::ThingClick(vcl::TComponent& Sender) {
+    if (!game().THINGS().HasFreeSlot()) return;
     for (int n = 1; n <= 6; ++n)
         Get<vcl::TImage>("Image", n).Hide();
     Get<vcl::TImage>("Xaos").Show();
     auto& wrench = vcl::As<vcl::TImage>(Sender);
     wrench.Hide();
     game().THINGS().Receive(wrench.Picture(), "wrench",
-                            "Долбаный ключ"); // no beep: the crash is noise enough
+                            GAME_TEXT("Game", "Долбаный ключ")); // no beep: the crash is noise enough
 }
 
 void TRoom17::EXITClick(vcl::TComponent&) {

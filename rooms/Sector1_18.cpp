@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -78,14 +79,19 @@ void TRoom18::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 18, Off, Off, To(2));
 }
 
-// The shelves never empty: every click sells one more of what was clicked.
+// The shelves never empty: every click sells one more of what was clicked,
+// as long as there is a slot to put it in.
 void TRoom18::Image3Click(vcl::TComponent& Sender) {
+    if (!game().THINGS().HasFreeSlot()) return;
     Application().Beep();
-    game().THINGS().Receive(vcl::As<vcl::TImage>(Sender).Picture(), "beer", "Пиво \"Мгновенная смерть\"");
+    game().THINGS().Receive(vcl::As<vcl::TImage>(Sender).Picture(), "beer",
+                            GAME_TEXT("Game", "Пиво \"Мгновенная смерть\""));
 }
 
 void TRoom18::Image4Click(vcl::TComponent& Sender) {
-    game().THINGS().Receive(vcl::As<vcl::TImage>(Sender).Picture(), "eat", "Несъедобная фигня");
+    if (!game().THINGS().HasFreeSlot()) return;
+    game().THINGS().Receive(vcl::As<vcl::TImage>(Sender).Picture(), "eat",
+                            GAME_TEXT("Game", "Несъедобная фигня"));
 }
 
 void TRoom18::EXITClick(vcl::TComponent&) {

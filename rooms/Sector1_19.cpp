@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -65,14 +66,17 @@ void TRoom19::Image1Click(vcl::TComponent&) {
             digit = Application().Random(10);
         code.SetCaption(CardCode(digits));
     }
-    Application().ShowMessage("Вы увидели код карточки одного из космеров: \"" + code.Caption() + "\"");
+    //: %1 is the card code, digits only
+    Application().ShowMessage(GAME_TEXT("Game", "Вы увидели код карточки одного из космеров: \"%1\""),
+                              code.Caption());
 }
 
 void TRoom19::ThingClick(vcl::TComponent& Sender) {
+    if (!game().THINGS().HasFreeSlot()) return;
     auto& vest = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     vest.Hide(); // taken once
-    game().THINGS().Receive(vest.Picture(), "vest", "Бронежилет");
+    game().THINGS().Receive(vest.Picture(), "vest", GAME_TEXT("Game", "Бронежилет"));
 }
 
 void TRoom19::EXITClick(vcl::TComponent&) {

@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -47,13 +48,16 @@ void TRoom20::Image1Click(vcl::TComponent&) {
     TTHINGS& things = game().THINGS();
     if (things.Hint != "batt" || Guarded()) return;
     Application().Beep();
-    things.LoadTransfer(Get<vcl::TImage>("Thing").Picture(), "batz", "Заряженная батарейка");
+    things.LoadTransfer(Get<vcl::TImage>("Thing").Picture(), "batz",
+                        GAME_TEXT("Game", "Заряженная батарейка"));
     // Charged in its own slot: the selected one is replaced.
     things.Get<vcl::TLabel>("Swap").Click();
 }
 
 void TRoom20::Image1MouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {
-    if (Guarded()) Application().ShowMessage("- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!");
+    if (Guarded())
+        Application().ShowMessage(
+            GAME_TEXT("Game", "- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!"));
 }
 
 void TRoom20::MestoMouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {
@@ -65,10 +69,10 @@ void TRoom20::MestoMouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftSta
     things.TakeSelected();
     things.Get<vcl::TBitBtn>("NONE").Click();
     // Each guard turns once the player has read what he says.
-    Application().ShowMessage("- Эй, что за фигня, Джек?");
+    Application().ShowMessage(GAME_TEXT("Game", "- Эй, что за фигня, Джек?"));
     Get<vcl::TImage>("Man1").Hide();
     Get<vcl::TImage>("Man3").Show();
-    Application().ShowMessage("- Не знаю... Давай глянем!");
+    Application().ShowMessage(GAME_TEXT("Game", "- Не знаю... Давай глянем!"));
     Get<vcl::TImage>("Man2").Hide();
     Get<vcl::TImage>("Man4").Show();
 }

@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -57,13 +58,13 @@ void TRoom22::CosmerClick(vcl::TComponent&) {
     vcl::TApplication& app = Application();
     app.Beep();
     things.TakeSelected();
-    app.ShowMessage("О'кей, ваша карточка подошла к замку этого космера!\r\n"
-                    "Причем именно этот корабль вы и видели в окне Оружейного склада!");
-    app.ShowMessage("Вы включили гипермотор и подняли космер в воздух...");
+    app.ShowMessage(GAME_TEXT("Game", "О'кей, ваша карточка подошла к замку этого космера!\r\n"
+                                      "Причем именно этот корабль вы и видели в окне Оружейного склада!"));
+    app.ShowMessage(GAME_TEXT("Game", "Вы включили гипермотор и подняли космер в воздух..."));
     // The ship is gone while the last two messages are up.
     Get<vcl::TImage>("Cosmer").Hide();
-    app.ShowMessage("А что ждет вас дальше - это...");
-    app.ShowMessage("...будет в другой версии игры!.. ;)");
+    app.ShowMessage(GAME_TEXT("Game", "А что ждет вас дальше - это..."));
+    app.ShowMessage(GAME_TEXT("Game", "...будет в другой версии игры!.. ;)"));
     app.Terminate();
 }
 
@@ -71,5 +72,6 @@ void TRoom22::CosmerMouseDown(vcl::TComponent& Sender, vcl::TMouseButton, vcl::T
     const std::string& key = game().THINGS().Hint;
     const bool isCosmer = &Sender == &Get<vcl::TImage>("Cosmer");
     if (key == "card" || (key == "cardne" && !isCosmer))
-        Application().ShowMessage("К сожалению, ваш карточка-ключ не подходит к замку этого корабля!");
+        Application().ShowMessage(
+            GAME_TEXT("Game", "К сожалению, ваш карточка-ключ не подходит к замку этого корабля!"));
 }

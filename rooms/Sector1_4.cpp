@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -44,10 +45,10 @@ void TRoom4::FormShow(vcl::TComponent&) {
 void TRoom4::Image12Click(vcl::TComponent&) {
     // The smudge stays; the hidden coins remember in their Tag whether they were taken.
     auto& coins = Get<vcl::TImage>("Thing");
-    if (coins.Tag != 1) return;
+    if (coins.Tag != 1 || !game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     coins.Tag = 0;
-    game().THINGS().Receive(coins.Picture(), "$10", "10 зуларов");
+    game().THINGS().Receive(coins.Picture(), "$10", GAME_TEXT("Game", "10 зуларов"));
 }
 
 void TRoom4::ToUpClick(vcl::TComponent&) {

@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -41,8 +42,9 @@ void TRoom8::FormShow(vcl::TComponent&) {
 }
 
 void TRoom8::Image12Click(vcl::TComponent& Sender) {
+    if (!game().THINGS().HasFreeSlot()) return;
     auto& binoculars = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     binoculars.Hide(); // taken once
-    game().THINGS().Receive(binoculars.Picture(), "bino", "Суперволокон. бинокль");
+    game().THINGS().Receive(binoculars.Picture(), "bino", GAME_TEXT("Game", "Суперволокон. бинокль"));
 }

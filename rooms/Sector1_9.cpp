@@ -2,6 +2,7 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
+#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -74,17 +75,19 @@ void TRoom9::Man1Click(vcl::TComponent& Sender) {
     things.TakeSelected();
     things.Get<vcl::TBitBtn>("NONE").Click();
     Sender.Tag = 1;
-    Application().ShowMessage("Спасибо, за пиво, братан!");
+    Application().ShowMessage(GAME_TEXT("Game", "Спасибо, за пиво, братан!"));
 }
 
 // The battery pile; whatever is selected does not matter.
 void TRoom9::KuchaClick(vcl::TComponent&) {
     if (PileGuarded(*this)) {
-        Application().ShowMessage("- Куда лапы развысовывал, хам?! Это НАШЕ!!!");
+        Application().ShowMessage(GAME_TEXT("Game", "- Куда лапы развысовывал, хам?! Это НАШЕ!!!"));
         return;
     }
+    if (!game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     Get<vcl::TImage>("Kucha").Hide();
     Get<vcl::TImage>("Kucha2").Show();
-    game().THINGS().Receive(Get<vcl::TImage>("Thing").Picture(), "batt", "Дохлая батарейка");
+    game().THINGS().Receive(Get<vcl::TImage>("Thing").Picture(), "batt",
+                            GAME_TEXT("Game", "Дохлая батарейка"));
 }

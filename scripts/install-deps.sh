@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl1-mesa-dev
+    qt6-base-dev qt6-l10n-tools libgl1-mesa-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation
+    libxcb1-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
 )
 

@@ -136,6 +136,22 @@ void Canvas::Ring(QRect bounds, QRgb colour, int width) {
     painter_.drawEllipse(bounds);
 }
 
+void Canvas::EdgeSilhouette(int width) {
+    const QImage before = image_.copy();
+    auto drawn = [&](int x, int y) {
+        return before.rect().contains(x, y) && (before.pixel(x, y) | 0xFF000000u) != White;
+    };
+    for (int y = 0; y < image_.height(); ++y)
+        for (int x = 0; x < image_.width(); ++x) {
+            if (drawn(x, y)) continue;
+            bool near = false;
+            for (int dy = -width; dy <= width && !near; ++dy)
+                for (int dx = -width; dx <= width && !near; ++dx)
+                    near = dx * dx + dy * dy <= width * width + 1 && drawn(x + dx, y + dy);
+            if (near) image_.setPixel(x, y, Black);
+        }
+}
+
 void Canvas::Dither(const QPainterPath& area, Tone tone) {
     painter_.setBrushOrigin(0, 0); // neighbouring dithers line up
     painter_.fillPath(area, DitherBrush(tone));

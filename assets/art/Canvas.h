@@ -78,6 +78,10 @@ class Canvas {
     void Outline(const QPainterPath& path, QRgb colour, int width = 1);
     void Ring(QRect bounds, QRgb colour, int width = 1);
 
+    // Every white pixel within `width` of a drawn one turns black: one even
+    // edge round the whole silhouette, for pictures that are drawn small.
+    void EdgeSilhouette(int width);
+
     // Black-and-white ordered dither over a shape; its white pixels are see-through.
     void Dither(const QPainterPath& area, Tone tone);
     void Dither(const QPolygon& area, Tone tone);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "assets/art/Canvas.h"
+#include "assets/art/Style.h"
 
 #include <string_view>
 

@@ -41,12 +41,16 @@ struct Box {
     Plane Front, Side, Roof;
 };
 
-Box DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, QPoint depth, QRgb front, QRgb side, QRgb roof) {
+Box DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, QPoint depth, QRgb front, QRgb side, QRgb roof,
+            int edge = 2) {
     const QPointF tl = topLeft, br = bottomRight, tr(br.x(), tl.y()), bl(tl.x(), br.y()), d = depth;
     const Box box{Quad(tl, tr, br, bl), Quad(tr, tr + d, br + d, br), Quad(tl + d, tr + d, tr, tl)};
-    Wall(c, box.Roof, roof);
-    Wall(c, box.Side, side);
-    Wall(c, box.Front, front);
+    Wall(c, box.Roof, roof, edge);
+    if (side == front)
+        InShadow(c, box.Side, side, edge); // the same paint, out of the light
+    else
+        Wall(c, box.Side, side, edge);
+    Wall(c, box.Front, front, edge);
     return box;
 }
 
@@ -70,28 +74,6 @@ void Lump(Canvas& c, QRect bounds, Tone body, Tone light, int edge = 1) {
     c.Ring(bounds, Black, edge);
 }
 
-// A stick figure's limbs and body, joined into one shape before it is drawn
-// so that crossing limbs show no seams.
-class Stick {
-  public:
-    Stick& Limb(std::initializer_list<QPoint> points, int width = 7) {
-        shape_ = shape_.united(Band(QPolygon(QList<QPoint>(points)), width, Qt::RoundCap));
-        return *this;
-    }
-    void Draw(Canvas& c, QRgb colour) const { c.Path(shape_, colour, Black, 1); }
-
-  private:
-    QPainterPath shape_;
-};
-
-// A large round head with two eyes looking towards `facing` (+1 right, -1 left).
-void Head(Canvas& c, QPoint centre, int radius, QRgb colour, int facing) {
-    c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
-    const int eyeY = centre.y() - radius / 5, eye = std::max(2, radius / 6);
-    for (int dx : {radius / 6, radius / 2 + 1})
-        c.Rect(QRect(centre.x() + facing * dx - eye / 2, eyeY, eye, eye + 1), Black, std::nullopt);
-}
-
 // The cyan robot shop, whose sign reads "РОБОТЫ" across two pictures: P02
 // shows its left part and P09 the rest, the split running through the first O.
 constexpr int kRobotShopSplit = 314;
@@ -102,9 +84,10 @@ void RobotShop(Canvas& c, int from) {
     const Plane side = Quad({4, 40}, {50, 62}, {50, 410}, {4, 378});
     const Plane front = Quad({50, 62}, {kRobotShopEnd, 62}, {kRobotShopEnd, 410}, {50, 410});
     const Plane roof = Quad({4, 40}, {kRobotShopEnd - 46, 40}, {kRobotShopEnd, 62}, {50, 62});
-    Wall(c, roof, Teal);
-    Wall(c, side, Teal);
-    Wall(c, front, Aqua);
+    // Room 7 draws the shop at under a third of its size: edges are 4 pixels.
+    Wall(c, roof, Teal, 4);
+    Wall(c, side, Teal, 4);
+    Wall(c, front, Aqua, 4);
     // Sign: large letters on the upper facade, the first O split between the pictures.
     const QRectF sign(0, 0.06, 1, 0.28);
     auto letterAt = [&](const QString& letter, int left) {
@@ -118,10 +101,13 @@ void RobotShop(Canvas& c, int from) {
         letterAt(word.mid(qsizetype(i), 1), lefts[i]);
     // Band under the sign and round lamps over the door.
     c.Rect(QRect(50, 192, kRobotShopEnd - 50, 8), Teal, Black);
-    for (int x : {226, 284})
-        c.Ellipse(QRect(x, 218, 18, 18), Yellow, Black, 2);
+    // A row of lamps runs across both pictures, alike on each side of the cut.
+    for (int x : {214, 272, 358, 416}) {
+        c.Ellipse(QRect(x, 214, 24, 24), Yellow, Black, 3);
+        c.Rect(QRect(x + 6, 220, 5, 5), Silver, std::nullopt);
+    }
     // Shop window with a robot in it.
-    c.Rect(QRect(70, 250, 100, 120), Navy, Black, 2);
+    c.Rect(QRect(70, 250, 100, 120), Navy, Black, 4);
     c.Rect(QRect(100, 268, 40, 30), Silver, Black); // head
     c.Line({120, 268}, {120, 258}, Black, 2);       // antenna
     c.Ellipse(QRect(116, 253, 8, 8), Red, Black);
@@ -139,12 +125,8 @@ void RobotShop(Canvas& c, int from) {
     c.Rect(QRect(259, 272, 59, 138), Silver, Black);
     c.Rect(QRect(248, 330, 6, 22), Blue, Black);
     c.Rect(QRect(264, 330, 6, 22), Blue, Black);
-    // Portholes and a window with a robot arm along the right-hand end.
-    for (int x : {370, 430}) {
-        c.Ellipse(QRect(x, 214, 36, 36), Navy, Black, 3);
-        c.Ellipse(QRect(x + 7, 221, 10, 10), Blue, std::nullopt);
-    }
-    c.Rect(QRect(350, 270, 130, 100), Navy, Black, 2);
+    // A window with a robot arm along the right-hand end.
+    c.Rect(QRect(350, 270, 130, 100), Navy, Black, 4);
     c.Bar(QPolygon({QPoint(372, 368), QPoint(398, 318), QPoint(444, 304)}), Silver, 8);
     c.Ellipse(QRect(390, 310, 16, 16), Grey, Black);
     c.Bar(QPolygon({QPoint(444, 304), QPoint(458, 294)}), Grey, 4);
@@ -183,12 +165,13 @@ void DrawP02(Canvas& c) {
 
 // The spare-parts shop: bright green, the blue sign, a door edged in black.
 void DrawP03(Canvas& c) {
-    const Box shop = DrawBox(c, {20, 72}, {300, 318}, {36, -22}, Lime, Green, Green);
+    // Room 7 draws the shop at a third of its size: edges are 4 pixels.
+    const Box shop = DrawBox(c, {20, 72}, {300, 318}, {36, -22}, Lime, Green, Green, 4);
     // Sign board and the word.
-    c.Rect(QRect(30, 86, 260, 70), Lime, Black, 2);
+    c.Rect(QRect(30, 86, 260, 70), Lime, Black, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
     // Show windows with a gear and a bolt.
-    c.Rect(QRect(36, 190, 96, 86), Aqua, Black, 2);
+    c.Rect(QRect(36, 190, 96, 86), Aqua, Black, 3);
     c.Ellipse(QRect(58, 206, 50, 50), Grey, Black, 2);
     c.Ellipse(QRect(75, 223, 16, 16), Aqua, Black, 1);
     for (int i = 0; i < 8; ++i) {
@@ -196,7 +179,7 @@ void DrawP03(Canvas& c) {
         const QPoint at(83 + int(std::lround(29 * std::cos(a))), 231 + int(std::lround(29 * std::sin(a))));
         c.Rect(QRect(at.x() - 4, at.y() - 4, 8, 8), Grey, Black);
     }
-    c.Rect(QRect(262, 190, 30, 86), Aqua, Black, 2);
+    c.Rect(QRect(262, 190, 30, 86), Aqua, Black, 3);
     c.Rect(QRect(270, 206, 14, 10), Grey, Black);
     c.Rect(QRect(274, 216, 6, 40), Grey, Black);
     // The door, edged in black.
@@ -324,6 +307,7 @@ void DrawP15(Canvas& c) {
     c.Ellipse(QRect(1, 2, 33, 35), Yellow, Black);
     c.Ring(QRect(5, 6, 25, 27), Olive);
     c.TextInQuad(QStringLiteral("$"), QPolygonF(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}})), Black);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // A fence lattice: seven upright bars and five across, leaning a little.
@@ -384,29 +368,38 @@ void DrawP18(Canvas& c) {
         c.Line({166, y}, {172, y}, Black, 2);
 }
 
-// The card lock: a tall grey column with a slot panel half way up.
+// The card lock: a tall grey column, half way up a panel with two lights,
+// a card pictured over an arrow, and the slot the arrow points into.
 void DrawP19(Canvas& c) {
-    const Plane front = Quad({6, 14}, {42, 14}, {42, 240}, {6, 240});
-    const Plane side = Quad({42, 14}, {58, 6}, {58, 232}, {42, 240});
-    const Plane top = Quad({22, 6}, {58, 6}, {42, 14}, {6, 14});
-    Wall(c, top, Silver);
-    Wall(c, side, Grey);
-    Wall(c, front, Grey);
+    DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
     c.Line({6, 60}, {42, 60}, Black);
-    c.Line({6, 196}, {42, 196}, Black);
-    // The panel: a black plate, a light and the card slot.
-    c.Rect(QRect(10, 100, 28, 44), Black, std::nullopt);
-    c.Rect(QRect(14, 106, 8, 6), Lime, std::nullopt);
-    c.Rect(QRect(26, 106, 8, 6), Red, std::nullopt);
-    c.Rect(QRect(13, 122, 22, 4), Silver, std::nullopt);
-    c.Rect(QRect(14, 132, 20, 6), Yellow, std::nullopt);
+    c.Line({6, 200}, {42, 200}, Black);
+    c.Rect(QRect(9, 92, 30, 68), Navy, Black, 2);
+    c.Rect(QRect(13, 96, 8, 6), Lime, Black);
+    c.Rect(QRect(27, 96, 8, 6), Red, Black);
+    // The card and the arrow.
+    c.Rect(QRect(15, 108, 18, 12), Yellow, Black);
+    c.Rect(QRect(15, 111, 18, 3), Black, std::nullopt);
+    c.Polygon({{20, 124}, {28, 124}, {28, 130}, {32, 130}, {24, 137}, {16, 130}, {20, 130}}, Silver,
+              std::nullopt);
+    // The slot: a dark slit in a bevelled frame.
+    c.Rect(QRect(11, 141, 26, 12), Silver, std::nullopt);
+    c.Rect(QRect(13, 146, 24, 7), Grey, std::nullopt);
+    c.Rect(QRect(14, 145, 21, 4), Black, std::nullopt);
 }
 
 // A blue wall going away to the right, a cyan zigzag along it, a navy double door.
 void DrawP20(Canvas& c) {
     const Plane wall = Quad({0, 0}, {472, 56}, {472, 396}, {0, 446});
     Wall(c, wall, Blue);
-    c.Line(OnFace(wall, QPointF(0, 0.06)), OnFace(wall, QPointF(1, 0.06)), Black, 2);
+    // A lit coping along the top, panel seams down the wall, a dark band at its foot.
+    c.Polygon(OnFace(wall, QRectF(0, 0, 1, 0.06)), Silver, Black, 2);
+    for (int i = 1; i < 12; ++i)
+        if (qreal u = i / 12.0; u < 0.28 || u > 0.58)
+            c.Line(OnFace(wall, QPointF(u, 0.06)), OnFace(wall, QPointF(u, 0.88)), Navy, 2);
+    const QPolygon base = OnFace(wall, QRectF(0, 0.88, 1, 0.12));
+    Checker(c, AreaOf(base), Blue);
+    c.Outline(base, Black, 2);
     QPolygon upper, lower;
     for (int i = 0; i <= 12; ++i) {
         const qreal u = i / 12.0, v = i % 2 ? 0.26 : 0.38;
@@ -417,6 +410,7 @@ void DrawP20(Canvas& c) {
     // The double door with teal handles.
     const Plane door = QPolygonF(OnFace(wall, QRectF(0.3, 0.56, 0.26, 0.44)));
     Wall(c, door, Black, 1);
+    Panel(c, wall, QRectF(0.4, 0.5, 0.06, 0.04), Yellow, 2); // a lamp over it
     Panel(c, door, QRectF(0.05, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.38, 0.45, 0.07, 0.16), Teal);
@@ -512,11 +506,12 @@ void DrawP25(Canvas& c) {
     }
     c.Rect(QRect(23, 20, 7, 12), Silver, Black); // bridge
     c.Rect(QRect(24, 12, 5, 8), Black, std::nullopt);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // The blue man: seated, leaning back on one arm, legs stretched out.
 void DrawP26(Canvas& c) {
-    Stick()
+    Figure()
         .Limb({{46, 98}, {86, 92}, {124, 100}})   // far leg, knee a little up
         .Limb({{46, 100}, {84, 104}, {122, 108}}) // near leg
         .Limb({{124, 100}, {130, 90}}, 5)
@@ -524,26 +519,29 @@ void DrawP26(Canvas& c) {
         .Limb({{30, 64}, {18, 86}, {10, 106}}) // arm propped behind
         .Limb({{46, 100}, {28, 58}}, 8)        // body
         .Limb({{32, 66}, {54, 80}, {74, 92}})  // arm on the thigh
-        .Draw(c, Blue);
-    Head(c, {26, 34}, 22, Blue, 1);
+        .Hand({10, 106})
+        .Hand({74, 92})
+        .Draw(c, Blue, kEdge);
+    FigureHead(c, {26, 34}, 22, Blue, {.Facing = 1});
 }
 
 // The dark red man: seated with his knees drawn up, arms round them.
 void DrawP27(Canvas& c) {
-    Stick()
+    Figure()
         .Limb({{40, 90}, {62, 50}, {78, 92}}) // far leg
         .Limb({{40, 92}, {70, 58}, {88, 94}}) // near leg
         .Limb({{78, 92}, {88, 92}}, 5)
         .Limb({{88, 94}, {98, 94}}, 5)
         .Limb({{40, 92}, {34, 46}}, 8)        // body
         .Limb({{36, 52}, {52, 74}, {68, 62}}) // arms round the knees
-        .Draw(c, Maroon);
-    Head(c, {34, 26}, 19, Maroon, 1);
+        .Hand({68, 62})
+        .Draw(c, Maroon, kEdge);
+    FigureHead(c, {34, 26}, 19, Maroon, {.Facing = 1});
 }
 
 // The olive man, standing.
 void DrawP28(Canvas& c) {
-    Stick()
+    Figure()
         .Limb({{32, 108}, {18, 176}}) // legs
         .Limb({{32, 108}, {46, 176}})
         .Limb({{18, 176}, {8, 178}}, 5)
@@ -551,8 +549,10 @@ void DrawP28(Canvas& c) {
         .Limb({{32, 110}, {32, 36}}, 8)        // body
         .Limb({{32, 50}, {16, 76}, {10, 104}}) // arms
         .Limb({{32, 50}, {48, 76}, {54, 104}})
-        .Draw(c, Olive);
-    Head(c, {32, 20}, 17, Olive, 1);
+        .Hand({10, 104})
+        .Hand({54, 104})
+        .Draw(c, Olive, kEdge);
+    FigureHead(c, {32, 20}, 17, Olive, {.Facing = 1});
 }
 
 } // namespace art

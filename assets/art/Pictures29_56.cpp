@@ -162,25 +162,36 @@ void RubbleBank(Canvas& c, QRect area, int across) {
     Rubble(c, lumps);
 }
 
-// Dark round spots on a heap: battery ends and bolt heads.
-void Spots(Canvas& c, std::span<const QRect> spots) {
-    for (const QRect& spot : spots) {
-        c.Ellipse(spot, Black, Black);
-        c.Pixel(spot.left() + spot.width() / 3, spot.top() + spot.height() / 3, White);
+// Battery ends showing in a heap: a dark rim, a lighter face and the terminal in its middle.
+void CellEnds(Canvas& c, std::span<const QRect> ends) {
+    for (const QRect& end : ends) {
+        c.Ellipse(end, Black, Black);
+        c.Ellipse(end.adjusted(2, 2, -2, -2), White, std::nullopt);
+        c.Rect(QRect(end.center().x() - 1, end.center().y() - 1, 2, 2), Black, std::nullopt);
     }
 }
 
-// A low heap: a dithered mound with a black edge.
-void Mound(Canvas& c, QRect base, Tone tone) {
+// A low heap with an uneven top: a mound with lumps along its crest, in the
+// three dither densities, lit from the upper left.
+void Mound(Canvas& c, QRect base, int lumps) {
     QPainterPath mound;
     mound.moveTo(base.left(), base.bottom());
-    mound.cubicTo(base.left() + base.width() * 0.1, base.top(), base.right() - base.width() * 0.2, base.top(),
-                  base.right(), base.bottom());
+    mound.cubicTo(base.left() + base.width() * 0.1, base.top() + base.height() * 0.2,
+                  base.right() - base.width() * 0.2, base.top() + base.height() * 0.2, base.right(),
+                  base.bottom());
     mound.closeSubpath();
-    c.Dither(mound, tone);
-    c.Painter().setBrush(Qt::NoBrush);
-    c.Painter().setPen(QPen(QColor::fromRgb(Black), 2));
-    c.Painter().drawPath(mound);
+    const qreal r = base.width() / (2.0 * lumps);
+    for (int i = 0; i < lumps; ++i) {
+        const qreal u = (i + 0.5) / lumps;
+        const qreal rise = 4 * u * (1 - u); // highest in the middle
+        const QPointF at(base.left() + base.width() * u,
+                         base.bottom() - base.height() * 0.6 * rise - (i % 2 ? 0 : r * 0.4));
+        mound = mound.united(Blob(at, r * 1.15, i + 3, 0.8));
+    }
+    ShadedDither(c,
+                 mound.intersected(AreaOf(QPolygon(QRect(base.left(), 0, base.width(), base.bottom() + 1))))
+                     .simplified(),
+                 std::max(3, base.height() / 7));
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -208,8 +219,9 @@ struct HullLook {
     QRgb Rules = Aqua;
 };
 
-const QPolygonF kHullSide{{8, 40}, {242, 124}, {226, 150}, {16, 166}};
-const QPolygonF kHullDeck{{8, 40}, {42, 16}, {244, 112}, {242, 124}};
+// The keel sweeps up into a sharp nose.
+const QPolygonF kHullSide{{8, 40}, {244, 120}, {160, 152}, {16, 166}};
+const QPolygonF kHullDeck{{8, 40}, {42, 16}, {245, 114}, {244, 120}};
 const QPolygonF kHullPanel{{30, 54}, {156, 100}, {150, 124}, {26, 82}};
 
 void Hull(Canvas& c, const HullLook& look) {
@@ -222,7 +234,7 @@ void Hull(Canvas& c, const HullLook& look) {
     c.Polygon(kHullSide.toPolygon(), look.Side, Black, 2);
     // A seam along the lower side and a hatch towards the nose.
     c.Line(OnFace(kHullSide, QPointF(0, 0.8)), OnFace(kHullSide, QPointF(0.85, 0.8)), Black, 1);
-    c.Polygon(OnFace(kHullSide, QRectF(0.62, 0.35, 0.12, 0.3)), look.Side, Black, 1);
+    c.Polygon(OnFace(kHullSide, QRectF(0.56, 0.55, 0.1, 0.22)), look.Side, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 1);
@@ -331,33 +343,46 @@ void DrawP31(Canvas& c) {
     DrinkCan(c, {23, 19}, -14, 36, 20);
 }
 
-// The battery pile: a small dithered heap with dark round ends showing.
+// The battery pile: a small lumpy heap, the ends of the cells showing in it.
 void DrawP32(Canvas& c) {
-    Mound(c, QRect(2, 6, 50, 47), Tone::Mid);
-    const std::array<QRect, 6> spots{
-        {{18, 16, 9, 9}, {30, 22, 8, 8}, {12, 30, 8, 8}, {24, 34, 10, 9}, {37, 36, 8, 8}, {8, 43, 7, 6}}};
-    Spots(c, spots);
+    Mound(c, QRect(2, 6, 50, 47), 4);
+    const std::array<QRect, 6> ends{
+        {{17, 15, 9, 9}, {30, 20, 9, 9}, {11, 29, 9, 9}, {24, 32, 10, 10}, {38, 34, 9, 9}, {8, 42, 8, 8}}};
+    CellEnds(c, ends);
 }
 
-// A dead battery: a red cylinder with cyan marks, its grey cap to the right.
+// A dead battery lying tilted: a slim red cell with flat ends, the grey cap
+// and its terminal nub to the right, "+" by the cap, "-" and a band at the
+// other end.
 void DrawP33(Canvas& c) {
-    const Turned frame(c, {21, 19}, -22);
-    const Cylinder battery(34, 17);
-    c.Path(battery.Body(), Red, Black);
-    c.Path(battery.Part(0.78, 1), Grey, Black);
-    c.Path(battery.End(), Silver, Black);
-    c.Rect(QRect(int(battery.At(1)) + 1, -3, 4, 6), Grey, Black); // the contact
-    // A plus and a stripe in cyan.
-    c.Rect(QRect(-9, -2, 9, 3), Aqua, std::nullopt);
-    c.Rect(QRect(-6, -5, 3, 9), Aqua, std::nullopt);
-    c.Rect(QRect(4, -7, 3, 14), Aqua, std::nullopt);
+    const QPointF centre(21, 20);
+    const qreal tilt = -14;
+    {
+        const Turned frame(c, centre, tilt);
+        c.Rect(QRect(15, -4, 5, 8), Silver, Black);          // the terminal nub
+        c.Rect(QRect(8, -7, 8, 15), Grey, Black);            // the cap
+        c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);    // lit top of the cap
+        c.Rect(QRect(-18, -7, 27, 15), Red, Black);          // the cell
+        c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);  // its shaded underside
+        c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt); // a glint along the top
+        c.Rect(QRect(-15, -6, 2, 13), Teal, std::nullopt);   // the band at the minus end
+    }
+    // The signs stand upright so that they stay crisp when the cell is shrunk.
+    QTransform local;
+    local.translate(centre.x(), centre.y());
+    local.rotate(tilt);
+    const QPoint minus = local.map(QPointF(-9, 0.5)).toPoint(), plus = local.map(QPointF(2, 0.5)).toPoint();
+    c.Rect(QRect(minus.x() - 2, minus.y() - 1, 5, 2), Aqua, std::nullopt);
+    c.Rect(QRect(plus.x() - 3, plus.y() - 1, 7, 2), Aqua, std::nullopt);
+    c.Rect(QRect(plus.x() - 1, plus.y() - 3, 2, 7), Aqua, std::nullopt);
+    c.EdgeSilhouette(1);
 }
 
-// The heap once the batteries are gone: low and flat, a few dark spots left.
+// The heap once the batteries are gone: low and flat, a few cell ends left.
 void DrawP34(Canvas& c) {
-    Mound(c, QRect(1, 14, 52, 23), Tone::Mid);
-    const std::array<QRect, 3> spots{{{14, 24, 7, 6}, {30, 22, 6, 6}, {40, 29, 6, 5}}};
-    Spots(c, spots);
+    Mound(c, QRect(1, 12, 52, 25), 5);
+    const std::array<QRect, 3> ends{{{13, 23, 8, 8}, {29, 21, 8, 8}, {40, 28, 7, 7}}};
+    CellEnds(c, ends);
 }
 
 // A big cluster of dark rubble lumps, the farthest at the top.
@@ -498,26 +523,95 @@ void DrawP43(Canvas& c) {
     c.Rect(QRect(5, 20, 18, 2), Black, std::nullopt);
     c.Rect(QRect(5, 24, 12, 2), Black, std::nullopt);
     c.Rect(QRect(26, 20, 6, 6), Olive, Black); // the chip
+    c.EdgeSilhouette(1);                       // THINGS shrinks it
 }
 
-// A tall grey mound with a domed top, full of bright scraps.
+namespace {
+
+// Scrap: small machine parts, each edged in black, for the dump's mounds.
+void Gear(Canvas& c, QPointF centre, qreal radius, QRgb colour) {
+    QPolygonF teeth;
+    for (int i = 0; i < 16; ++i) {
+        const qreal a = M_PI * i / 8, r = i % 2 ? radius * 0.72 : radius;
+        teeth << centre + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    c.Polygon(teeth.toPolygon(), colour, Black);
+    c.Ellipse(QRectF(centre - QPointF(radius / 3, radius / 3), QSizeF(radius / 1.5, radius / 1.5)).toRect(),
+              Black, std::nullopt);
+}
+
+void Bolt(Canvas& c, QPoint at, bool leaning, QRgb colour) {
+    const QPoint along = leaning ? QPoint(8, 6) : QPoint(9, -4);
+    c.Bar(QPolygon({at, at + along}), colour, 4);
+    c.Rect(QRect(at.x() - 4, at.y() - 4, 9, 8), colour, Black);
+}
+
+void Plate(Canvas& c, QPoint at, int turn, QRgb colour) {
+    const QPoint a(11 + turn % 3, -3 - turn % 2), b(turn % 2 ? 3 : -3, 8);
+    c.Polygon({at, at + a, at + a + b, at + b}, colour, Black);
+    c.Pixel(at.x() + a.x() / 2 + b.x() / 2, at.y() + a.y() / 2 + b.y() / 2, Black); // a rivet hole
+}
+
+void BentWire(Canvas& c, QPoint at, int turn, QRgb colour) {
+    const QPolygon wire({at, at + QPoint(6, turn % 2 ? -6 : 4), at + QPoint(11, 1), at + QPoint(16, -4)});
+    c.Polyline(wire, Black, 4);
+    c.Polyline(wire, colour, 2);
+}
+
+} // namespace
+
+// A tall grey mound of scrap with a domed top: gears, bolts, plates and bent
+// wire in green, red, blue and silver, some sticking out of its lumpy edge.
 void DrawP44(Canvas& c) {
     QPainterPath mound;
-    mound.moveTo(8, 210);
-    mound.cubicTo(8, 160, 12, 120, 22, 80);
-    mound.cubicTo(40, 4, 136, 4, 154, 80);
-    mound.cubicTo(166, 124, 176, 170, 176, 210);
+    mound.moveTo(10, 210);
+    mound.cubicTo(10, 160, 14, 120, 24, 84);
+    mound.cubicTo(42, 14, 134, 14, 152, 84);
+    mound.cubicTo(164, 124, 172, 170, 172, 210);
     mound.closeSubpath();
-    c.Path(mound, Grey, Black, 2);
-    Scatter scatter(44);
-    const std::array<QRgb, 5> scraps{Lime, Red, Blue, White, Green};
-    for (int i = 0; i < 150; ++i) {
-        const QPoint at(6 + scatter.Next(168), 12 + scatter.Next(194));
-        if (!mound.contains(QRectF(at, QSizeF(6, 6)))) continue;
-        const QRgb colour = scraps[std::size_t(i) % scraps.size()];
-        const int w = 2 + scatter.Next(4), h = 2 + scatter.Next(3);
-        c.Rect(QRect(at, QSize(w, h)), colour, std::nullopt);
+    // Lumps along the edge make the outline uneven.
+    constexpr std::array<std::array<int, 3>, 9> bulges{{{20, 120, 12},
+                                                        {30, 70, 14},
+                                                        {60, 36, 15},
+                                                        {92, 30, 14},
+                                                        {124, 44, 14},
+                                                        {148, 80, 13},
+                                                        {160, 130, 12},
+                                                        {14, 176, 10},
+                                                        {166, 182, 10}}};
+    for (std::size_t i = 0; i < bulges.size(); ++i) {
+        const auto [x, y, r] = bulges[i];
+        mound = mound.united(Blob(QPointF(x, y), r, int(i)));
     }
+    mound = mound.simplified();
+    // Parts sticking out behind the edge.
+    c.Bar(QPolygon({QPoint(100, 30), QPoint(114, 4)}), Silver, 5); // a rod
+    Gear(c, {22, 60}, 13, Blue);
+    c.Polygon({{146, 56}, {170, 44}, {176, 64}, {154, 76}}, Lime, Black); // a plate
+    Shaded(c, mound, Grey, 12, 2);
+    Scatter scatter(44);
+    const std::array<QRgb, 4> colours{Lime, Red, Blue, Silver};
+    int placed = 0;
+    for (int y = 44; y < 204; y += 21)
+        for (int x = 18 + (y / 21 % 2) * 11; x < 170; x += 23) {
+            const QPoint at(x + scatter.Next(7) - 3, y + scatter.Next(7) - 3);
+            if (!mound.contains(QRectF(at - QPoint(9, 9), QSizeF(20, 18)))) continue;
+            const QRgb colour = colours[std::size_t(placed++) % colours.size()];
+            switch (scatter.Next(4)) {
+            case 0:
+                Gear(c, at, 7 + scatter.Next(3), colour);
+                break;
+            case 1:
+                Bolt(c, at, scatter.Next(2), colour);
+                break;
+            case 2:
+                Plate(c, at, scatter.Next(6), colour);
+                break;
+            default:
+                BentWire(c, at, scatter.Next(2), colour);
+                break;
+            }
+        }
 }
 
 // The coder: a purple hand-held box with a cyan display and a keypad.
@@ -533,20 +627,21 @@ void DrawP45(Canvas& c) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             c.Rect(QRect(10 + col * 10, 28 + row * 8, 7, 5), col == 2 && row == 2 ? Red : Silver, Black);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// A tall purple box, three grey slats across its magenta top.
+// A tall purple cabinet, three grey slats across its magenta top.
 void DrawP46(Canvas& c) {
-    const QPolygonF top{{30, 8}, {86, 8}, {60, 100}, {2, 100}};
-    const QPolygonF front{{2, 100}, {60, 100}, {60, 208}, {2, 208}};
-    const QPolygonF side{{60, 100}, {86, 8}, {86, 130}, {60, 208}};
-    c.Polygon(side.toPolygon(), Navy, Black, 2);
-    c.Polygon(front.toPolygon(), Purple, Black, 2);
-    c.Polygon(top.toPolygon(), Fuchsia, Black, 2);
+    const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
     for (qreal v : {0.2, 0.5, 0.8})
-        c.Polygon(OnFace(top, QRectF(0.04, v - 0.05, 0.92, 0.1)), Silver, Black);
-    c.Line(OnFace(front, QPointF(0, 0.5)), OnFace(front, QPointF(1, 0.5)), Black, 1);
-    c.Rect(QRect(24, 140, 14, 6), Black, std::nullopt);
+        c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);
+    // Two doors, their handles and a plinth.
+    c.Line(OnFace(box.Front, QPointF(0, 0.5)), OnFace(box.Front, QPointF(1, 0.5)), Black, 2);
+    c.Frame(QRect(8, 32, 38, 80), Black, 1);
+    c.Frame(QRect(8, 124, 38, 72), Black, 1);
+    for (int y : {96, 140})
+        c.Rect(QRect(38, y, 4, 10), Silver, Black);
+    c.Rect(QRect(2, 198, 51, 10), Black, std::nullopt);
 }
 
 // The green shopkeeper, facing us with his hands on his hips. Green is his
@@ -574,16 +669,19 @@ Derivation DeriveP50() {
 
 // The wrench: grey, an open jaw at the top, the grip half red, half blue.
 void DrawP51(Canvas& c) {
-    const Turned frame(c, {27, 30}, -45);
-    QPainterPath jaw;
-    jaw.addEllipse(QRectF(8, -11, 22, 22));
-    jaw = jaw.subtracted(Area({{20, -4}, {34, -6}, {34, 6}, {20, 4}}));
-    c.Path(jaw, Grey, Black, 2);
-    c.Path(Area({{-6, -4}, {10, -4}, {10, 4}, {-6, 4}}), Grey, Black, 2);
-    c.Path(Area({{-20, -6}, {-6, -6}, {-6, 6}, {-20, 6}}), Red, Black, 2);
-    QPainterPath end;
-    end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
-    c.Path(end, Blue, Black, 2);
+    {
+        const Turned frame(c, {27, 30}, -45);
+        QPainterPath jaw;
+        jaw.addEllipse(QRectF(8, -11, 22, 22));
+        jaw = jaw.subtracted(Area({{20, -4}, {34, -6}, {34, 6}, {20, 4}}));
+        c.Path(jaw, Grey, Black, 2);
+        c.Path(Area({{-6, -4}, {10, -4}, {10, 4}, {-6, 4}}), Grey, Black, 2);
+        c.Path(Area({{-20, -6}, {-6, -6}, {-6, 6}, {-20, 6}}), Red, Black, 2);
+        QPainterPath end;
+        end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
+        c.Path(end, Blue, Black, 2);
+    }
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // The wrecked shop: a magenta customer thrown among flying rods, rings and a block.
@@ -630,27 +728,35 @@ void DrawP52(Canvas& c) {
 
 // The beer: a tall dark red can with a grey rim and green scribbles.
 void DrawP53(Canvas& c) {
-    const Turned frame(c, {16, 29}, -90);
-    const Cylinder can(48, 30);
-    c.Path(can.Body(), Maroon, Black, 2);
-    c.Path(can.Part(0.9, 1), Silver, Black);
-    c.Path(can.End(), Grey, Black);
-    c.Rect(QRect(int(can.At(1)) - 2, -6, 3, 5), Black, std::nullopt); // the opening
-    Scribble(c, can, 0.68, 7, 7, Lime);
-    Scribble(c, can, 0.45, 6, 6, Lime);
-    Scribble(c, can, 0.24, 7, 5, Lime);
+    {
+        const Turned frame(c, {16, 29}, -90);
+        const Cylinder can(48, 30);
+        c.Path(can.Body(), Maroon, Black, 2);
+        c.Path(can.Part(0.9, 1), Silver, Black);
+        c.Path(can.End(), Grey, Black);
+        c.Rect(QRect(int(can.At(1)) - 2, -6, 3, 5), Black, std::nullopt); // the opening
+        Scribble(c, can, 0.68, 7, 7, Lime);
+        Scribble(c, can, 0.45, 6, 6, Lime);
+        Scribble(c, can, 0.24, 7, 5, Lime);
+    }
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // A tin: a squat olive cylinder under a yellow lid, magenta scribbles round it.
 void DrawP54(Canvas& c) {
-    const Turned frame(c, {30, 28}, -90);
-    const Cylinder tin(36, 56);
-    c.Path(tin.Body(), Olive, Black, 2);
-    c.Path(tin.Part(0.86, 1), Yellow, Black);
-    c.Path(tin.End(), Yellow, Black, 2);
-    c.Ring(QRect(int(tin.At(1)) - 4, -20, 8, 40), Olive, 1);
-    Scribble(c, tin, 0.46, 8, 9, Fuchsia);
-    Scribble(c, tin, 0.18, 7, 7, Fuchsia);
+    {
+        const Turned frame(c, {30, 26}, -90);
+        const Cylinder tin(28, 48);
+        c.Path(tin.Body(), Olive, Black, 2);
+        // The lit left flank of the tin.
+        c.Path(tin.Part(0, 0.86).intersected(Area(QRectF(-30, -22, 60, 6))), Yellow, std::nullopt);
+        c.Path(tin.Part(0.82, 1), Yellow, Black);
+        c.Path(tin.End(), Yellow, Black, 2);
+        c.Ring(QRect(int(tin.At(1)) - 4, -17, 8, 34), Olive, 1);
+        Scribble(c, tin, 0.5, 7, 9, Fuchsia);
+        Scribble(c, tin, 0.2, 6, 7, Fuchsia);
+    }
+    c.EdgeSilhouette(1);
 }
 
 // A see-through cyan pack of blue lumps with red streaks.
@@ -679,21 +785,31 @@ void DrawP55(Canvas& c) {
     // Glints on the film.
     c.Line({16, 12}, {26, 9}, White, 2);
     c.Line({50, 44}, {56, 41}, White, 2);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// Bloodshot eyes, cyan with blue pupils and red veins, to lie on P47's face.
+// Two bloodshot eyeballs side by side, to lie on P47's face: round and
+// cyan, a big blue iris with a black pupil and a glint, thin red veins
+// creeping in from the rim.
 void DrawP56(Canvas& c) {
-    for (int left : {1, 29}) {
-        const QRect eye(left, 4, 26, 32);
-        c.Ellipse(eye, Aqua, Black, 2);
-        const QPoint mid = eye.center();
-        for (auto [dx, dy, ex, ey] : std::array<std::array<int, 4>, 4>{
-                 {{-12, -6, -5, -2}, {11, -8, 5, -3}, {-11, 8, -5, 3}, {10, 9, 4, 4}}}) {
-            c.Line(mid + QPoint(dx, dy), mid + QPoint((dx + ex) / 2, dy / 2 + ey), Red, 1);
-            c.Line(mid + QPoint((dx + ex) / 2, dy / 2 + ey), mid + QPoint(ex, ey), Red, 1);
+    for (int left : {2, 30}) {
+        const QPointF mid(left + 12, 20);
+        QPainterPath ball;
+        ball.addEllipse(mid, 12, 12);
+        c.Path(ball, Aqua, std::nullopt);
+        c.Path(ShadedRim(ball, 3), Teal, std::nullopt);
+        // Veins: from the rim towards the iris, bending twice, stopping short of it.
+        for (int k = 0; k < 6; ++k) {
+            const qreal a = 0.4 + k * 1.05;
+            auto at = [&](qreal r, qreal bend) {
+                return (mid + QPointF(r * std::cos(a + bend), r * std::sin(a + bend))).toPoint();
+            };
+            c.Polyline({at(11.5, 0), at(10, 0.2), at(8.5, -0.1), at(7, 0.15)}, Red, 1);
         }
-        c.Ellipse(QRect(mid.x() - 5, mid.y() - 5, 10, 10), Blue, Black);
-        c.Rect(QRect(mid.x() - 1, mid.y() - 1, 3, 3), Black, std::nullopt);
+        c.Outline(ball, Black, 2);
+        c.Ellipse(QRect(int(mid.x()) - 5, int(mid.y()) - 5, 11, 11), Blue, Black, 1);
+        c.Ellipse(QRect(int(mid.x()) - 2, int(mid.y()) - 2, 5, 5), Black, Black);
+        c.Rect(QRect(int(mid.x()) - 3, int(mid.y()) - 3, 2, 2), Silver, std::nullopt); // the glint
     }
 }
 

@@ -19,13 +19,16 @@ void Stroke(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int wi
     c.Bar(Points(points), colour, width);
 }
 
-// A round head whose two eyes look the way the figure faces (+1 right, -1 left).
+// A round head whose two eyes and mouth look the way the figure faces (+1 right, -1 left).
 void RoundHead(Canvas& c, QPoint centre, int radius, QRgb colour, int facing) {
     c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
     const int eye = std::max(2, radius / 5);
     for (int dx : {radius / 5, radius / 2 + 2})
         c.Rect(QRect(centre.x() + facing * dx - eye / 2, centre.y() - radius / 4, eye, eye + 1), Black,
                std::nullopt);
+    const int mouth = centre.x() + facing * radius / 3;
+    c.Line({mouth - radius / 6, centre.y() + radius * 2 / 5},
+           {mouth + radius / 6, centre.y() + radius * 2 / 5}, Black, std::max(2, radius / 12));
 }
 
 // A spark: a small star of crossed strokes, edged when it must show on its own colour.
@@ -126,24 +129,42 @@ struct EndOnLook {
     QRgb Cones;
 };
 
+// The dock draws these at two thirds of their size, so edges are three
+// pixels wide. The body is a diamond in section, its upper faces lit; the
+// wings are slabs whose lit upper edge shows; the engines face us as rings.
 void EndOnShip(Canvas& c, const EndOnLook& look) {
+    constexpr int edge = 3;
     const int m = c.Width() / 2, s = (c.Width() - 135) / 2; // wider pictures spread the wings
-    c.Polygon(Points({{m, 36}, {m + 30, 92}, {m, 176}, {m - 30, 92}}), look.Body, Black, 2);
+    // The wings, behind the body: a thick slab each, rising to the tips.
     for (int side : {-1, 1}) {
-        const int x = m + side * 30;
-        c.Polygon(Points({{x - 13, 100}, {x + 13, 100}, {x, 150}}), look.Cones, Black, 2);
-        c.Ellipse(QRect(x - 13, 94, 26, 12), look.Cones, Black, 2);
+        const int tip = m + side * (62 + s);
+        const QPolygon wing = Points({{m + side * 6, 78}, {tip, 8}, {tip, 24}, {m + side * 14, 104}});
+        c.Polygon(wing, look.Wings, Black, edge);
+        c.Polygon(Points({{m + side * 6, 78}, {tip, 8}, {tip - side * 2, 15}, {m + side * 8, 86}}),
+                  LitOf(look.Wings), Black, 1);
+        c.Outline(wing, Black, edge);
     }
-    const int tip = 64 + s;
-    c.Polygon(Points({{m - tip, 8},
-                      {m - tip + 22, 8},
-                      {m, 70},
-                      {m + tip - 22, 8},
-                      {m + tip, 8},
-                      {m + 8, 98},
-                      {m - 8, 98}}),
-              look.Wings, Black, 2);
-    c.Ellipse(QRect(m - 8, 58, 16, 16), Aqua, Black, 2); // the cockpit where the wings meet
+    // The body in section: lit upper faces, dark lower ones.
+    const QPoint top(m, 34), right(m + 30, 98), bottom(m, 174), left(m - 30, 98), core(m, 108);
+    c.Polygon(Points({top, core, left}), look.Body, std::nullopt);
+    c.Polygon(Points({top, right, core}), look.Body, std::nullopt);
+    Checker(c, AreaOf(Points({top, right, core})), look.Body, ShadedOf(look.Body));
+    c.Polygon(Points({left, core, bottom}), ShadedOf(look.Body), std::nullopt);
+    Checker(c, AreaOf(Points({core, right, bottom})), ShadedOf(look.Body), Black);
+    c.Polyline({left, core, right}, Black, 1);
+    c.Line(top, core, Black, 1);
+    c.Line(core, bottom, Black, 1);
+    c.Outline(Points({top, right, bottom, left}), Black, edge);
+    c.Ellipse(QRect(m - 9, 52, 18, 18), Aqua, Black, edge); // the cockpit
+    c.Rect(QRect(m - 5, 56, 4, 4), Silver, std::nullopt);
+    // The engines end-on: a ring round a dark nozzle, the cone's side below it.
+    for (int side : {-1, 1}) {
+        const QPoint at(m + side * 30, 130);
+        c.Ellipse(QRect(at.x() - 14, at.y() - 6, 28, 30), ShadedOf(look.Cones), Black, edge);
+        c.Ellipse(QRect(at.x() - 15, at.y() - 15, 30, 30), look.Cones, Black, edge);
+        c.Ellipse(QRect(at.x() - 8, at.y() - 8, 16, 16), Black, Black);
+        c.Rect(QRect(at.x() - 11, at.y() - 11, 4, 4), Silver, std::nullopt); // light on the rim
+    }
 }
 
 // A box in one-point perspective: world x across, y up, z away from the viewer.
@@ -191,25 +212,42 @@ void Camouflage(Canvas& c, const QPainterPath& area) {
 
 } // namespace
 
-// A dark red tray heaped with green lumps.
+// A shallow dark red tray, its inner rim showing, heaped with small green lumps.
 void DrawP57(Canvas& c) {
-    const std::array<QRect, 9> lumps{{{4, 20, 20, 16},
-                                      {48, 20, 18, 16},
-                                      {18, 18, 20, 18},
-                                      {34, 18, 20, 18},
-                                      {10, 8, 20, 18},
-                                      {38, 8, 20, 18},
-                                      {24, 2, 20, 18},
-                                      {12, 24, 22, 12},
-                                      {34, 24, 22, 12}}};
+    // The tray's rim seen from above and in front; inside it the dark floor.
+    c.Polygon({{1, 42}, {7, 29}, {61, 29}, {67, 42}}, Red, Black, 2);
+    c.Polygon({{6, 40}, {10, 32}, {58, 32}, {62, 40}}, Maroon, Black, 1);
+    // Round lumps heaped low from the back of the tray to the front.
+    constexpr std::array<std::array<int, 3>, 18> lumps{{{14, 30, 5},
+                                                        {24, 27, 6},
+                                                        {35, 26, 6},
+                                                        {46, 27, 6},
+                                                        {55, 31, 5},
+                                                        {20, 21, 5},
+                                                        {31, 18, 6},
+                                                        {42, 19, 6},
+                                                        {51, 23, 5},
+                                                        {36, 12, 5},
+                                                        {26, 13, 4},
+                                                        {11, 36, 4},
+                                                        {20, 34, 5},
+                                                        {30, 33, 6},
+                                                        {41, 33, 6},
+                                                        {51, 35, 5},
+                                                        {58, 37, 4},
+                                                        {46, 12, 4}}};
     for (std::size_t i = 0; i < lumps.size(); ++i) {
-        const QRect& r = lumps[i];
-        c.Ellipse(r, i % 3 == 1 ? Lime : Green, Black);
-        c.Rect(QRect(r.left() + r.width() / 4, r.top() + r.height() / 4, 3, 2), Lime, std::nullopt);
+        const auto [x, y, r] = lumps[i];
+        QPainterPath lump;
+        lump.addEllipse(QPointF(x, y), r + 1, r);
+        c.Path(lump, Green, std::nullopt);
+        c.Path(LitRim(lump, 2), i % 3 == 1 ? Yellow : Lime, std::nullopt);
+        c.Outline(lump, Black, 1);
     }
-    c.Polygon({{1, 32}, {66, 32}, {60, 53}, {7, 53}}, Maroon, Black, 2);
-    c.Line({4, 37}, {63, 37}, Black, 1);
-    c.Line({8, 46}, {59, 46}, Red, 1);
+    // The front of the tray over the lumps' feet: short sides, a lit upper edge.
+    c.Polygon({{1, 42}, {67, 42}, {62, 53}, {6, 53}}, Maroon, Black, 2);
+    c.Line({3, 44}, {65, 44}, Red, 2);
+    c.EdgeSilhouette(1);
 }
 
 // A grey box with an angry face.
@@ -248,32 +286,48 @@ void DrawP59(Canvas& c) {
     c.Line(OnFace(glass, QPointF(0.08, 0.5)), OnFace(glass, QPointF(0.3, 0.1)), Silver, 3); // a glint
 }
 
-// A navy U-shaped counter, open at the back, its inner walls grey. It runs
-// off the bottom of the room, so the salesman inside shows only above it.
+// A navy U-shaped counter, open at the back, its inner walls grey: a worktop
+// slab with a silver edge overhangs the front and runs back along both arms.
+// It runs off the bottom of the room, so the salesman inside shows only above it.
 void DrawP60(Canvas& c) {
-    const View at{{181, -55}, 240, 4, 4.92};
-    constexpr qreal outer = 2.9, inner = 2.2, height = 2.42, front = 0.8, back = 6;
-    auto face = [&](std::initializer_list<std::array<qreal, 3>> corners, QRgb fill) {
+    const View at{{181, -20}, 420, 7, 4.3};
+    constexpr qreal outer = 2.9, inner = 2.2, height = 2.3, slab = 0.16, over = 0.12, front = 0.7, back = 4.5;
+    constexpr qreal top = height + slab;
+    auto face = [&](std::initializer_list<std::array<qreal, 3>> corners) {
         QPolygon p;
         for (auto [x, y, z] : corners)
             p << at(x, y, z);
-        c.Polygon(p, fill, Black, 2);
+        return p;
     };
-    // The arms going back: their inner walls and their tops.
     for (int side : {-1, 1}) {
-        const qreal x = side * inner;
-        face({{x, height, front}, {x, height, back}, {x, 0, back}, {x, 0, front}}, Grey);
-        face({{side * outer, height, 0}, {side * outer, height, back}, {x, height, back}, {x, height, front}},
-             Blue);
+        const qreal x = side * inner, o = side * (outer + over), i = side * (inner - over);
+        // The arm's inner wall under its worktop, the worktop's inner edge, its top.
+        c.Polygon(face({{x, height, front}, {x, height, back}, {x, 0, back}, {x, 0, front}}), Grey, Black, 2);
+        c.Polygon(face({{i, top, front}, {i, top, back}, {i, height, back}, {i, height, front}}), Silver,
+                  Black, 1);
+        c.Polygon(face({{o, top, -over}, {o, top, back}, {i, top, back}, {i, top, front}}), Blue, Black, 2);
     }
-    face({{-outer, height, 0}, {outer, height, 0}, {inner, height, front}, {-inner, height, front}}, Blue);
-    face({{-outer, height, 0}, {outer, height, 0}, {outer, 0, 0}, {-outer, 0, 0}}, Navy);
-    // Panels along the front, under a lip.
-    c.Line(at(-outer, height - 0.15, 0), at(outer, height - 0.15, 0), Black, 2);
-    for (int i = 0; i < 5; ++i) {
-        const qreal x = -outer + 0.16 + i * 1.128;
-        c.Frame(QRect(at(x, height - 0.4, 0), at(x + 0.96, 0.9, 0)), Black, 2);
+    // The front worktop and its silver edge.
+    c.Polygon(face({{-outer - over, top, -over},
+                    {outer + over, top, -over},
+                    {inner - over, top, front},
+                    {-inner + over, top, front}}),
+              Blue, Black, 2);
+    // The counter's front under the overhang, a dark kick band along its foot.
+    const QPolygon body = face({{-outer, height, 0}, {outer, height, 0}, {outer, 0, 0}, {-outer, 0, 0}});
+    c.Polygon(body, Navy, Black, 2);
+    const QPolygon kick = face({{-outer, 0.45, 0}, {outer, 0.45, 0}, {outer, 0, 0}, {-outer, 0, 0}});
+    Checker(c, AreaOf(kick), Navy, Black);
+    c.Outline(kick, Black, 2);
+    for (int k = 1; k < 6; ++k) { // joints between the front's boards
+        const qreal x = -outer + k * 2 * outer / 6;
+        c.Line(at(x, height, 0), at(x, 0.45, 0), Black, 1);
     }
+    c.Polygon(face({{-outer - over, top, -over},
+                    {outer + over, top, -over},
+                    {outer + over, height, -over},
+                    {-outer - over, height, -over}}),
+              Silver, Black, 2);
 }
 
 // A rifle, muzzle to the left: steel barrel and action, wooden stock.
@@ -341,39 +395,64 @@ void DrawP64(Canvas& c) {
         c.Frame(QRect(x, 62, 16, 14), binding, 1); // pockets
     c.Line({10, 66}, {25, 66}, binding, 1);
     c.Line({42, 66}, {57, 66}, binding, 1);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The charger: a navy terminal on a post, magenta zigzags on its cyan screen.
+// The charger: a navy terminal on a post. Magenta zigzags run on the cyan
+// screen in its dark bezel, a row of buttons sits under it, the battery's
+// socket is on the post and a cable leaves the foot.
 void DrawP65(Canvas& c) {
-    c.Rect(QRect(14, 228, 78, 14), Navy, Black, 2); // foot
-    c.Rect(QRect(46, 96, 14, 134), Navy, Black, 2); // post
-    c.Ellipse(QRect(3, 3, 100, 100), Navy, Black, 2);
-    c.Ring(QRect(9, 9, 88, 88), Blue, 2);
-    c.Ellipse(QRect(21, 21, 64, 64), Aqua, Black, 2);
-    for (int y : {38, 54, 70}) {
+    // The cable, behind the foot, curling away along the floor.
+    QPainterPath cable;
+    cable.moveTo(70, 238);
+    cable.cubicTo(96, 236, 100, 244, 104, 246);
+    c.Path(Band(cable, 4), Black, std::nullopt);
+    DrawObliqueBox(c, QRectF(12, 230, 72, 14), 14, Navy);
+    c.Rect(QRect(44, 96, 16, 136), Navy, Black, 2); // the post
+    c.Rect(QRect(46, 98, 3, 132), Blue, std::nullopt);
+    // The socket: a dark bay shaped for the battery, its contact, a bolt beside it.
+    c.Rect(QRect(38, 128, 28, 40), Grey, Black, 2);
+    c.Rect(QRect(43, 134, 18, 28), Black, std::nullopt);
+    c.Rect(QRect(49, 131, 6, 4), Silver, Black);
+    c.Polygon({{28, 136}, {34, 136}, {31, 146}, {36, 146}, {26, 160}, {29, 149}, {24, 149}}, Yellow, Black);
+    // The head, lit from the upper left.
+    QPainterPath head;
+    head.addEllipse(QRectF(3, 3, 100, 100));
+    Shaded(c, head, Navy, 4, 2);
+    QPainterPath bezel;
+    bezel.addRoundedRect(QRectF(19, 18, 68, 50), 8, 8);
+    c.Path(bezel, Black, Black, 2);
+    QPainterPath screen;
+    screen.addRoundedRect(QRectF(25, 23, 56, 40), 5, 5);
+    c.Path(screen, Aqua, Black, 1);
+    c.Painter().save();
+    c.Painter().setClipPath(screen);
+    for (int y : {34, 50}) {
         QPolygon zig;
-        for (int x = 26; x <= 80; x += 6)
+        for (int x = 24; x <= 84; x += 6)
             zig << QPoint(x, y + ((x / 6) % 2 ? -5 : 5));
-        c.Painter().save();
-        c.Painter().setClipRegion(QRegion(QRect(23, 23, 60, 60), QRegion::Ellipse));
         c.Polyline(zig, Fuchsia, 2);
-        c.Painter().restore();
     }
-    c.Rect(QRect(44, 110, 18, 6), Yellow, Black); // the charging slot
+    c.Painter().restore();
+    c.Line({28, 26}, {40, 26}, Silver, 2); // a glint on the glass
+    // The buttons under the screen.
+    const std::array<QRgb, 4> lights{Red, Yellow, Lime, Silver};
+    for (std::size_t i = 0; i < lights.size(); ++i)
+        c.Rect(QRect(26 + int(i) * 14, 76, 10, 8), lights[i], Black, 2);
 }
 
-// A long, low purple cabinet with two panel doors.
+// A long, low purple cabinet with two panel doors, its top lit.
 void DrawP66(Canvas& c) {
-    c.Polygon({{4, 30}, {26, 6}, {280, 6}, {302, 30}}, Purple, Black, 2);
-    c.Rect(QRect(4, 30, 299, 84), Purple, Black, 2);
-    c.Rect(QRect(4, 104, 299, 10), Black, std::nullopt);
-    for (int x : {24, 160}) {
-        c.Rect(QRect(x, 40, 122, 58), Purple, Black, 2);
-        c.Rect(QRect(x + 10, 48, 102, 42), Purple, Black, 1);
+    const BoxFaces box = DrawObliqueBox(c, QRectF(3, 26, 268, 88), 32, Purple);
+    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt); // the plinth
+    for (int x : {18, 140}) {
+        c.Rect(QRect(x, 36, 116, 60), Purple, Black, 2);
+        c.Rect(QRect(x + 10, 44, 96, 44), Purple, Black, 1);
+        c.Line({x + 11, 45}, {x + 104, 45}, Fuchsia, 1); // light on the panel's upper edge
     }
-    for (int x : {134, 172})
-        c.Rect(QRect(x, 60, 6, 18), Silver, Black);
-    c.Line({26, 18}, {280, 18}, Black, 1);
+    for (int x : {122, 148})
+        c.Rect(QRect(x, 58, 6, 18), Silver, Black);
+    c.Line(OnFace(box.Top, QPointF(0.03, 0.5)), OnFace(box.Top, QPointF(0.97, 0.5)), Purple, 1);
 }
 
 // The red guard: a big round head, a wide body, a black gun held across it.
@@ -400,25 +479,21 @@ Derivation DeriveP68() {
     return {"P67", true, {{Red, Green}}};
 }
 
-// The battery overdrawn with sparks of every colour.
+// A short zigzag spark leaping from `from` along `step`, edged in black.
+void Zap(Canvas& c, QPoint from, QPoint step, QRgb colour) {
+    const QPoint across(-step.y(), step.x());
+    const QPolygon zig = Points({from, from + step * 3 + across, from + step * 2 - across, from + step * 5});
+    c.Polyline(zig, Black, 4);
+    c.Polyline(zig, colour, 2);
+}
+
+// The battery of P33, charged: sparks leap from its terminal and its edges.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    struct Spark {
-        QPoint At;
-        int Size;
-        QRgb Colour;
-    };
-    const std::array<Spark, 9> sparks{{{{6, 6}, 5, Yellow},
-                                       {{20, 3}, 4, Aqua},
-                                       {{36, 7}, 5, Fuchsia},
-                                       {{39, 24}, 4, Lime},
-                                       {{30, 31}, 5, Yellow},
-                                       {{8, 30}, 4, Red},
-                                       {{22, 18}, 5, Red},
-                                       {{14, 15}, 3, Lime},
-                                       {{31, 16}, 3, Aqua}}};
-    for (const Spark& s : sparks)
-        Star(c, s.At, s.Size, s.Colour);
+    Zap(c, {39, 9}, {0, -2}, Yellow);
+    Zap(c, {31, 6}, {-1, -1}, Aqua);
+    Zap(c, {10, 10}, {-1, -2}, Fuchsia);
+    Zap(c, {25, 29}, {1, 1}, Lime);
 }
 
 // The firecracker: a yellow tube with a red tip, blue sparks trailing behind.
@@ -434,19 +509,39 @@ void DrawP70(Canvas& c) {
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
     for (QPoint band : {QPoint(25, 31), QPoint(33, 23)})
         c.Line(band - QPoint(5, 5), band + QPoint(5, 5), Red, 2);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The red guard after the bang: one hand on its head, the gun hanging from the other.
+// The red guard after the bang, dazed: knees giving way, head tilted, a
+// forearm laid across its crown, the gun hanging muzzle down from the other
+// hand. Its head is P67's, so that it is the same guard.
 void DrawP71(Canvas& c) {
-    Stroke(c, {{50, 150}, {36, 244}}, Red, 6); // legs
-    Stroke(c, {{50, 150}, {64, 244}}, Red, 6);
-    Stroke(c, {{36, 244}, {24, 246}}, Red, 5);
-    Stroke(c, {{64, 244}, {76, 246}}, Red, 5);
-    Stroke(c, {{50, 152}, {50, 58}}, Red, 7); // body
-    RoundHead(c, {50, 34}, 22, Red, 1);
-    Stroke(c, {{50, 72}, {16, 48}, {34, 12}}, Red, 6);   // hand on the head
-    Stroke(c, {{50, 72}, {70, 110}, {78, 146}}, Red, 6); // arm down
-    HeldGun(c, {80, 150}, {0, 1});
+    Figure()
+        .Limb({{52, 158}, {34, 198}, {42, 242}}) // legs, knees bent
+        .Limb({{52, 158}, {72, 196}, {64, 242}})
+        .Foot({42, 242}, -1)
+        .Foot({64, 242}, 1)
+        .Limb({{50, 72}, {52, 160}}, 9)         // body
+        .Limb({{48, 90}, {30, 124}, {26, 150}}) // arm hanging
+        .Hand({26, 152})
+        .Draw(c, Red);
+    HeldGun(c, {26, 160}, {0, 1});
+    {
+        QPainter& p = c.Painter();
+        p.save();
+        p.translate(48, 44);
+        p.rotate(14);
+        RoundHead(c, {0, 0}, 32, Red, 1);
+        p.restore();
+    }
+    Figure()
+        .Limb({{54, 88}, {86, 60}, {88, 30}}) // arm up, its forearm over the crown
+        .Limb({{88, 30}, {40, 8}})
+        .Hand({38, 8})
+        .Draw(c, Red);
+    // Little stars wheel round the dazed head.
+    Star(c, {14, 20}, 4, Yellow, true);
+    Star(c, {84, 86}, 3, Yellow, true);
 }
 
 // The green guard after the bang, squatting low with its head down, its gun
@@ -476,10 +571,16 @@ void DrawP74(Canvas& c) {
     const Plane side{QPointF(234, 12), QPointF(344, 50), QPointF(344, 280), QPointF(234, 302)};
     c.Polygon(side.toPolygon(), Green, Black, 3);
     c.Polygon(front.toPolygon(), Lime, Black, 3);
-    for (qreal v : {0.16, 0.84})
-        c.Line(OnFace(front, QPointF(0, v)), OnFace(front, QPointF(1, v)), Black, 2);
-    for (qreal v : {0.16, 0.84})
-        c.Line(OnFace(side, QPointF(0, v)), OnFace(side, QPointF(1, v)), Black, 2);
+    // Dark bands at the foot, panel seams and a lit strip along the top edge.
+    for (const auto& [face, colour] : {std::pair{front, Lime}, std::pair{side, Green}}) {
+        const QPolygon base = OnFace(face, QRectF(0, 0.84, 1, 0.16));
+        Checker(c, AreaOf(base), colour);
+        c.Outline(base, Black, 2);
+        c.Line(OnFace(face, QPointF(0, 0.16)), OnFace(face, QPointF(1, 0.16)), Black, 2);
+        for (qreal u : {0.25, 0.5, 0.75})
+            c.Line(OnFace(face, QPointF(u, 0.16)), OnFace(face, QPointF(u, 0.84)), Green, 2);
+    }
+    c.Polygon(OnFace(front, QRectF(0, 0, 1, 0.04)), Silver, Black, 2);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)

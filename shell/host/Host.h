@@ -38,6 +38,11 @@ class Host {
     virtual void RequestEnd() = 0;
 
     virtual vcl::ITextRenderer& Text() = 0;
+
+    // A source text in the player's language; the source itself where
+    // there is no translation. The game holds source texts and asks here
+    // only to show one.
+    virtual std::string Translate(const std::string& source) { return source; }
 };
 
 } // namespace host

@@ -12,16 +12,21 @@ namespace qthost {
 namespace {
 
 // The text a control offers, or nothing when it has none to offer.
-QString SpokenText(const vcl::TControl& c) {
-    if (!c.AccessibleName.empty()) return QString::fromStdString(c.AccessibleName);
+std::string SourceText(const vcl::TControl& c) {
+    if (!c.AccessibleName.empty()) return c.AccessibleName;
     switch (c.Kind()) {
     case vcl::TControlKind::BitBtn:
-        return QString::fromStdString(static_cast<const vcl::TBitBtn&>(c).Caption());
+        return static_cast<const vcl::TBitBtn&>(c).Caption();
     case vcl::TControlKind::StatusBar:
-        return QString::fromStdString(static_cast<const vcl::TStatusBar&>(c).PanelText());
+        return static_cast<const vcl::TStatusBar&>(c).PanelText();
     default:
         return {};
     }
+}
+
+// What the player hears: the game holds source texts.
+QString SpokenText(const vcl::TControl& c) {
+    return QString::fromStdString(c.Owner().Application().Translate(SourceText(c)));
 }
 
 QAccessible::Role RoleOf(const vcl::TControl& c) {

@@ -1,14 +1,17 @@
 #include "QtHost.h"
 
 #include "QtAccessible.h"
+#include "QtX11.h"
 #include "assets/Pictures.h"
 
 #include "game/Placement.h"
+#include "shell/l10n/Catalog.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -17,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 namespace qthost {
 namespace {
@@ -149,6 +153,17 @@ void FormWindow::UpdateCursor(int x, int y) {
     setCursor(ToQtCursor(form_.CursorAt(x, y)));
 }
 
+void FormWindow::FollowScene() {
+    if (!isVisible()) return;
+    const QPoint p = mapFromGlobal(QCursor::pos());
+    if (rect().contains(p)) UpdateCursor(p.x(), p.y());
+}
+
+void FormWindow::enterEvent(QEnterEvent* e) {
+    const QPoint p = e->position().toPoint();
+    UpdateCursor(p.x(), p.y());
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
     // The game decides: the HUD ends it, a room hides, THINGS stays.
     e->ignore();
@@ -176,6 +191,31 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     vcl::TShiftState shift;
     shift.Shift = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
     host_.Deliver([&] { form_.KeyDown(key, shift); });
+}
+
+void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame) {
+    winId();
+    windowHandle()->installEventFilter(this);
+    // move() takes the frame's corner as far as Qt knows the frame (not at
+    // all before the window is first shown); aim the client area instead.
+    const QPoint client = topLeft + QPoint(expectedFrame.left(), expectedFrame.top());
+    move(client - (geometry().topLeft() - pos()));
+    expectedFrame_ = expectedFrame;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    // First on screen: the window manager has drawn the real frame by now.
+    if (watched == windowHandle() && e->type() == QEvent::Expose && expectedFrame_ &&
+        windowHandle()->isExposed()) {
+        const QMargins frame = FrameMarginsOf(*this);
+        const bool sameFrame = frame == *expectedFrame_;
+        expectedFrame_.reset();
+        if (!sameFrame) {
+            PlaceFrame(host_.FramePlace(form_, frame), frame);
+            expectedFrame_.reset();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
@@ -207,23 +247,23 @@ void QtHost::FormCreated(vcl::TForm& form) {
     windows_[&form] = new FormWindow(*this, form);
 }
 
-void QtHost::Place(FormWindow& window) {
-    const vcl::TForm& form = window.Form();
+QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) return {};
     const vcl::TRect available = ToRect(screen->availableGeometry());
-    const vcl::TSize client{form.ClientWidth(), form.ClientHeight()};
-    if (form.Description().Position == vcl::TPosition::poScreenCenter) {
-        const game::TPoint p = game::CentreWindow(client, available);
-        window.move(p.X, p.Y);
-    } else {
-        // The frame is not known before the first showing; allow for a
-        // usual one so clamping keeps the whole window on screen.
-        const vcl::TSize frame{client.Width + 8, client.Height + 30};
-        const game::TPoint p = game::PlaceWindow({form.Description().Left, form.Description().Top}, frame,
-                                                 ToRect(screen->geometry()), available);
-        window.move(p.X, p.Y);
-    }
+    const vcl::TSize outer{form.ClientWidth() + frame.left() + frame.right(),
+                           form.ClientHeight() + frame.top() + frame.bottom()};
+    const game::TPoint p = form.Description().Position == vcl::TPosition::poScreenCenter
+                               ? game::CentreWindow(outer, available)
+                               : game::PlaceWindow({form.Description().Left, form.Description().Top}, outer,
+                                                   ToRect(screen->geometry()), available);
+    return {p.X, p.Y};
+}
+
+void QtHost::Place(FormWindow& window) {
+    // Without a word from the window manager, allow for a usual frame.
+    const QMargins frame = AskFrameMargins(window).value_or(QMargins(4, 26, 4, 4));
+    window.PlaceFrame(FramePlace(window.Form(), frame), frame);
 }
 
 void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
@@ -240,6 +280,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
         w->raise();
         w->activateWindow();
     }
+    w->FollowScene();
 }
 
 void QtHost::FormHidden(vcl::TForm& form) {
@@ -249,6 +290,7 @@ void QtHost::FormHidden(vcl::TForm& form) {
 void QtHost::Invalidate(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
         w->MarkDirty();
+        w->FollowScene();
         NotifyAccessibleChange(w);
     }
 }
@@ -269,6 +311,10 @@ std::string QtHost::InputBox(const std::string& caption, const std::string& prom
         QInputDialog::getText(nullptr, QString::fromStdString(caption), QString::fromStdString(prompt),
                               QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
     return ok ? text.toStdString() : defaultText;
+}
+
+std::string QtHost::Translate(const std::string& source) {
+    return QCoreApplication::translate(l10n::kContext, source.c_str()).toStdString();
 }
 
 void QtHost::Beep() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 namespace vcl {
 class TForm;
@@ -24,8 +25,15 @@ class FormWindow : public QWidget {
 
     vcl::TForm& Form() const { return form_; }
     void MarkDirty();
+    // The cursor for what now lies under the pointer, which may not have
+    // moved: a control hid or showed, or the window just appeared.
+    void FollowScene();
     bool ShownBefore() const { return shownBefore_; }
     void SetShownBefore() { shownBefore_ = true; }
+    // Places the window by the top-left corner of its outer frame. The
+    // frame it was placed for is checked once the window manager has drawn
+    // the real one; a different frame places it again, once.
+    void PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,8 +41,10 @@ class FormWindow : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Tab belongs to the game's own buttons, not to Qt's widget chain.
     bool focusNextPrevChild(bool) override { return false; }
@@ -48,6 +58,7 @@ class FormWindow : public QWidget {
     vcl::TRaster raster_;
     bool dirty_ = true;
     bool shownBefore_ = false;
+    std::optional<QMargins> expectedFrame_; // until the real frame is known
 };
 
 class QtHost : public host::Host {
@@ -66,6 +77,8 @@ class QtHost : public host::Host {
     int Run() override;
     void RequestEnd() override;
     vcl::ITextRenderer& Text() override { return text_; }
+    // Through the translation installed in the application, if any.
+    std::string Translate(const std::string& source) override;
 
     FormWindow* WindowOf(const vcl::TForm& form) const;
     // Runs one piece of player input through the game; the end of the
@@ -76,6 +89,9 @@ class QtHost : public host::Host {
         --depth_;
         if (depth_ == 0 && endRequested_) Quit();
     }
+
+    // Where the window's frame goes for a frame of these margins.
+    QPoint FramePlace(const vcl::TForm& form, const QMargins& frame) const;
 
   private:
     void Place(FormWindow& window);

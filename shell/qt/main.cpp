@@ -1,12 +1,34 @@
 // Sector One: a point-and-click adventure in 22 rooms.
 #include "game/Game.h"
+#include "shell/l10n/Catalog.h"
+#include "shell/qt/CommandLine.h"
+#include "shell/qt/DisplayChoice.h"
 #include "shell/qt/QtHost.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sector One"));
+    QApplication::setApplicationVersion(QStringLiteral(SECTOR_VERSION));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const qthost::CommandLine command = qthost::ParseCommandLine(arguments);
+    if (command.exitStatus) {
+        std::fputs(qPrintable(command.output), stdout);
+        std::fputs(qPrintable(command.error), stderr);
+        return *command.exitStatus;
+    }
+    const qthost::Options& options = command.options;
+    if (!qthost::PrepareDisplay(command.program, options.platform, options.display))
+        return qthost::kExitNoDisplay;
+
+    const auto app = qthost::OpenApplication(argc, argv);
+    l10n::Catalog translation(l10n::ChooseLanguage(options.language));
+    translation.Install();
     qthost::QtHost host;
     game::Game game(host);
     return game.Run();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 namespace vcl {
 
@@ -33,15 +34,29 @@ void TApplication::EndCaptures() {
         f->ReleaseCapture();
 }
 
+std::string TApplication::Translate(const std::string& source) const {
+    return host_.Translate(source);
+}
+
 void TApplication::ShowMessage(const std::string& text) {
     EndCaptures();
-    host_.ShowMessage(text);
+    host_.ShowMessage(Translate(text));
+}
+
+void TApplication::ShowMessage(const std::string& text, const std::string& argument) {
+    static constexpr std::string_view kPlaceholder = "%1";
+    std::string shown = Translate(text);
+    for (auto at = shown.find(kPlaceholder); at != std::string::npos;
+         at = shown.find(kPlaceholder, at + argument.size()))
+        shown.replace(at, kPlaceholder.size(), argument);
+    EndCaptures();
+    host_.ShowMessage(shown);
 }
 
 std::string TApplication::InputBox(const std::string& caption, const std::string& prompt,
                                    const std::string& defaultText) {
     EndCaptures();
-    return host_.InputBox(caption, prompt, defaultText);
+    return host_.InputBox(Translate(caption), Translate(prompt), defaultText);
 }
 
 void TApplication::Beep() {

@@ -36,7 +36,14 @@ class TApplication {
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<TForm*>& Forms() const { return forms_; }
 
+    // A source text as the player reads it.
+    std::string Translate(const std::string& source) const;
+
+    // The boxes take source texts and show them translated.
     void ShowMessage(const std::string& text);
+    // The translated text with each "%1" replaced by the argument.
+    void ShowMessage(const std::string& text, const std::string& argument);
+    // The caption and the prompt are translated, the default text is not.
     std::string InputBox(const std::string& caption, const std::string& prompt,
                          const std::string& defaultText);
     void Beep();

@@ -27,10 +27,19 @@ std::size_t RowBytes(int width, int bits) {
     return ((std::size_t(width) * std::size_t(bits) + 31) / 32) * 4;
 }
 
-} // namespace
+// What the headers say, checked against the length of the file.
+struct Layout {
+    int Width, Height, Bits;
+    std::uint32_t ColorsUsed, DataOffset;
+    std::size_t RowBytes;
+};
 
-Bitmap DecodeBmp(std::span<const std::uint8_t> file, const std::string& name) {
-    auto fail = [&](const std::string& why) { return BmpError("picture " + name + ": " + why); };
+BmpError Failure(const std::string& name, const std::string& why) {
+    return BmpError("picture " + name + ": " + why);
+}
+
+Layout ReadLayout(std::span<const std::uint8_t> file, const std::string& name) {
+    auto fail = [&](const std::string& why) { return Failure(name, why); };
     if (file.size() < kFileHeaderSize + kInfoHeaderSize) throw fail("truncated header");
     if (file[0] != 'B' || file[1] != 'M') throw fail("not a BMP file");
     const std::uint32_t dataOffset = ReadU32(file, 10);
@@ -54,35 +63,52 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> file, const std::string& name) {
 
     const std::size_t paletteAt = kFileHeaderSize + kInfoHeaderSize;
     if (file.size() < paletteAt + 4 * std::size_t(colorsUsed)) throw fail("truncated palette");
-    Bitmap bmp;
-    bmp.Name = name;
-    bmp.Width = width;
-    bmp.Height = rawHeight;
-    bmp.BitsPerPixel = bits;
-    bmp.Palette.resize(maxColors, clBlack);
-    for (std::uint32_t i = 0; i < colorsUsed; ++i) {
-        const std::size_t at = paletteAt + 4 * std::size_t(i);
-        bmp.Palette[i] = RGBColor(file[at + 2], file[at + 1], file[at]);
-    }
-
     const std::size_t rowBytes = RowBytes(width, bits);
     if (dataOffset < paletteAt || dataOffset > file.size() ||
         file.size() - dataOffset < rowBytes * std::size_t(rawHeight))
         throw fail("truncated pixel data");
-    bmp.Index.resize(std::size_t(width) * std::size_t(rawHeight));
-    const int perByte = 8 / bits;
-    const int mask = (1 << bits) - 1;
-    for (int row = 0; row < rawHeight; ++row) {
-        const std::uint8_t* src = file.data() + dataOffset + rowBytes * std::size_t(rawHeight - 1 - row);
-        std::uint8_t* dst = bmp.Index.data() + std::size_t(row) * std::size_t(width);
-        for (int x = 0; x < width; ++x) {
-            const int shift = 8 - bits * (x % perByte + 1);
+    return {width, rawHeight, bits, colorsUsed, dataOffset, rowBytes};
+}
+
+Bitmap DecodePixels(std::span<const std::uint8_t> file, const std::string& name, const Layout& l) {
+    Bitmap bmp;
+    bmp.Name = name;
+    bmp.Width = l.Width;
+    bmp.Height = l.Height;
+    bmp.BitsPerPixel = l.Bits;
+    bmp.Palette.resize(std::size_t(1) << l.Bits, clBlack);
+    const std::size_t paletteAt = kFileHeaderSize + kInfoHeaderSize;
+    for (std::uint32_t i = 0; i < l.ColorsUsed; ++i) {
+        const std::size_t at = paletteAt + 4 * std::size_t(i);
+        bmp.Palette[i] = RGBColor(file[at + 2], file[at + 1], file[at]);
+    }
+
+    bmp.Index.resize(std::size_t(l.Width) * std::size_t(l.Height));
+    const int perByte = 8 / l.Bits;
+    const int mask = (1 << l.Bits) - 1;
+    for (int row = 0; row < l.Height; ++row) {
+        const std::uint8_t* src = file.data() + l.DataOffset + l.RowBytes * std::size_t(l.Height - 1 - row);
+        std::uint8_t* dst = bmp.Index.data() + std::size_t(row) * std::size_t(l.Width);
+        for (int x = 0; x < l.Width; ++x) {
+            const int shift = 8 - l.Bits * (x % perByte + 1);
             const auto index = std::uint8_t((src[x / perByte] >> shift) & mask);
-            if (index >= colorsUsed) throw fail("pixel index outside the palette");
+            if (index >= l.ColorsUsed) throw Failure(name, "pixel index outside the palette");
             dst[x] = index;
         }
     }
     return bmp;
+}
+
+} // namespace
+
+Bitmap DecodeBmp(std::span<const std::uint8_t> file, const std::string& name) {
+    return DecodePixels(file, name, ReadLayout(file, name));
+}
+
+TPicture LazyBmp(std::span<const std::uint8_t> file, const std::string& name) {
+    const Layout layout = ReadLayout(file, name);
+    return TPicture(name, layout.Width, layout.Height,
+                    [file, name, layout] { return DecodePixels(file, name, layout); });
 }
 
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bmp) {

@@ -20,6 +20,12 @@ class BmpError : public std::runtime_error {
 // Throws BmpError naming the picture when the data is malformed.
 Bitmap DecodeBmp(std::span<const std::uint8_t> file, const std::string& name);
 
+// A picture of the file's size that decodes its pixels when first drawn.
+// The headers and the length of the data are checked now (BmpError);
+// only a pixel outside the palette is found late, when first decoded. The
+// bytes are read then too, so they must outlive the picture.
+TPicture LazyBmp(std::span<const std::uint8_t> file, const std::string& name);
+
 // Encodes a bitmap as a BMP file: bottom-up rows padded to 4 bytes.
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);
 

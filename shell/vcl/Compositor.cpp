@@ -91,7 +91,8 @@ void DrawButton(TRaster& target, const TBitBtn& button, const TRect& clip, IText
     if (form.ShowsFocus() && form.Focused() == &button) DrawFocus(target, r, c);
 }
 
-void DrawStatusBar(TRaster& target, const TStatusBar& bar, const TRect& clip, ITextRenderer& text) {
+void DrawStatusBar(TRaster& target, const TStatusBar& bar, const TRect& clip, ITextRenderer& text,
+                   const std::string& shown) {
     const TRect r = bar.BoundsRect();
     const TRect c = r.Intersect(clip);
     if (c.Empty()) return;
@@ -102,7 +103,7 @@ void DrawStatusBar(TRaster& target, const TStatusBar& bar, const TRect& clip, IT
     target.VLine(panel.Left, panel.Top, panel.Bottom - 1, clBtnShadow, c);
     target.HLine(panel.Left, panel.Right - 1, panel.Bottom - 1, clBtnHighlight, c);
     target.VLine(panel.Right - 1, panel.Top, panel.Bottom - 1, clBtnHighlight, c);
-    text.Draw(target, c, panel, bar.Font, bar.Font.Color, bar.PanelText(), TTextAlign::Center);
+    text.Draw(target, c, panel, bar.Font, bar.Font.Color, shown, TTextAlign::Center);
 }
 
 void DrawLabel(TRaster& target, const TLabel& label, TColor background, const TRect& clip,
@@ -290,8 +291,11 @@ void PaintForm(const TForm& form, TRaster& target) {
         if (!c->Visible() || !c->Windowed()) continue;
         if (c->Kind() == TControlKind::BitBtn)
             DrawButton(target, static_cast<const TBitBtn&>(*c), client, text);
-        if (c->Kind() == TControlKind::StatusBar)
-            DrawStatusBar(target, static_cast<const TStatusBar&>(*c), client, text);
+        if (c->Kind() == TControlKind::StatusBar) {
+            // The status text is held as the source text and shown translated.
+            const auto& bar = static_cast<const TStatusBar&>(*c);
+            DrawStatusBar(target, bar, client, text, form.Application().Translate(bar.PanelText()));
+        }
     }
 }
 

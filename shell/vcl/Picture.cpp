@@ -2,6 +2,34 @@
 
 namespace vcl {
 
+TPicture::TPicture(std::shared_ptr<const vcl::Bitmap> bitmap) {
+    if (!bitmap) return;
+    shared_ = std::make_shared<Shared>();
+    shared_->Name = bitmap->Name;
+    shared_->Width = bitmap->Width;
+    shared_->Height = bitmap->Height;
+    shared_->Pixels = std::move(bitmap);
+}
+
+TPicture::TPicture(std::string name, int width, int height, TDecoder decode)
+    : shared_(std::make_shared<Shared>()) {
+    shared_->Name = std::move(name);
+    shared_->Width = width;
+    shared_->Height = height;
+    shared_->Decode = std::move(decode);
+}
+
+const Bitmap* TPicture::Data() const {
+    if (!shared_) return nullptr;
+    Shared& s = *shared_;
+    std::call_once(s.Once, [&s] {
+        if (s.Pixels || !s.Decode) return;
+        s.Pixels = std::make_shared<const vcl::Bitmap>(s.Decode());
+        s.Decode = nullptr;
+    });
+    return s.Pixels.get();
+}
+
 TColor Bitmap::TransparentColor() const {
     if (BitsPerPixel == 1 || Width <= 0 || Height <= 0) return clWhite;
     return ColorAt(0, Height - 1);

@@ -4,7 +4,9 @@
 #include "Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,22 +34,38 @@ const std::vector<TColor>& MonoPalette();
 const std::vector<TColor>& SixteenColorPalette();
 const std::vector<TColor>& ColorCubePalette();
 
-// A picture as a control holds it. Copies share the immutable pixels.
+// A picture as a control holds it. Copies share the immutable pixels. A
+// picture may be made from its size alone and decode its pixels the first
+// time they are asked for, so that pictures no shown window needs cost
+// nothing.
 class TPicture {
   public:
+    using TDecoder = std::function<Bitmap()>;
+
     TPicture() = default;
-    explicit TPicture(std::shared_ptr<const Bitmap> bitmap) : bitmap_(std::move(bitmap)) {}
+    explicit TPicture(std::shared_ptr<const Bitmap> bitmap);
+    TPicture(std::string name, int width, int height, TDecoder decode);
 
-    bool Empty() const { return !bitmap_ || bitmap_->Width <= 0 || bitmap_->Height <= 0; }
-    int Width() const { return bitmap_ ? bitmap_->Width : 0; }
-    int Height() const { return bitmap_ ? bitmap_->Height : 0; }
-    const Bitmap* Data() const { return bitmap_.get(); }
-    std::string Name() const { return bitmap_ ? bitmap_->Name : std::string(); }
+    bool Empty() const { return !shared_ || shared_->Width <= 0 || shared_->Height <= 0; }
+    int Width() const { return shared_ ? shared_->Width : 0; }
+    int Height() const { return shared_ ? shared_->Height : 0; }
+    // The pixels, decoded on the first call; nullptr for no picture.
+    const Bitmap* Data() const;
+    std::string Name() const { return shared_ ? shared_->Name : std::string(); }
+    // Whether the pixels have been decoded yet.
+    bool Decoded() const { return shared_ && shared_->Pixels; }
 
-    bool SameAs(const TPicture& o) const { return bitmap_ == o.bitmap_; }
+    bool SameAs(const TPicture& o) const { return shared_ == o.shared_; }
 
   private:
-    std::shared_ptr<const Bitmap> bitmap_;
+    struct Shared {
+        std::string Name;
+        int Width = 0, Height = 0;
+        TDecoder Decode; // dropped once used
+        std::once_flag Once;
+        std::shared_ptr<const vcl::Bitmap> Pixels;
+    };
+    std::shared_ptr<Shared> shared_;
 };
 
 } // namespace vcl

@@ -70,6 +70,20 @@ TEST_P(DamagedPicture, IsRefusedWithAnErrorNamingIt) {
     }
 }
 
+// A picture decoded when first drawn refuses the same files, by the time
+// its pixels are asked for at the latest.
+TEST_P(DamagedPicture, IsRefusedWhenDecodedLate) {
+    Bytes file = Original("P01");
+    GetParam().Apply(file);
+    try {
+        const vcl::TPicture picture = vcl::LazyBmp(file, "P01");
+        picture.Data();
+        FAIL() << "decoded a damaged file";
+    } catch (const vcl::BmpError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().Says), std::string::npos) << e.what();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bmp, DamagedPicture, testing::ValuesIn(kDamages),
                          [](const auto& test) { return std::string(test.param.What); });
 
@@ -80,6 +94,25 @@ TEST(UndamagedPicture, DecodesAndEncodesBackToTheSameBytes) {
         const Bytes again = vcl::EncodeBmp(bmp);
         EXPECT_TRUE(std::equal(again.begin(), again.end(), f.Bytes.begin(), f.Bytes.end())) << f.Name;
     }
+}
+
+TEST(LazyPicture, KnowsItsSizeBeforeDecodingAndDecodesOnceForAllCopies) {
+    const Bytes file = Original("P22");
+    const vcl::Bitmap eager = vcl::DecodeBmp(file, "P22");
+    const vcl::TPicture picture = vcl::LazyBmp(file, "P22");
+    const vcl::TPicture copy = picture;
+    EXPECT_FALSE(picture.Decoded());
+    EXPECT_EQ(picture.Width(), eager.Width);
+    EXPECT_EQ(picture.Height(), eager.Height);
+    EXPECT_EQ(picture.Name(), "P22");
+
+    const vcl::Bitmap* pixels = copy.Data();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(picture.Decoded());
+    EXPECT_EQ(picture.Data(), pixels);
+    EXPECT_EQ(pixels->Index, eager.Index);
+    EXPECT_EQ(pixels->Palette, eager.Palette);
+    EXPECT_EQ(pixels->BitsPerPixel, eager.BitsPerPixel);
 }
 
 } // namespace

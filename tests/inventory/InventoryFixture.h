@@ -47,7 +47,13 @@ class InventoryTest : public testing_host::GameTest {
     // Slots 2 … 10 filled with "k2" … "k10", named "item 2" … "item 10".
     void FillAll() {
         for (int n = 2; n <= 10; ++n)
-            Give("k" + std::to_string(n), "item " + std::to_string(n));
+            Give(Numbered("k", n), Numbered("item ", n));
+    }
+    // A stem and a number: "k" and 3 give "k3". Appended rather than
+    // concatenated, which trips a false -Wrestrict in GCC 12 at -O2.
+    static std::string Numbered(std::string stem, int n) {
+        stem += std::to_string(n);
+        return stem;
     }
 
     vcl::TImage& Slot(int n) const { return THINGS().Get<vcl::TImage>("Thing", n); }
@@ -85,9 +91,10 @@ class InventoryTest : public testing_host::GameTest {
 
   private:
     static std::string Describe(int slot, const std::string& key, const std::vector<int>& framed, bool none) {
-        std::string s = "slot " + std::to_string(slot) + " \"" + key + "\" framed {";
+        std::string s = Numbered("slot ", slot);
+        s += " \"" + key + "\" framed {";
         for (int n : framed)
-            s += " " + std::to_string(n);
+            s += Numbered(" ", n);
         return s + " } NONE " + (none ? "on" : "off");
     }
 };

@@ -32,9 +32,9 @@ TEST_F(InventoryTest, EverySlotIsFoundByTheNumberInItsName) {
     FillAll();
     for (int n : {10, 1, 9, 2, 5}) {
         ClickSlot(n);
-        EXPECT_EQ(Selection(), Selected(n, n == 1 ? "xlop" : "k" + std::to_string(n)));
+        EXPECT_EQ(Selection(), Selected(n, n == 1 ? "xlop" : Numbered("k", n)));
         PointAtSlot(n);
-        EXPECT_EQ(StatusText(), n == 1 ? "Хлопушка" : "item " + std::to_string(n));
+        EXPECT_EQ(StatusText(), n == 1 ? "Хлопушка" : Numbered("item ", n));
     }
 }
 

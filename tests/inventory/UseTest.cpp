@@ -156,7 +156,9 @@ TEST_P(RecodingTest, HandsTheCardBackAndRecodesItOnlyWithTheCardCode) {
     EXPECT_EQ(host.inputPrompts, Messages{"Введите новый код:"});
     EXPECT_EQ(host.messages, Messages{kRecoded});
     EXPECT_EQ(host.beeps, c.opens ? 1 : 0);
-    EXPECT_EQ(SlotKeys(), (Keys{"xlop", c.opens ? "" : "coder3", c.opens ? "cardne" : "card"}));
+    // A failed attempt empties the coder again: the card goes in once more.
+    EXPECT_EQ(SlotKeys(), (Keys{"xlop", c.opens ? "" : "coder2", c.opens ? "cardne" : "card"}));
+    EXPECT_EQ(Frame(2).Hint, c.opens ? "" : "Заряженный кодировщик");
     EXPECT_EQ(Selection(), c.opens ? NothingSelected() : Selected(2, "coder3"));
     EXPECT_EQ(Frame(3).Hint, "Карточка-ключ");
     EXPECT_EQ(Slot(3).AccessibleName, "Карточка-ключ");
@@ -170,18 +172,19 @@ INSTANTIATE_TEST_SUITE_P(Answers, RecodingTest,
                                            Recoding{"CODE", "CODE", false},
                                            Recoding{"CODE", std::nullopt, false}));
 
-TEST_F(ItemUse, ARecodingWithAFullInventoryLosesTheCard) {
+TEST_F(ItemUse, ARecodingWithNoSlotForTheCardDoesNotStart) {
     GiveCoder("coder3");
     for (int n = 3; n <= 10; ++n)
-        Give("k" + std::to_string(n), "x");
+        Give(Numbered("k", n), "x");
     DrawCardCode("815");
     host.inputAnswers.push_back("815");
     DoubleClickSlot(2);
-    EXPECT_EQ(host.beeps, 1);
-    EXPECT_EQ(THINGS().FindThing("coder3"), 0);
-    EXPECT_EQ(THINGS().FindThing("cardne"), 0);
+    EXPECT_TRUE(host.inputPrompts.empty());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.beeps, 0);
+    EXPECT_EQ(Slot(2).Hint, "coder3");
     EXPECT_EQ(THINGS().FindThing("card"), 0);
-    EXPECT_EQ(host.messages, Messages{kRecoded});
+    EXPECT_EQ(Selection(), Selected(2, "coder3"));
 }
 
 struct Charging {
@@ -225,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Coders, ChargingTest,
                                            Charging{
                                                {"coder1", "coder"}, {"xlop", "coder2", "coder"}, false}));
 
-TEST_F(ItemUse, TheWholePuzzleEndsWithOneRecodedCardAmongThree) {
+TEST_F(ItemUse, TheWholePuzzleNeverHoldsMoreThanOneCard) {
     GiveCoder("coder");
     GiveBattery();
     GiveBattery();
@@ -235,12 +238,22 @@ TEST_F(ItemUse, TheWholePuzzleEndsWithOneRecodedCardAmongThree) {
     EXPECT_EQ(Frame(2).Hint, "Заряженный кодировщик");
     DoubleClickSlot(5);
     EXPECT_EQ(SlotKeys(), (Keys{"xlop", "coder3"}));
-    DrawCardCode("31337");
-    host.inputAnswers = {std::nullopt, "1234", "31337"};
-    for (int attempt = 0; attempt < 3; ++attempt)
+    // Cancelled, wrong, and before the code was drawn: each gives the one
+    // card back, which goes into the coder again for the next try.
+    host.inputAnswers = {std::nullopt, "1234", "CODE", "31337"};
+    for (const char* code : {"31337", "31337", "CODE"}) {
+        DrawCardCode(code);
         DoubleClickSlot(2);
-    EXPECT_EQ(SlotKeys(), (Keys{"xlop", "", "card", "card", "cardne"}));
-    EXPECT_EQ(host.messages, (Messages{"Вы вставили карточку в кодировщик", kRecoded, kRecoded, kRecoded}));
+        EXPECT_EQ(SlotKeys(), (Keys{"xlop", "coder2", "card"}));
+        DoubleClickSlot(3);
+        EXPECT_EQ(SlotKeys(), (Keys{"xlop", "coder3"}));
+    }
+    DrawCardCode("31337");
+    DoubleClickSlot(2);
+    EXPECT_EQ(SlotKeys(), (Keys{"xlop", "", "cardne"}));
+    const std::string inserted = "Вы вставили карточку в кодировщик";
+    EXPECT_EQ(host.messages,
+              (Messages{inserted, kRecoded, inserted, kRecoded, inserted, kRecoded, inserted, kRecoded}));
     EXPECT_EQ(host.beeps, 1);
 }
 

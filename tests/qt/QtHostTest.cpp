@@ -1,32 +1,19 @@
 // The real host under the offscreen platform.
 #include "shell/qt/QtHost.h"
+#include "MessageBoxes.h"
 #include "game/Game.h"
 #include "game/Inv.h"
 #include "inventory/ThingBox.h"
 #include "shell/vcl/Form.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Answers the next message box that opens with OK, recording its text.
-void AnswerNextMessageBox(QString& text) {
-    QTimer::singleShot(0, [&text] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                text = box->text();
-                box->button(QMessageBox::Ok)->click();
-                return;
-            }
-        AnswerNextMessageBox(text); // not open yet: look again
-    });
-}
+using qt_test::AnswerNextMessageBox;
 
 class QtHostTest : public ::testing::Test {
   protected:
@@ -95,6 +82,23 @@ TEST_F(QtHostTest, AMessageBoxIsAnsweredAndTheHandlerGoesOn) {
     AnswerNextMessageBox(seen);
     host.ShowMessage("- Эй!\r\nС тебя <100> зуларов");
     EXPECT_EQ(seen, QStringLiteral("- Эй!\nС тебя <100> зуларов")); // lines broken, no markup
+}
+
+// The pointer rests where it is while the scene under it changes.
+TEST_F(QtHostTest, TheCursorFollowsTheSceneWithoutAMove) {
+    const QPoint binoculars(310, 405);
+    QWidget* room = host.WindowOf(*game.Room(8));
+    game.Room(8)->Show(); // placed once, then the pointer waits where it reopens
+    game.Room(8)->Hide();
+    QCursor::setPos(room->mapToGlobal(binoculars));
+    game.Room(8)->Show();
+    EXPECT_EQ(room->cursor().shape(), Qt::PointingHandCursor) << "a room that opens under the pointer";
+
+    QTest::mouseMove(room, binoculars);
+    ASSERT_EQ(room->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(room, Qt::LeftButton, {}, binoculars); // picked up: the picture hides
+    ASSERT_FALSE(game.Room(8)->Get<vcl::TImage>("Image12").Visible());
+    EXPECT_EQ(room->cursor().shape(), Qt::ArrowCursor) << "a control that hid under the pointer";
 }
 
 } // namespace

@@ -77,26 +77,6 @@ TEST_F(Interactions01To08, PickupLeavesTheSelectedItemSelected) {
     EXPECT_TRUE(THINGS().Get<vcl::TBitBtn>("NONE").Enabled());
 }
 
-TEST_F(Interactions01To08, FullInventoryLosesTheItemsButUsesTheSitesUp) {
-    for (int n = 2; n <= 10; ++n)
-        Give("eat", "Несъедобная фигня", "P54");
-    ASSERT_TRUE(Slot(10).Visible());
-    const std::vector<std::string> full = Keys();
-
-    WalkToRoom4();
-    player.Click(Room(4), "Image12");
-    EXPECT_EQ(host.beeps, 1);
-    EXPECT_EQ(Room(4).Get<vcl::TImage>("Thing").Tag, 0);
-
-    player.Click(Room(4), "ToUp"); // room 3
-    player.Click(HUD(), "Back");   // room 7
-    player.Click(Room(7), "Into"); // room 8
-    player.Click(Room(8), "Image12");
-    EXPECT_EQ(host.beeps, 2);
-    EXPECT_FALSE(Room(8).Get<vcl::TImage>("Image12").Visible());
-    EXPECT_EQ(Keys(), full);
-}
-
 TEST_F(Interactions01To08, CardDoorOpensToTheKeyCardAndKeepsIt) {
     Give("card", "Карточка-ключ", "P43");
     Select(2);

@@ -194,16 +194,6 @@ TEST_F(FarEnd, CardIsTakenOnceAndItsPictureStays) {
     EXPECT_EQ(THINGS().Tag, 1) << "a pickup keeps the selection";
 }
 
-TEST_F(FarEnd, CardIsLostToAFullInventory) {
-    FetchBeers(9);
-    Enter(15);
-    host.beeps = 0;
-    TakeCard();
-    EXPECT_EQ(host.beeps, 1);
-    EXPECT_FALSE(Room(15).Get<vcl::TImage>("Thing").Visible());
-    EXPECT_EQ(THINGS().FindThing("card"), 0);
-}
-
 TEST_F(FarEnd, CardOpensTheDoorOfTheStreet) {
     TakeCard();
     Enter(5);

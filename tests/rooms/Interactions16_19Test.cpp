@@ -93,27 +93,12 @@ TEST_F(Shops, CoderBehindTheMoundIsOutOfReach) {
     EXPECT_EQ(Key(2), "");
 }
 
-TEST_F(Shops, OneTimePickupIntoAFullInventoryIsLost) {
-    player.Click(Room(1), "Front");
-    player.Click(Room(2), "INTO2");
-    for (int n = 2; n <= 10; ++n)
-        player.Click(Room(18), "Image6");
-    player.Click(Room(18), "EXIT");
-    player.Click(HUD(), "ToRight");
-    player.Click(Room(1), "INTO");
-    const std::vector<std::string> full = Keys();
-    player.Click(Room(16), 608, 320);
-    EXPECT_FALSE(Picture(16, "Image6").Visible());
-    EXPECT_EQ(host.beeps, 1);
-    EXPECT_EQ(Keys(), full);
-}
-
 TEST_F(Shops, CansAreSoldAgainAndAgainUntilTheBagIsFull) {
     player.Click(Room(1), "Front");
     player.Click(Room(2), "INTO2");
     for (int n = 2; n <= 11; ++n)
         player.Click(Room(18), "Image4");
-    EXPECT_EQ(host.beeps, 10); // the last one too, though nothing was stored
+    EXPECT_EQ(host.beeps, 9); // the last click finds no slot and sells nothing
     EXPECT_TRUE(Picture(18, "Image4").Visible());
     for (int n = 2; n <= 10; ++n) {
         EXPECT_EQ(Key(n), "beer") << n;

@@ -1,8 +1,13 @@
 // Whole games, played from the start to each of the three endings as a
-// player would: clicks in the rooms, the HUD and THINGS.
+// player would: clicks in the rooms, the HUD and THINGS. Each is played in
+// Russian and in English: the player reads every message in the language
+// of the game, while the game holds its source texts and keys alike.
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -14,8 +19,42 @@ const std::vector<std::string> kShopEnding = {
     "ИГРА ОКОНЧЕНА",
 };
 
-class Playthrough : public GameTest {
+struct Language {
+    std::string code;
+    std::string gameOver; // the last words of two endings, as the player reads them
+};
+
+class Playthrough : public GameTest, public ::testing::WithParamInterface<Language> {
   protected:
+    void SetUp() override {
+        SpeakIn(GetParam().code);
+        GameTest::SetUp();
+    }
+    // Whatever the player read was in the game's language.
+    void TearDown() override {
+        if (language_ == "ru") return;
+        for (const auto& [texts, from] :
+             {std::pair{&host.messages, since_[0]}, std::pair{&host.inputCaptions, since_[1]},
+              std::pair{&host.inputPrompts, since_[2]}})
+            for (auto text = texts->begin() + long(from); text != texts->end(); ++text)
+                EXPECT_FALSE(testing_host::ReadsRussian(*text)) << *text;
+    }
+    // The game speaks another language from here on.
+    void SpeakIn(const std::string& language) {
+        host.SetLanguage(language);
+        language_ = language;
+        since_ = {host.messages.size(), host.inputCaptions.size(), host.inputPrompts.size()};
+    }
+
+    // Source texts as the player reads them.
+    std::string Shown(const std::string& source) { return host.Translate(source); }
+    std::vector<std::string> ShownAll(const std::vector<std::string>& sources) {
+        std::vector<std::string> shown;
+        for (const std::string& source : sources)
+            shown.push_back(Shown(source));
+        return shown;
+    }
+
     void Hud(const char* button) { player.Click(HUD(), button); }
     void In(int room, const char* control) { player.Click(Room(room), control); }
     void Use(int slot) { player.DoubleClick(THINGS(), "Thing" + std::to_string(slot)); }
@@ -38,50 +77,20 @@ class Playthrough : public GameTest {
         EXPECT_TRUE(NewMessages().empty());
     }
 
+    // The escape, in three parts.
+    void PrepareTheCoderAndTheCard();
+    std::string ReadTheCode(); // returns the code, as read in the message
+    void FlyAway(const std::string& code);
+
   private:
     std::size_t seen_ = 0;
+    std::string language_;
+    std::array<std::size_t, 3> since_{}; // where the messages, captions and prompts of language_ begin
 };
 
-TEST_F(Playthrough, TheBeerEnding) {
-    In(1, "Front");
-    In(2, "INTO2"); // the snack bar
-    ASSERT_EQ(VisibleRooms(), std::vector<int>{18});
-    In(18, "Image2");
-    ASSERT_EQ(KeyIn(2), "beer");
-    EXPECT_EQ(host.beeps, 1);
-    Use(2);
-    EXPECT_EQ(NewMessages(),
-              (std::vector<std::string>{"Как можно устоять перед ТАКИМ пивом! У-у!",
-                                        "Вы отпили немного и ...", "- А-а-а! Помогиттттт..е..!",
-                                        "Но никто уже вас не слышал...", "ИГРА ОКОНЧЕНА"}));
-    EXPECT_TRUE(host.endRequested);
-}
-
-TEST_F(Playthrough, TheShopEndingLeftByExit) {
-    WreckTheShop();
-    In(17, "EXIT");
-    EXPECT_EQ(NewMessages(), kShopEnding);
-    EXPECT_TRUE(host.endRequested);
-    EXPECT_EQ(VisibleRooms(), std::vector<int>{1}); // room 1 is still shown before the end
-}
-
-TEST_F(Playthrough, TheShopEndingLeftByBack) {
-    WreckTheShop();
-    Hud("Back");
-    EXPECT_EQ(NewMessages(), kShopEnding);
-    EXPECT_TRUE(host.endRequested);
-    EXPECT_EQ(VisibleRooms(), std::vector<int>{1});
-}
-
-TEST_F(Playthrough, TheShopEndingLeftByTheCloseBox) {
-    WreckTheShop();
-    Room(17).Close();
-    EXPECT_EQ(NewMessages(), kShopEnding);
-    EXPECT_TRUE(host.endRequested);
-    EXPECT_TRUE(VisibleRooms().empty());
-}
-
-TEST_F(Playthrough, TheEscape) {
+// The robot shop's parts, the men's battery, both batteries charged at the
+// guarded charger, and the key card from the dump in the charged coder.
+void Playthrough::PrepareTheCoderAndTheCard() {
     // The robot shop: binoculars, a dead battery and the coder (reachable
     // only along its left edge, beside the robot).
     In(1, "INTO");
@@ -101,12 +110,12 @@ TEST_F(Playthrough, TheEscape) {
     In(2, "INTO");
     ASSERT_EQ(VisibleRooms(), std::vector<int>{9});
     In(9, "Kucha");
-    EXPECT_EQ(NewMessages(), std::vector<std::string>{"- Куда лапы развысовывал, хам?! Это НАШЕ!!!"});
+    EXPECT_EQ(NewMessages(), ShownAll({"- Куда лапы развысовывал, хам?! Это НАШЕ!!!"}));
     const char* men[] = {"Man1", "Man2", "Man3"};
     for (int i = 0; i < 3; ++i) {
         Select(5 + i);
         In(9, men[i]);
-        EXPECT_EQ(NewMessages(), std::vector<std::string>{"Спасибо, за пиво, братан!"}) << men[i];
+        EXPECT_EQ(NewMessages(), ShownAll({"Спасибо, за пиво, братан!"})) << men[i];
     }
     Hud("ToLeft"); // out to the snack bar and back: the men lie down
     In(2, "INTO");
@@ -120,12 +129,10 @@ TEST_F(Playthrough, TheEscape) {
     In(6, "INTO");
     ASSERT_EQ(VisibleRooms(), std::vector<int>{20});
     player.Click(Room(20), "Image1");
-    EXPECT_EQ(NewMessages(),
-              std::vector<std::string>{"- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!"});
+    EXPECT_EQ(NewMessages(), ShownAll({"- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!"}));
     Select(1);
     In(20, "Mesto");
-    EXPECT_EQ(NewMessages(),
-              (std::vector<std::string>{"- Эй, что за фигня, Джек?", "- Не знаю... Давай глянем!"}));
+    EXPECT_EQ(NewMessages(), ShownAll({"- Эй, что за фигня, Джек?", "- Не знаю... Давай глянем!"}));
     for (int slot : {3, 5}) {
         Select(slot);
         In(20, "Image1");
@@ -155,13 +162,18 @@ TEST_F(Playthrough, TheEscape) {
     EXPECT_EQ(KeyIn(4), "coder3");
     EXPECT_FALSE(THINGS().Get<vcl::TImage>("Thing1").Visible());
 
-    // A re-coding before the code is known fails and gives the card back.
+    // A re-coding before the code is known fails: the card comes back and
+    // the coder is empty again.
     host.inputAnswers.push_back(std::string("1234567"));
     Use(4);
-    EXPECT_EQ(host.inputPrompts.back(), "Введите новый код:");
+    EXPECT_EQ(host.inputCaptions.back(), Shown("Перекодирование карточки"));
+    EXPECT_EQ(host.inputPrompts.back(), Shown("Введите новый код:"));
     EXPECT_EQ(KeyIn(1), "card");
-    EXPECT_EQ(KeyIn(4), "coder3");
+    EXPECT_EQ(KeyIn(4), "coder2");
+    EXPECT_EQ(NewMessages(), ShownAll({"Вы вставили карточку в кодировщик", "Перекодировка окончена."}));
+}
 
+std::string Playthrough::ReadTheCode() {
     // The armoury window shows the ship's code.
     Hud("Back");
     Hud("Back");
@@ -170,14 +182,18 @@ TEST_F(Playthrough, TheEscape) {
     Select(2);
     In(19, "Image1");
     std::vector<std::string> look = NewMessages();
-    const std::string prefix = "Вы увидели код карточки одного из космеров: \"";
-    ASSERT_EQ(look.size(), 3u);
-    EXPECT_EQ(look[0], "Вы вставили карточку в кодировщик");
-    EXPECT_EQ(look[1], "Перекодировка окончена.");
-    ASSERT_EQ(look[2].rfind(prefix, 0), 0u);
-    const std::string code = look[2].substr(prefix.size(), look[2].size() - prefix.size() - 1);
+    const std::string sight = Shown("Вы увидели код карточки одного из космеров: \"%1\"");
+    const std::string prefix = sight.substr(0, sight.find("%1"));
+    const std::string suffix = sight.substr(prefix.size() + 2);
+    if (look.size() != 1 || !look[0].starts_with(prefix) || !look[0].ends_with(suffix)) {
+        ADD_FAILURE() << "no card code in " << ::testing::PrintToString(look);
+        return {};
+    }
     In(19, "EXIT");
+    return look[0].substr(prefix.size(), look[0].size() - prefix.size() - suffix.size());
+}
 
+void Playthrough::FlyAway(const std::string& code) {
     // The card door of the armoury street leads down to the dock.
     Select(1);
     In(5, "Image7");
@@ -185,32 +201,85 @@ TEST_F(Playthrough, TheEscape) {
     In(21, "DOWN");
     ASSERT_EQ(VisibleRooms(), std::vector<int>{22});
 
-    // Re-code with the code read. Every re-coding hands a card back (the
-    // first free slot) and the highest-numbered card takes the new code.
+    // The card into the coder again, and re-coded with the code read: it
+    // comes back into the first free slot.
+    Use(1);
     host.inputAnswers.push_back(code);
     Use(4);
-    EXPECT_EQ(KeyIn(3), "cardne");
-    EXPECT_EQ(KeyIn(1), "card");
+    EXPECT_EQ(KeyIn(1), "cardne");
+    EXPECT_EQ(THINGS().FindThing("card"), 0);
     EXPECT_FALSE(THINGS().Get<vcl::TImage>("Thing4").Visible()); // the coder is gone
-    Select(3);
+    Select(1);
     bool shipGoneBeforeThird = false;
     host.onMessage = [&](const std::string& text) {
-        if (text == "А что ждет вас дальше - это...")
+        if (text == Shown("А что ждет вас дальше - это..."))
             shipGoneBeforeThird = !Room(22).Get<vcl::TImage>("Cosmer").Visible();
     };
     player.Click(Room(22), 50, 300);
     const std::vector<std::string> escape = NewMessages();
-    ASSERT_EQ(escape.size(), 5u);
-    EXPECT_EQ(escape[0], "Перекодировка окончена.");
-    EXPECT_EQ(
-        std::vector<std::string>(escape.begin() + 1, escape.end()),
-        (std::vector<std::string>{"О'кей, ваша карточка подошла к замку этого космера!\r\nПричем именно этот "
-                                  "корабль вы и видели в окне "
-                                  "Оружейного склада!",
-                                  "Вы включили гипермотор и подняли космер в воздух...",
-                                  "А что ждет вас дальше - это...", "...будет в другой версии игры!.. ;)"}));
+    ASSERT_EQ(escape.size(), 6u);
+    EXPECT_EQ(escape[0], Shown("Вы вставили карточку в кодировщик"));
+    EXPECT_EQ(escape[1], Shown("Перекодировка окончена."));
+    EXPECT_EQ(std::vector<std::string>(escape.begin() + 2, escape.end()),
+              ShownAll({"О'кей, ваша карточка подошла к замку этого космера!\r\nПричем именно этот "
+                        "корабль вы и видели в окне Оружейного склада!",
+                        "Вы включили гипермотор и подняли космер в воздух...",
+                        "А что ждет вас дальше - это...", "...будет в другой версии игры!.. ;)"}));
     EXPECT_TRUE(shipGoneBeforeThird);
     EXPECT_TRUE(host.endRequested);
 }
+
+TEST_P(Playthrough, TheBeerEnding) {
+    In(1, "Front");
+    In(2, "INTO2"); // the snack bar
+    ASSERT_EQ(VisibleRooms(), std::vector<int>{18});
+    In(18, "Image2");
+    ASSERT_EQ(KeyIn(2), "beer");
+    EXPECT_EQ(host.beeps, 1);
+    Use(2);
+    EXPECT_EQ(NewMessages(),
+              ShownAll({"Как можно устоять перед ТАКИМ пивом! У-у!", "Вы отпили немного и ...",
+                        "- А-а-а! Помогиттттт..е..!", "Но никто уже вас не слышал...", "ИГРА ОКОНЧЕНА"}));
+    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
+    EXPECT_TRUE(host.endRequested);
+}
+
+TEST_P(Playthrough, TheShopEndingLeftByExit) {
+    WreckTheShop();
+    In(17, "EXIT");
+    EXPECT_EQ(NewMessages(), ShownAll(kShopEnding));
+    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
+    EXPECT_TRUE(host.endRequested);
+    EXPECT_EQ(VisibleRooms(), std::vector<int>{1}); // room 1 is still shown before the end
+}
+
+TEST_P(Playthrough, TheShopEndingLeftByBack) {
+    WreckTheShop();
+    Hud("Back");
+    EXPECT_EQ(NewMessages(), ShownAll(kShopEnding));
+    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
+    EXPECT_TRUE(host.endRequested);
+    EXPECT_EQ(VisibleRooms(), std::vector<int>{1});
+}
+
+TEST_P(Playthrough, TheShopEndingLeftByTheCloseBox) {
+    WreckTheShop();
+    Room(17).Close();
+    EXPECT_EQ(NewMessages(), ShownAll(kShopEnding));
+    EXPECT_EQ(host.messages.back(), GetParam().gameOver);
+    EXPECT_TRUE(host.endRequested);
+    EXPECT_TRUE(VisibleRooms().empty());
+}
+
+TEST_P(Playthrough, TheEscape) {
+    ASSERT_NO_FATAL_FAILURE(PrepareTheCoderAndTheCard());
+    const std::string code = ReadTheCode();
+    ASSERT_FALSE(code.empty());
+    FlyAway(code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Playthrough,
+                         ::testing::Values(Language{"ru", "ИГРА ОКОНЧЕНА"}, Language{"en", "GAME OVER"}),
+                         [](const auto& info) { return info.param.code; });
 
 } // namespace

@@ -40,11 +40,12 @@ wait_for() {
     done
 }
 
+# start_display [WIDTHxHEIGHT]: 1024x768 unless given.
 start_display() {
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" &
     XVFB_PID=$!
     read -r display <"$fifo"
     rm -f "$fifo"
@@ -73,6 +74,34 @@ frame_origin() {
     left=$(echo "$extents" | cut -d, -f1 | tr -d ' ')
     top=$(echo "$extents" | cut -d, -f3 | tr -d ' ')
     echo "$((x - ${left:-0})),$((y - ${top:-0}))"
+}
+
+# The window's frame on screen, "X Y WIDTH HEIGHT".
+frame_rect() {
+    local origin extents w h
+    origin=$(frame_origin "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+    w=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+    h=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+    echo "${origin%,*} ${origin#*,} $((w + l + r)) $((h + t + b))"
+}
+
+# frames_apart TITLE TITLE: the two windows' frames do not overlap.
+frames_apart() {
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah <<<"$(frame_rect "$(window_id "$1")")"
+    read -r bx by bw bh <<<"$(frame_rect "$(window_id "$2")")"
+    [ $((ax + aw)) -le "$bx" ] || [ $((bx + bw)) -le "$ax" ] || [ $((ay + ah)) -le "$by" ] || [ $((by + bh)) -le "$ay" ]
+}
+
+# centred_on_screen TITLE: the frame's centre lies within 1 px of the screen's.
+centred_on_screen() {
+    local x y w h sw sh
+    read -r x y w h <<<"$(frame_rect "$(window_id "$1")")"
+    read -r sw sh <<<"$(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')"
+    local dx=$((2 * x + w - sw)) dy=$((2 * y + h - sh)) # twice the offset
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
 }
 
 is_at() { [ "$(frame_origin "$(window_id "$1")")" = "$2" ]; }

@@ -1,10 +1,32 @@
 #include "HeadlessHost.h"
 
+#include "shell/l10n/Catalog.h"
 #include "shell/vcl/Compositor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testing_host {
+
+void RecordingTextRenderer::Draw(vcl::TRaster& target, const vcl::TRect& clip, const vcl::TRect& box,
+                                 const vcl::TFont& font, vcl::TColor color, std::string_view text,
+                                 vcl::TTextAlign align) {
+    drawn.emplace_back(text);
+    TBlockTextRenderer::Draw(target, clip, box, font, color, text, align);
+}
+
+HeadlessHost::HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::SetLanguage(const std::string& language) {
+    catalog_ = std::make_unique<l10n::Catalog>(language);
+    if (catalog_->Language() != language) ADD_FAILURE() << "no built-in translation into " << language;
+}
+
+std::string HeadlessHost::Translate(const std::string& source) {
+    return catalog_ ? catalog_->Translate(source) : source;
+}
 
 void HeadlessHost::FormShown(vcl::TForm& form, bool bringToFront) {
     shownOrder.push_back(form.Name());
@@ -18,8 +40,9 @@ void HeadlessHost::ShowMessage(const std::string& text) {
     if (onMessage) onMessage(text);
 }
 
-std::string HeadlessHost::InputBox(const std::string&, const std::string& prompt,
+std::string HeadlessHost::InputBox(const std::string& caption, const std::string& prompt,
                                    const std::string& defaultText) {
+    inputCaptions.push_back(caption);
     inputPrompts.push_back(prompt);
     if (inputAnswers.empty()) {
         ADD_FAILURE() << "an input box asked \"" << prompt << "\" with no answer scripted";
@@ -111,6 +134,14 @@ void Player::RightClick(vcl::TForm& form, const std::string& control) {
 void Player::MoveOver(vcl::TForm& form, const std::string& control) {
     auto [x, y] = Middle(form, control);
     Move(form, x, y);
+}
+
+bool ReadsRussian(std::string_view text) {
+    // U+0400 … U+04FF: UTF-8 lead bytes 0xD0 … 0xD3.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0xD0 && b <= 0xD3;
+    });
 }
 
 vcl::TRaster Render(const vcl::TForm& form) {

@@ -9,12 +9,27 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+namespace l10n {
+class Catalog;
+}
+
 namespace testing_host {
+
+// Block text that also remembers what it was asked to draw, so a test can
+// read the words on screen.
+class RecordingTextRenderer : public vcl::TBlockTextRenderer {
+  public:
+    void Draw(vcl::TRaster& target, const vcl::TRect& clip, const vcl::TRect& box, const vcl::TFont& font,
+              vcl::TColor color, std::string_view text, vcl::TTextAlign align) override;
+    std::vector<std::string> drawn;
+};
 
 class HeadlessHost : public host::Host {
   public:
@@ -29,10 +44,20 @@ class HeadlessHost : public host::Host {
     int Run() override;
     void RequestEnd() override { endRequested = true; }
     vcl::ITextRenderer& Text() override { return text_; }
+    std::string Translate(const std::string& source) override;
+
+    HeadlessHost();
+    ~HeadlessHost() override;
+    // Plays in a language from here on: "ru" or one with a built-in
+    // translation, loaded as the Qt host loads it.
+    void SetLanguage(const std::string& language);
+    // Every text drawn into a window since the last call.
+    std::vector<std::string> TakeDrawnTexts() { return std::exchange(text_.drawn, {}); }
 
     // What the player saw and did.
     std::vector<const vcl::TForm*> created;
     std::vector<std::string> messages;
+    std::vector<std::string> inputCaptions;
     std::vector<std::string> inputPrompts;
     std::vector<std::string> shownOrder; // window names, each time one became visible
     std::vector<std::string> frontOrder; // window names brought to the front
@@ -47,7 +72,8 @@ class HeadlessHost : public host::Host {
     std::function<void(const std::string&)> onMessage;
 
   private:
-    vcl::TBlockTextRenderer text_;
+    RecordingTextRenderer text_;
+    std::unique_ptr<l10n::Catalog> catalog_;
 };
 
 // The player: mouse input at window coordinates. Input to a hidden window,
@@ -72,6 +98,9 @@ class Player {
     bool CanReach(const vcl::TForm& form) const;
     HeadlessHost& host_;
 };
+
+// Whether a text has Cyrillic letters in it, as the game's source texts do.
+bool ReadsRussian(std::string_view text);
 
 // The window drawn as the player would see it.
 vcl::TRaster Render(const vcl::TForm& form);

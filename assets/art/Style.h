@@ -1,0 +1,80 @@
+// The look every picture shares: light from the upper left, the palette's
+// light and dark pairs, one oblique projection for boxes, one figure style.
+#pragma once
+
+#include "assets/art/Canvas.h"
+
+namespace art {
+
+// Edges: one pixel on pictures drawn at their size, two on those the rooms
+// draw much smaller and on the items, which THINGS stretches to 36 x 36.
+inline constexpr int kEdge = 1;
+inline constexpr int kSmallEdge = 2;
+
+// The palette's pairs: maroon/red, green/lime, olive/yellow, navy/blue,
+// purple/fuchsia, teal/aqua, grey/silver. A lit face takes the light one, a
+// face in shadow the dark one; colours without a partner stay as they are.
+QRgb LitOf(QRgb colour);
+QRgb ShadedOf(QRgb colour);
+
+// A rounded or irregular shape lit from the upper left: the base colour with
+// a lit rim along its upper-left edge and a shaded one along its lower
+// right, `rim` pixels deep, then the black edge.
+void Shaded(Canvas& c, const QPainterPath& shape, QRgb base, int rim, int edge = kEdge);
+// The two rims alone, for dithers and for shapes already filled.
+QPainterPath LitRim(const QPainterPath& shape, qreal rim);
+QPainterPath ShadedRim(const QPainterPath& shape, qreal rim);
+
+// An irregular lump about `radius` across its middle, `squash` times as high
+// as wide; `seed` picks its shape, the same on every build.
+QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash = 1);
+
+// A 1-bit heap or slab in three clear densities: light upper left, mid,
+// dense lower right, and a black contour.
+void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2, Tone light = Tone::Light,
+                  Tone mid = Tone::Half, Tone dark = Tone::Dark);
+
+// A large flat field broken up by a checkerboard of two colours (by default
+// a colour and its dark partner).
+void Checker(Canvas& c, const QPainterPath& area, QRgb colour, std::optional<QRgb> other = std::nullopt);
+
+// A box in the one oblique projection: the front square on, the top and the
+// right-hand side receding up and to the right by the same shift.
+struct BoxFaces {
+    QPolygonF Front, Side, Top;
+};
+// The shift for a box `depth` pixels deep.
+QPointF DepthShift(qreal depth);
+BoxFaces ObliqueBox(QRectF front, qreal depth);
+// Drawn lit from the upper left: top light, front in the base colour, side
+// dark (a dark base with no darker partner is shaded with a black checker).
+BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edge = 2);
+// A face in shadow: the colour's dark partner, or the colour checkered with black.
+void InShadow(Canvas& c, const QPolygonF& face, QRgb base, int edge = 2);
+
+// The figures: limbs and body joined into one shape, round hands, short feet,
+// a round head about a quarter of the figure's height with dot eyes and a
+// short mouth.
+class Figure {
+  public:
+    explicit Figure(int limb = 7) : limb_(limb) {}
+    Figure& Limb(std::initializer_list<QPoint> points, int width = 0);
+    Figure& Hand(QPoint at);
+    Figure& Foot(QPoint heel, int facing);
+    void Draw(Canvas& c, QRgb colour, int edge = 2) const;
+
+  private:
+    int limb_;
+    QPainterPath shape_;
+};
+
+// A head turned towards `facing` (+1 right, -1 left, 0 to the front), tilted
+// by `degrees`; a dazed head shows its eyes as crosses.
+struct HeadLook {
+    int Facing = 0;
+    qreal Degrees = 0;
+    bool Dazed = false;
+};
+void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look = {}, int edge = 2);
+
+} // namespace art

@@ -1,0 +1,44 @@
+// The command line: the game's own options and Qt's, read before any window
+// or display exists, so --help and --version work anywhere.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace qthost {
+
+// What the player asked for. A new option adds its field here, and its
+// declaration and reading in CommandLine.cpp (DeclareOptions, ReadOptions).
+struct Options {
+    // Qt's own -platform and -display, if given: they decide which display
+    // the game opens, so the display check has to see them.
+    QString platform;
+    QString display;
+    // --lang: the language to play in; unset, the system's language decides.
+    std::optional<std::string> language;
+};
+
+// The result of reading the command line: either options to run with, or a
+// status to exit with at once after printing `output` (to standard output)
+// and `error` (to standard error).
+struct CommandLine {
+    QString program; // the name the game was started by, for messages
+    Options options;
+    std::optional<int> exitStatus;
+    QString output;
+    QString error;
+};
+
+// Exit statuses besides success.
+inline constexpr int kExitNoDisplay = 1;
+inline constexpr int kExitUsage = 2;
+
+// `arguments` as main receives them, the program's name first. Needs no
+// application object; the name and version come from QCoreApplication's
+// static setters.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+} // namespace qthost

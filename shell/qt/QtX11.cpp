@@ -1,0 +1,111 @@
+#include "QtX11.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace qthost {
+namespace {
+
+// How long the window manager may take to say what frame it will draw.
+constexpr auto kFrameAnswerBound = std::chrono::milliseconds(500);
+
+struct FreeReply {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T> using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t* Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_window_t Root(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+bool ManagerSupports(xcb_connection_t* c, xcb_atom_t feature) {
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, Root(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!reply || reply->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i)
+        if (atoms[i] == feature) return true;
+    return false;
+}
+
+std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents) {
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    // left, right, top, bottom
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+} // namespace
+
+std::optional<QMargins> AskFrameMargins(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (!c) return std::nullopt;
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    if (!ManagerSupports(c, request)) return std::nullopt;
+
+    const auto id = xcb_window_t(window.winId());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    // The manager answers by setting the property; each look is a round trip.
+    const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerBound;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto margins = FrameExtents(c, id, extents)) return margins;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+}
+
+QMargins FrameMarginsOf(QWidget& window) {
+    // Qt may have looked before the frame was there and kept that answer.
+    if (xcb_connection_t* c = Connection())
+        if (auto margins = FrameExtents(c, xcb_window_t(window.winId()), Atom(c, "_NET_FRAME_EXTENTS")))
+            return *margins;
+    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
+void KeepAboveTheGame(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (!c || !window.windowHandle()) return;
+    // Transient for the root window means transient for the whole window
+    // group, which managers keep above the group's other windows. Qt names
+    // its hidden group leader instead, which some managers ignore.
+    const xcb_window_t root = Root(c);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &root);
+    xcb_flush(c);
+}
+
+} // namespace qthost

@@ -1,0 +1,25 @@
+// What the game asks of an X11 window manager beyond what Qt offers. Each
+// call does nothing on other platforms or where the manager cannot answer.
+#pragma once
+
+#include <QMargins>
+
+#include <optional>
+
+class QWidget;
+
+namespace qthost {
+
+// The frame the window manager will draw around this top-level window,
+// asked for before it is first shown so the window can be placed by its
+// outer size without a visible jump. Creates the native window.
+std::optional<QMargins> AskFrameMargins(QWidget& window);
+
+// The frame around a shown window, as far as the platform tells.
+QMargins FrameMarginsOf(QWidget& window);
+
+// Keeps the window above every other window of the game (the whole window
+// group), but not above other programs.
+void KeepAboveTheGame(QWidget& window);
+
+} // namespace qthost

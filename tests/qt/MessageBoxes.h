@@ -1,0 +1,25 @@
+// Message boxes under the real host, answered as a player would.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+namespace qt_test {
+
+// Answers the next message box that opens with OK, recording its text.
+inline void AnswerNextMessageBox(QString& text) {
+    QTimer::singleShot(0, [&text] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+        AnswerNextMessageBox(text); // not open yet: look again
+    });
+}
+
+} // namespace qt_test

@@ -1,0 +1,254 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>Game</name>
+    <message>
+        <location filename="../inventory/ThingBox.cpp" line="+23"/>
+        <location filename="../rooms/Sector1_15.cpp" line="+53"/>
+        <source>Карточка-ключ</source>
+        <translation>Key card</translation>
+    </message>
+    <message>
+        <location filename="../rooms/Sector1_16.cpp" line="+54"/>
+        <source>Кодировщик без бат.</source>
+        <translation>Coder w/o batt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../rooms/Sector1_8.cpp" line="+49"/>
+        <source>Суперволокон. бинокль</source>
+        <translation>Superfiber binoculars</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../rooms/Sector1_9.cpp" line="+92"/>
+        <source>Дохлая батарейка</source>
+        <translation>Dead battery</translation>
+    </message>
+    <message>
+        <location filename="../rooms/Sector1_17.cpp" line="+56"/>
+        <source>- Эй, куда ты попер, гад?!<byte value="xd"/>
+А кто мне заплатит за ВСЕ ЭТО???<byte value="xd"/>
+С тебя 100 тысяч зуларов, прохиндяй!</source>
+        <translation>- Hey, where d&apos;you think you&apos;re off to, you rat?!<byte value="xd"/>
+And who&apos;s gonna pay me for ALL THIS???<byte value="xd"/>
+You owe me 100 thousand zulars, you crook!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>- Но у меня нет столько...</source>
+        <translation>- But I don&apos;t have that much...</translation>
+    </message>
+    <message>
+        <location filename="../inventory/ThingBox.cpp" line="+25"/>
+        <location filename="../rooms/Sector1_17.cpp" line="+1"/>
+        <source>ИГРА ОКОНЧЕНА</source>
+        <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <location filename="../rooms/Sector1_17.cpp" line="+23"/>
+        <source>Долбаный ключ</source>
+        <translation>Damn wrench</translation>
+    </message>
+    <message>
+        <location filename="../rooms/Sector1_18.cpp" line="+88"/>
+        <source>Пиво &quot;Мгновенная смерть&quot;</source>
+        <translation>&quot;Instant Death&quot; beer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Несъедобная фигня</source>
+        <translation>Inedible junk</translation>
+    </message>
+    <message>
+        <location filename="../rooms/Sector1_19.cpp" line="+70"/>
+        <source>Вы увидели код карточки одного из космеров: &quot;%1&quot;</source>
+        <extracomment>%1 is the card code, digits only</extracomment>
+        <translation>You saw the card code of one of the cosmers: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Бронежилет</source>
+        <translation>Body armor</translation>
+    </message>
+    <message>
+        <location filename="../rooms/Sector1_20.cpp" line="+52"/>
+        <source>Заряженная батарейка</source>
+        <translation>Charged battery</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!</source>
+        <translation>- Hey, stop, where d&apos;you think you&apos;re going?! This is a restricted zone!!! Beat it!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>- Эй, что за фигня, Джек?</source>
+        <translation>- Hey, what the heck is that, Jack?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>- Не знаю... Давай глянем!</source>
+        <translation>- Dunno... Let&apos;s take a look!</translation>
+    </message>
+    <message>
+        <location filename="../rooms/Sector1_22.cpp" line="+61"/>
+        <source>О&apos;кей, ваша карточка подошла к замку этого космера!<byte value="xd"/>
+Причем именно этот корабль вы и видели в окне Оружейного склада!</source>
+        <translation>Okay, your card fits the lock of this cosmer!<byte value="xd"/>
+And it&apos;s the very ship you saw through the Armory window!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Вы включили гипермотор и подняли космер в воздух...</source>
+        <translation>You switched on the hypermotor and lifted the cosmer into the air...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>А что ждет вас дальше - это...</source>
+        <translation>And what awaits you next - that...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>...будет в другой версии игры!.. ;)</source>
+        <translation>...will be in another version of the game!.. ;)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>К сожалению, ваш карточка-ключ не подходит к замку этого корабля!</source>
+        <translation>Unfortunately, your key card doesn&apos;t fit the lock of this ship!</translation>
+    </message>
+    <message>
+        <location filename="../rooms/Sector1_4.cpp" line="+51"/>
+        <source>10 зуларов</source>
+        <translation>10 zulars</translation>
+    </message>
+    <message>
+        <location filename="../rooms/Sector1_9.cpp" line="-14"/>
+        <source>Спасибо, за пиво, братан!</source>
+        <translation>Thanks for the beer, bro!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>- Куда лапы развысовывал, хам?! Это НАШЕ!!!</source>
+        <translation>- Where d&apos;you think you&apos;re sticking your paws, you lout?! That&apos;s OURS!!!</translation>
+    </message>
+    <message>
+        <location filename="../inventory/ThingBox.cpp" line="-29"/>
+        <source>Неизвестный предмет</source>
+        <translation>Unknown item</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Это будет настолько глупо, что ты покраснеешь сам, Дорвин!</source>
+        <translation>That would be so stupid you&apos;d blush yourself, Dorvin!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Кодировщик не полностью заряжен! Не получается включить.</source>
+        <translation>The coder isn&apos;t fully charged! It won&apos;t switch on.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вставьте, пожалуйста, карточку</source>
+        <translation>Insert the card, please</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>- Фу! Я не буду есть эту дрянь!</source>
+        <translation>- Yuck! I&apos;m not eating this muck!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Меня сейчас стошнит!..</source>
+        <translation>- I&apos;m gonna throw up!..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Такое нормальные люди не едят!</source>
+        <translation>- Normal people don&apos;t eat stuff like that!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вы посмотрели на это &quot;блюдо&quot; - на вашем лице появилась &quot;рвотная&quot; мимика...</source>
+        <translation>You looked at this &quot;dish&quot; - and your face twisted into a &quot;retching&quot; grimace...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Такое вы никогда не пробовали и, в общем, не рекомендую!</source>
+        <translation>You&apos;ve never tasted anything like it and, all in all, I don&apos;t recommend it!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- От этого дурно попахивает! Неужели это кто-то ест?!</source>
+        <translation>- This stuff reeks! Does anybody actually eat it?!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вы уже сомневаетесь в целесообразности своей покупки.</source>
+        <translation>You are starting to doubt the wisdom of your purchase.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Как можно устоять перед ТАКИМ пивом! У-у!</source>
+        <translation>How could anyone resist SUCH a beer! Oo-ooh!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вы отпили немного и ...</source>
+        <translation>You took a sip and ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- А-а-а! Помогиттттт..е..!</source>
+        <translation>- A-a-agh! Helppppp..me..!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Но никто уже вас не слышал...</source>
+        <translation>But no one could hear you anymore...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Полузаряженный кодировщик</source>
+        <translation>Half-charged coder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Заряженный кодировщик</source>
+        <translation>Charged coder</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Хлопушка</source>
+        <translation>Firecracker</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>Вам нужен заряженный кодировщик</source>
+        <translation>You need a charged coder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Вы вставили карточку в кодировщик</source>
+        <translation>You inserted the card into the coder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Перекодирование карточки</source>
+        <translation>Card re-coding</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Введите новый код:</source>
+        <translation>Enter the new code:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Перекодировка окончена.</source>
+        <translation>Re-coding complete.</translation>
+    </message>
+</context>
+</TS>
