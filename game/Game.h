@@ -31,6 +31,7 @@ class Game {
     int Run();
 
     vcl::TApplication& Application() { return app_; }
+    const vcl::TApplication& Application() const { return app_; }
     THUD& HUD() const { return *hud_; }
     TTHINGS& THINGS() const { return *things_; }
     // Room n (1 … 22), or nullptr for a number that names no room or a

@@ -7,10 +7,7 @@
 
 namespace game {
 
-struct TPoint {
-    int X = 0, Y = 0;
-    bool operator==(const TPoint&) const = default;
-};
+using vcl::TPoint;
 
 // The places of the HUD and THINGS assume a 1024 x 768 screen with the
 // rooms centred on it. On a larger screen the window keeps its place

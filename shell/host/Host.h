@@ -5,6 +5,7 @@
 #include "shell/vcl/Text.h"
 #include "shell/vcl/Types.h"
 
+#include <optional>
 #include <string>
 
 namespace vcl {
@@ -38,6 +39,11 @@ class Host {
     virtual void RequestEnd() = 0;
 
     virtual vcl::ITextRenderer& Text() = 0;
+
+    // Where the window's frame stands on the screen once it has been
+    // placed, so a saved game can put it back there; none without a screen.
+    virtual std::optional<vcl::TPoint> WindowPlace(const vcl::TForm&) const { return std::nullopt; }
+    virtual void MoveWindow(vcl::TForm&, vcl::TPoint) {}
 
     // A source text in the player's language; the source itself where
     // there is no translation. The game holds source texts and asks here

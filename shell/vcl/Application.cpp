@@ -85,4 +85,9 @@ void TApplication::Terminate() {
     host_.RequestEnd();
 }
 
+void TApplication::CloseByPlayer() {
+    if (!terminated_) closedByPlayer_ = true;
+    Terminate();
+}
+
 } // namespace vcl

@@ -55,6 +55,9 @@ class TApplication {
     // Only requests the end: the running handler finishes first.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // The player closed the main window: the game stops without an ending.
+    void CloseByPlayer();
+    bool ClosedByPlayer() const { return closedByPlayer_; }
 
   private:
     void EndCaptures();
@@ -64,6 +67,7 @@ class TApplication {
     std::vector<TForm*> forms_;
     std::mt19937 random_;
     bool terminated_ = false;
+    bool closedByPlayer_ = false;
 };
 
 } // namespace vcl

@@ -42,6 +42,16 @@ void TForm::SetVisible(bool visible) {
     }
 }
 
+void TForm::RestoreVisibility(bool visible) {
+    ReleaseCapture();
+    if (visible_ == visible) return;
+    visible_ = visible;
+    if (visible)
+        app_.Host().FormShown(*this, false);
+    else
+        app_.Host().FormHidden(*this);
+}
+
 void TForm::Show() {
     if (visible_) {
         app_.Host().FormShown(*this, true);
@@ -54,7 +64,7 @@ void TForm::Show() {
 
 void TForm::Close() {
     if (app_.MainForm() == this)
-        app_.Terminate();
+        app_.CloseByPlayer();
     else
         Hide();
 }
@@ -210,6 +220,8 @@ void TForm::Build(const TScene& scene) {
         c.OnMouseDown = Mouse(desc.Name, desc.OnMouseDown);
         c.OnMouseMove = Move(desc.Name, desc.OnMouseMove);
     }
+    for (const auto& c : controls_)
+        built_.push_back(CaptureState(*c));
     OnShow = Notify(Name(), desc_.OnShow);
     OnHide = Notify(Name(), desc_.OnHide);
     OnMouseMove = Move(Name(), desc_.OnMouseMove);

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Scene.h"
+#include "State.h"
 
 #include <map>
 #include <memory>
@@ -53,6 +54,12 @@ class TForm : public TComponent {
 
     // Controls in stream order.
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+    // Each control's values as the scene built them, in stream order: what
+    // a saved game is written against.
+    const std::vector<TControlState>& BuiltStates() const { return built_; }
+    // A loaded game puts the window back as it was saved: no show or hide
+    // handler runs, and no press stays captured.
+    void RestoreVisibility(bool visible);
     TControl* FindComponent(std::string_view name) const;
     // The control of that name and kind; a SceneError naming window and
     // control when there is none.
@@ -119,6 +126,7 @@ class TForm : public TComponent {
     int clientHeight_;
     bool visible_ = false;
     std::vector<std::unique_ptr<TControl>> controls_;
+    std::vector<TControlState> built_;
     std::map<std::string, TNotifyEvent, std::less<>> notify_;
     std::map<std::string, TMouseEvent, std::less<>> mouse_;
     std::map<std::string, TMouseMoveEvent, std::less<>> move_;

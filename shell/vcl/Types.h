@@ -50,6 +50,11 @@ struct TRect {
 
 TRect Bounds(int left, int top, int width, int height);
 
+struct TPoint {
+    int X = 0, Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
 struct TSize {
     int Width = 0, Height = 0;
     bool operator==(const TSize&) const = default;

@@ -35,6 +35,12 @@ void HeadlessHost::FormShown(vcl::TForm& form, bool bringToFront) {
 
 void HeadlessHost::FormHidden(vcl::TForm&) {}
 
+std::optional<vcl::TPoint> HeadlessHost::WindowPlace(const vcl::TForm& form) const {
+    auto it = places.find(&form);
+    if (it == places.end()) return std::nullopt;
+    return it->second;
+}
+
 void HeadlessHost::ShowMessage(const std::string& text) {
     messages.push_back(text);
     if (onMessage) onMessage(text);
@@ -70,22 +76,30 @@ bool Player::CanReach(const vcl::TForm& form) const {
     return true;
 }
 
+void Player::Handled() {
+    if (host_.afterInput) host_.afterInput();
+}
+
 void Player::Press(vcl::TForm& form, int x, int y, vcl::TMouseButton button) {
     if (CanReach(form)) form.MouseDown(button, {}, x, y);
+    Handled();
 }
 
 void Player::Release(vcl::TForm& form, int x, int y, vcl::TMouseButton button) {
     if (CanReach(form)) form.MouseUp(button, {}, x, y);
+    Handled();
 }
 
 void Player::Move(vcl::TForm& form, int x, int y) {
     if (CanReach(form)) form.MouseMove({}, x, y);
+    Handled();
 }
 
 void Player::Click(vcl::TForm& form, int x, int y) {
     Move(form, x, y);
     Press(form, x, y);
     if (!host_.endRequested && form.Visible()) form.MouseUp(vcl::TMouseButton::mbLeft, {}, x, y);
+    Handled();
 }
 
 void Player::DoubleClick(vcl::TForm& form, int x, int y) {
@@ -95,12 +109,15 @@ void Player::DoubleClick(vcl::TForm& form, int x, int y) {
     second.Double = true;
     second.Left = true;
     form.MouseDown(vcl::TMouseButton::mbLeft, second, x, y);
+    Handled();
     if (!host_.endRequested && form.Visible()) form.MouseUp(vcl::TMouseButton::mbLeft, {}, x, y);
+    Handled();
 }
 
 void Player::RightClick(vcl::TForm& form, int x, int y) {
     Press(form, x, y, vcl::TMouseButton::mbRight);
     if (!host_.endRequested && form.Visible()) form.MouseUp(vcl::TMouseButton::mbRight, {}, x, y);
+    Handled();
 }
 
 namespace {
@@ -134,6 +151,11 @@ void Player::RightClick(vcl::TForm& form, const std::string& control) {
 void Player::MoveOver(vcl::TForm& form, const std::string& control) {
     auto [x, y] = Middle(form, control);
     Move(form, x, y);
+}
+
+void Player::Close(vcl::TForm& form) {
+    if (CanReach(form)) form.Close();
+    Handled();
 }
 
 bool ReadsRussian(std::string_view text) {

@@ -44,6 +44,9 @@ class HeadlessHost : public host::Host {
     int Run() override;
     void RequestEnd() override { endRequested = true; }
     vcl::ITextRenderer& Text() override { return text_; }
+    std::optional<vcl::TPoint> WindowPlace(const vcl::TForm& form) const override;
+    void MoveWindow(vcl::TForm& form, vcl::TPoint place) override { places[&form] = place; }
+
     std::string Translate(const std::string& source) override;
 
     HeadlessHost();
@@ -70,6 +73,10 @@ class HeadlessHost : public host::Host {
     std::deque<std::optional<std::string>> inputAnswers;
     // Runs while a message box is open, as a look at the screen behind it.
     std::function<void(const std::string&)> onMessage;
+    // Runs after each press, release or move, once the game has handled it.
+    std::function<void()> afterInput;
+    // Where the player has put windows on the screen; none until a test puts one.
+    std::map<const vcl::TForm*, vcl::TPoint> places;
 
   private:
     RecordingTextRenderer text_;
@@ -93,9 +100,12 @@ class Player {
     void DoubleClick(vcl::TForm& form, const std::string& control);
     void RightClick(vcl::TForm& form, const std::string& control);
     void MoveOver(vcl::TForm& form, const std::string& control);
+    // The close box of the window's frame.
+    void Close(vcl::TForm& form);
 
   private:
     bool CanReach(const vcl::TForm& form) const;
+    void Handled();
     HeadlessHost& host_;
 };
 

@@ -1,0 +1,49 @@
+// The saved-game file: a small versioned JSON text, and every check a file
+// must pass before any of it reaches the game.
+//
+// {
+//   "format": "sector-one saved game",
+//   "formatVersion": 1,
+//   "gameVersion": "1.0",
+//   "windows": {
+//     "HUD": {"visible": true, "tag": 9, "place": {"left": 346, "top": 626}, "controls": {
+//       "ToLeft": {"tag": 2}
+//     }},
+//     "Room1": {"visible": false},
+//     ...
+//   }
+// }
+//
+// Every window of the game is listed with its visibility; its Tag, Hint and
+// screen place only when it has them. A control is listed only with the
+// values that differ from its scene as built: visible, enabled, tag, hint,
+// left, top, width, height, accessibleName; text (labels, buttons, status
+// bars), hiddenText (status bars), picture (a catalogue id, "" for none;
+// picture controls), shape ("box" or "frame"; bevels). A reader of format 1
+// refuses anything else.
+#pragma once
+
+#include "game/GameState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+inline constexpr int kSaveFormatVersion = 1;
+// Larger files are refused unread.
+inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
+
+std::string WriteSaveFile(const Game& game, const GameState& state);
+
+struct ReadResult {
+    std::optional<GameState> state;
+    std::string error; // for the player, when there is no state
+};
+// Checks the whole text against the game: its windows, controls, pictures
+// and the ranges of its numbers. Reads nothing from the live game but its
+// shape and the picture catalogue.
+ReadResult ReadSaveFile(const Game& game, std::string_view text);
+
+} // namespace game

@@ -1,0 +1,151 @@
+#include "SaveGame.h"
+
+#include "game/GameState.h"
+#include "game/SaveFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace game {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& file) {
+    return "«" + file.string() + "»";
+}
+
+FileResult Failed(std::string what, const fs::path& file, int error) {
+    return {false, what + " " + Quoted(file) + ": " + std::strerror(error)};
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+// The rename itself reaches the disk only with its folder.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+std::string SaveGame(const Game& game) {
+    return WriteSaveFile(game, CaptureGame(game));
+}
+
+LoadResult LoadGame(Game& game, std::string_view text) {
+    ReadResult read = ReadSaveFile(game, text);
+    if (!read.state) return {false, read.error};
+    RestoreGame(game, *read.state);
+    return {true, {}};
+}
+
+bool GameEnded(const Game& game) {
+    const vcl::TApplication& app = game.Application();
+    return app.Terminated() && !app.ClosedByPlayer();
+}
+
+fs::path DataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data && fs::path(data).is_absolute()) return fs::path(data) / "sector-one";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local" / "share" / "sector-one";
+}
+
+fs::path AutosaveFile() {
+    return DataFolder() / ("autosave" + std::string(kSaveExtension));
+}
+
+fs::path QuickSaveFile() {
+    return DataFolder() / ("quicksave" + std::string(kSaveExtension));
+}
+
+FileResult WriteFileAtomically(const fs::path& file, std::string_view text) {
+    const fs::path folder = file.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    if (ec) return Failed("не удалось создать папку", folder, ec.value());
+    fs::path temporary = file;
+    temporary += ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Failed("не удалось записать файл", temporary, errno);
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        const int error = written ? errno : writeError;
+        ::unlink(temporary.c_str());
+        return Failed("не удалось записать файл", file, error);
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failed("не удалось записать файл", file, error);
+    }
+    SyncFolder(folder);
+    return {true, {}};
+}
+
+FileResult SaveGameToFile(const Game& game, const fs::path& file) {
+    return WriteFileAtomically(file, SaveGame(game));
+}
+
+LoadResult LoadGameFromFile(Game& game, const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {false, "не удалось открыть файл " + Quoted(file) + ": " + std::strerror(errno)};
+    // Read no more than a saved game can be, whatever the file claims.
+    std::string text(kMaxSaveBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) return {false, "не удалось прочитать файл " + Quoted(file)};
+    text.resize(std::size_t(in.gcount()));
+    return LoadGame(game, text);
+}
+
+FileResult Autosave(const Game& game, const fs::path& file) {
+    if (!GameEnded(game)) return SaveGameToFile(game, file);
+    std::error_code ec;
+    fs::remove(file, ec);
+    if (ec) return Failed("не удалось удалить файл", file, ec.value());
+    return {true, {}};
+}
+
+Autosaver::Autosaver(const Game& game, fs::path file) : game_(game), file_(std::move(file)) {
+    Resync();
+}
+
+void Autosaver::Resync() {
+    for (int n = 1; n <= kRoomCount; ++n)
+        shown_[std::size_t(n)] = game_.Room(n)->Visible();
+}
+
+FileResult Autosaver::AfterInput() {
+    if (finished_) return {};
+    const vcl::TApplication& app = game_.Application();
+    if (app.Terminated()) {
+        finished_ = true; // an ending removes the autosave, closing the HUD writes it
+        return Autosave(game_, file_);
+    }
+    bool left = false;
+    for (int n = 1; n <= kRoomCount; ++n) {
+        const bool shown = game_.Room(n)->Visible();
+        left = left || (shown_[std::size_t(n)] && !shown);
+        shown_[std::size_t(n)] = shown;
+    }
+    if (!left) return {};
+    return Autosave(game_, file_);
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+// A game on a host of its own, as after a restart, and the player's moves
+// in it by name.
+#pragma once
+
+#include "support/GameFixture.h"
+
+#include <memory>
+#include <string>
+
+namespace game_test {
+
+struct Session {
+    testing_host::HeadlessHost host;
+    testing_host::Player player{host};
+    std::unique_ptr<game::Game> game;
+
+    Session() {
+        game = std::make_unique<game::Game>(host);
+        game->Run();
+    }
+    vcl::TForm& Room(int n) const { return *game->Room(n); }
+    void In(int room, const char* control) { player.Click(Room(room), control); }
+    void At(int room, int x, int y) { player.Click(Room(room), x, y); }
+    void Hud(const char* button) { player.Click(game->HUD(), button); }
+    void Select(int slot) { player.Click(game->THINGS(), "Thing" + std::to_string(slot)); }
+    void Use(int slot) { player.DoubleClick(game->THINGS(), "Thing" + std::to_string(slot)); }
+};
+
+} // namespace game_test
