@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageQtTest,
                                                 {"--lang", "ru"},
                                                 "en_GB.UTF-8",
                                                 kGuardsInRussian}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& language) { return std::string(language.param.name); });
 
 TEST(LanguageQt, AnUnknownLanguageIsRefused) {
     const auto command = qthost::ParseCommandLine({"sector-one", "--lang", "de"});

@@ -280,6 +280,6 @@ TEST_P(Playthrough, TheEscape) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, Playthrough,
                          ::testing::Values(Language{"ru", "ИГРА ОКОНЧЕНА"}, Language{"en", "GAME OVER"}),
-                         [](const auto& info) { return info.param.code; });
+                         [](const auto& language) { return language.param.code; });
 
 } // namespace
