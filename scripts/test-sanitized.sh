@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSECTOR_SANITIZERS=address,undefined \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSECTOR_WERROR=ON -DSECTOR_SANITIZERS=address,undefined \
     -DSECTOR_BUILD_BENCH=OFF -DSECTOR_BUILD_TOOLS=OFF >/dev/null
 source scripts/sanitizer-env.sh
 cmake --build build-asan
