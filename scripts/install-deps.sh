@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-liberation
     libxcb1-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
+    desktop-file-utils appstream lintian dpkg-dev weston xwayland
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "shell/vcl/Form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -64,6 +65,16 @@ bool ToButton(Qt::MouseButton b, vcl::TMouseButton& out) {
     }
 }
 
+bool HasMinimiseBox(const vcl::TWindowSpec& desc) {
+    return desc.BorderIcons.Minimize && desc.BorderStyle != vcl::TBorderStyle::bsDialog;
+}
+
+// Tool windows and dialogs accompany the main windows: they stay above them.
+bool StaysAboveOthers(const vcl::TWindowSpec& desc) {
+    return desc.BorderStyle == vcl::TBorderStyle::bsToolWindow ||
+           desc.BorderStyle == vcl::TBorderStyle::bsDialog;
+}
+
 Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (desc.BorderStyle) {
@@ -78,8 +89,7 @@ Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
         break;
     }
     if (desc.BorderIcons.SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (desc.BorderIcons.Minimize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
-        f |= Qt::WindowMinimizeButtonHint;
+    if (HasMinimiseBox(desc)) f |= Qt::WindowMinimizeButtonHint;
     if (desc.BorderIcons.Maximize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
         f |= Qt::WindowMaximizeButtonHint;
     return f;
@@ -107,18 +117,21 @@ FormWindow::FormWindow(QtHost& host, vcl::TForm& form) : QWidget(nullptr), host_
 }
 
 void FormWindow::MarkDirty() {
-    dirty_ = true;
+    raster_ = vcl::TRaster();
     update();
 }
 
+void FormWindow::MarkChanged() {
+    for (const vcl::TRect& r : form_.Dirty())
+        update(r.Left, r.Top, r.Width(), r.Height());
+}
+
 void FormWindow::paintEvent(QPaintEvent*) {
-    if (dirty_) {
-        vcl::PaintForm(form_, raster_);
-        dirty_ = false;
-    }
+    vcl::RepaintForm(form_, raster_);
     const QImage image(reinterpret_cast<const uchar*>(raster_.Pixels.data()), raster_.Width, raster_.Height,
                        qsizetype(raster_.Width) * 4, QImage::Format_RGB32);
     // The raster always covers the client area: a resize repaints it first.
+    // Qt clips the copy to the area being repainted.
     QPainter(this).drawImage(0, 0, image);
 }
 
@@ -168,6 +181,11 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     // The game decides: the HUD ends it, a room hides, THINGS stays.
     e->ignore();
     if (form_.Description().BorderIcons.SystemMenu) host_.Deliver([&] { form_.Close(); });
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) host_.WindowStateChanged(*this);
+    QWidget::changeEvent(e);
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
@@ -244,7 +262,33 @@ FormWindow* QtHost::WindowOf(const vcl::TForm& form) const {
 }
 
 void QtHost::FormCreated(vcl::TForm& form) {
-    windows_[&form] = new FormWindow(*this, form);
+    auto* window = new FormWindow(*this, form);
+    windows_[&form] = window;
+    if (!main_) main_ = window; // the first window created is the main window
+}
+
+void QtHost::WindowStateChanged(FormWindow& window) {
+    if (!window.isMinimized()) {
+        if (gameMinimised_) RestoreGame();
+        return;
+    }
+    if (gameMinimised_) return;
+    if (&window == main_)
+        MinimiseGame();
+    else if (!HasMinimiseBox(window.Form().Description()))
+        window.showNormal(); // some window managers offer a box the window does not have
+}
+
+void QtHost::MinimiseGame() {
+    gameMinimised_ = true;
+    for (auto& [form, window] : windows_)
+        if (window != main_ && window->isVisible() && !window->isMinimized()) window->showMinimized();
+}
+
+void QtHost::RestoreGame() {
+    gameMinimised_ = false;
+    for (auto& [form, window] : windows_)
+        if (window->isVisible() && window->isMinimized()) window->showNormal();
 }
 
 QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
@@ -275,6 +319,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     }
     w->MarkDirty();
     w->show();
+    if (StaysAboveOthers(form.Description())) KeepAboveTheGame(*w);
     if (w->isMinimized()) w->showNormal();
     if (bringToFront) {
         w->raise();
@@ -284,12 +329,18 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
 }
 
 void QtHost::FormHidden(vcl::TForm& form) {
-    if (FormWindow* w = WindowOf(form)) w->hide();
+    if (FormWindow* w = WindowOf(form)) {
+        w->hide();
+        // A hidden window keeps no frame, neither ours nor Qt's; the next
+        // showing sizes and paints both again.
+        w->MarkDirty();
+        if (QBackingStore* store = w->backingStore()) store->resize(QSize(1, 1));
+    }
 }
 
 void QtHost::Invalidate(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
-        w->MarkDirty();
+        w->MarkChanged();
         w->FollowScene();
         NotifyAccessibleChange(w);
     }

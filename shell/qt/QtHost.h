@@ -24,7 +24,10 @@ class FormWindow : public QWidget {
     FormWindow(QtHost& host, vcl::TForm& form);
 
     vcl::TForm& Form() const { return form_; }
+    // Forgets the frame: the next paint draws the whole window.
     void MarkDirty();
+    // Schedules a repaint of what the form reports changed.
+    void MarkChanged();
     // The cursor for what now lies under the pointer, which may not have
     // moved: a control hid or showed, or the window just appeared.
     void FollowScene();
@@ -46,6 +49,7 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Tab belongs to the game's own buttons, not to Qt's widget chain.
     bool focusNextPrevChild(bool) override { return false; }
 
@@ -55,8 +59,7 @@ class FormWindow : public QWidget {
 
     QtHost& host_;
     vcl::TForm& form_;
-    vcl::TRaster raster_;
-    bool dirty_ = true;
+    vcl::TRaster raster_; // the last frame, kept while shown
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
 };
@@ -90,15 +93,23 @@ class QtHost : public host::Host {
         if (depth_ == 0 && endRequested_) Quit();
     }
 
+    // The window manager minimised or restored the window. The main window
+    // takes the whole game with it and brings it back; a window without a
+    // minimise box of its own never stays minimised.
+    void WindowStateChanged(FormWindow& window);
     // Where the window's frame goes for a frame of these margins.
     QPoint FramePlace(const vcl::TForm& form, const QMargins& frame) const;
 
   private:
     void Place(FormWindow& window);
     void Quit();
+    void MinimiseGame();
+    void RestoreGame();
 
     QtTextRenderer text_;
     std::map<const vcl::TForm*, FormWindow*> windows_;
+    FormWindow* main_ = nullptr;
+    bool gameMinimised_ = false;
     int depth_ = 0;
     bool endRequested_ = false;
     bool running_ = false;

@@ -12,6 +12,8 @@
 int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sector One"));
     QApplication::setApplicationVersion(QStringLiteral(SECTOR_VERSION));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(SECTOR_APP_ID));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

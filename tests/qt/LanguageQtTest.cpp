@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageQtTest,
                                                 {"--lang", "ru"},
                                                 "en_GB.UTF-8",
                                                 kGuardsInRussian}),
-                         [](const auto& language) { return std::string(language.param.name); });
+                         [](const auto& choice) { return std::string(choice.param.name); });
 
 TEST(LanguageQt, AnUnknownLanguageIsRefused) {
     const auto command = qthost::ParseCommandLine({"sector-one", "--lang", "de"});

@@ -5,7 +5,7 @@ set -euo pipefail
 GAME_PID=""
 XVFB_PID=""
 WM_PID=""
-BOUND=60 # seconds to wait for any one condition
+BOUND=${BOUND:-60} # seconds to wait for any one condition
 
 # Stops what the test started and waits until each process is gone, so the
 # next test finds its display free.
@@ -23,8 +23,9 @@ fail() {
     echo "FAIL: $*" >&2
     echo "display $DISPLAY; windows on it:" >&2
     xdotool search --name . 2>/dev/null | while read -r id; do
-        echo "  $(xdotool getwindowname "$id" 2>/dev/null) $(xwininfo -id "$id" 2>/dev/null | grep 'Map State')" >&2
+        echo "  $id $(xdotool getwindowname "$id" 2>/dev/null) $(xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|Absolute' | tr -s ' \n' ' ')" >&2
     done
+    xprop -root _NET_CLIENT_LIST_STACKING >&2 2>/dev/null || true
     [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null && echo "the game is no longer running" >&2
     exit 1
 }
@@ -102,6 +103,27 @@ centred_on_screen() {
     read -r sw sh <<<"$(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')"
     local dx=$((2 * x + w - sw)) dy=$((2 * y + h - sh)) # twice the offset
     [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]
+}
+
+# above TITLE TITLE: the first window is stacked above the second.
+above() {
+    local a b i=0 pos_a=-1 pos_b=-1 w
+    a=$(window_id "$1")
+    b=$(window_id "$2")
+    for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+        [ "$((w))" = "$((a))" ] && pos_a=$i
+        [ "$((w))" = "$((b))" ] && pos_b=$i
+        i=$((i + 1))
+    done
+    [ "$pos_a" -gt "$pos_b" ] && [ "$pos_b" -ge 0 ]
+}
+
+# on_screen TITLE: the whole frame lies on the screen.
+on_screen() {
+    local x y w h sw sh
+    read -r x y w h <<<"$(frame_rect "$(window_id "$1")")"
+    read -r sw sh <<<"$(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]
 }
 
 is_at() { [ "$(frame_origin "$(window_id "$1")")" = "$2" ]; }

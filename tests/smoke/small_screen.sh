@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The real program on a screen too small for its layout: every window stays
+# wholly on screen, and the HUD and THINGS stay above the rooms, so a room
+# that a passage opens never buries them.
+source "$(dirname "$0")/lib.sh"
+start_display 640x480
+start_game "$1"
+for title in Room1 THINGS HUD; do wait_for "window $title" is_visible "$title"; done
+for title in HUD THINGS; do wait_for "$title wholly on screen" on_screen "$title"; done
+
+click_at Room1 109 212 # FRONT, to room 2
+wait_for "Room2" is_visible Room2
+click_at Room2 600 60  # a click on the room raises it
+for title in HUD THINGS; do wait_for "$title above Room2" above "$title" Room2; done
+
+click_at HUD 180 32 # "BACK", to room 6: the HUD takes the click
+wait_for "Room6" is_visible Room6
+wait_for "Room2 to hide" is_hidden Room2
+for title in HUD THINGS; do wait_for "$title above Room6" above "$title" Room6; done
+echo "smoke: small screen passed"
