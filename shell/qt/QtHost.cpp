@@ -10,6 +10,7 @@
 #include "shell/vcl/Form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -116,18 +117,21 @@ FormWindow::FormWindow(QtHost& host, vcl::TForm& form) : QWidget(nullptr), host_
 }
 
 void FormWindow::MarkDirty() {
-    dirty_ = true;
+    raster_ = vcl::TRaster();
     update();
 }
 
+void FormWindow::MarkChanged() {
+    for (const vcl::TRect& r : form_.Dirty())
+        update(r.Left, r.Top, r.Width(), r.Height());
+}
+
 void FormWindow::paintEvent(QPaintEvent*) {
-    if (dirty_) {
-        vcl::PaintForm(form_, raster_);
-        dirty_ = false;
-    }
+    vcl::RepaintForm(form_, raster_);
     const QImage image(reinterpret_cast<const uchar*>(raster_.Pixels.data()), raster_.Width, raster_.Height,
                        qsizetype(raster_.Width) * 4, QImage::Format_RGB32);
     // The raster always covers the client area: a resize repaints it first.
+    // Qt clips the copy to the area being repainted.
     QPainter(this).drawImage(0, 0, image);
 }
 
@@ -329,12 +333,18 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
 }
 
 void QtHost::FormHidden(vcl::TForm& form) {
-    if (FormWindow* w = WindowOf(form)) w->hide();
+    if (FormWindow* w = WindowOf(form)) {
+        w->hide();
+        // A hidden window keeps no frame, neither ours nor Qt's; the next
+        // showing sizes and paints both again.
+        w->MarkDirty();
+        if (QBackingStore* store = w->backingStore()) store->resize(QSize(1, 1));
+    }
 }
 
 void QtHost::Invalidate(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
-        w->MarkDirty();
+        w->MarkChanged();
         w->FollowScene();
         NotifyAccessibleChange(w);
     }

@@ -6,6 +6,9 @@ GAME_PID=""
 XVFB_PID=""
 WM_PID=""
 BOUND=${BOUND:-60} # seconds to wait for any one condition
+# The game saves itself as it is played: into a folder of the test's own.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
 
 # Stops what the test started and waits until each process is gone, so the
 # next test finds its display free.
@@ -16,6 +19,7 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    rm -rf "$XDG_DATA_HOME"
 }
 trap cleanup EXIT
 
@@ -56,8 +60,9 @@ start_display() {
     wait_for "the window manager" wmctrl -m
 }
 
+# start_game PROGRAM [ARGUMENT...]
 start_game() {
-    env -u QT_QPA_PLATFORM "$1" &
+    env -u QT_QPA_PLATFORM "$@" &
     GAME_PID=$!
 }
 
