@@ -457,8 +457,9 @@ void DrawP23(Canvas& c) {
     }};
     for (const Block& b : blocks) {
         const QPolygon shape({b.Corners[0], b.Corners[1], b.Corners[2], b.Corners[3]});
-        c.Dither(shape, b.Shade);
-        c.Outline(shape, Black, 2);
+        const int tone = int(b.Shade);
+        ShadedDither(c, AreaOf(shape), 5, 2, Tone(std::max(2, tone - 2)), b.Shade,
+                     Tone(std::min(16, tone + 4)));
     }
 }
 
@@ -496,9 +497,10 @@ void DrawP24(Canvas& c) {
 // Grey binoculars with cyan lenses.
 void DrawP25(Canvas& c) {
     for (int x : {4, 29}) {
-        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black);    // eyepiece
-        c.Rect(QRect(x, 16, 20, 24), Grey, Black);       // barrel
-        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2); // lens
+        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black);          // eyepiece
+        c.Rect(QRect(x, 16, 20, 24), Grey, Black);             // barrel
+        c.Rect(QRect(x + 2, 18, 3, 14), Silver, std::nullopt); // light down its left side
+        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2);       // lens
         c.Rect(QRect(x + 5, 37, 4, 4), Teal, std::nullopt);
     }
     c.Rect(QRect(23, 20, 7, 12), Silver, Black); // bridge

@@ -591,7 +591,7 @@ void DrawP44(Canvas& c) {
 void DrawP45(Canvas& c) {
     QPainterPath body;
     body.addRoundedRect(QRectF(4, 4, 40, 50), 5, 5);
-    c.Path(body, Purple, Black, 2);
+    Shaded(c, body, Purple, 3, 2);
     c.Rect(QRect(16, 1, 16, 4), Black, std::nullopt); // the card slot
     c.Rect(QRect(9, 9, 30, 14), Aqua, Black, 2);
     c.Line({12, 16}, {18, 13}, Navy, 2);
