@@ -342,7 +342,10 @@ class Reader {
                 if (!n.control.empty()) {
                     for (std::size_t k = 0; k < w.Controls.size(); ++k)
                         if (form.Controls()[k]->Name() == n.control) value = w.Controls[k].Tag;
-                    where += "." + std::string(n.control);
+                    // Appended piece by piece: "." + a new string trips a false
+                    // -Wrestrict in GCC 12 at -O3.
+                    where += '.';
+                    where += n.control;
                 }
                 if (value < n.range.min || value > n.range.max)
                     return Refuse(
