@@ -128,7 +128,7 @@ void DrawP01(Canvas& c) {
     const Plane side = Quad({8, 54}, {78, 80}, {78, 296}, {8, 262});
     const Plane front = Quad({78, 80}, {222, 62}, {222, 282}, {78, 296});
     const Plane roof = Quad({8, 54}, {152, 36}, {222, 62}, {78, 80});
-    Wall(c, roof, Grey);
+    Wall(c, roof, Silver); // roofs take the light
     Wall(c, side, Olive);
     Wall(c, front, Olive);
     // Windows, two rows of three, and a ledge between the floors.
@@ -227,7 +227,7 @@ void DrawP09(Canvas& c) {
 
 // The snack bar: an olive building, its sign and its trapezoid door.
 void DrawP07(Canvas& c) {
-    const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Grey);
+    const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Silver);
     // Sign board with dark red letters.
     c.Rect(QRect(56, 106, 398, 76), Yellow, Black, 2);
     Lettering(c, bar.Front, QStringLiteral("ЗАКУСОЧНАЯ"), QRectF(0.05, 0.07, 0.9, 0.22), Maroon, 0.12);
@@ -311,7 +311,7 @@ void DrawP16(Canvas& c) {
 
 // The armoury: a dark green building daubed "WAR", its yellow door.
 void DrawP17(Canvas& c) {
-    const BoxFaces armoury = DrawBox(c, {8, 84}, {198, 306}, 56, Green, Green, Grey);
+    const BoxFaces armoury = DrawBox(c, {8, 84}, {198, 306}, 56, Green, Green, Silver);
     // Daubed letters with paint running down.
     const QPolygonF daub{QPointF(20, 104), QPointF(186, 96), QPointF(190, 158), QPointF(24, 166)};
     c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::NarrowBold);

@@ -485,11 +485,11 @@ void Zap(Canvas& c, QPoint from, QPoint step, QRgb colour) {
 // The battery of P33, charged: sparks leap from its terminal and its edges.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    Zap(c, {39, 11}, {1, -2}, Yellow);
+    Zap(c, {38, 12}, {0, -2}, Yellow);
     Zap(c, {30, 7}, {0, -1}, Aqua);
-    Zap(c, {14, 11}, {-1, -2}, Fuchsia);
+    Zap(c, {15, 13}, {-1, -2}, Fuchsia);
     Zap(c, {26, 29}, {1, 1}, Lime);
-    Zap(c, {6, 27}, {-1, 1}, Yellow);
+    Zap(c, {8, 26}, {-1, 1}, Yellow);
 }
 
 // The firecracker: a yellow tube with a red tip, blue sparks trailing behind.
