@@ -94,6 +94,13 @@ Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     return f;
 }
 
+// The client pixel under a position in device-independent pixels. Mouse
+// events give it through scenePosition(): Qt rounds position() to whole
+// device-independent pixels, which at a scale of 2 is half a pixel off.
+QPoint ClientPixel(const QPointF& p) {
+    return {ScenePixel(p.x()), ScenePixel(p.y())};
+}
+
 vcl::TRect ToRect(const QRect& r) {
     return vcl::Bounds(r.x(), r.y(), r.width(), r.height());
 }
@@ -121,20 +128,19 @@ void FormWindow::MarkDirty() {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-    if (dirty_) {
-        vcl::PaintForm(form_, raster_);
+    const qreal scale = devicePixelRatioF();
+    if (dirty_ || scale != picture_.Scale()) {
+        picture_.Paint(form_, raster_, scale, host_.Text());
         dirty_ = false;
     }
-    const QImage image(reinterpret_cast<const uchar*>(raster_.Pixels.data()), raster_.Width, raster_.Height,
-                       qsizetype(raster_.Width) * 4, QImage::Format_RGB32);
-    // The raster always covers the client area: a resize repaints it first.
-    QPainter(this).drawImage(0, 0, image);
+    // The picture always covers the client area: a resize repaints it first.
+    QPainter(this).drawImage(QPointF(0, 0), picture_.Image());
 }
 
 void FormWindow::Press(QMouseEvent* e, bool doublePress) {
     vcl::TMouseButton button;
     if (!ToButton(e->button(), button)) return;
-    const QPoint p = e->position().toPoint();
+    const QPoint p = ClientPixel(e->scenePosition());
     host_.Deliver([&] { form_.MouseDown(button, ShiftOf(e, doublePress), p.x(), p.y()); });
 }
 
@@ -148,12 +154,12 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
     vcl::TMouseButton button;
     if (!ToButton(e->button(), button)) return;
-    const QPoint p = e->position().toPoint();
+    const QPoint p = ClientPixel(e->scenePosition());
     host_.Deliver([&] { form_.MouseUp(button, ShiftOf(e, false), p.x(), p.y()); });
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = ClientPixel(e->scenePosition());
     host_.Deliver([&] { form_.MouseMove(ShiftOf(e, false), p.x(), p.y()); });
     UpdateCursor(p.x(), p.y());
 }
@@ -164,12 +170,12 @@ void FormWindow::UpdateCursor(int x, int y) {
 
 void FormWindow::FollowScene() {
     if (!isVisible()) return;
-    const QPoint p = mapFromGlobal(QCursor::pos());
+    const QPoint p = ClientPixel(mapFromGlobal(QPointF(QCursor::pos())));
     if (rect().contains(p)) UpdateCursor(p.x(), p.y());
 }
 
 void FormWindow::enterEvent(QEnterEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = ClientPixel(e->scenePosition());
     UpdateCursor(p.x(), p.y());
 }
 

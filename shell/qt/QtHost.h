@@ -56,7 +56,8 @@ class FormWindow : public QWidget {
 
     QtHost& host_;
     vcl::TForm& form_;
-    vcl::TRaster raster_;
+    vcl::TRaster raster_; // the scene at its own pixels
+    ScenePicture picture_;
     bool dirty_ = true;
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
@@ -77,7 +78,7 @@ class QtHost : public host::Host {
     void Beep() override;
     int Run() override;
     void RequestEnd() override;
-    vcl::ITextRenderer& Text() override { return text_; }
+    QtTextRenderer& Text() override { return text_; }
     // Through the translation installed in the application, if any.
     std::string Translate(const std::string& source) override;
 
