@@ -62,6 +62,7 @@ class Autosaver {
     FileResult AfterInput();
     // The rooms on screen now are where the player is: after a load.
     void Resync();
+    const std::filesystem::path& File() const { return file_; }
 
   private:
     const Game& game_;

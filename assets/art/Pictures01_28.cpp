@@ -66,14 +66,6 @@ void Grate(Canvas& c, const Plane& face, int across, int down, int width) {
     }
 }
 
-// A rounded lump of rubble: dithered, lighter where it bulges towards the light.
-void Lump(Canvas& c, QRect bounds, Tone body, Tone light, int edge = 1) {
-    c.DitherEllipse(bounds, body);
-    const int w = bounds.width(), h = bounds.height();
-    c.DitherEllipse(QRect(bounds.left() + w / 6, bounds.top() + h / 8, w / 2, h / 2), light);
-    c.Ring(bounds, Black, edge);
-}
-
 // The cyan robot shop, whose sign reads "РОБОТЫ" across two pictures: P02
 // shows its left part and P09 the rest, the split running through the first O.
 constexpr int kRobotShopSplit = 314;
@@ -193,12 +185,12 @@ void DrawP03(Canvas& c) {
 
 // A heap of bulging lumps in black-and-white dither.
 void DrawP04(Canvas& c) {
-    Lump(c, QRect(4, 56, 62, 60), Tone::Half, Tone::Light);
-    Lump(c, QRect(120, 50, 66, 66), Tone::Half, Tone::Light);
-    Lump(c, QRect(30, 22, 70, 64), Tone::Deep, Tone::Mid);
-    Lump(c, QRect(88, 10, 64, 62), Tone::Half, Tone::Light);
-    Lump(c, QRect(50, 60, 80, 56), Tone::Deep, Tone::Light);
-    Lump(c, QRect(104, 64, 50, 48), Tone::Dark, Tone::Half);
+    DitheredLump(c, QRect(4, 56, 62, 60), Tone::Half, 1);
+    DitheredLump(c, QRect(120, 50, 66, 66), Tone::Half, 2);
+    DitheredLump(c, QRect(30, 22, 70, 64), Tone::Deep, 3);
+    DitheredLump(c, QRect(88, 10, 64, 62), Tone::Half, 4);
+    DitheredLump(c, QRect(50, 60, 80, 56), Tone::Deep, 5);
+    DitheredLump(c, QRect(104, 64, 50, 48), Tone::Dark, 6);
 }
 
 // The thin zigzag of the horizon.
@@ -214,13 +206,13 @@ void DrawP05(Canvas& c) {
 void DrawP06(Canvas& c) {
     QPainterPath dome;
     dome.moveTo(4, 140);
-    dome.cubicTo(4, 20, 140, 20, 140, 140);
+    dome.cubicTo(4, 24, 140, 24, 140, 140);
     dome.closeSubpath();
-    c.Dither(dome, Tone::Dark);
-    QPainterPath shine;
-    shine.addEllipse(QRect(28, 58, 46, 30));
-    c.Dither(shine.intersected(dome), Tone::Half);
-    c.Outline(dome, Black, 2);
+    // Lumps along the crest keep the dome from looking turned.
+    for (auto [x, y, r] :
+         std::array<std::array<int, 3>, 4>{{{32, 78, 16}, {66, 62, 18}, {102, 70, 16}, {124, 102, 12}}})
+        dome = dome.united(Blob(QPointF(x, y), r, x));
+    ShadedDither(c, dome.simplified(), 18, 2, Tone::Half, Tone::Dark, Tone::Darker);
 }
 
 // The end of a wall: a thin outline, ragged on the left.
@@ -440,6 +432,11 @@ void DrawP22(Canvas& c) {
         centre.quadTo(bendX, y, bendX, y + 34);
         centre.lineTo(bendX, 170);
         c.Path(Band(centre, 28), colour, Black, 2);
+        // Light along the pipe's upper side.
+        QPainterPath lit;
+        lit.moveTo(-10, y - 8);
+        lit.lineTo(bendX - 34, y - 8);
+        c.Path(Band(lit, 4), LitOf(colour), std::nullopt);
         for (int x = 40; x < bendX - 40; x += 70)
             c.Rect(QRect(x, y - 16, 8, 32), Grey, Black);
         c.Ellipse(QRect(bendX - 22, 160, 44, 16), Grey, Black, 2);
@@ -477,6 +474,11 @@ void DrawP24(Canvas& c) {
     Wall(c, wall, Green);
     for (qreal v : {0.25, 0.5, 0.75})
         c.Line(OnFace(wall, QPointF(0, v)), OnFace(wall, QPointF(1, v)), Black, 1);
+    // A lit coping along the top and a dark band at the foot.
+    c.Polygon(OnFace(wall, QRectF(0, 0, 1, 0.04)), Lime, Black, 2);
+    const QPolygon base = OnFace(wall, QRectF(0, 0.9, 1, 0.1));
+    Checker(c, AreaOf(base), Green);
+    c.Outline(base, Black, 2);
     Panel(c, wall, QRectF(0.3, 0.56, 0.5, 0.3), Grey, 2); // the chute
     Panel(c, wall, QRectF(0.36, 0.62, 0.38, 0.18), Black, 1);
     // A warning plate over the chute.

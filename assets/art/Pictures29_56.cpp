@@ -117,31 +117,16 @@ void DrinkCan(Canvas& c, QPointF centre, qreal degrees, qreal length, qreal thic
     c.Path(EllipsePath(QRectF(can.At(1) - r / 5, -r / 3, r / 4, r / 2)), Grey, std::nullopt); // opening
 }
 
-// Rubble: dithered round lumps drawn back to front, each with a lighter bulge.
+// Rubble: dithered round lumps drawn back to front, lit from the upper left.
 struct Lump {
     QRect Bounds;
     Tone Shade;
 };
 
-// The lit bulge of a lump is two sixteenths lighter than the rest of it.
-Tone Lit(Tone tone) {
-    return Tone(int(tone) - 2);
-}
-
 void Rubble(Canvas& c, std::span<const Lump> lumps) {
-    for (const Lump& lump : lumps) {
-        const QRect b = lump.Bounds;
-        // The darkest lumps are solid black; their bulge is only a little lighter.
-        const bool solid = lump.Shade == Tone::Darker;
-        if (solid)
-            c.Ellipse(b, Black, Black);
-        else
-            c.DitherEllipse(b, lump.Shade);
-        c.DitherEllipse(
-            QRect(b.left() + b.width() / 6, b.top() + b.height() / 7, b.width() / 2, b.height() / 3),
-            solid ? Tone::Darker : Lit(lump.Shade));
-        c.Ring(b, Black, 2);
-    }
+    int seed = 0;
+    for (const Lump& lump : lumps)
+        DitheredLump(c, lump.Bounds, lump.Shade, seed++);
 }
 
 // A bank of black rubble filling `area`: a taller back row of lumps and a
@@ -448,9 +433,8 @@ void DrawP38(Canvas& c) {
 void DrawP39(Canvas& c) {
     const QPolygon front({{18, 14}, {74, 22}, {86, 194}, {8, 190}});
     const QPolygon side({{4, 10}, {18, 14}, {8, 190}, {2, 180}});
-    c.Dither(front, Tone::Dark);
+    ShadedDither(c, AreaOf(front), 12, 2, Tone::Deep, Tone::Dark, Tone::Darker);
     c.Dither(side, Tone::Darker);
-    c.Outline(front, Black, 2);
     c.Outline(side, Black, 2);
     for (auto [a, b] : std::array<std::pair<QPoint, QPoint>, 4>{
              {{{24, 60}, {50, 74}}, {{40, 110}, {70, 104}}, {{20, 148}, {48, 160}}, {{56, 40}, {62, 58}}}})
@@ -464,9 +448,7 @@ void DrawP40(Canvas& c) {
     for (std::size_t i = 0; i < top.size(); ++i)
         strip << QPoint(2 + int(i) * 195 / int(top.size() - 1), top[i]);
     strip << QPoint(197, 46) << QPoint(2, 46);
-    c.Dither(strip, Tone::Dark);
-    c.Dither(QPolygon({{30, 22}, {90, 18}, {150, 24}, {120, 32}, {50, 32}}), Tone::Deep);
-    c.Outline(strip, Black, 2);
+    ShadedDither(c, AreaOf(strip), 7, 2, Tone::Deep, Tone::Dark, Tone::Darker);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.
@@ -726,15 +708,18 @@ void DrawP52(Canvas& c) {
         c.Line(a, b, Black, 2);
 }
 
-// The beer: a tall dark red can with a grey rim and green scribbles.
+// The beer: a tall dark red can with a grey rim, a ring pull and green scribbles.
 void DrawP53(Canvas& c) {
     {
         const Turned frame(c, {16, 29}, -90);
         const Cylinder can(48, 30);
         c.Path(can.Body(), Maroon, Black, 2);
+        c.Path(can.Part(0, 0.9).intersected(Area(QRectF(-30, -13, 60, 4))), Red, std::nullopt); // lit flank
         c.Path(can.Part(0.9, 1), Silver, Black);
         c.Path(can.End(), Grey, Black);
-        c.Rect(QRect(int(can.At(1)) - 2, -6, 3, 5), Black, std::nullopt); // the opening
+        c.Rect(QRect(int(can.At(1)) - 2, -7, 3, 5), Black, std::nullopt); // the opening
+        c.Ellipse(QRect(int(can.At(1)) - 3, 0, 5, 9), Silver, Black);     // its ring pull
+        c.Rect(QRect(int(can.At(1)) - 1, 3, 1, 3), Black, std::nullopt);
         Scribble(c, can, 0.68, 7, 7, Lime);
         Scribble(c, can, 0.45, 6, 6, Lime);
         Scribble(c, can, 0.24, 7, 5, Lime);

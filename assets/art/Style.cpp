@@ -56,8 +56,11 @@ QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash) {
         const qreal r = radius * kReach[std::size_t(seed * 5 + i) % kReach.size()];
         corners << centre + QPointF(r * std::cos(a), r * squash * std::sin(a));
     }
+    // Rounded through the corners: curves from one edge's middle to the next.
     QPainterPath blob;
-    blob.addPolygon(corners);
+    blob.moveTo((corners.last() + corners.first()) / 2);
+    for (qsizetype i = 0; i < corners.size(); ++i)
+        blob.quadTo(corners[i], (corners[i] + corners[(i + 1) % corners.size()]) / 2);
     blob.closeSubpath();
     return blob;
 }
@@ -98,6 +101,14 @@ void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Ton
     c.Dither(LitRim(shape, rim), light);
     c.Dither(ShadedRim(shape, rim), dark);
     if (edge > 0) c.Outline(shape, Black, edge);
+}
+
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge) {
+    const QPainterPath lump =
+        Blob(QRectF(bounds).center(), bounds.width() / 2.0, seed, qreal(bounds.height()) / bounds.width());
+    const int tone = int(body);
+    ShadedDither(c, lump, std::max(3, bounds.width() / 6), edge, Tone(std::max(2, tone - 2)), body,
+                 Tone(std::min(16, tone + 4)));
 }
 
 QPointF DepthShift(qreal depth) {

@@ -34,6 +34,10 @@ QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash = 1);
 void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2, Tone light = Tone::Light,
                   Tone mid = Tone::Half, Tone dark = Tone::Dark);
 
+// A rounded lump of rubble filling `bounds`, its outline a little uneven,
+// in the three densities around `body`.
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2);
+
 // A large flat field broken up by a checkerboard of two colours (by default
 // a colour and its dark partner).
 void Checker(Canvas& c, const QPainterPath& area, QRgb colour, std::optional<QRgb> other = std::nullopt);

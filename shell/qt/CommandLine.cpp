@@ -76,6 +76,12 @@ void DeclareOptions(QCommandLineParser& parser) {
             "LC_ALL, LC_MESSAGES, LANG): Russian when it has no translation, and for the C locale.")
             .arg(KnownLanguages()),
         QStringLiteral("language")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("continue"),
+        QStringLiteral("Resume the game where it was last left (it is saved whenever you leave a room). "
+                       "After an ending, or with nothing saved yet, a new game starts.")));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Start with the saved game in FILE."),
+                                 QStringLiteral("[FILE]"));
 }
 
 // Reads the game's options into `options`, taking the positional arguments
@@ -91,7 +97,10 @@ QString ReadOptions(const QCommandLineParser& parser, QStringList& positional, O
                 .arg(QString::fromStdString(language), KnownLanguages());
         options.language = language;
     }
-    (void)positional;
+    options.resume = parser.isSet(QStringLiteral("continue"));
+    if (!positional.isEmpty()) options.savedGame = positional.takeFirst();
+    if (options.resume && !options.savedGame.isEmpty())
+        return QStringLiteral("--continue and a saved game FILE exclude each other");
     return {};
 }
 

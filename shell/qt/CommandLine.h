@@ -19,6 +19,10 @@ struct Options {
     QString display;
     // --lang: the language to play in; unset, the system's language decides.
     std::optional<std::string> language;
+    // FILE: a saved game to start with.
+    QString savedGame;
+    // --continue: resume the last autosave (a new game when there is none).
+    bool resume = false;
 };
 
 // The result of reading the command line: either options to run with, or a

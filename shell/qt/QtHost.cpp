@@ -10,6 +10,7 @@
 #include "shell/vcl/Form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -123,18 +124,20 @@ FormWindow::FormWindow(QtHost& host, vcl::TForm& form) : QWidget(nullptr), host_
 }
 
 void FormWindow::MarkDirty() {
-    dirty_ = true;
+    raster_ = vcl::TRaster();
+    picture_ = ScenePicture();
     update();
 }
 
+void FormWindow::MarkChanged() {
+    for (const vcl::TRect& r : form_.Dirty())
+        update(r.Left, r.Top, r.Width(), r.Height());
+}
+
 void FormWindow::paintEvent(QPaintEvent*) {
-    const qreal scale = devicePixelRatioF();
-    if (dirty_ || scale != picture_.Scale()) {
-        picture_.Paint(form_, raster_, scale, host_.Text());
-        dirty_ = false;
-    }
-    // The picture always covers the client area: a resize repaints it first.
-    QPainter(this).drawImage(QPointF(0, 0), picture_.Image());
+    // Qt clips the copy to the area being repainted.
+    QPainter(this).drawImage(QPointF(0, 0),
+                             picture_.Paint(form_, raster_, devicePixelRatioF(), host_.Text()));
 }
 
 void FormWindow::Press(QMouseEvent* e, bool doublePress) {
@@ -331,12 +334,18 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
 }
 
 void QtHost::FormHidden(vcl::TForm& form) {
-    if (FormWindow* w = WindowOf(form)) w->hide();
+    if (FormWindow* w = WindowOf(form)) {
+        w->hide();
+        // A hidden window keeps no frame, neither ours nor Qt's; the next
+        // showing sizes and paints both again.
+        w->MarkDirty();
+        if (QBackingStore* store = w->backingStore()) store->resize(QSize(1, 1));
+    }
 }
 
 void QtHost::Invalidate(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
-        w->MarkDirty();
+        w->MarkChanged();
         w->FollowScene();
         NotifyAccessibleChange(w);
     }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -24,7 +25,10 @@ class FormWindow : public QWidget {
     FormWindow(QtHost& host, vcl::TForm& form);
 
     vcl::TForm& Form() const { return form_; }
+    // Forgets the frame: the next paint draws the whole window.
     void MarkDirty();
+    // Schedules a repaint of what the form reports changed.
+    void MarkChanged();
     // The cursor for what now lies under the pointer, which may not have
     // moved: a control hid or showed, or the window just appeared.
     void FollowScene();
@@ -56,9 +60,8 @@ class FormWindow : public QWidget {
 
     QtHost& host_;
     vcl::TForm& form_;
-    vcl::TRaster raster_; // the scene at its own pixels
-    ScenePicture picture_;
-    bool dirty_ = true;
+    vcl::TRaster raster_;  // the last frame at the scene's own pixels, kept while shown
+    ScenePicture picture_; // what the screen shows of it
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
 };
@@ -81,6 +84,9 @@ class QtHost : public host::Host {
     QtTextRenderer& Text() override { return text_; }
     // Through the translation installed in the application, if any.
     std::string Translate(const std::string& source) override;
+    // For saved games; in QtSaves.cpp.
+    std::optional<vcl::TPoint> WindowPlace(const vcl::TForm& form) const override;
+    void MoveWindow(vcl::TForm& form, vcl::TPoint place) override;
 
     FormWindow* WindowOf(const vcl::TForm& form) const;
     // Runs one piece of player input through the game; the end of the
@@ -89,8 +95,11 @@ class QtHost : public host::Host {
         ++depth_;
         input();
         --depth_;
+        if (depth_ == 0 && AfterInput) AfterInput();
         if (depth_ == 0 && endRequested_) Quit();
     }
+    // Runs once each piece of player input has been handled in full.
+    std::function<void()> AfterInput;
 
     // The window manager minimised or restored the window. The main window
     // takes the whole game with it and brings it back; a window without a

@@ -73,20 +73,20 @@ void QtTextRenderer::Draw(vcl::TRaster& target, const vcl::TRect& clip, const vc
     DrawTextIn(painter, box, font, color, text, align);
 }
 
-const QImage& ScenePicture::Paint(const vcl::TForm& form, vcl::TRaster& raster, qreal scale,
-                                  QtTextRenderer& text) {
-    if (scale != scale_) {
+const QImage& ScenePicture::Paint(vcl::TForm& form, vcl::TRaster& raster, qreal scale, QtTextRenderer& text) {
+    if (scale != scale_) { // text drawn for the old scale is in the raster or the picture
         scale_ = scale;
         shown_ = {};
+        raster = {};
     }
     if (scale == 1) {
-        vcl::PaintForm(form, raster);
+        vcl::RepaintForm(form, raster);
         image_ = QImage(reinterpret_cast<const uchar*>(raster.Pixels.data()), raster.Width, raster.Height,
                         qsizetype(raster.Width) * 4, QImage::Format_RGB32);
         return image_;
     }
     text.drawingAt_ = this;
-    vcl::PaintForm(form, raster);
+    vcl::RepaintForm(form, raster);
     text.drawingAt_ = nullptr;
     Flush(raster);
     return image_;

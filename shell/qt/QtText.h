@@ -41,9 +41,10 @@ class QtTextRenderer : public vcl::ITextRenderer {
 // pixel floor(d / scale): see ScenePixel.
 class ScenePicture {
   public:
-    // Paints the form's scene (into raster, at its own pixels) and returns
-    // the picture to put on screen, whose device pixel ratio is scale.
-    const QImage& Paint(const vcl::TForm& form, vcl::TRaster& raster, qreal scale, QtTextRenderer& text);
+    // Brings the form's scene up to date (in raster, at its own pixels: what
+    // changed since the last paint) and returns the picture to put on
+    // screen, whose device pixel ratio is scale.
+    const QImage& Paint(vcl::TForm& form, vcl::TRaster& raster, qreal scale, QtTextRenderer& text);
     const QImage& Image() const { return image_; }
     qreal Scale() const { return scale_; }
 

@@ -4,6 +4,7 @@
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/DisplayChoice.h"
 #include "shell/qt/QtHost.h"
+#include "shell/qt/QtSaves.h"
 
 #include <QApplication>
 
@@ -33,5 +34,8 @@ int main(int argc, char** argv) {
     translation.Install();
     qthost::QtHost host;
     game::Game game(host);
+    qthost::SavedGames saves(host, game);
+    if (options.resume) saves.Resume();
+    if (!options.savedGame.isEmpty()) saves.StartWith(options.savedGame);
     return game.Run();
 }

@@ -261,27 +261,42 @@ void DrawAbortGlyph(TRaster& target, int x, int y, const TRect& clip) {
 
 void PaintForm(const TForm& form, TRaster& target) {
     if (target.Width != form.ClientWidth() || target.Height != form.ClientHeight())
-        target = TRaster(form.ClientWidth(), form.ClientHeight());
-    const TRect client = target.Area();
-    target.Fill(client, form.Color());
+        target = TRaster(form.ClientWidth(), form.ClientHeight(), form.Color());
+    PaintArea(form, target, target.Area());
+}
+
+void RepaintForm(TForm& form, TRaster& target) {
+    const std::vector<TRect> dirty = form.TakeDirty();
+    if (target.Width != form.ClientWidth() || target.Height != form.ClientHeight()) {
+        PaintForm(form, target);
+        return;
+    }
+    for (const TRect& area : dirty)
+        PaintArea(form, target, area);
+}
+
+void PaintArea(const TForm& form, TRaster& target, const TRect& area) {
+    const TRect clip = area.Intersect(target.Area());
+    if (clip.Empty()) return;
+    target.Fill(clip, form.Color());
     ITextRenderer& text = form.Application().Text();
     for (const auto& c : form.Controls()) {
         if (!c->Visible() || c->Windowed()) continue;
         switch (c->Kind()) {
         case TControlKind::Image:
-            DrawImage(target, static_cast<const TImage&>(*c), client);
+            DrawImage(target, static_cast<const TImage&>(*c), clip);
             break;
         case TControlKind::Shape:
-            DrawShape(target, static_cast<const TShape&>(*c), client);
+            DrawShape(target, static_cast<const TShape&>(*c), clip);
             break;
         case TControlKind::Bevel:
-            DrawBevel(target, static_cast<const TBevel&>(*c), client);
+            DrawBevel(target, static_cast<const TBevel&>(*c), clip);
             break;
         case TControlKind::Label:
-            DrawLabel(target, static_cast<const TLabel&>(*c), form.Color(), client, text);
+            DrawLabel(target, static_cast<const TLabel&>(*c), form.Color(), clip, text);
             break;
         case TControlKind::Panel:
-            DrawPanel(target, *c, client);
+            DrawPanel(target, *c, clip);
             break;
         default:
             break;
@@ -290,11 +305,11 @@ void PaintForm(const TForm& form, TRaster& target) {
     for (const auto& c : form.Controls()) {
         if (!c->Visible() || !c->Windowed()) continue;
         if (c->Kind() == TControlKind::BitBtn)
-            DrawButton(target, static_cast<const TBitBtn&>(*c), client, text);
+            DrawButton(target, static_cast<const TBitBtn&>(*c), clip, text);
         if (c->Kind() == TControlKind::StatusBar) {
             // The status text is held as the source text and shown translated.
             const auto& bar = static_cast<const TStatusBar&>(*c);
-            DrawStatusBar(target, bar, client, text, form.Application().Translate(bar.PanelText()));
+            DrawStatusBar(target, bar, clip, text, form.Application().Translate(bar.PanelText()));
         }
     }
 }

@@ -35,6 +35,12 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
 // Draws the whole client area of the form into target, which is resized
 // to the client size when it differs.
 void PaintForm(const TForm& form, TRaster& target);
+// Draws only area of the client area; the rest of target stays. The pixels
+// are those a whole paint gives there.
+void PaintArea(const TForm& form, TRaster& target, const TRect& area);
+// Brings target up to date with what changed since the last repaint: the
+// form's dirty area, or the whole form when target is not of its size.
+void RepaintForm(TForm& form, TRaster& target);
 
 // The pieces, each clipped to the control's rectangle and to clip.
 void DrawImage(TRaster& target, const TImage& image, const TRect& clip);

@@ -7,8 +7,9 @@ namespace vcl {
 TControl::TControl(TForm& owner, TControlKind kind, std::string name, TRect bounds)
     : TComponent(std::move(name)), owner_(owner), kind_(kind), bounds_(bounds) {}
 
+// Everything a control draws lies within its bounds.
 void TControl::Changed() {
-    owner_.Invalidate();
+    owner_.InvalidateRect(bounds_);
 }
 
 void TControl::SetLeft(int left) {
@@ -21,6 +22,7 @@ void TControl::SetTop(int top) {
 void TControl::SetBounds(int left, int top, int width, int height) {
     const TRect r = Bounds(left, top, width, height);
     if (r == bounds_) return;
+    owner_.InvalidateRect(bounds_); // what it leaves
     bounds_ = r;
     Changed();
 }

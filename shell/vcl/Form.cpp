@@ -37,6 +37,10 @@ void TForm::SetVisible(bool visible) {
         if (visible_) app_.Host().FormShown(*this, false);
     } else {
         ReleaseCapture();
+        // A hidden window keeps no scaled pictures: memory stays with the
+        // windows on screen, and showing it again scales them anew.
+        for (const auto& c : controls_)
+            if (c->Kind() == TControlKind::Image) static_cast<TImage&>(*c).Sprite.reset();
         app_.Host().FormHidden(*this);
         if (OnHide) OnHide(*this);
     }
@@ -171,6 +175,30 @@ void TForm::KeyDown(TKey key, TShiftState shift) {
 }
 
 void TForm::Invalidate() {
+    dirty_.assign(1, TRect{0, 0, clientWidth_, clientHeight_});
+    app_.Host().Invalidate(*this);
+}
+
+void TForm::InvalidateRect(const TRect& area) {
+    // More pieces than this cost more to walk than the area they leave out.
+    constexpr std::size_t kMaxPieces = 8;
+    const TRect r = area.Intersect(TRect{0, 0, clientWidth_, clientHeight_});
+    auto covers = [](const TRect& outer, const TRect& inner) {
+        return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+               outer.Bottom >= inner.Bottom;
+    };
+    if (!r.Empty() &&
+        std::none_of(dirty_.begin(), dirty_.end(), [&](const TRect& d) { return covers(d, r); })) {
+        std::erase_if(dirty_, [&](const TRect& d) { return covers(r, d); });
+        dirty_.push_back(r);
+        if (dirty_.size() > kMaxPieces) {
+            TRect all = dirty_.front();
+            for (const TRect& d : dirty_)
+                all = {std::min(all.Left, d.Left), std::min(all.Top, d.Top), std::max(all.Right, d.Right),
+                       std::max(all.Bottom, d.Bottom)};
+            dirty_.assign(1, all);
+        }
+    }
     app_.Host().Invalidate(*this);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -89,7 +90,13 @@ class TForm : public TComponent {
     // Whether the focus is drawn: only once the keyboard has been used here.
     bool ShowsFocus() const { return showFocus_; }
 
+    // Asks for a repaint of the whole client area, or of part of it.
     void Invalidate();
+    void InvalidateRect(const TRect& area);
+    // What needs repainting since the painter last took it: a few
+    // rectangles within the client area.
+    const std::vector<TRect>& Dirty() const { return dirty_; }
+    std::vector<TRect> TakeDirty() { return std::exchange(dirty_, {}); }
 
     // The names of the handlers this window's class offers.
     std::vector<std::string> HandlerNames() const;
@@ -125,6 +132,7 @@ class TForm : public TComponent {
     int clientWidth_;
     int clientHeight_;
     bool visible_ = false;
+    std::vector<TRect> dirty_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TControlState> built_;
     std::map<std::string, TNotifyEvent, std::less<>> notify_;

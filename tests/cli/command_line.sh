@@ -39,7 +39,7 @@ run 0 -- --version && expect "$out" "^sector-one [0-9]" "--version"
 run 2 -- --no-such-option && expect "$err" "Unknown option 'no-such-option'" "an unknown option"
 [ -s "$out" ] && { echo "FAIL: an unknown option printed to standard output" >&2; failures=$((failures + 1)); }
 run 2 -- -platform && expect "$err" "Missing value" "a missing value"
-run 2 -- leftover && expect "$err" "unexpected argument 'leftover'" "a stray argument"
+run 2 -- saved.json leftover && expect "$err" "unexpected argument 'leftover'" "a stray argument"
 
 run 1 -- && expect "$err" "no display found" "no display" && one_line "$err" "no display"
 run 1 QT_QPA_PLATFORM=xcb -- && expect "$err" "no display found" "xcb chosen, no display"

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{{QStringLiteral("--fullscreen")}, "Unknown option 'fullscreen'"},
                       Refusal{{QStringLiteral("-q")}, "Unknown option 'q'"},
                       Refusal{{QStringLiteral("-platform")}, "Missing value after '-platform'"},
-                      Refusal{{QStringLiteral("game.sav")}, "unexpected argument 'game.sav'"},
+                      Refusal{{QStringLiteral("a.json"), QStringLiteral("b.json")},
+                              "unexpected argument 'b.json'"},
                       Refusal{{QStringLiteral("--version=2")}, "Unexpected value after '--version'"}));
 
 struct Plan {

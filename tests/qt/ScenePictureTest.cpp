@@ -33,7 +33,7 @@ class ScenePictureTest : public ::testing::Test {
         form->Loaded();
         return form;
     }
-    const QImage& Paint(const TForm& form, qreal scale) {
+    const QImage& Paint(TForm& form, qreal scale) {
         return picture.Paint(form, raster, scale, host.Text());
     }
 };

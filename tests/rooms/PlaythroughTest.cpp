@@ -2,11 +2,14 @@
 // player would: clicks in the rooms, the HUD and THINGS. Each is played in
 // Russian and in English: the player reads every message in the language
 // of the game, while the game holds its source texts and keys alike.
+#include "game/SaveGame.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -273,6 +276,31 @@ TEST_P(Playthrough, TheShopEndingLeftByTheCloseBox) {
 
 TEST_P(Playthrough, TheEscape) {
     ASSERT_NO_FATAL_FAILURE(PrepareTheCoderAndTheCard());
+    const std::string code = ReadTheCode();
+    ASSERT_FALSE(code.empty());
+    FlyAway(code);
+}
+
+// Saved in one language, loaded after a restart in the other: the saved game
+// holds the source texts, so it plays on and speaks the new language.
+TEST_P(Playthrough, TheEscapeGoesOnInTheOtherLanguageAfterALoad) {
+    ASSERT_NO_FATAL_FAILURE(PrepareTheCoderAndTheCard());
+    const std::string saved = game::SaveGame(*game);
+    const std::string other = GetParam().code == "ru" ? "en" : "ru";
+    host.SetLanguage(other);
+    EXPECT_EQ(game::SaveGame(*game), saved) << "a saved game does not depend on the language";
+
+    SpeakIn(other);
+    game = std::make_unique<game::Game>(host);
+    game->Run();
+    const game::LoadResult loaded = game::LoadGame(*game, saved);
+    ASSERT_TRUE(loaded) << loaded.Error;
+    player.MoveOver(THINGS(), "Thing4");
+    host.TakeDrawnTexts();
+    testing_host::Render(THINGS());
+    const std::vector<std::string> drawn = host.TakeDrawnTexts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), Shown("Заряженный кодировщик")), drawn.end());
+
     const std::string code = ReadTheCode();
     ASSERT_FALSE(code.empty());
     FlyAway(code);

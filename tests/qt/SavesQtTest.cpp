@@ -1,0 +1,175 @@
+// Saved games under the real host: the keys in any window, the file
+// dialog, the message that confirms, and the autosave after input.
+#include "MessageBoxes.h"
+#include "game/Game.h"
+#include "game/Inv.h"
+#include "game/SaveGame.h"
+#include "inventory/ThingBox.h"
+#include "shell/qt/CommandLine.h"
+#include "shell/qt/QtHost.h"
+#include "shell/qt/QtSaves.h"
+#include "shell/vcl/Form.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using qt_test::AnswerNextMessageBox;
+
+// The data folder of a test of its own, set before the game starts.
+struct DataHome {
+    fs::path folder;
+    DataHome() {
+        folder = fs::path(::testing::TempDir()) /
+                 ("saves-qt-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    }
+    ~DataHome() { fs::remove_all(folder); }
+};
+
+class SavesQt : public ::testing::Test {
+  protected:
+    void SetUp() override { game.HUD().Show(); }
+
+    QWidget* Window(const vcl::TForm& form) const { return host.WindowOf(form); }
+    void Press(const vcl::TForm& form, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(Window(form), Qt::Key(key), mods);
+    }
+    // Presses the key and answers the message box it opens.
+    QString PressAndRead(const vcl::TForm& form, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QString text;
+        AnswerNextMessageBox(text);
+        Press(form, key, mods);
+        return text;
+    }
+    void ToRoom3() { QTest::mouseClick(Window(game.HUD()), Qt::LeftButton, {}, QPoint(280 + 37, 16 + 16)); }
+
+    DataHome home;
+    qthost::QtHost host;
+    game::Game game{host};
+    qthost::SavedGames saves{host, game};
+};
+
+TEST_F(SavesQt, F5SavesAndF9LoadsInAnyWindow) {
+    EXPECT_EQ(PressAndRead(*game.Room(1), Qt::Key_F5), QStringLiteral("Игра сохранена. F9 вернёт её."));
+    ASSERT_TRUE(fs::exists(game::QuickSaveFile()));
+    ToRoom3();
+    ASSERT_TRUE(game.Room(3)->Visible());
+    Press(game.THINGS(), Qt::Key_F9);
+    EXPECT_TRUE(game.Room(1)->Visible());
+    EXPECT_FALSE(game.Room(3)->Visible());
+    EXPECT_TRUE(Window(*game.Room(1))->isVisible());
+    EXPECT_FALSE(Window(*game.Room(3))->isVisible());
+    EXPECT_EQ(game.HUD().Tag, 1);
+}
+
+TEST_F(SavesQt, F9WithNothingSavedSaysSo) {
+    const QString text = PressAndRead(game.HUD(), Qt::Key_F9);
+    EXPECT_TRUE(text.contains(QStringLiteral("F5"))) << text.toStdString();
+    EXPECT_TRUE(game.Room(1)->Visible());
+}
+
+TEST_F(SavesQt, NamedFilesGoThroughTheDialog) {
+    const fs::path named = home.folder / "before the dump.json";
+    std::optional<qthost::SavedGames::Purpose> asked;
+    saves.ChooseFile = [&](QWidget*, qthost::SavedGames::Purpose purpose) {
+        asked = purpose;
+        return QString::fromStdString(named.string());
+    };
+    EXPECT_EQ(PressAndRead(*game.Room(1), Qt::Key_S, Qt::ControlModifier),
+              QStringLiteral("Игра сохранена в файл «before the dump.json»."));
+    EXPECT_EQ(asked, qthost::SavedGames::Purpose::Save);
+    ASSERT_TRUE(fs::exists(named));
+    ToRoom3();
+    Press(*game.Room(3), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(asked, qthost::SavedGames::Purpose::Load);
+    EXPECT_TRUE(game.Room(1)->Visible());
+    EXPECT_FALSE(game.Room(3)->Visible());
+
+    saves.ChooseFile = [](QWidget*, qthost::SavedGames::Purpose) { return QString(); }; // cancelled
+    Press(*game.Room(1), Qt::Key_S, Qt::ControlModifier);
+    Press(*game.Room(1), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(game.Room(1)->Visible());
+}
+
+TEST_F(SavesQt, ABadFileIsOneMessageAndTheGameGoesOn) {
+    const fs::path bad = home.folder / "bad.json";
+    fs::create_directories(home.folder);
+    std::ofstream(bad) << "{\"format\": \"sector-one saved game\", \"formatVersion\": 7}";
+    saves.ChooseFile = [&](QWidget*, qthost::SavedGames::Purpose) {
+        return QString::fromStdString(bad.string());
+    };
+    ToRoom3();
+    QCoreApplication::processEvents(); // the windows settle where they go
+    const std::string before = game::SaveGame(game);
+    const QString text = PressAndRead(game.HUD(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Сохранённая игра не загружена:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("более новой версией"))) << text.toStdString();
+    EXPECT_EQ(game::SaveGame(game), before);
+}
+
+TEST_F(SavesQt, LeavingARoomWritesTheAutosave) {
+    EXPECT_FALSE(fs::exists(game::AutosaveFile()));
+    ToRoom3();
+    ASSERT_TRUE(fs::exists(game::AutosaveFile()));
+    qthost::QtHost otherHost;
+    game::Game resumed(otherHost);
+    qthost::SavedGames other(otherHost, resumed);
+    other.Resume();
+    EXPECT_TRUE(resumed.Room(3)->Visible());
+    EXPECT_FALSE(resumed.Room(1)->Visible());
+}
+
+TEST_F(SavesQt, AMovedWindowComesBackToItsPlace) {
+    QWidget* room = Window(*game.Room(1));
+    room->move(40, 50);
+    PressAndRead(*game.Room(1), Qt::Key_F5);
+    room->move(200, 210);
+    Press(*game.Room(1), Qt::Key_F9);
+    EXPECT_EQ(room->pos(), QPoint(40, 50));
+}
+
+TEST_F(SavesQt, ClosingTheHudWritesTheAutosave) {
+    Window(game.HUD())->close();
+    EXPECT_TRUE(game.Application().Terminated());
+    EXPECT_TRUE(fs::exists(game::AutosaveFile()));
+}
+
+TEST(SavesQtStart, TheCommandLineNamesAFileOrResumes) {
+    const auto parse = [](QStringList arguments) {
+        arguments.prepend(QStringLiteral("sector-one"));
+        return qthost::ParseCommandLine(arguments);
+    };
+    EXPECT_FALSE(parse({}).options.resume);
+    EXPECT_TRUE(parse({}).options.savedGame.isEmpty());
+    EXPECT_TRUE(parse({QStringLiteral("--continue")}).options.resume);
+    EXPECT_EQ(parse({QStringLiteral("my game.json")}).options.savedGame, QStringLiteral("my game.json"));
+    EXPECT_EQ(parse({QStringLiteral("--continue"), QStringLiteral("a.json")}).exitStatus, qthost::kExitUsage);
+    EXPECT_EQ(parse({QStringLiteral("a.json"), QStringLiteral("b.json")}).exitStatus, qthost::kExitUsage);
+    EXPECT_TRUE(parse({QStringLiteral("--help")}).output.contains(QStringLiteral("--continue")));
+}
+
+TEST(SavesQtStart, ABadFileOnTheCommandLineLeavesANewGame) {
+    DataHome home;
+    qthost::QtHost host;
+    game::Game game(host);
+    qthost::SavedGames saves(host, game);
+    saves.Resume(); // nothing saved yet: a new game, said nothing
+    QString text;
+    AnswerNextMessageBox(text);
+    EXPECT_FALSE(saves.StartWith(QString::fromStdString((home.folder / "missing.json").string())));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Начинается новая игра."))) << text.toStdString();
+    EXPECT_TRUE(game.Room(1)->Visible());
+}
+
+} // namespace
