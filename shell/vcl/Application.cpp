@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
 
 namespace vcl {
 
@@ -43,14 +42,28 @@ void TApplication::ShowMessage(const std::string& text) {
     host_.ShowMessage(Translate(text));
 }
 
-void TApplication::ShowMessage(const std::string& text, const std::string& argument) {
-    static constexpr std::string_view kPlaceholder = "%1";
-    std::string shown = Translate(text);
-    for (auto at = shown.find(kPlaceholder); at != std::string::npos;
-         at = shown.find(kPlaceholder, at + argument.size()))
-        shown.replace(at, kPlaceholder.size(), argument);
+void TApplication::ShowMessage(const std::string& text, const std::vector<std::string>& arguments) {
+    const std::string shown = Format(text, arguments);
     EndCaptures();
     host_.ShowMessage(shown);
+}
+
+std::string TApplication::Format(const std::string& text, const std::vector<std::string>& arguments) const {
+    return Substitute(Translate(text), arguments);
+}
+
+std::string Substitute(const std::string& text, const std::vector<std::string>& values) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t n = at + 1 < text.size() ? std::size_t(text[at + 1] - '1') : values.size();
+        if (text[at] == '%' && n < values.size() && n < 9) {
+            out += values[n];
+            ++at;
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
 }
 
 std::string TApplication::InputBox(const std::string& caption, const std::string& prompt,

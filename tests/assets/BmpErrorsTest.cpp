@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,10 +94,16 @@ TEST(UndamagedPicture, DecodesAndEncodesBackToTheSameBytes) {
         const vcl::Bitmap bmp = vcl::DecodeBmp(f.Bytes, std::string(f.Name));
         const Bytes again = vcl::EncodeBmp(bmp);
         EXPECT_TRUE(std::equal(again.begin(), again.end(), f.Bytes.begin(), f.Bytes.end())) << f.Name;
+        // The copy of the headers kept apart is the file's own.
+        ASSERT_EQ(f.Head.size(), std::min(assets::kHeadSize, f.Bytes.size())) << f.Name;
+        EXPECT_TRUE(std::equal(f.Head.begin(), f.Head.end(), f.Bytes.begin())) << f.Name;
+        const vcl::TPicture lazy = vcl::LazyBmp(f.Bytes, std::string(f.Name), f.Head);
+        EXPECT_EQ(lazy.Width(), bmp.Width) << f.Name;
+        EXPECT_EQ(lazy.Height(), bmp.Height) << f.Name;
     }
 }
 
-TEST(LazyPicture, KnowsItsSizeBeforeDecodingAndDecodesOnceForAllCopies) {
+TEST(LazyPicture, KnowsItsSizeBeforeDecodingAndKeepsWhatDataDecodedForAllCopies) {
     const Bytes file = Original("P22");
     const vcl::Bitmap eager = vcl::DecodeBmp(file, "P22");
     const vcl::TPicture picture = vcl::LazyBmp(file, "P22");
@@ -105,6 +112,11 @@ TEST(LazyPicture, KnowsItsSizeBeforeDecodingAndDecodesOnceForAllCopies) {
     EXPECT_EQ(picture.Width(), eager.Width);
     EXPECT_EQ(picture.Height(), eager.Height);
     EXPECT_EQ(picture.Name(), "P22");
+
+    const auto once = picture.Pixels(); // decoded for one use, not kept
+    ASSERT_NE(once, nullptr);
+    EXPECT_EQ(once->Index, eager.Index);
+    EXPECT_FALSE(picture.Decoded());
 
     const vcl::Bitmap* pixels = copy.Data();
     ASSERT_NE(pixels, nullptr);

@@ -37,6 +37,7 @@ appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$stage/
 # The entries agree on the game's id, executable and icon.
 grep -qx "Exec=sector-one" "$root/share/applications/$id.desktop" || fail "the menu entry does not start sector-one"
 grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "the menu entry names another icon"
+grep -qx "Exec=sector-one --continue" "$root/share/applications/$id.desktop" || fail "the menu entry cannot resume the last game"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the software-centre entry names another menu entry"
 zcat "$root/share/man/man6/sector-one.6.gz" | grep -q '^\.TH SECTOR-ONE 6' || fail "the manual page is not in section 6"

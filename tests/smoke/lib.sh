@@ -7,6 +7,9 @@ XVFB_PID=""
 WM_PID=""
 WM_CONFIG=""
 BOUND=${BOUND:-60} # seconds to wait for any one condition
+# The game saves itself as it is played: into a folder of the test's own.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
 
 # Stops what the test started and waits until each process is gone, so the
 # next test finds its display free.
@@ -18,6 +21,7 @@ cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     [ -z "$WM_CONFIG" ] || rm -f "$WM_CONFIG"
+    rm -rf "$XDG_DATA_HOME"
 }
 trap cleanup EXIT
 
@@ -67,8 +71,9 @@ XML
     wait_for "the window manager" wmctrl -m
 }
 
+# start_game PROGRAM [ARGUMENT...]
 start_game() {
-    env -u QT_QPA_PLATFORM "$1" &
+    env -u QT_QPA_PLATFORM "$@" &
     GAME_PID=$!
 }
 

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The real program saves as it is played: leaving a room writes the
+# autosave, F5 the quick save; --continue and a FILE start from them.
+source "$(dirname "$0")/lib.sh"
+start_display
+saves="$XDG_DATA_HOME/sector-one"
+
+start_game "$1"
+wait_for "window HUD" is_visible HUD
+wait_for "window Room1" is_visible Room1
+click_at HUD 317 32 # ">>": room 1 to room 3
+wait_for "Room3" is_visible Room3
+wait_for "the autosave" test -s "$saves/autosave.json"
+xdotool key --window "$(window_id Room3)" F5
+answer_message
+[ -s "$saves/quicksave.json" ] || fail "F5 wrote no quick save"
+click_at HUD 180 32 # "BACK": room 3 to room 7
+wait_for "Room7" is_visible Room7
+wmctrl -i -c "$(window_id HUD)"
+expect_exit_status 0
+ls "$saves" | grep -v '\.json$' && fail "a temporary file was left behind"
+
+start_game "$1" --continue
+wait_for "Room7 resumed" is_visible Room7
+is_hidden Room1 || fail "--continue showed room 1 as well"
+wmctrl -i -c "$(window_id HUD)"
+expect_exit_status 0
+
+start_game "$1" "$saves/quicksave.json"
+wait_for "Room3 from the quick save" is_visible Room3
+is_hidden Room1 || fail "the saved game showed room 1 as well"
+wmctrl -i -c "$(window_id HUD)"
+expect_exit_status 0
+echo "smoke: saved game passed"
