@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the platform layer
 # and the game on the headless host, the Qt host off screen, and smoke tests
-# of the real program under Xvfb. The benchmark: build/bench/render_bench.
+# of the real program under Xvfb. Then the whole suite again, built with
+# the address and undefined-behaviour sanitizers in build-asan/.
+# The benchmark: build/bench/render_bench.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
+bash scripts/test-sanitized.sh

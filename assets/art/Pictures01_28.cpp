@@ -35,17 +35,12 @@ void Lettering(Canvas& c, const Plane& face, const QString& letters, QRectF band
     }
 }
 
-// A box of a building seen from a little to its left and above: its front,
-// its right side and its roof, the depth going up and to the right.
-struct Box {
-    Plane Front, Side, Roof;
-};
-
-Box DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, QPoint depth, QRgb front, QRgb side, QRgb roof,
-            int edge = 2) {
-    const QPointF tl = topLeft, br = bottomRight, tr(br.x(), tl.y()), bl(tl.x(), br.y()), d = depth;
-    const Box box{Quad(tl, tr, br, bl), Quad(tr, tr + d, br + d, br), Quad(tl + d, tr + d, tr, tl)};
-    Wall(c, box.Roof, roof, edge);
+// A box of a building in the one oblique projection, each face in a paint of
+// its own (unlike DrawObliqueBox, whose faces follow the palette's pairs).
+BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRgb front, QRgb side, QRgb roof,
+                 int edge = 2) {
+    const BoxFaces box = ObliqueBox(QRectF(topLeft, bottomRight), depth);
+    Wall(c, box.Top, roof, edge);
     if (side == front)
         InShadow(c, box.Side, side, edge); // the same paint, out of the light
     else
@@ -158,7 +153,7 @@ void DrawP02(Canvas& c) {
 // The spare-parts shop: bright green, the blue sign, a door edged in black.
 void DrawP03(Canvas& c) {
     // Room 7 draws the shop at a third of its size: edges are 4 pixels.
-    const Box shop = DrawBox(c, {20, 72}, {300, 318}, {36, -22}, Lime, Green, Green, 4);
+    const BoxFaces shop = DrawBox(c, {20, 72}, {300, 318}, 36, Lime, Green, Green, 4);
     // Sign board and the word.
     c.Rect(QRect(30, 86, 260, 70), Lime, Black, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
@@ -232,7 +227,7 @@ void DrawP09(Canvas& c) {
 
 // The snack bar: an olive building, its sign and its trapezoid door.
 void DrawP07(Canvas& c) {
-    const Box bar = DrawBox(c, {40, 92}, {470, 346}, {48, -32}, Olive, Olive, Grey);
+    const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Grey);
     // Sign board with dark red letters.
     c.Rect(QRect(56, 106, 398, 76), Yellow, Black, 2);
     Lettering(c, bar.Front, QStringLiteral("ЗАКУСОЧНАЯ"), QRectF(0.05, 0.07, 0.9, 0.22), Maroon, 0.12);
@@ -316,7 +311,7 @@ void DrawP16(Canvas& c) {
 
 // The armoury: a dark green building daubed "WAR", its yellow door.
 void DrawP17(Canvas& c) {
-    const Box armoury = DrawBox(c, {8, 84}, {198, 306}, {56, -38}, Green, Green, Grey);
+    const BoxFaces armoury = DrawBox(c, {8, 84}, {198, 306}, 56, Green, Green, Grey);
     // Daubed letters with paint running down.
     const QPolygonF daub{QPointF(20, 104), QPointF(186, 96), QPointF(190, 158), QPointF(24, 166)};
     c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::NarrowBold);

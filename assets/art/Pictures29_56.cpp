@@ -42,23 +42,6 @@ QPainterPath Area(const QPolygonF& points) {
     return path;
 }
 
-// A stick figure's limb or body: a thick round-ended line edged in black.
-void Stick(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int width) {
-    c.Bar(QPolygon(QList<QPoint>(points)), colour, width);
-}
-
-// A head seen from the front: a disc with two eyes and a straight mouth.
-void FrontHead(Canvas& c, QRect bounds, QRgb colour, int eye) {
-    c.Ellipse(bounds, colour, Black, 2);
-    const QPoint mid = bounds.center();
-    const int apart = bounds.width() / 5, eyeY = mid.y() - bounds.height() / 8;
-    for (int side : {-1, 1})
-        c.Rect(QRect(mid.x() + side * apart - eye / 2, eyeY - eye / 2, eye, eye + eye / 2), Black,
-               std::nullopt);
-    c.Line({mid.x() - apart, mid.y() + bounds.height() / 4}, {mid.x() + apart, mid.y() + bounds.height() / 4},
-           Black, 2);
-}
-
 // A head lying face up: a disc whose eyes sit on its upper rim.
 void HeadUp(Canvas& c, QPoint centre, int radius, QRgb colour) {
     c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
@@ -278,47 +261,55 @@ void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QP
 // arms hanging or flung up, in an 88 x 303 frame. Its colours are the body's
 // and the chest plate's, so that P50 can recolour them.
 void BoxFigure(Canvas& c, QRgb body, QRgb plate, bool armsUp = false) {
-    Stick(c, {{38, 176}, {32, 288}, {18, 292}}, body, 8); // legs
-    Stick(c, {{50, 176}, {56, 288}, {70, 292}}, body, 8);
-    if (armsUp) {
-        Stick(c, {{32, 64}, {6, 40}, {0, -6}}, body, 7);
-        Stick(c, {{56, 64}, {84, 44}, {96, 4}}, body, 7);
-    } else {
-        Stick(c, {{32, 64}, {16, 122}, {12, 176}}, body, 7);
-        Stick(c, {{56, 64}, {72, 122}, {76, 176}}, body, 7);
-    }
-    Stick(c, {{44, 40}, {44, 58}}, body, 7); // neck
+    Figure figure;
+    figure
+        .Limb({{38, 176}, {32, 288}, {18, 292}}, 8) // legs
+        .Limb({{50, 176}, {56, 288}, {70, 292}}, 8)
+        .Limb({{44, 40}, {44, 58}}); // neck
+    if (armsUp)
+        figure.Limb({{32, 64}, {6, 40}, {0, -6}}).Limb({{56, 64}, {84, 44}, {96, 4}});
+    else
+        figure.Limb({{32, 64}, {16, 122}, {12, 176}}).Limb({{56, 64}, {72, 122}, {76, 176}});
+    figure.Draw(c, body, kEdge);
     c.Rect(QRect(30, 56, 28, 126), body, Black, 2);
     c.Rect(QRect(35, 70, 18, 32), plate, Black);
     for (int y : {112, 124, 136})
         c.Line({35, y}, {52, y}, Black, 1);
-    FrontHead(c, QRect(22, 4, 44, 44), body, 5);
+    FigureHead(c, {44, 26}, 22, body, {.Lit = false});
 }
 
 } // namespace
 
 // The dark red man lying on his back, arms and legs flung wide, his can beside him.
 void DrawP29(Canvas& c) {
-    Stick(c, {{92, 64}, {128, 34}, {156, 14}}, Maroon, 6); // legs spread
-    Stick(c, {{92, 66}, {130, 86}, {160, 104}}, Maroon, 6);
-    Stick(c, {{156, 14}, {164, 4}}, Maroon, 4);
-    Stick(c, {{160, 104}, {166, 94}}, Maroon, 4);
-    Stick(c, {{50, 62}, {62, 30}, {64, 6}}, Maroon, 5); // arms spread
-    Stick(c, {{50, 64}, {64, 92}, {72, 108}}, Maroon, 5);
-    Stick(c, {{40, 62}, {94, 65}}, Maroon, 7); // body
+    Figure()
+        .Limb({{92, 64}, {128, 34}, {156, 14}}, 6) // legs spread
+        .Limb({{92, 66}, {130, 86}, {160, 104}}, 6)
+        .Limb({{156, 14}, {164, 4}}, 4)
+        .Limb({{160, 104}, {166, 94}}, 4)
+        .Limb({{50, 62}, {62, 30}, {64, 6}}, 5) // arms spread
+        .Limb({{50, 64}, {64, 92}, {72, 108}}, 5)
+        .Limb({{40, 62}, {94, 65}}, 7) // body
+        .Hand({64, 8}, 4)
+        .Hand({72, 108}, 4)
+        .Draw(c, Maroon, kEdge);
     HeadUp(c, {24, 60}, 18, Maroon);
     DrinkCan(c, {112, 100}, 12, 26, 15);
 }
 
 // The blue man on his back, holding his can up over his face.
 void DrawP30(Canvas& c) {
-    Stick(c, {{110, 70}, {62, 72}, {14, 74}}, Blue, 6); // legs
-    Stick(c, {{110, 72}, {70, 80}, {20, 84}}, Blue, 6);
-    Stick(c, {{14, 74}, {8, 64}}, Blue, 4);
-    Stick(c, {{20, 84}, {12, 76}}, Blue, 4);
-    Stick(c, {{108, 71}, {176, 68}}, Blue, 7);            // body
-    Stick(c, {{170, 68}, {140, 80}, {118, 82}}, Blue, 5); // arm on the ground
-    Stick(c, {{170, 66}, {160, 44}, {176, 26}}, Blue, 5); // arm holding the can
+    Figure()
+        .Limb({{110, 70}, {62, 72}, {14, 74}}, 6) // legs
+        .Limb({{110, 72}, {70, 80}, {20, 84}}, 6)
+        .Limb({{14, 74}, {8, 64}}, 4)
+        .Limb({{20, 84}, {12, 76}}, 4)
+        .Limb({{108, 71}, {176, 68}}, 7)            // body
+        .Limb({{170, 68}, {140, 80}, {118, 82}}, 5) // arm on the ground
+        .Limb({{170, 66}, {160, 44}, {176, 26}}, 5) // arm holding the can
+        .Hand({118, 82}, 4)
+        .Hand({176, 26}, 4)
+        .Draw(c, Blue, kEdge);
     HeadUp(c, {200, 64}, 20, Blue);
     DrinkCan(c, {186, 18}, -30, 30, 17);
 }
@@ -603,9 +594,9 @@ void DrawP45(Canvas& c) {
     c.Path(body, Purple, Black, 2);
     c.Rect(QRect(16, 1, 16, 4), Black, std::nullopt); // the card slot
     c.Rect(QRect(9, 9, 30, 14), Aqua, Black, 2);
-    c.Line({12, 16}, {18, 13}, Teal, 1);
-    c.Line({18, 13}, {24, 19}, Teal, 1);
-    c.Line({24, 19}, {34, 12}, Teal, 1);
+    c.Line({12, 16}, {18, 13}, Navy, 2);
+    c.Line({18, 13}, {24, 19}, Navy, 2);
+    c.Line({24, 19}, {34, 12}, Navy, 2);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             c.Rect(QRect(10 + col * 10, 28 + row * 8, 7, 5), col == 2 && row == 2 ? Red : Silver, Black);
@@ -629,12 +620,16 @@ void DrawP46(Canvas& c) {
 // The green shopkeeper, facing us with his hands on his hips. Green is his
 // alone, so that P49 can make him red.
 void DrawP47(Canvas& c) {
-    Stick(c, {{44, 168}, {26, 268}, {10, 271}}, Green, 8); // legs
-    Stick(c, {{44, 168}, {62, 268}, {78, 271}}, Green, 8);
-    Stick(c, {{44, 74}, {44, 170}}, Green, 9);            // body
-    Stick(c, {{44, 96}, {10, 126}, {36, 160}}, Green, 7); // arms akimbo
-    Stick(c, {{44, 96}, {78, 126}, {52, 160}}, Green, 7);
-    FrontHead(c, QRect(6, 2, 76, 76), Green, 7);
+    Figure()
+        .Limb({{44, 168}, {26, 268}, {10, 271}}, 8) // legs
+        .Limb({{44, 168}, {62, 268}, {78, 271}}, 8)
+        .Limb({{44, 74}, {44, 170}}, 9)            // body
+        .Limb({{44, 96}, {10, 126}, {36, 160}}, 7) // arms akimbo
+        .Limb({{44, 96}, {78, 126}, {52, 160}}, 7)
+        .Hand({36, 160}, 5)
+        .Hand({52, 160}, 5)
+        .Draw(c, Green, kEdge);
+    FigureHead(c, {44, 40}, 38, Green, {.Lit = false});
 }
 
 void DrawP48(Canvas& c) {
@@ -768,8 +763,8 @@ void DrawP55(Canvas& c) {
         c.Line({ball.left() + 8, ball.top() + 13}, {ball.left() + 13, ball.top() + 9}, Red, 1);
     }
     // Glints on the film.
-    c.Line({16, 12}, {26, 9}, White, 2);
-    c.Line({50, 44}, {56, 41}, White, 2);
+    c.Line({16, 12}, {26, 9}, Silver, 2);
+    c.Line({50, 44}, {56, 41}, Silver, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 

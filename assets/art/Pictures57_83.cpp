@@ -19,18 +19,6 @@ void Stroke(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int wi
     c.Bar(Points(points), colour, width);
 }
 
-// A round head whose two eyes and mouth look the way the figure faces (+1 right, -1 left).
-void RoundHead(Canvas& c, QPoint centre, int radius, QRgb colour, int facing) {
-    c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
-    const int eye = std::max(2, radius / 5);
-    for (int dx : {radius / 5, radius / 2 + 2})
-        c.Rect(QRect(centre.x() + facing * dx - eye / 2, centre.y() - radius / 4, eye, eye + 1), Black,
-               std::nullopt);
-    const int mouth = centre.x() + facing * radius / 3;
-    c.Line({mouth - radius / 6, centre.y() + radius * 2 / 5},
-           {mouth + radius / 6, centre.y() + radius * 2 / 5}, Black, std::max(2, radius / 12));
-}
-
 // A spark: a small star of crossed strokes, edged when it must show on its own colour.
 void Star(Canvas& c, QPoint at, int size, QRgb colour, bool edged = false) {
     const int d = std::max(1, size - 2);
@@ -72,6 +60,8 @@ constexpr std::array<QPoint, 5> kHull{{{8, 26}, {250, 26}, {322, 64}, {30, 176},
 constexpr std::array<QPoint, 4> kFin{{{16, 27}, {72, 27}, {40, 4}, {14, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
+constexpr std::array<QPoint, 4> kBelly{{{0, 140}, {236, 112}, {30, 180}, {0, 180}}};
+constexpr std::array<QPoint, 3> kNoseBelly{{{236, 112}, {322, 64}, {230, 99}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
 constexpr std::array<QPointF, 4> kFlank{{{58, 90}, {180, 88}, {176, 114}, {60, 128}}};
@@ -99,7 +89,12 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Rect(QRect(1, y, 10, 26), Grey, Black);
     c.Polygon(OnWedge(kFin, w), look.Body, Black, 2);
     c.Polygon(hull, look.Body, Black, 2);
+    // The belly turns from the light: its paint checkered with black, so
+    // that recoloured copies keep their shading.
+    Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
     c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
+    Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
+    c.Outline(OnWedge(kNose, w), Black, 2);
     if (look.HullRules) {
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
@@ -252,9 +247,7 @@ void DrawP57(Canvas& c) {
 
 // A grey box with an angry face.
 void DrawP58(Canvas& c) {
-    c.Polygon({{3, 24}, {16, 6}, {63, 6}, {50, 24}}, Silver, Black, 2);
-    c.Polygon({{50, 24}, {63, 6}, {63, 78}, {50, 96}}, Grey, Black, 2);
-    c.Rect(QRect(3, 24, 48, 73), Grey, Black, 2);
+    DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
     // Brows slant down towards the nose; the eyes are red wedges under them.
     c.Line({8, 36}, {23, 45}, Black, 4);
     c.Line({45, 36}, {30, 45}, Black, 4);
@@ -464,15 +457,17 @@ void DrawP67(Canvas& c) {
     c.Rect(QRect(106, 256, 38, 16), Black, std::nullopt);
     c.Polygon({{52, 84}, {142, 84}, {150, 110}, {138, 200}, {56, 200}, {44, 110}}, Red, Black, 2);
     c.Rect(QRect(56, 176, 82, 10), Black, std::nullopt); // belt
-    RoundHead(c, {96, 46}, 34, Red, 1);
+    FigureHead(c, {96, 46}, 34, Red, {.Facing = 1, .Lit = false});
     // The gun, stock low on the left, barrel up to the right.
     c.Polygon({{30, 208}, {42, 190}, {60, 200}, {48, 220}}, Black, std::nullopt);
     Stroke(c, {{46, 202}, {140, 112}}, Black, 14);
     Stroke(c, {{136, 116}, {160, 92}}, Black, 6);
     Stroke(c, {{100, 150}, {114, 170}}, Black, 8); // magazine
     c.Line({60, 192}, {134, 120}, Grey, 1);
-    Stroke(c, {{56, 96}, {38, 150}, {72, 178}}, Red, 16); // arms
-    Stroke(c, {{138, 96}, {150, 124}, {122, 132}}, Red, 16);
+    Figure()
+        .Limb({{56, 96}, {38, 150}, {72, 178}}, 16) // arms
+        .Limb({{138, 96}, {150, 124}, {122, 132}}, 16)
+        .Draw(c, Red, kEdge);
 }
 
 Derivation DeriveP68() {
@@ -526,14 +521,7 @@ void DrawP71(Canvas& c) {
         .Hand({26, 152})
         .Draw(c, Red);
     HeldGun(c, {26, 160}, {0, 1});
-    {
-        QPainter& p = c.Painter();
-        p.save();
-        p.translate(48, 44);
-        p.rotate(14);
-        RoundHead(c, {0, 0}, 32, Red, 1);
-        p.restore();
-    }
+    FigureHead(c, {48, 44}, 34, Red, {.Facing = 1, .Degrees = 14, .Lit = false});
     Figure()
         .Limb({{54, 88}, {86, 60}, {88, 30}}) // arm up, its forearm over the crown
         .Limb({{88, 30}, {40, 8}})
@@ -548,12 +536,18 @@ void DrawP71(Canvas& c) {
 // on the ground before it.
 void DrawP72(Canvas& c) {
     HeldGun(c, {66, 112}, {-1, 0});
-    Stroke(c, {{120, 102}, {80, 76}, {100, 118}, {82, 120}}, Green, 7); // legs
-    Stroke(c, {{122, 104}, {90, 82}, {112, 118}, {94, 120}}, Green, 7);
-    Stroke(c, {{122, 102}, {100, 50}}, Green, 8);          // body
-    Stroke(c, {{100, 56}, {66, 80}, {50, 110}}, Green, 7); // hand on the gun
-    RoundHead(c, {80, 40}, 20, Green, -1);
-    Stroke(c, {{102, 52}, {108, 18}, {78, 12}}, Green, 7); // arm over the head
+    Figure()
+        .Limb({{120, 102}, {80, 76}, {100, 118}, {82, 120}}, 7) // legs
+        .Limb({{122, 104}, {90, 82}, {112, 118}, {94, 120}}, 7)
+        .Limb({{122, 102}, {100, 50}}, 8)          // body
+        .Limb({{100, 56}, {66, 80}, {50, 110}}, 7) // hand on the gun
+        .Hand({50, 110})
+        .Draw(c, Green, kEdge);
+    FigureHead(c, {80, 40}, 20, Green, {.Facing = -1, .Lit = false});
+    Figure()
+        .Limb({{102, 52}, {108, 18}, {78, 12}}, 7) // arm over the head
+        .Hand({78, 12})
+        .Draw(c, Green, kEdge);
 }
 
 // Window grids along the hangar wall: eight lines across, four down, no frame,

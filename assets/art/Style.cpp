@@ -143,8 +143,8 @@ Figure& Figure::Limb(std::initializer_list<QPoint> points, int width) {
     return *this;
 }
 
-Figure& Figure::Hand(QPoint at) {
-    const qreal r = limb_ * 0.8;
+Figure& Figure::Hand(QPoint at, qreal radius) {
+    const qreal r = radius > 0 ? radius : limb_ * 0.8;
     QPainterPath hand;
     hand.addEllipse(QPointF(at), r, r);
     shape_ = shape_.united(hand);
@@ -166,7 +166,7 @@ void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look
     p.rotate(look.Degrees);
     QPainterPath disc;
     disc.addEllipse(QPointF(0, 0), radius, radius);
-    Shaded(c, disc, colour, std::max(2, radius / 7), edge);
+    Shaded(c, disc, colour, look.Lit ? std::max(2, radius / 7) : 0, edge);
     const int eye = std::max(2, radius / 6), eyeY = -radius / 5;
     const std::array<int, 2> eyes =
         look.Facing == 0 ? std::array<int, 2>{-radius / 3, radius / 3}

@@ -63,7 +63,7 @@ class Figure {
   public:
     explicit Figure(int limb = 7) : limb_(limb) {}
     Figure& Limb(std::initializer_list<QPoint> points, int width = 0);
-    Figure& Hand(QPoint at);
+    Figure& Hand(QPoint at, qreal radius = 0); // by default a little wider than a limb
     Figure& Foot(QPoint heel, int facing);
     void Draw(Canvas& c, QRgb colour, int edge = 2) const;
 
@@ -78,6 +78,7 @@ struct HeadLook {
     int Facing = 0;
     qreal Degrees = 0;
     bool Dazed = false;
+    bool Lit = true; // flat for figures that other pictures recolour
 };
 void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look = {}, int edge = 2);
 
