@@ -68,7 +68,7 @@ void TRoom19::Image1Click(vcl::TComponent&) {
     }
     //: %1 is the card code, digits only
     Application().ShowMessage(GAME_TEXT("Game", "Вы увидели код карточки одного из космеров: \"%1\""),
-                              code.Caption());
+                              {code.Caption()});
 }
 
 void TRoom19::ThingClick(vcl::TComponent& Sender) {

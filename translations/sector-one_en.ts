@@ -250,5 +250,74 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <source>Перекодировка окончена.</source>
         <translation>Re-coding complete.</translation>
     </message>
+    <message>
+        <location filename="../shell/qt/QtSaves.cpp" line="+23"/>
+        <source>Начинается новая игра.</source>
+        <translation>A new game begins.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Игра продолжается как была.</source>
+        <translation>The game goes on as it was.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Сохранённые игры (*%1)</source>
+        <translation>Saved games (*%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Сохранить игру</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Загрузить игру</source>
+        <translation>Load game</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Игра сохранена. F9 вернёт её.</source>
+        <translation>Game saved. F9 brings it back.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Быстрого сохранения ещё нет: F5 сохраняет игру.</source>
+        <translation>There is no quick save yet: F5 saves the game.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Игра сохранена в файл «%1».</source>
+        <extracomment>%1 is the file&apos;s name</extracomment>
+        <translation>Game saved to the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Игра не сохранена:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>The game was not saved:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Сохранённая игра не загружена:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <extracomment>%1 says why, %2 what happens instead</extracomment>
+        <translation>The saved game was not loaded:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Автосохранение не удалось:<byte value="xd"/>
+%1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>The autosave failed:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,11 @@
 #include "shell/qt/QtSaves.h"
 
+#include "game/Texts.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtX11.h"
 #include "shell/vcl/Form.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kNewGame = "Начинается новая игра.";
-const std::string kGameGoesOn = "Игра продолжается как была.";
+const std::string kNewGame = GAME_TEXT("Game", "Начинается новая игра.");
+const std::string kGameGoesOn = GAME_TEXT("Game", "Игра продолжается как была.");
 
 std::string FileName(const fs::path& file) {
     return QFile::decodeName(QByteArray::fromStdString(file.filename().string())).toStdString();
@@ -32,11 +34,12 @@ fs::path ToPath(const QString& name) {
 QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
     const QString folder = QFile::decodeName(QByteArray::fromStdString(game::DataFolder().string()));
     QDir().mkpath(folder);
-    const QString filter =
-        QStringLiteral("Сохранённые игры (*%1)").arg(QString::fromUtf8(game::kSaveExtension));
+    const QString filter = QCoreApplication::translate("Game", "Сохранённые игры (*%1)")
+                               .arg(QString::fromUtf8(game::kSaveExtension));
     QFileDialog dialog(parent,
-                       purpose == SavedGames::Purpose::Save ? QStringLiteral("Сохранить игру")
-                                                            : QStringLiteral("Загрузить игру"),
+                       purpose == SavedGames::Purpose::Save
+                           ? QCoreApplication::translate("Game", "Сохранить игру")
+                           : QCoreApplication::translate("Game", "Загрузить игру"),
                        folder, filter);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (purpose == SavedGames::Purpose::Save) {
@@ -74,13 +77,13 @@ void SavedGames::Resume() {
 }
 
 void SavedGames::QuickSave() {
-    Save(game::QuickSaveFile(), "Игра сохранена. F9 вернёт её.");
+    Save(game::QuickSaveFile(), GAME_TEXT("Game", "Игра сохранена. F9 вернёт её."));
 }
 
 void SavedGames::QuickLoad() {
     std::error_code ec;
     if (!fs::exists(game::QuickSaveFile(), ec)) {
-        host_.ShowMessage("Быстрого сохранения ещё нет: F5 сохраняет игру.");
+        game_.Application().ShowMessage(GAME_TEXT("Game", "Быстрого сохранения ещё нет: F5 сохраняет игру."));
         return;
     }
     Load(game::QuickSaveFile(), kGameGoesOn);
@@ -90,7 +93,8 @@ void SavedGames::SaveAs(QWidget* parent) {
     const QString chosen = ChooseFile(parent, Purpose::Save);
     if (chosen.isEmpty()) return;
     const fs::path file = ToPath(chosen);
-    Save(file, "Игра сохранена в файл «" + FileName(file) + "».");
+    //: %1 is the file's name
+    Save(file, GAME_TEXT("Game", "Игра сохранена в файл «%1»."));
 }
 
 void SavedGames::LoadFrom(QWidget* parent) {
@@ -100,13 +104,21 @@ void SavedGames::LoadFrom(QWidget* parent) {
 
 void SavedGames::Save(const fs::path& file, const std::string& confirmation) {
     const game::FileResult saved = game::SaveGameToFile(game_, file);
-    host_.ShowMessage(saved ? confirmation : "Игра не сохранена:\r\n" + saved.Error);
+    vcl::TApplication& app = game_.Application();
+    if (saved)
+        app.ShowMessage(confirmation, {FileName(file)});
+    else
+        //: %1 says why
+        app.ShowMessage(GAME_TEXT("Game", "Игра не сохранена:\r\n%1"), {saved.Error});
 }
 
 bool SavedGames::Load(const fs::path& file, const std::string& consequence) {
     const game::LoadResult loaded = game::LoadGameFromFile(game_, file);
     if (!loaded) {
-        host_.ShowMessage("Сохранённая игра не загружена:\r\n" + loaded.Error + "\r\n\r\n" + consequence);
+        vcl::TApplication& app = game_.Application();
+        //: %1 says why, %2 what happens instead
+        app.ShowMessage(GAME_TEXT("Game", "Сохранённая игра не загружена:\r\n%1\r\n\r\n%2"),
+                        {loaded.Error, app.Translate(consequence)});
         return false;
     }
     autosaver_.Resync();
@@ -117,7 +129,8 @@ void SavedGames::AfterInput() {
     const game::FileResult r = autosaver_.AfterInput();
     if (r.Error.empty() || autosaveTrouble_) return;
     autosaveTrouble_ = true; // once is enough: the next room would say it again
-    host_.ShowMessage("Автосохранение не удалось:\r\n" + r.Error);
+    //: %1 says why
+    game_.Application().ShowMessage(GAME_TEXT("Game", "Автосохранение не удалось:\r\n%1"), {r.Error});
 }
 
 bool SavedGames::eventFilter(QObject* watched, QEvent* event) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
 
 namespace vcl {
 
@@ -43,12 +42,20 @@ void TApplication::ShowMessage(const std::string& text) {
     host_.ShowMessage(Translate(text));
 }
 
-void TApplication::ShowMessage(const std::string& text, const std::string& argument) {
-    static constexpr std::string_view kPlaceholder = "%1";
-    std::string shown = Translate(text);
-    for (auto at = shown.find(kPlaceholder); at != std::string::npos;
-         at = shown.find(kPlaceholder, at + argument.size()))
-        shown.replace(at, kPlaceholder.size(), argument);
+void TApplication::ShowMessage(const std::string& text, const std::vector<std::string>& arguments) {
+    // One pass, so an argument that holds "%2" stays as it is.
+    const std::string translated = Translate(text);
+    std::string shown;
+    for (std::size_t at = 0; at < translated.size(); ++at) {
+        const std::size_t n =
+            at + 1 < translated.size() ? std::size_t(translated[at + 1] - '1') : arguments.size();
+        if (translated[at] == '%' && n < arguments.size() && n < 9) {
+            shown += arguments[n];
+            ++at;
+        } else {
+            shown += translated[at];
+        }
+    }
     EndCaptures();
     host_.ShowMessage(shown);
 }

@@ -41,8 +41,9 @@ class TApplication {
 
     // The boxes take source texts and show them translated.
     void ShowMessage(const std::string& text);
-    // The translated text with each "%1" replaced by the argument.
-    void ShowMessage(const std::string& text, const std::string& argument);
+    // The translated text with "%1", "%2" … replaced by the arguments, which
+    // are shown as they are.
+    void ShowMessage(const std::string& text, const std::vector<std::string>& arguments);
     // The caption and the prompt are translated, the default text is not.
     std::string InputBox(const std::string& caption, const std::string& prompt,
                          const std::string& defaultText);

@@ -1,11 +1,14 @@
 // The language the real host speaks, chosen as the program chooses it: the
 // command line first, then the system's settings.
+#include "DataHome.h"
 #include "MessageBoxes.h"
 #include "game/Game.h"
+#include "game/SaveGame.h"
 #include "inventory/ThingBox.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/QtHost.h"
+#include "shell/qt/QtSaves.h"
 #include "shell/vcl/Form.h"
 
 #include <QAccessible>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <utility>
 
 namespace {
@@ -111,6 +115,31 @@ TEST(LanguageQt, ScreenReadersHearTranslatedItemNames) {
     EXPECT_EQ(spoken.count(QStringLiteral("Firecracker")), 2)
         << spoken.join(", ").toStdString(); // slot, status
     EXPECT_EQ(status.PanelText(), "Хлопушка");
+}
+
+// The saved games speak the player's language too; what the game reads from
+// the file and the file's name are shown as they are.
+TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
+    const qt_test::DataHome home;
+    l10n::Catalog translation("en");
+    translation.Install();
+    qthost::QtHost host;
+    game::Game game(host);
+    qthost::SavedGames saves(host, game);
+    QWidget* room = host.WindowOf(*game.Room(1));
+    const auto pressAndRead = [&](int key) {
+        QString text;
+        qt_test::AnswerNextMessageBox(text);
+        QTest::keyClick(room, Qt::Key(key));
+        return text;
+    };
+    EXPECT_EQ(pressAndRead(Qt::Key_F9), QStringLiteral("There is no quick save yet: F5 saves the game."));
+    EXPECT_EQ(pressAndRead(Qt::Key_F5), QStringLiteral("Game saved. F9 brings it back."));
+    std::ofstream(game::QuickSaveFile()) << "{";
+    const QString refused = pressAndRead(Qt::Key_F9);
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("The saved game was not loaded:\n")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith(QStringLiteral("\n\nThe game goes on as it was."))) << refused.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Saved games under the real host: the keys in any window, the file
 // dialog, the message that confirms, and the autosave after input.
+#include "DataHome.h"
 #include "MessageBoxes.h"
 #include "game/Game.h"
 #include "game/Inv.h"
@@ -24,18 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using qt_test::AnswerNextMessageBox;
-
-// The data folder of a test of its own, set before the game starts.
-struct DataHome {
-    fs::path folder;
-    DataHome() {
-        folder = fs::path(::testing::TempDir()) /
-                 ("saves-qt-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-    ~DataHome() { fs::remove_all(folder); }
-};
+using qt_test::DataHome;
 
 class SavesQt : public ::testing::Test {
   protected:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every text the game marks has a finished translation in every .ts file,
-# with the line breaks and the %1 of its source. lupdate reads the code
+# with the line breaks and the %1, %2 … of its source. lupdate reads the code
 # afresh into a copy of each file, so a text added or changed in the code
 # and not yet translated shows up here.
 # Usage: complete.sh LUPDATE TS_FILE... -- LUPDATE_ARGUMENT...
@@ -50,7 +50,8 @@ for ts in "${ts_files[@]}"; do
             else if (tag ~ /vanished|obsolete/) why = "no longer in the code (build the target update_translations)"
             else if (translation == "") why = "empty translation"
             else if (count(source, "\n") != count(translation, "\n")) why = "other line breaks than the source"
-            else if (count(source, "%1") != count(translation, "%1")) why = "%1 differs from the source"
+            else for (n = 1; n <= 9; n++)
+                if (count(source, "%" n) != count(translation, "%" n)) why = "%" n " differs from the source"
             if (why != "") { printf "%s: %s: %s\n", file, why, source; problems++ }
         }
         END { exit problems > 0 }
