@@ -16,7 +16,7 @@ class RoomWalk : public QObject {
     RoomWalk(qthost::QtHost& host, game::Game& game) : host_(host), game_(game) {}
 
     void Next() {
-        if (room_ > 1) game_.Room(room_)->Hide();
+        game_.Room(room_)->Hide(); // as a passage leaves a room
         if (++room_ > game::kRoomCount) return;
         vcl::TForm& form = *game_.Room(room_);
         form.Show();

@@ -23,6 +23,10 @@
 #include <QScreen>
 #include <QWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace qthost {
 namespace {
 
@@ -335,6 +339,9 @@ void QtHost::FormHidden(vcl::TForm& form) {
         // showing sizes and paints both again.
         w->MarkDirty();
         if (QBackingStore* store = w->backingStore()) store->resize(QSize(1, 1));
+#ifdef __GLIBC__
+        malloc_trim(0); // and hands what the room held back to the system
+#endif
     }
 }
 

@@ -55,7 +55,7 @@ QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
 } // namespace
 
 SavedGames::SavedGames(QtHost& host, game::Game& game, fs::path autosave)
-    : host_(host), game_(game), autosaver_(game, std::move(autosave)), ChooseFile(StandardDialog) {
+    : ChooseFile(StandardDialog), host_(host), game_(game), autosaver_(game, std::move(autosave)) {
     for (const vcl::TForm* form : game_.Windows())
         if (FormWindow* window = host_.WindowOf(*form)) window->installEventFilter(this);
     host_.AfterInput = [this] { AfterInput(); };

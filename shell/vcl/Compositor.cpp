@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kGlyphSize = 18;
 constexpr int kGlyphGap = 4;
-// Rows with more runs than this are drawn through a mask instead.
-constexpr std::uint32_t kManyRuns = 8;
+// Rows with more runs than this are drawn pixel by pixel instead: past one
+// run a blend of the whole row costs less than copying the runs one by one.
+constexpr std::uint32_t kManyRuns = 1;
 
 // Source span [first, last) that lands on each destination pixel along one
 // axis. Drawn smaller with black winning, every source pixel counts: the
@@ -35,6 +36,14 @@ std::vector<Span> Spans(int src, int dst, bool allSources) {
         }
     }
     return spans;
+}
+
+// Drawn pixels of src over out: a drawn pixel's opaque top byte, spread
+// over the word, picks it. Built for wider vectors too where the processor
+// has them: dithered pictures spend most of a repaint here.
+__attribute__((target_clones("avx2", "default"))) void BlendRow(TPixel* out, const TPixel* src, int n) {
+    for (int x = 0; x < n; ++x)
+        out[x] = src[x] | (out[x] & ~TPixel(std::int32_t(src[x]) >> 31));
 }
 
 TRect PictureRect(const TImage& image) {
@@ -125,7 +134,8 @@ void DrawPanel(TRaster& target, const TControl& panel, const TRect& clip) {
 } // namespace
 
 std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, int height, bool transparent) {
-    const Bitmap& bmp = *picture.Data();
+    const std::shared_ptr<const Bitmap> pixels = picture.Pixels();
+    const Bitmap& bmp = *pixels;
     auto sprite = std::make_shared<TSprite>();
     sprite->Source = picture;
     sprite->Width = width;
@@ -133,7 +143,7 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
     sprite->Transparent = transparent;
     sprite->Pixels.resize(std::size_t(width) * std::size_t(height));
     sprite->RowStart.reserve(std::size_t(height) + 1);
-    sprite->MaskStart.assign(std::size_t(height), TSprite::kNoMask);
+    sprite->PerPixel.assign(std::size_t(height), false);
 
     // Per palette index: the pixel to write, or nothing when see-through.
     const TColor seeThrough = bmp.TransparentColor();
@@ -162,7 +172,7 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
         int runFrom = -1;
         for (int x = 0; x < width; ++x) {
             const std::uint8_t index = indexAt(cols[std::size_t(x)], rows[std::size_t(y)]);
-            out[x] = pixel[index];
+            out[x] = drawn[index] ? pixel[index] : TPixel(0);
             if (drawn[index] && runFrom < 0) runFrom = x;
             if (!drawn[index] && runFrom >= 0) {
                 runs.push_back({runFrom, x});
@@ -175,11 +185,7 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
             sprite->Runs.insert(sprite->Runs.end(), runs.begin(), runs.end());
             continue;
         }
-        sprite->MaskStart[std::size_t(y)] = std::uint32_t(sprite->Mask.size());
-        sprite->Mask.resize(sprite->Mask.size() + std::size_t(width), 0);
-        TPixel* mask = sprite->Mask.data() + sprite->MaskStart[std::size_t(y)];
-        for (const TSprite::Run& r : runs)
-            std::fill(mask + r.From, mask + r.To, ~TPixel(0));
+        sprite->PerPixel[std::size_t(y)] = true;
     }
     sprite->RowStart.push_back(std::uint32_t(sprite->Runs.size()));
     return sprite;
@@ -203,10 +209,8 @@ void DrawImage(TRaster& target, const TImage& image, const TRect& clip) {
         const int sy = y - dest.Top;
         const TPixel* src = sprite->Pixels.data() + std::size_t(sy) * std::size_t(sprite->Width);
         TPixel* out = target.Row(y) + dest.Left;
-        if (const std::uint32_t at = sprite->MaskStart[std::size_t(sy)]; at != TSprite::kNoMask) {
-            const TPixel* mask = sprite->Mask.data() + at;
-            for (int x = from; x < to; ++x)
-                out[x] = (src[x] & mask[x]) | (out[x] & ~mask[x]);
+        if (sprite->PerPixel[std::size_t(sy)]) {
+            BlendRow(out + from, src + from, to - from);
             continue;
         }
         const std::uint32_t first = sprite->RowStart[std::size_t(sy)],

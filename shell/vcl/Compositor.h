@@ -9,9 +9,10 @@
 
 namespace vcl {
 
-// A picture scaled to its destination size. Each row is drawn either as
-// runs of drawn pixels or, where see-through pixels break it into many
-// short runs (dithers), through a mask.
+// A picture scaled to its destination size. A drawn pixel keeps the opaque
+// top byte every pixel has; a see-through one is all zero. Each row is
+// drawn either as runs of drawn pixels or, where see-through pixels break
+// it into many short runs (dithers), pixel by pixel on that top byte.
 struct TSprite {
     TPicture Source; // held, so a cached sprite never outlives its picture
     int Width = 0, Height = 0;
@@ -22,9 +23,7 @@ struct TSprite {
     };
     std::vector<Run> Runs;
     std::vector<std::uint32_t> RowStart; // Height + 1 offsets into Runs
-    static constexpr std::uint32_t kNoMask = ~std::uint32_t(0);
-    std::vector<std::uint32_t> MaskStart; // per row: offset into Mask, or kNoMask
-    std::vector<TPixel> Mask;             // all ones where drawn, zero where see-through
+    std::vector<bool> PerPixel;          // per row: drawn pixel by pixel, not by runs
 };
 
 // Scales the picture to width x height by the drawing rules: nearest pixel,

@@ -30,6 +30,12 @@ const Bitmap* TPicture::Data() const {
     return s.Pixels.get();
 }
 
+std::shared_ptr<const Bitmap> TPicture::Pixels() const {
+    if (!shared_) return nullptr;
+    if (shared_->Pixels || !shared_->Decode) return shared_->Pixels;
+    return std::make_shared<const vcl::Bitmap>(shared_->Decode());
+}
+
 TColor Bitmap::TransparentColor() const {
     if (BitsPerPixel == 1 || Width <= 0 || Height <= 0) return clWhite;
     return ColorAt(0, Height - 1);

@@ -49,8 +49,12 @@ class TPicture {
     bool Empty() const { return !shared_ || shared_->Width <= 0 || shared_->Height <= 0; }
     int Width() const { return shared_ ? shared_->Width : 0; }
     int Height() const { return shared_ ? shared_->Height : 0; }
-    // The pixels, decoded on the first call; nullptr for no picture.
+    // The pixels, decoded on the first call and kept; nullptr for no picture.
     const Bitmap* Data() const;
+    // The pixels for one use: those kept if any, else decoded afresh and
+    // dropped by the caller, so that a picture costs memory only while
+    // it is being scaled.
+    std::shared_ptr<const Bitmap> Pixels() const;
     std::string Name() const { return shared_ ? shared_->Name : std::string(); }
     // Whether the pixels have been decoded yet.
     bool Decoded() const { return shared_ && shared_->Pixels; }

@@ -96,7 +96,7 @@ TEST(UndamagedPicture, DecodesAndEncodesBackToTheSameBytes) {
     }
 }
 
-TEST(LazyPicture, KnowsItsSizeBeforeDecodingAndDecodesOnceForAllCopies) {
+TEST(LazyPicture, KnowsItsSizeBeforeDecodingAndKeepsWhatDataDecodedForAllCopies) {
     const Bytes file = Original("P22");
     const vcl::Bitmap eager = vcl::DecodeBmp(file, "P22");
     const vcl::TPicture picture = vcl::LazyBmp(file, "P22");
@@ -105,6 +105,11 @@ TEST(LazyPicture, KnowsItsSizeBeforeDecodingAndDecodesOnceForAllCopies) {
     EXPECT_EQ(picture.Width(), eager.Width);
     EXPECT_EQ(picture.Height(), eager.Height);
     EXPECT_EQ(picture.Name(), "P22");
+
+    const auto once = picture.Pixels(); // decoded for one use, not kept
+    ASSERT_NE(once, nullptr);
+    EXPECT_EQ(once->Index, eager.Index);
+    EXPECT_FALSE(picture.Decoded());
 
     const vcl::Bitmap* pixels = copy.Data();
     ASSERT_NE(pixels, nullptr);
