@@ -21,7 +21,7 @@ const PictureMap& Catalogue() {
         for (const EmbeddedFile& file : EmbeddedFiles()) {
             if (file.Name == kIconName) continue;
             const std::string id(file.Name);
-            m.emplace(id, vcl::LazyBmp(file.Bytes, id));
+            m.emplace(id, vcl::LazyBmp(file.Bytes, id, file.Head));
         }
         return m;
     }();

@@ -1,6 +1,7 @@
 #include "SaveFile.h"
 
 #include "game/Json.h"
+#include "game/Texts.h"
 
 #include <cstdint>
 #include <limits>
@@ -118,26 +119,30 @@ class Reader {
     explicit Reader(const Game& game) : game_(game) {}
 
     std::optional<GameState> Read(const json::Value& root) {
-        if (root.kind != json::Kind::Object) return Fail("это не файл сохранённой игры");
+        if (root.kind != json::Kind::Object)
+            return Fail(Say(GAME_TEXT("Game", "это не файл сохранённой игры")));
         const json::Value* format = root.Find("format");
         if (!format || format->kind != json::Kind::String || format->string != kFormatName)
-            return Fail("это не файл сохранённой игры");
+            return Fail(Say(GAME_TEXT("Game", "это не файл сохранённой игры")));
         const json::Value* version = root.Find("formatVersion");
         if (!version || version->kind != json::Kind::Number || version->number < 1)
-            return Fail("в файле нет правильной версии формата");
+            return Fail(Say(GAME_TEXT("Game", "в файле нет правильной версии формата")));
         if (version->number > kSaveFormatVersion)
-            return Fail("файл записан более новой версией игры (формат " + std::to_string(version->number) +
-                        ", эта версия читает формат " + std::to_string(kSaveFormatVersion) + ")");
+            return Fail(Say(
+                GAME_TEXT("Game",
+                          "файл записан более новой версией игры (формат %1, эта версия читает формат %2)"),
+                {std::to_string(version->number), std::to_string(kSaveFormatVersion)}));
         for (std::size_t i = 0; i < root.keys.size(); ++i) {
             const std::string& key = root.keys[i];
             if (key != "format" && key != "formatVersion" && key != "gameVersion" && key != "windows")
-                return Fail("неизвестное поле «" + key + "»");
+                return Fail(Say(GAME_TEXT("Game", "неизвестное поле «%1»"), {key}));
         }
         const json::Value* gameVersion = root.Find("gameVersion");
         if (gameVersion && gameVersion->kind != json::Kind::String)
-            return Fail("поле «gameVersion» должно быть текстом");
+            return Fail(Say(GAME_TEXT("Game", "поле «gameVersion» должно быть текстом")));
         const json::Value* windows = root.Find("windows");
-        if (!windows || windows->kind != json::Kind::Object) return Fail("в файле нет окон");
+        if (!windows || windows->kind != json::Kind::Object)
+            return Fail(Say(GAME_TEXT("Game", "в файле нет окон")));
 
         GameState state;
         for (const vcl::TForm* form : game_.Windows())
@@ -146,12 +151,12 @@ class Reader {
         for (std::size_t i = 0; i < windows->keys.size(); ++i) {
             const std::string& name = windows->keys[i];
             const std::size_t at = WindowIndex(name);
-            if (at == kNone) return Fail("неизвестное окно «" + name + "»");
+            if (at == kNone) return Fail(Say(GAME_TEXT("Game", "неизвестное окно «%1»"), {name}));
             seen[at] = true;
             if (!ReadWindow(*game_.Windows()[at], windows->items[i], state.Windows[at])) return std::nullopt;
         }
         for (std::size_t i = 0; i < seen.size(); ++i)
-            if (!seen[i]) return Fail("нет окна «" + state.Windows[i].Name + "»");
+            if (!seen[i]) return Fail(Say(GAME_TEXT("Game", "нет окна «%1»"), {state.Windows[i].Name}));
         if (!CheckRules(state)) return std::nullopt;
         return state;
     }
@@ -169,6 +174,20 @@ class Reader {
         error_ = std::move(error);
         return false;
     }
+    // Messages are for the player: in the player's language.
+    std::string Say(const std::string& text, const std::vector<std::string>& values = {}) const {
+        return game_.Application().Format(text, values);
+    }
+    // "«Room9.Man1»": a control, or any path of names.
+    std::string Named(const std::string& path) const {
+        //: a name from a saved game's file, such as Room9.Man1, in quotes
+        return Say(GAME_TEXT("Game", "«%1»"), {path});
+    }
+    // "окно «Room9», поле «tag»"
+    std::string Field(const std::string& where, const std::string& key) const {
+        //: %1 is a window or a control, %2 a field of it in a saved game's file
+        return Say(GAME_TEXT("Game", "%1, поле «%2»"), {where, key});
+    }
 
     std::size_t WindowIndex(std::string_view name) const {
         const auto& windows = game_.Windows();
@@ -178,30 +197,35 @@ class Reader {
     }
 
     bool ReadBool(const json::Value& v, const std::string& where, bool& out) {
-        if (v.kind != json::Kind::Bool) return Refuse(where + ": ожидается true или false");
+        if (v.kind != json::Kind::Bool)
+            return Refuse(Say(GAME_TEXT("Game", "%1: ожидается true или false"), {where}));
         out = v.boolean;
         return true;
     }
     bool ReadNumber(const json::Value& v, const std::string& where, Range r, int& out) {
-        if (v.kind != json::Kind::Number) return Refuse(where + ": ожидается целое число");
-        if (v.number < r.min || v.number > r.max) return Refuse(where + ": недопустимое значение");
+        if (v.kind != json::Kind::Number)
+            return Refuse(Say(GAME_TEXT("Game", "%1: ожидается целое число"), {where}));
+        if (v.number < r.min || v.number > r.max)
+            return Refuse(Say(GAME_TEXT("Game", "%1: недопустимое значение"), {where}));
         out = int(v.number);
         return true;
     }
     bool ReadText(const json::Value& v, const std::string& where, std::string& out) {
-        if (v.kind != json::Kind::String) return Refuse(where + ": ожидается текст");
+        if (v.kind != json::Kind::String)
+            return Refuse(Say(GAME_TEXT("Game", "%1: ожидается текст"), {where}));
         out = v.string;
         return true;
     }
 
     bool ReadWindow(const vcl::TForm& form, const json::Value& v, WindowState& w) {
-        const std::string where = "окно «" + w.Name + "»";
-        if (v.kind != json::Kind::Object) return Refuse(where + ": ожидается объект");
-        if (!v.Find("visible")) return Refuse(where + ": нет поля «visible»");
+        const std::string where = Say(GAME_TEXT("Game", "окно «%1»"), {w.Name});
+        if (v.kind != json::Kind::Object)
+            return Refuse(Say(GAME_TEXT("Game", "%1: ожидается объект"), {where}));
+        if (!v.Find("visible")) return Refuse(Say(GAME_TEXT("Game", "%1: нет поля «visible»"), {where}));
         for (std::size_t i = 0; i < v.keys.size(); ++i) {
             const std::string& key = v.keys[i];
             const json::Value& item = v.items[i];
-            const std::string field = where + ", поле «" + key + "»";
+            const std::string field = Field(where, key);
             bool ok;
             if (key == "visible")
                 ok = ReadBool(item, field, w.Visible);
@@ -214,7 +238,7 @@ class Reader {
             else if (key == "controls")
                 ok = ReadControls(form, item, where, w);
             else
-                ok = Refuse(where + ": неизвестное поле «" + key + "»");
+                ok = Refuse(Say(GAME_TEXT("Game", "%1: неизвестное поле «%2»"), {where, key}));
             if (!ok) return false;
         }
         return true;
@@ -224,7 +248,7 @@ class Reader {
         const json::Value* left = v.Find("left");
         const json::Value* top = v.Find("top");
         if (v.kind != json::Kind::Object || v.keys.size() != 2 || !left || !top)
-            return Refuse(where + ": ожидается {\"left\": …, \"top\": …}");
+            return Refuse(Say(GAME_TEXT("Game", "%1: ожидается {\"left\": …, \"top\": …}"), {where}));
         vcl::TPoint p;
         if (!ReadNumber(*left, where, kScreen, p.X) || !ReadNumber(*top, where, kScreen, p.Y)) return false;
         place = p;
@@ -233,14 +257,16 @@ class Reader {
 
     bool ReadControls(const vcl::TForm& form, const json::Value& v, const std::string& where,
                       WindowState& w) {
-        if (v.kind != json::Kind::Object) return Refuse(where + ", поле «controls»: ожидается объект");
+        if (v.kind != json::Kind::Object)
+            return Refuse(Say(GAME_TEXT("Game", "%1: ожидается объект"), {Field(where, "controls")}));
         const auto& controls = form.Controls();
         for (std::size_t i = 0; i < v.keys.size(); ++i) {
             const std::string& name = v.keys[i];
             std::size_t at = kNone;
             for (std::size_t k = 0; k < controls.size(); ++k)
                 if (controls[k]->Name() == name) at = k;
-            if (at == kNone) return Refuse("в окне «" + w.Name + "» нет элемента «" + name + "»");
+            if (at == kNone)
+                return Refuse(Say(GAME_TEXT("Game", "в окне «%1» нет элемента «%2»"), {w.Name, name}));
             if (!ReadControl(*controls[at], v.items[i], w.Name + "." + name, w.Controls[at])) return false;
         }
         return true;
@@ -248,11 +274,12 @@ class Reader {
 
     bool ReadControl(const vcl::TControl& control, const json::Value& v, const std::string& where,
                      vcl::TControlState& state) {
-        if (v.kind != json::Kind::Object) return Refuse("«" + where + "»: ожидается объект");
+        if (v.kind != json::Kind::Object)
+            return Refuse(Say(GAME_TEXT("Game", "%1: ожидается объект"), {Named(where)}));
         for (std::size_t i = 0; i < v.keys.size(); ++i) {
             const std::string& key = v.keys[i];
             const json::Value& item = v.items[i];
-            const std::string field = "«" + where + "», поле «" + key + "»";
+            const std::string field = Field(Named(where), key);
             bool found = false, ok = true;
             auto read = [&](std::string_view name, auto& target, auto... range) {
                 if (name != key) return;
@@ -260,7 +287,8 @@ class Reader {
                 ok = ReadField(item, field, target, range...);
             };
             VisitFields(control.Kind(), state, read);
-            if (!found) return Refuse("«" + where + "»: неизвестное поле «" + key + "»");
+            if (!found)
+                return Refuse(Say(GAME_TEXT("Game", "%1: неизвестное поле «%2»"), {Named(where), key}));
             if (!ok) return false;
         }
         return true;
@@ -283,7 +311,7 @@ class Reader {
         else if (name == ShapeName(vcl::TBevelShape::bsFrame))
             out = vcl::TBevelShape::bsFrame;
         else
-            return Refuse(where + ": ожидается \"box\" или \"frame\"");
+            return Refuse(Say(GAME_TEXT("Game", "%1: ожидается \"box\" или \"frame\""), {where}));
         return true;
     }
 
@@ -302,12 +330,12 @@ class Reader {
             const WindowState& w = state.Windows[i];
             const vcl::TForm& form = *game_.Windows()[i];
             if (&form == game_.Windows().front() && !w.Visible)
-                return Refuse("окно «" + w.Name + "» должно быть открыто");
+                return Refuse(Say(GAME_TEXT("Game", "окно «%1» должно быть открыто"), {w.Name}));
             for (std::size_t k = 0; k < w.Controls.size(); ++k) {
                 const std::string& id = w.Controls[k].Picture;
                 if (!id.empty() && id != form.BuiltStates()[k].Picture && !KnownPicture(id))
-                    return Refuse("«" + w.Name + "." + form.Controls()[k]->Name() +
-                                  "»: неизвестная картинка «" + id + "»");
+                    return Refuse(Say(GAME_TEXT("Game", "%1: неизвестная картинка «%2»"),
+                                      {Named(w.Name + "." + form.Controls()[k]->Name()), id}));
             }
             for (const NamedNumber& n : kNamedNumbers) {
                 if (n.window != w.Name) continue;
@@ -316,10 +344,14 @@ class Reader {
                 if (!n.control.empty()) {
                     for (std::size_t k = 0; k < w.Controls.size(); ++k)
                         if (form.Controls()[k]->Name() == n.control) value = w.Controls[k].Tag;
-                    where += "." + std::string(n.control);
+                    // Appended piece by piece: "." + a new string trips a false
+                    // -Wrestrict in GCC 12 at -O3.
+                    where += '.';
+                    where += n.control;
                 }
                 if (value < n.range.min || value > n.range.max)
-                    return Refuse("«" + where + "», поле «tag»: недопустимое значение");
+                    return Refuse(
+                        Say(GAME_TEXT("Game", "%1: недопустимое значение"), {Field(Named(where), "tag")}));
             }
         }
         return true;
@@ -375,11 +407,15 @@ std::string WriteSaveFile(const Game& game, const GameState& state) {
 }
 
 ReadResult ReadSaveFile(const Game& game, std::string_view text) {
-    if (text.size() > kMaxSaveBytes) return {std::nullopt, "файл слишком велик для сохранённой игры"};
+    const vcl::TApplication& app = game.Application();
+    if (text.size() > kMaxSaveBytes)
+        return {std::nullopt, app.Translate(GAME_TEXT("Game", "файл слишком велик для сохранённой игры"))};
     json::Limits limits;
     limits.maxBytes = kMaxSaveBytes;
     json::ParseResult parsed = json::Parse(text, limits);
-    if (!parsed.value) return {std::nullopt, "файл повреждён или обрезан (" + parsed.error + ")"};
+    if (!parsed.value)
+        return {std::nullopt,
+                app.Format(GAME_TEXT("Game", "файл повреждён или обрезан (%1)"), {parsed.error})};
     Reader reader(game);
     std::optional<GameState> state = reader.Read(*parsed.value);
     if (!state) return {std::nullopt, reader.Error()};

@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 #include "game/SaveFile.h"
+#include "game/Texts.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,12 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& file) {
-    return "«" + file.string() + "»";
-}
+const std::string kNotWritten = GAME_TEXT("Game", "не удалось записать файл «%1»: %2");
 
-FileResult Failed(std::string what, const fs::path& file, int error) {
-    return {false, what + " " + Quoted(file) + ": " + std::strerror(error)};
+// "не удалось … «file»: why", in the player's language when there is one.
+FileResult Failed(const vcl::TApplication* app, const std::string& text, const fs::path& file, int error) {
+    const std::vector<std::string> values{file.string(), std::strerror(error)};
+    return {false, app ? app->Format(text, values) : vcl::Substitute(text, values)};
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -74,42 +75,46 @@ fs::path QuickSaveFile() {
     return DataFolder() / ("quicksave" + std::string(kSaveExtension));
 }
 
-FileResult WriteFileAtomically(const fs::path& file, std::string_view text) {
+FileResult WriteFileAtomically(const fs::path& file, std::string_view text, const vcl::TApplication* app) {
     const fs::path folder = file.parent_path();
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec);
-    if (ec) return Failed("не удалось создать папку", folder, ec.value());
+    if (ec) return Failed(app, GAME_TEXT("Game", "не удалось создать папку «%1»: %2"), folder, ec.value());
     fs::path temporary = file;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Failed("не удалось записать файл", temporary, errno);
+    if (fd < 0) return Failed(app, kNotWritten, temporary, errno);
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written) {
         const int error = written ? errno : writeError;
         ::unlink(temporary.c_str());
-        return Failed("не удалось записать файл", file, error);
+        return Failed(app, kNotWritten, file, error);
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return Failed("не удалось записать файл", file, error);
+        return Failed(app, kNotWritten, file, error);
     }
     SyncFolder(folder);
     return {true, {}};
 }
 
 FileResult SaveGameToFile(const Game& game, const fs::path& file) {
-    return WriteFileAtomically(file, SaveGame(game));
+    return WriteFileAtomically(file, SaveGame(game), &game.Application());
 }
 
 LoadResult LoadGameFromFile(Game& game, const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {false, "не удалось открыть файл " + Quoted(file) + ": " + std::strerror(errno)};
+    const vcl::TApplication& app = game.Application();
+    if (!in)
+        return {false, app.Format(GAME_TEXT("Game", "не удалось открыть файл «%1»: %2"),
+                                  {file.string(), std::strerror(errno)})};
     // Read no more than a saved game can be, whatever the file claims.
     std::string text(kMaxSaveBytes + 1, '\0');
     in.read(text.data(), std::streamsize(text.size()));
-    if (in.bad()) return {false, "не удалось прочитать файл " + Quoted(file)};
+    if (in.bad())
+        return {false, app.Format(GAME_TEXT("Game", "не удалось прочитать файл «%1»"), {file.string()})};
     text.resize(std::size_t(in.gcount()));
     return LoadGame(game, text);
 }
@@ -118,7 +123,9 @@ FileResult Autosave(const Game& game, const fs::path& file) {
     if (!GameEnded(game)) return SaveGameToFile(game, file);
     std::error_code ec;
     fs::remove(file, ec);
-    if (ec) return Failed("не удалось удалить файл", file, ec.value());
+    if (ec)
+        return Failed(&game.Application(), GAME_TEXT("Game", "не удалось удалить файл «%1»: %2"), file,
+                      ec.value());
     return {true, {}};
 }
 

@@ -40,8 +40,10 @@ struct FileResult {
     explicit operator bool() const { return Done; }
 };
 // Writes a temporary file beside `file`, flushes it to disk and renames it
-// over `file`: the old file or the new one, never half of either.
-FileResult WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
+// over `file`: the old file or the new one, never half of either. What went
+// wrong is said in the language of `app`'s player, given one.
+FileResult WriteFileAtomically(const std::filesystem::path& file, std::string_view text,
+                               const vcl::TApplication* app = nullptr);
 FileResult SaveGameToFile(const Game& game, const std::filesystem::path& file);
 LoadResult LoadGameFromFile(Game& game, const std::filesystem::path& file);
 

@@ -319,5 +319,162 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>The autosave failed:<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <location filename="../game/SaveFile.cpp" line="+121"/>
+        <location line="+3"/>
+        <source>это не файл сохранённой игры</source>
+        <translation>this is not a saved game</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>в файле нет правильной версии формата</source>
+        <translation>the file has no valid format version</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>файл записан более новой версией игры (формат %1, эта версия читает формат %2)</source>
+        <translation>the file was written by a newer version of the game (format %1, this version reads format %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>неизвестное поле «%1»</source>
+        <translation>unknown field &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>поле «gameVersion» должно быть текстом</source>
+        <translation>the field &quot;gameVersion&quot; must be text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>в файле нет окон</source>
+        <translation>the file has no windows</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>неизвестное окно «%1»</source>
+        <translation>unknown window &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>нет окна «%1»</source>
+        <translation>the window &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>«%1»</source>
+        <extracomment>a name from a saved game&apos;s file, such as Room9.Man1, in quotes</extracomment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, поле «%2»</source>
+        <extracomment>%1 is a window or a control, %2 a field of it in a saved game&apos;s file</extracomment>
+        <translation>%1, field &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: ожидается true или false</source>
+        <translation>%1: true or false expected</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: ожидается целое число</source>
+        <translation>%1: a whole number expected</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+142"/>
+        <source>%1: недопустимое значение</source>
+        <translation>%1: value out of range</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>%1: ожидается текст</source>
+        <translation>%1: text expected</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>окно «%1»</source>
+        <translation>window &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+38"/>
+        <location line="+17"/>
+        <source>%1: ожидается объект</source>
+        <translation>%1: an object expected</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>%1: нет поля «visible»</source>
+        <translation>%1: no field &quot;visible&quot;</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+50"/>
+        <source>%1: неизвестное поле «%2»</source>
+        <translation>%1: unknown field &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>%1: ожидается {&quot;left&quot;: …, &quot;top&quot;: …}</source>
+        <translation>%1: {&quot;left&quot;: …, &quot;top&quot;: …} expected</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>в окне «%1» нет элемента «%2»</source>
+        <translation>the window &quot;%1&quot; has no control &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1: ожидается &quot;box&quot; или &quot;frame&quot;</source>
+        <translation>%1: &quot;box&quot; or &quot;frame&quot; expected</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>окно «%1» должно быть открыто</source>
+        <translation>the window &quot;%1&quot; must be open</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: неизвестная картинка «%2»</source>
+        <translation>%1: unknown picture &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>файл слишком велик для сохранённой игры</source>
+        <translation>the file is too large for a saved game</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>файл повреждён или обрезан (%1)</source>
+        <translation>the file is damaged or cut short (%1)</translation>
+    </message>
+    <message>
+        <location filename="../game/SaveGame.cpp" line="+19"/>
+        <source>не удалось записать файл «%1»: %2</source>
+        <translation>could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>не удалось создать папку «%1»: %2</source>
+        <translation>could not create the folder &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>не удалось открыть файл «%1»: %2</source>
+        <translation>could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>не удалось прочитать файл «%1»</source>
+        <translation>could not read the file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>не удалось удалить файл «%1»: %2</source>
+        <translation>could not remove the file &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 </TS>

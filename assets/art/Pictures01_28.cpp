@@ -128,7 +128,7 @@ void DrawP01(Canvas& c) {
     const Plane side = Quad({8, 54}, {78, 80}, {78, 296}, {8, 262});
     const Plane front = Quad({78, 80}, {222, 62}, {222, 282}, {78, 296});
     const Plane roof = Quad({8, 54}, {152, 36}, {222, 62}, {78, 80});
-    Wall(c, roof, Grey);
+    Wall(c, roof, Silver); // roofs take the light
     Wall(c, side, Olive);
     Wall(c, front, Olive);
     // Windows, two rows of three, and a ledge between the floors.
@@ -227,7 +227,7 @@ void DrawP09(Canvas& c) {
 
 // The snack bar: an olive building, its sign and its trapezoid door.
 void DrawP07(Canvas& c) {
-    const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Grey);
+    const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Silver);
     // Sign board with dark red letters.
     c.Rect(QRect(56, 106, 398, 76), Yellow, Black, 2);
     Lettering(c, bar.Front, QStringLiteral("ЗАКУСОЧНАЯ"), QRectF(0.05, 0.07, 0.9, 0.22), Maroon, 0.12);
@@ -311,7 +311,7 @@ void DrawP16(Canvas& c) {
 
 // The armoury: a dark green building daubed "WAR", its yellow door.
 void DrawP17(Canvas& c) {
-    const BoxFaces armoury = DrawBox(c, {8, 84}, {198, 306}, 56, Green, Green, Grey);
+    const BoxFaces armoury = DrawBox(c, {8, 84}, {198, 306}, 56, Green, Green, Silver);
     // Daubed letters with paint running down.
     const QPolygonF daub{QPointF(20, 104), QPointF(186, 96), QPointF(190, 158), QPointF(24, 166)};
     c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::NarrowBold);
@@ -457,8 +457,9 @@ void DrawP23(Canvas& c) {
     }};
     for (const Block& b : blocks) {
         const QPolygon shape({b.Corners[0], b.Corners[1], b.Corners[2], b.Corners[3]});
-        c.Dither(shape, b.Shade);
-        c.Outline(shape, Black, 2);
+        const int tone = int(b.Shade);
+        ShadedDither(c, AreaOf(shape), 5, 2, Tone(std::max(2, tone - 2)), b.Shade,
+                     Tone(std::min(16, tone + 4)));
     }
 }
 
@@ -496,9 +497,10 @@ void DrawP24(Canvas& c) {
 // Grey binoculars with cyan lenses.
 void DrawP25(Canvas& c) {
     for (int x : {4, 29}) {
-        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black);    // eyepiece
-        c.Rect(QRect(x, 16, 20, 24), Grey, Black);       // barrel
-        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2); // lens
+        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black);          // eyepiece
+        c.Rect(QRect(x, 16, 20, 24), Grey, Black);             // barrel
+        c.Rect(QRect(x + 2, 18, 3, 14), Silver, std::nullopt); // light down its left side
+        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2);       // lens
         c.Rect(QRect(x + 5, 37, 4, 4), Teal, std::nullopt);
     }
     c.Rect(QRect(23, 20, 7, 12), Silver, Black); // bridge

@@ -591,7 +591,7 @@ void DrawP44(Canvas& c) {
 void DrawP45(Canvas& c) {
     QPainterPath body;
     body.addRoundedRect(QRectF(4, 4, 40, 50), 5, 5);
-    c.Path(body, Purple, Black, 2);
+    Shaded(c, body, Purple, 3, 2);
     c.Rect(QRect(16, 1, 16, 4), Black, std::nullopt); // the card slot
     c.Rect(QRect(9, 9, 30, 14), Aqua, Black, 2);
     c.Line({12, 16}, {18, 13}, Navy, 2);
@@ -706,8 +706,8 @@ void DrawP52(Canvas& c) {
 // The beer: a tall dark red can with a grey rim, a ring pull and green scribbles.
 void DrawP53(Canvas& c) {
     {
-        const Turned frame(c, {16, 29}, -90);
-        const Cylinder can(48, 30);
+        const Turned frame(c, {16, 28}, -90);
+        const Cylinder can(42, 28);
         c.Path(can.Body(), Maroon, Black, 2);
         c.Path(can.Part(0, 0.9).intersected(Area(QRectF(-30, -13, 60, 4))), Red, std::nullopt); // lit flank
         c.Path(can.Part(0.9, 1), Silver, Black);

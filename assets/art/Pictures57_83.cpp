@@ -477,7 +477,7 @@ Derivation DeriveP68() {
 // A short zigzag spark leaping from `from` along `step`, edged in black.
 void Zap(Canvas& c, QPoint from, QPoint step, QRgb colour) {
     const QPoint across(-step.y(), step.x());
-    const QPolygon zig = Points({from, from + step * 3 + across, from + step * 2 - across, from + step * 5});
+    const QPolygon zig = Points({from, from + step * 2 + across, from + step * 3 - across, from + step * 5});
     c.Polyline(zig, Black, 4);
     c.Polyline(zig, colour, 2);
 }
@@ -485,10 +485,11 @@ void Zap(Canvas& c, QPoint from, QPoint step, QRgb colour) {
 // The battery of P33, charged: sparks leap from its terminal and its edges.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    Zap(c, {39, 9}, {0, -2}, Yellow);
-    Zap(c, {31, 6}, {-1, -1}, Aqua);
-    Zap(c, {10, 10}, {-1, -2}, Fuchsia);
-    Zap(c, {25, 29}, {1, 1}, Lime);
+    Zap(c, {38, 12}, {0, -2}, Yellow);
+    Zap(c, {30, 7}, {0, -1}, Aqua);
+    Zap(c, {15, 13}, {-1, -2}, Fuchsia);
+    Zap(c, {26, 29}, {1, 1}, Lime);
+    Zap(c, {8, 26}, {-1, 1}, Yellow);
 }
 
 // The firecracker: a yellow tube with a red tip, blue sparks trailing behind.

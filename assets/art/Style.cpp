@@ -171,14 +171,8 @@ void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look
     const std::array<int, 2> eyes =
         look.Facing == 0 ? std::array<int, 2>{-radius / 3, radius / 3}
                          : std::array<int, 2>{look.Facing * radius / 6, look.Facing * (radius / 2 + 1)};
-    for (int x : eyes) {
-        if (look.Dazed) {
-            c.Line({x - eye, eyeY - eye}, {x + eye, eyeY + eye}, Black, 2);
-            c.Line({x - eye, eyeY + eye}, {x + eye, eyeY - eye}, Black, 2);
-        } else {
-            c.Rect(QRect(x - eye / 2, eyeY - eye / 2, eye, eye + 1), Black, std::nullopt);
-        }
-    }
+    for (int x : eyes)
+        c.Rect(QRect(x - eye / 2, eyeY - eye / 2, eye, eye + 1), Black, std::nullopt);
     const int mouthX = look.Facing * radius / 3, mouthY = radius * 2 / 5, half = std::max(2, radius / 5);
     c.Line({mouthX - half, mouthY}, {mouthX + half, mouthY}, Black, 2);
     p.restore();

@@ -73,11 +73,10 @@ class Figure {
 };
 
 // A head turned towards `facing` (+1 right, -1 left, 0 to the front), tilted
-// by `degrees`; a dazed head shows its eyes as crosses.
+// by `degrees`.
 struct HeadLook {
     int Facing = 0;
     qreal Degrees = 0;
-    bool Dazed = false;
     bool Lit = true; // flat for figures that other pictures recolour
 };
 void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look = {}, int edge = 2);

@@ -1,4 +1,6 @@
 // Turns files into a C++ source of byte arrays, named after each file's stem.
+#include "assets/EmbeddedFiles.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
             "#include \"assets/EmbeddedFiles.h\"\n\n"
             "namespace assets {\nnamespace {\n\n";
     std::vector<std::string> stems;
+    std::ostringstream heads; // all together, after the bodies
     for (int i = 2; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
         if (!in) {
@@ -30,10 +33,15 @@ int main(int argc, char** argv) {
         for (std::size_t b = 0; b < bytes.size(); ++b)
             code << (b == 0 ? "" : ",") << (b % 24 ? "" : "\n    ") << unsigned(bytes[b]);
         code << "};\n\n";
+        heads << "constexpr std::uint8_t k_" << stem << "_head[] = {";
+        for (std::size_t b = 0; b < bytes.size() && b < assets::kHeadSize; ++b)
+            heads << (b == 0 ? "" : ",") << (b % 24 ? "" : "\n    ") << unsigned(bytes[b]);
+        heads << "};\n";
     }
+    code << heads.str() << "\n";
     code << "constexpr EmbeddedFile kFiles[] = {\n";
     for (const std::string& stem : stems)
-        code << "    {\"" << stem << "\", k_" << stem << "},\n";
+        code << "    {\"" << stem << "\", k_" << stem << ", k_" << stem << "_head},\n";
     code << "};\n\n} // namespace\n\n"
             "std::span<const EmbeddedFile> EmbeddedFiles() { return kFiles; }\n\n"
             "} // namespace assets\n";

@@ -309,8 +309,12 @@ QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
 }
 
 void QtHost::Place(FormWindow& window) {
-    // Without a word from the window manager, allow for a usual frame.
-    const QMargins frame = AskFrameMargins(window).value_or(QMargins(4, 26, 4, 4));
+    // Made where it belongs: some managers (XWayland's under Wayland) take a
+    // window's place only from its creation, and neither answer for their
+    // frame nor heed a move. Without that answer the window stays where it
+    // was made until its real frame is known.
+    if (!window.windowHandle()) window.move(FramePlace(window.Form(), {}));
+    const QMargins frame = AskFrameMargins(window).value_or(QMargins());
     window.PlaceFrame(FramePlace(window.Form(), frame), frame);
 }
 

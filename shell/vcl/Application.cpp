@@ -43,21 +43,27 @@ void TApplication::ShowMessage(const std::string& text) {
 }
 
 void TApplication::ShowMessage(const std::string& text, const std::vector<std::string>& arguments) {
-    // One pass, so an argument that holds "%2" stays as it is.
-    const std::string translated = Translate(text);
-    std::string shown;
-    for (std::size_t at = 0; at < translated.size(); ++at) {
-        const std::size_t n =
-            at + 1 < translated.size() ? std::size_t(translated[at + 1] - '1') : arguments.size();
-        if (translated[at] == '%' && n < arguments.size() && n < 9) {
-            shown += arguments[n];
-            ++at;
-        } else {
-            shown += translated[at];
-        }
-    }
+    const std::string shown = Format(text, arguments);
     EndCaptures();
     host_.ShowMessage(shown);
+}
+
+std::string TApplication::Format(const std::string& text, const std::vector<std::string>& arguments) const {
+    return Substitute(Translate(text), arguments);
+}
+
+std::string Substitute(const std::string& text, const std::vector<std::string>& values) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t n = at + 1 < text.size() ? std::size_t(text[at + 1] - '1') : values.size();
+        if (text[at] == '%' && n < values.size() && n < 9) {
+            out += values[n];
+            ++at;
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
 }
 
 std::string TApplication::InputBox(const std::string& caption, const std::string& prompt,

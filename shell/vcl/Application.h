@@ -18,6 +18,10 @@ namespace vcl {
 
 class TForm;
 
+// The text with "%1", "%2" … replaced by the values, in one pass: a value
+// is never read again, and a number without a value stays as written.
+std::string Substitute(const std::string& text, const std::vector<std::string>& values);
+
 using TPictureSource = std::function<TPicture(const std::string& id)>;
 
 class TApplication {
@@ -44,6 +48,8 @@ class TApplication {
     // The translated text with "%1", "%2" … replaced by the arguments, which
     // are shown as they are.
     void ShowMessage(const std::string& text, const std::vector<std::string>& arguments);
+    // That text, for a message that is put together before it is shown.
+    std::string Format(const std::string& text, const std::vector<std::string>& arguments) const;
     // The caption and the prompt are translated, the default text is not.
     std::string InputBox(const std::string& caption, const std::string& prompt,
                          const std::string& defaultText);

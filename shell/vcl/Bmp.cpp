@@ -38,9 +38,13 @@ BmpError Failure(const std::string& name, const std::string& why) {
     return BmpError("picture " + name + ": " + why);
 }
 
-Layout ReadLayout(std::span<const std::uint8_t> file, const std::string& name) {
+// head holds at least the file's first bytes up to the end of the headers
+// (all of it will do); size is the length of the whole file.
+Layout ReadLayout(std::span<const std::uint8_t> head, std::size_t size, const std::string& name) {
     auto fail = [&](const std::string& why) { return Failure(name, why); };
-    if (file.size() < kFileHeaderSize + kInfoHeaderSize) throw fail("truncated header");
+    if (size < kFileHeaderSize + kInfoHeaderSize || head.size() < kFileHeaderSize + kInfoHeaderSize)
+        throw fail("truncated header");
+    const std::span<const std::uint8_t> file = head;
     if (file[0] != 'B' || file[1] != 'M') throw fail("not a BMP file");
     const std::uint32_t dataOffset = ReadU32(file, 10);
     const std::uint32_t headerSize = ReadU32(file, 14);
@@ -62,10 +66,9 @@ Layout ReadLayout(std::span<const std::uint8_t> file, const std::string& name) {
     if (colorsUsed > maxColors) throw fail("palette of " + std::to_string(colorsUsed) + " colours");
 
     const std::size_t paletteAt = kFileHeaderSize + kInfoHeaderSize;
-    if (file.size() < paletteAt + 4 * std::size_t(colorsUsed)) throw fail("truncated palette");
+    if (size < paletteAt + 4 * std::size_t(colorsUsed)) throw fail("truncated palette");
     const std::size_t rowBytes = RowBytes(width, bits);
-    if (dataOffset < paletteAt || dataOffset > file.size() ||
-        file.size() - dataOffset < rowBytes * std::size_t(rawHeight))
+    if (dataOffset < paletteAt || dataOffset > size || size - dataOffset < rowBytes * std::size_t(rawHeight))
         throw fail("truncated pixel data");
     return {width, rawHeight, bits, colorsUsed, dataOffset, rowBytes};
 }
@@ -102,11 +105,12 @@ Bitmap DecodePixels(std::span<const std::uint8_t> file, const std::string& name,
 } // namespace
 
 Bitmap DecodeBmp(std::span<const std::uint8_t> file, const std::string& name) {
-    return DecodePixels(file, name, ReadLayout(file, name));
+    return DecodePixels(file, name, ReadLayout(file, file.size(), name));
 }
 
-TPicture LazyBmp(std::span<const std::uint8_t> file, const std::string& name) {
-    const Layout layout = ReadLayout(file, name);
+TPicture LazyBmp(std::span<const std::uint8_t> file, const std::string& name,
+                 std::span<const std::uint8_t> head) {
+    const Layout layout = ReadLayout(head.empty() ? file : head, file.size(), name);
     return TPicture(name, layout.Width, layout.Height,
                     [file, name, layout] { return DecodePixels(file, name, layout); });
 }

@@ -24,7 +24,11 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> file, const std::string& name);
 // The headers and the length of the data are checked now (BmpError);
 // only a pixel outside the palette is found late, when first decoded. The
 // bytes are read then too, so they must outlive the picture.
-TPicture LazyBmp(std::span<const std::uint8_t> file, const std::string& name);
+// head, when given, is a copy of the file's first bytes (at least its two
+// headers), so that the headers of many files kept apart from their bodies
+// are read without bringing the bodies into memory.
+TPicture LazyBmp(std::span<const std::uint8_t> file, const std::string& name,
+                 std::span<const std::uint8_t> head = {});
 
 // Encodes a bitmap as a BMP file: bottom-up rows padded to 4 bytes.
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);

@@ -67,6 +67,7 @@ void TForm::Show() {
 }
 
 void TForm::Close() {
+    if (app_.Terminated()) return;
     if (app_.MainForm() == this)
         app_.CloseByPlayer();
     else
@@ -98,6 +99,7 @@ TCursor TForm::CursorAt(int x, int y) const {
 }
 
 void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (app_.Terminated()) return;
     TControl* c = ControlAt(x, y);
     if (!c) return;
     const int cx = x - c->Left(), cy = y - c->Top();
@@ -116,6 +118,7 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TForm::MouseUp(TMouseButton button, TShiftState, int x, int y) {
+    if (app_.Terminated()) return;
     if (button != TMouseButton::mbLeft || !capture_) return;
     TControl* c = capture_;
     const bool clicks = captureClicks_;
@@ -126,6 +129,7 @@ void TForm::MouseUp(TMouseButton button, TShiftState, int x, int y) {
 }
 
 void TForm::MouseMove(TShiftState shift, int x, int y) {
+    if (app_.Terminated()) return;
     TControl* c = capture_ ? capture_ : ControlAt(x, y);
     if (c) {
         if (c->OnMouseMove) c->OnMouseMove(*c, shift, x - c->Left(), y - c->Top());
@@ -156,6 +160,7 @@ TBitBtn* TForm::Focused() const {
 }
 
 void TForm::KeyDown(TKey key, TShiftState shift) {
+    if (app_.Terminated()) return;
     TBitBtn* current = Focused();
     if (!current || key == TKey::Other) return;
     if (!showFocus_) {
@@ -302,11 +307,7 @@ TControl& TForm::Create(const TControlSpec& desc) {
         break;
     }
     case TControlKind::Label: {
-        auto label = std::make_unique<TLabel>(*this, desc.Name, bounds);
-        label->SetFont(font);
-        label->SetCaption(desc.Caption);
-        label->SetBounds(desc.Left, desc.Top, desc.Width, desc.Height); // as stored, until the text changes
-        made = std::move(label);
+        made = std::make_unique<TLabel>(*this, desc.Name, bounds, desc.Caption, font);
         break;
     }
     case TControlKind::StatusBar: {

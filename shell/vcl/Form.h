@@ -73,7 +73,8 @@ class TForm : public TComponent {
         return Get<T>(std::string(stem) + std::to_string(number));
     }
 
-    // Hit-testing and mouse routing, in client coordinates.
+    // Hit-testing and mouse routing, in client coordinates. Player input
+    // (these, KeyDown and Close) does nothing once the game has ended.
     TControl* ControlAt(int x, int y) const;
     TCursor CursorAt(int x, int y) const;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,6 +94,12 @@ TEST(UndamagedPicture, DecodesAndEncodesBackToTheSameBytes) {
         const vcl::Bitmap bmp = vcl::DecodeBmp(f.Bytes, std::string(f.Name));
         const Bytes again = vcl::EncodeBmp(bmp);
         EXPECT_TRUE(std::equal(again.begin(), again.end(), f.Bytes.begin(), f.Bytes.end())) << f.Name;
+        // The copy of the headers kept apart is the file's own.
+        ASSERT_EQ(f.Head.size(), std::min(assets::kHeadSize, f.Bytes.size())) << f.Name;
+        EXPECT_TRUE(std::equal(f.Head.begin(), f.Head.end(), f.Bytes.begin())) << f.Name;
+        const vcl::TPicture lazy = vcl::LazyBmp(f.Bytes, std::string(f.Name), f.Head);
+        EXPECT_EQ(lazy.Width(), bmp.Width) << f.Name;
+        EXPECT_EQ(lazy.Height(), bmp.Height) << f.Name;
     }
 }
 

@@ -122,6 +122,31 @@ TEST(Pictures, LookupKnowsExactlyTheEightyThreeIds) {
     }
 }
 
+// THINGS stretches the items to 36 x 36, so each keeps a black edge all round
+// its silhouette: no coloured pixel touches a see-through one.
+class Item : public testing::TestWithParam<const char*> {};
+
+TEST_P(Item, IsEdgedInBlackAllRound) {
+    const vcl::Bitmap& bmp = *assets::Picture(GetParam()).Data();
+    auto seeThrough = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= bmp.Width || y >= bmp.Height || bmp.ColorAt(x, y) == vcl::clWhite;
+    };
+    int bare = 0;
+    for (int y = 0; y < bmp.Height; ++y)
+        for (int x = 0; x < bmp.Width; ++x) {
+            const vcl::TColor c = bmp.ColorAt(x, y);
+            if (c == vcl::clWhite || c == vcl::clBlack) continue;
+            bare +=
+                seeThrough(x - 1, y) || seeThrough(x + 1, y) || seeThrough(x, y - 1) || seeThrough(x, y + 1);
+        }
+    EXPECT_EQ(bare, 0) << GetParam() << " has coloured pixels on its outer edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, Item,
+                         testing::Values("P15", "P25", "P33", "P43", "P45", "P51", "P53", "P54", "P55", "P57",
+                                         "P64", "P69", "P70"),
+                         [](const auto& test) { return std::string(test.param); });
+
 TEST(Pictures, CopiesShareOneDecodedBitmap) {
     EXPECT_TRUE(assets::Picture("P33").SameAs(assets::Picture("P33")));
 }

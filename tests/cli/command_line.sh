@@ -17,7 +17,7 @@ run() {
     shift
     local status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${vars[@]}" \
-        "$game" "$@" >"$out" 2>"$err" </dev/null || status=$?
+        timeout 60 "$game" "$@" >"$out" 2>"$err" </dev/null || status=$?
     if [ "$status" -ne "$expected" ]; then
         echo "FAIL: '$*' exited with $status, expected $expected; it said:" >&2
         cat "$out" "$err" >&2
@@ -44,7 +44,7 @@ run 2 -- saved.json leftover && expect "$err" "unexpected argument 'leftover'" "
 run 1 -- && expect "$err" "no display found" "no display" && one_line "$err" "no display"
 run 1 QT_QPA_PLATFORM=xcb -- && expect "$err" "no display found" "xcb chosen, no display"
 # A display that is named but not there: Qt's own abort is caught.
-run 1 DISPLAY=:93 XDG_RUNTIME_DIR=/nonexistent -- && expect "$err" "cannot open a window" "a display not there" &&
+run 1 DISPLAY=:99999 XDG_RUNTIME_DIR=/nonexistent -- && expect "$err" "cannot open a window" "a display not there" &&
     one_line "$err" "a display not there"
 [ "$failures" -eq 0 ] || exit 1
 echo "command line: passed"

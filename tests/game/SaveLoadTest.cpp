@@ -145,14 +145,7 @@ TEST_P(BadSave, IsRefusedAndChangesNothing) {
     const BadFile& bad = GetParam();
     player.Click(Room(1), "INTO");
     player.Click(Room(16), 608, 320);
-    std::string text = game::SaveGame(*game);
-    if (bad.find.empty()) {
-        text = bad.replace;
-    } else {
-        const auto at = text.find(bad.find);
-        ASSERT_NE(at, std::string::npos) << bad.find;
-        text.replace(at, bad.find.size(), bad.replace);
-    }
+    const std::string text = game_test::Edited(game::SaveGame(*game), bad.find, bad.replace);
     const std::string before = game::SaveGame(*game);
     const auto repaints = host.repaints;
     const game::LoadResult r = game::LoadGame(*game, text);

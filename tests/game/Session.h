@@ -26,4 +26,16 @@ struct Session {
     void Use(int slot) { player.DoubleClick(game->THINGS(), "Thing" + std::to_string(slot)); }
 };
 
+// A saved game's text with one edit: `find` replaced by `replace`, or the
+// whole text when `find` is empty.
+inline std::string Edited(std::string text, const std::string& find, const std::string& replace) {
+    if (find.empty()) return replace;
+    const auto at = text.find(find);
+    if (at == std::string::npos)
+        ADD_FAILURE() << "no " << find << " in the saved game";
+    else
+        text.replace(at, find.size(), replace);
+    return text;
+}
+
 } // namespace game_test

@@ -10,6 +10,7 @@
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtSaves.h"
 #include "shell/vcl/Form.h"
+#include "support/HeadlessHost.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -140,6 +141,7 @@ TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
     EXPECT_TRUE(refused.startsWith(QStringLiteral("The saved game was not loaded:\n")))
         << refused.toStdString();
     EXPECT_TRUE(refused.endsWith(QStringLiteral("\n\nThe game goes on as it was."))) << refused.toStdString();
+    EXPECT_FALSE(testing_host::ReadsRussian(refused.toStdString())) << refused.toStdString();
 }
 
 } // namespace

@@ -16,6 +16,20 @@ TEST_F(GameTest, TerminateLetsTheRunningHandlerFinish) {
     EXPECT_EQ(HUD().Tag, 2);
 }
 
+// A host may still deliver what was queued: the game ignores it.
+TEST_F(GameTest, AnEndedGameTakesNoMoreInput) {
+    player.Press(HUD(), 45, 32); // "<<", held down as the game ends
+    game->Application().Terminate();
+    HUD().MouseUp(vcl::TMouseButton::mbLeft, {}, 45, 32);
+    HUD().KeyDown(vcl::TKey::Space, {});
+    THINGS().MouseMove({}, 30, 40);
+    Room(1).MouseDown(vcl::TMouseButton::mbLeft, {}, 317, 356);
+    Room(1).Close();
+    EXPECT_EQ(VisibleRooms(), std::vector<int>{1});
+    EXPECT_EQ(THINGS().Get<vcl::TStatusBar>("Hinter").PanelText(), "NONE");
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(GameTest, AModalBoxEndsTheCaptureOfEveryWindow) {
     player.Press(HUD(), 40, 30);
     ASSERT_NE(HUD().Captured(), nullptr);
