@@ -166,6 +166,12 @@ class TLabel : public TControl {
   public:
     TLabel(TForm& owner, std::string name, TRect bounds)
         : TControl(owner, TControlKind::Label, std::move(name), bounds) {}
+    // As a scene stores it: text and font at the stored size, which holds
+    // until the text changes. Nothing is measured, so no font is loaded
+    // for a label before it is drawn.
+    TLabel(TForm& owner, std::string name, TRect bounds, std::string caption, const TFont& font)
+        : TControl(owner, TControlKind::Label, std::move(name), bounds), caption_(std::move(caption)),
+          font_(font) {}
 
     const std::string& Caption() const { return caption_; }
     // The label's size follows its text; its place stays.

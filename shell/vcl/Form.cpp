@@ -307,11 +307,7 @@ TControl& TForm::Create(const TControlSpec& desc) {
         break;
     }
     case TControlKind::Label: {
-        auto label = std::make_unique<TLabel>(*this, desc.Name, bounds);
-        label->SetFont(font);
-        label->SetCaption(desc.Caption);
-        label->SetBounds(desc.Left, desc.Top, desc.Width, desc.Height); // as stored, until the text changes
-        made = std::move(label);
+        made = std::make_unique<TLabel>(*this, desc.Name, bounds, desc.Caption, font);
         break;
     }
     case TControlKind::StatusBar: {
