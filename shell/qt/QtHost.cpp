@@ -339,12 +339,12 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
 void QtHost::FormHidden(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
         w->hide();
-        // A hidden window keeps no frame, neither ours nor Qt's; the next
-        // showing sizes and paints both again.
+        // A hidden window keeps no image of itself, neither ours nor Qt's
+        // backing store; the next showing sizes and paints both again.
         w->MarkDirty();
         if (QBackingStore* store = w->backingStore()) store->resize(QSize(1, 1));
 #ifdef __GLIBC__
-        malloc_trim(0); // and hands what the room held back to the system
+        malloc_trim(0); // and what the window held goes back to the system
 #endif
     }
 }

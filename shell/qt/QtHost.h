@@ -25,7 +25,7 @@ class FormWindow : public QWidget {
     FormWindow(QtHost& host, vcl::TForm& form);
 
     vcl::TForm& Form() const { return form_; }
-    // Forgets the frame: the next paint draws the whole window.
+    // Forgets the drawn image: the next paint draws the whole window.
     void MarkDirty();
     // Schedules a repaint of what the form reports changed.
     void MarkChanged();
@@ -60,7 +60,7 @@ class FormWindow : public QWidget {
 
     QtHost& host_;
     vcl::TForm& form_;
-    vcl::TRaster raster_; // the last frame, kept while shown
+    vcl::TRaster raster_; // the window as last drawn, kept while shown
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
 };
