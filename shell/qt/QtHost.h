@@ -60,7 +60,8 @@ class FormWindow : public QWidget {
 
     QtHost& host_;
     vcl::TForm& form_;
-    vcl::TRaster raster_; // the window as last drawn, kept while shown
+    vcl::TRaster raster_;  // the window as last drawn, at the scene's own pixels, kept while shown
+    ScenePicture picture_; // what the screen shows of it
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
 };
@@ -80,7 +81,7 @@ class QtHost : public host::Host {
     void Beep() override;
     int Run() override;
     void RequestEnd() override;
-    vcl::ITextRenderer& Text() override { return text_; }
+    QtTextRenderer& Text() override { return text_; }
     // Through the translation installed in the application, if any.
     std::string Translate(const std::string& source) override;
     // For saved games; in QtSaves.cpp.

@@ -61,6 +61,13 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, x
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
+// The manager speaks in device pixels; the game places in Qt's.
+QMargins DeviceIndependent(const QMargins& m, const QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    return {qRound(m.left() / scale), qRound(m.top() / scale), qRound(m.right() / scale),
+            qRound(m.bottom() / scale)};
+}
+
 } // namespace
 
 std::optional<QMargins> AskFrameMargins(QWidget& window) {
@@ -82,7 +89,7 @@ std::optional<QMargins> AskFrameMargins(QWidget& window) {
     // The manager answers by setting the property; each look is a round trip.
     const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerBound;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (auto margins = FrameExtents(c, id, extents)) return margins;
+        if (auto margins = FrameExtents(c, id, extents)) return DeviceIndependent(*margins, window);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return std::nullopt;
@@ -92,7 +99,7 @@ QMargins FrameMarginsOf(QWidget& window) {
     // Qt may have looked before the frame was there and kept that answer.
     if (xcb_connection_t* c = Connection())
         if (auto margins = FrameExtents(c, xcb_window_t(window.winId()), Atom(c, "_NET_FRAME_EXTENTS")))
-            return *margins;
+            return DeviceIndependent(*margins, window);
     return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 

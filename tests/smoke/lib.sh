@@ -5,6 +5,7 @@ set -euo pipefail
 GAME_PID=""
 XVFB_PID=""
 WM_PID=""
+WM_CONFIG=""
 BOUND=${BOUND:-60} # seconds to wait for any one condition
 # The game saves itself as it is played: into a folder of the test's own.
 XDG_DATA_HOME=$(mktemp -d)
@@ -19,6 +20,7 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    [ -z "$WM_CONFIG" ] || rm -f "$WM_CONFIG"
     rm -rf "$XDG_DATA_HOME"
 }
 trap cleanup EXIT
@@ -55,7 +57,16 @@ start_display() {
     read -r display <"$fifo"
     rm -f "$fifo"
     export DISPLAY=":$display"
-    openbox >/dev/null 2>&1 &
+    # Without the minimise animation: while it plays the manager holds the
+    # pointer, and a click right after a window comes back would be lost.
+    WM_CONFIG=$(mktemp --suffix=.xml)
+    cat >"$WM_CONFIG" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><animateIconify>no</animateIconify></theme>
+</openbox_config>
+XML
+    openbox --config-file "$WM_CONFIG" >/dev/null 2>&1 &
     WM_PID=$!
     wait_for "the window manager" wmctrl -m
 }
