@@ -19,8 +19,10 @@ struct Range {
     std::int64_t min, max;
 };
 constexpr Range kAnyTag{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
-constexpr Range kCoordinate{-32768, 32767};
-constexpr Range kExtent{0, 32767};
+// Room for any scene, and small enough that a control drawn at that size
+// costs a few megabytes at most.
+constexpr Range kCoordinate{-1024, 1024};
+constexpr Range kExtent{0, 1024};
 constexpr Range kScreen{-100000, 100000};
 
 // Numbers the game uses to name something: a slot, a room. Any other value

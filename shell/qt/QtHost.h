@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace vcl {
@@ -25,7 +26,7 @@ class FormWindow : public QWidget {
     FormWindow(QtHost& host, vcl::TForm& form);
 
     vcl::TForm& Form() const { return form_; }
-    // Forgets the frame: the next paint draws the whole window.
+    // Forgets the drawn image: the next paint draws the whole window.
     void MarkDirty();
     // Schedules a repaint of what the form reports changed.
     void MarkChanged();
@@ -60,7 +61,8 @@ class FormWindow : public QWidget {
 
     QtHost& host_;
     vcl::TForm& form_;
-    vcl::TRaster raster_; // the last frame, kept while shown
+    vcl::TRaster raster_;  // the window as last drawn, at the scene's own pixels, kept while shown
+    ScenePicture picture_; // what the screen shows of it
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
 };
@@ -80,7 +82,7 @@ class QtHost : public host::Host {
     void Beep() override;
     int Run() override;
     void RequestEnd() override;
-    vcl::ITextRenderer& Text() override { return text_; }
+    QtTextRenderer& Text() override { return text_; }
     // Through the translation installed in the application, if any.
     std::string Translate(const std::string& source) override;
     // For saved games; in QtSaves.cpp.
@@ -116,6 +118,7 @@ class QtHost : public host::Host {
     QtTextRenderer text_;
     std::map<const vcl::TForm*, FormWindow*> windows_;
     FormWindow* main_ = nullptr;
+    std::unique_ptr<QObject> dialogKeeper_;
     bool gameMinimised_ = false;
     int depth_ = 0;
     bool endRequested_ = false;

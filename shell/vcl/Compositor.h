@@ -11,8 +11,9 @@ namespace vcl {
 
 // A picture scaled to its destination size. A drawn pixel keeps the opaque
 // top byte every pixel has; a see-through one is all zero. Each row is
-// drawn either as runs of drawn pixels or, where see-through pixels break
-// it into many short runs (dithers), pixel by pixel on that top byte.
+// drawn either as its run of drawn pixels or, where see-through pixels
+// break it into several (dithers, ragged outlines), pixel by pixel on that
+// top byte.
 struct TSprite {
     TPicture Source; // held, so a cached sprite never outlives its picture
     int Width = 0, Height = 0;
