@@ -553,46 +553,62 @@ void DrawP70(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
+// The guards' build, as P67 draws it: thick legs in black boots, a wide
+// tunic with a black belt, thick arms. The knocked-about guards are posed
+// from these parts so that they stay the same two men.
+void GuardLeg(Canvas& c, std::initializer_list<QPoint> hipKneeAnkle, QRgb colour, int facing) {
+    const QPoint ankle = *std::prev(hipKneeAnkle.end());
+    Figure().Limb(hipKneeAnkle, 18).Draw(c, colour);
+    c.Rect(QRect(facing > 0 ? ankle.x() - 10 : ankle.x() - 18, ankle.y() - 2, 28, 14), Black, std::nullopt);
+}
+void GuardTunic(Canvas& c, const QPolygon& tunic, QLine belt, QRgb colour) {
+    c.Polygon(tunic, colour, Black, 2);
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(tunic));
+    c.Line(belt.p1(), belt.p2(), Black, 9);
+    c.Painter().restore();
+}
+constexpr int kGuardArm = 13;
+
 // The red guard after the bang, dazed: knees giving way, head tilted, a
 // forearm laid across its crown, the gun hanging muzzle down from the other
-// hand. Its head is P67's, so that it is the same guard.
+// hand, little stars about its head.
 void DrawP71(Canvas& c) {
+    GuardLeg(c, {{34, 164}, {22, 204}, {30, 238}}, Red, -1);
+    GuardLeg(c, {{64, 164}, {78, 202}, {68, 238}}, Red, 1);
+    GuardTunic(c, Points({{22, 74}, {76, 74}, {84, 94}, {76, 172}, {24, 172}, {14, 94}}),
+               {{0, 158}, {99, 158}}, Red);
     Figure()
-        .Limb({{52, 158}, {34, 198}, {42, 242}}) // legs, knees bent
-        .Limb({{52, 158}, {72, 196}, {64, 242}})
-        .Foot({42, 242}, -1)
-        .Foot({64, 242}, 1)
-        .Limb({{50, 72}, {52, 160}}, 9)         // body
-        .Limb({{48, 90}, {30, 124}, {26, 150}}) // arm hanging
-        .Hand({26, 152})
-        .Draw(c, Red);
-    HeldGun(c, {26, 160}, {0, 1});
-    FigureHead(c, {48, 44}, 34, Red, {.Facing = 1, .Degrees = 14, .Lit = false});
+        .Limb({{22, 86}, {8, 126}, {14, 150}}, kGuardArm) // arm hanging
+        .Hand({14, 152}, 8)
+        .Draw(c, Red, kEdge);
+    HeldGun(c, {14, 160}, {0, 1});
+    FigureHead(c, {46, 42}, 30, Red, {.Facing = 1, .Degrees = 14, .Lit = false});
     Figure()
-        .Limb({{54, 88}, {86, 60}, {88, 30}}) // arm up, its forearm over the crown
-        .Limb({{88, 30}, {40, 8}})
-        .Hand({38, 8})
-        .Draw(c, Red);
-    // Little stars wheel round the dazed head.
-    Star(c, {14, 20}, 4, Yellow, true);
-    Star(c, {84, 86}, 3, Yellow, true);
+        .Limb({{74, 86}, {90, 54}, {62, 12}}, kGuardArm) // arm up, its forearm over the crown
+        .Hand({58, 12}, 8)
+        .Draw(c, Red, kEdge);
+    Star(c, {12, 22}, 6, Yellow, true);
+    Star(c, {88, 94}, 5, Yellow, true);
 }
 
-// The green guard after the bang, squatting low with its head down, its gun
-// on the ground before it.
+// The green guard after the bang, squatting low with its head bowed and a
+// hand over it, its gun on the ground before it.
 void DrawP72(Canvas& c) {
-    HeldGun(c, {66, 112}, {-1, 0});
+    HeldGun(c, {62, 117}, {-1, 0});
+    GuardTunic(c, Points({{112, 30}, {150, 40}, {162, 62}, {156, 98}, {120, 98}, {106, 58}}),
+               {{100, 88}, {170, 92}}, Green);
+    // Knees drawn up in front of the body.
+    GuardLeg(c, {{146, 92}, {104, 74}, {114, 110}}, Green, -1);
+    GuardLeg(c, {{132, 94}, {88, 80}, {96, 110}}, Green, -1);
     Figure()
-        .Limb({{120, 102}, {80, 76}, {100, 118}, {82, 120}}, 7) // legs
-        .Limb({{122, 104}, {90, 82}, {112, 118}, {94, 120}}, 7)
-        .Limb({{122, 102}, {100, 50}}, 8)          // body
-        .Limb({{100, 56}, {66, 80}, {50, 110}}, 7) // hand on the gun
-        .Hand({50, 110})
+        .Limb({{116, 56}, {92, 84}, {70, 112}}, kGuardArm) // hand on the gun
+        .Hand({68, 114}, 8)
         .Draw(c, Green, kEdge);
-    FigureHead(c, {80, 40}, 20, Green, {.Facing = -1, .Lit = false});
+    FigureHead(c, {86, 36}, 26, Green, {.Facing = -1, .Degrees = -16, .Lit = false});
     Figure()
-        .Limb({{102, 52}, {108, 18}, {78, 12}}, 7) // arm over the head
-        .Hand({78, 12})
+        .Limb({{130, 44}, {130, 12}, {94, 10}}, kGuardArm) // arm over the head
+        .Hand({90, 12}, 8)
         .Draw(c, Green, kEdge);
 }
 
