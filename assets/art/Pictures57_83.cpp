@@ -125,40 +125,47 @@ struct EndOnLook {
 };
 
 // The dock draws these at two thirds of their size, so edges are three
-// pixels wide. The body is a diamond in section, its upper faces lit; the
-// wings are slabs whose lit upper edge shows; the engines face us as rings.
+// pixels wide and there are no checkers to coarsen. We look at the ship
+// along its length: a round hull in section, lit on its upper left, a keel
+// pointing down under it; the wings are slabs whose upper face and tip show
+// their thickness; the engines face us as rings round dark nozzles.
 void EndOnShip(Canvas& c, const EndOnLook& look) {
     constexpr int edge = 3;
     const int m = c.Width() / 2, s = (c.Width() - 135) / 2; // wider pictures spread the wings
-    // The wings, behind the body: a thick slab each, rising to the tips.
+    // The wings, behind the hull, rising to the tips.
     for (int side : {-1, 1}) {
-        const int tip = m + side * (62 + s);
-        const QPolygon wing = Points({{m + side * 6, 78}, {tip, 8}, {tip, 24}, {m + side * 14, 104}});
-        c.Polygon(wing, look.Wings, Black, edge);
-        c.Polygon(Points({{m + side * 6, 78}, {tip, 8}, {tip - side * 2, 15}, {m + side * 8, 86}}),
-                  LitOf(look.Wings), Black, 1);
-        c.Outline(wing, Black, edge);
+        const int root = m + side * 20, tip = m + side * (62 + s);
+        c.Polygon(Points({{root, 96}, {tip, 42}, {tip, 62}, {root, 120}}), look.Wings, Black, edge);
+        c.Polygon(Points({{root, 96}, {tip, 42}, {tip - side * 6, 49}, {root, 104}}), LitOf(look.Wings),
+                  Black, 2);
+        c.Rect(QRect(side > 0 ? tip - 5 : tip, 42, 6, 20), ShadedOf(look.Wings), Black, 2); // the tip's edge
     }
-    // The body in section: lit upper faces, dark lower ones.
-    const QPoint top(m, 34), right(m + 30, 98), bottom(m, 174), left(m - 30, 98), core(m, 108);
-    c.Polygon(Points({top, core, left}), look.Body, std::nullopt);
-    c.Polygon(Points({top, right, core}), look.Body, std::nullopt);
-    Checker(c, AreaOf(Points({top, right, core})), look.Body, ShadedOf(look.Body));
-    c.Polygon(Points({left, core, bottom}), ShadedOf(look.Body), std::nullopt);
-    Checker(c, AreaOf(Points({core, right, bottom})), ShadedOf(look.Body), Black);
-    c.Polyline({left, core, right}, Black, 1);
-    c.Line(top, core, Black, 1);
-    c.Line(core, bottom, Black, 1);
-    c.Outline(Points({top, right, bottom, left}), Black, edge);
-    c.Ellipse(QRect(m - 9, 52, 18, 18), Aqua, Black, edge); // the cockpit
-    c.Rect(QRect(m - 5, 56, 4, 4), Silver, std::nullopt);
+    // The keel under the hull, its right face in shadow.
+    c.Polygon(Points({{m - 20, 118}, {m, 118}, {m, 174}}), look.Body, Black, edge);
+    c.Polygon(Points({{m, 118}, {m + 20, 118}, {m, 174}}), ShadedOf(look.Body), Black, edge);
+    // The hull in section: lit upper left, shaded lower right, the far end's
+    // rim as a ring inside.
+    const QRect hull(m - 32, 66, 64, 64);
+    QPainterPath disc;
+    disc.addEllipse(hull);
+    c.Path(disc, ShadedOf(look.Body), std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipPath(
+        AreaOf(Points({{0, 0}, {c.Width(), 0}, {0, c.Width() + 40}})).translated(m - 68, 30));
+    c.Path(disc, look.Body, std::nullopt);
+    c.Painter().restore();
+    c.Ring(hull, Black, edge);
+    c.Ring(hull.adjusted(16, 16, -16, -16), Black, 2);
+    // The cockpit: a bubble on the hull's top.
+    c.Ellipse(QRect(m - 13, 54, 26, 22), Aqua, Black, edge);
+    c.Rect(QRect(m - 7, 58, 4, 4), Silver, std::nullopt);
     // The engines end-on: a ring round a dark nozzle, the cone's side below it.
     for (int side : {-1, 1}) {
-        const QPoint at(m + side * 30, 130);
-        c.Ellipse(QRect(at.x() - 14, at.y() - 6, 28, 30), ShadedOf(look.Cones), Black, edge);
-        c.Ellipse(QRect(at.x() - 15, at.y() - 15, 30, 30), look.Cones, Black, edge);
-        c.Ellipse(QRect(at.x() - 8, at.y() - 8, 16, 16), Black, Black);
-        c.Rect(QRect(at.x() - 11, at.y() - 11, 4, 4), Silver, std::nullopt); // light on the rim
+        const QPoint at(m + side * 38, 132);
+        c.Ellipse(QRect(at.x() - 15, at.y() - 8, 30, 32), ShadedOf(look.Cones), Black, edge);
+        c.Ellipse(QRect(at.x() - 16, at.y() - 16, 32, 32), look.Cones, Black, edge);
+        c.Ellipse(QRect(at.x() - 9, at.y() - 9, 18, 18), Black, Black);
+        c.Rect(QRect(at.x() - 11, at.y() - 12, 4, 4), Silver, std::nullopt); // light on the rim
     }
 }
 
