@@ -250,7 +250,7 @@ void FormWindow::resizeEvent(QResizeEvent*) {
     MarkDirty();
 }
 
-QtHost::QtHost() {
+QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame()) {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.
