@@ -119,6 +119,7 @@ class QtHost : public host::Host {
     std::map<const vcl::TForm*, FormWindow*> windows_;
     FormWindow* main_ = nullptr;
     std::unique_ptr<QObject> dialogKeeper_;
+    bool askForFrames_ = true;
     bool gameMinimised_ = false;
     int depth_ = 0;
     bool endRequested_ = false;
