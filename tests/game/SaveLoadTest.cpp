@@ -199,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"HUD\": {\"visible\": true, \"tag\": 23", "«HUD», поле «tag»"},
         BadFile{"HiddenHud", "\"HUD\": {\"visible\": true", "\"HUD\": {\"visible\": false",
                 "должно быть открыто"},
+        BadFile{"HiddenThings", "\"THINGS\": {\"visible\": true", "\"THINGS\": {\"visible\": false",
+                "окно «THINGS» должно быть открыто"},
         BadFile{"UnknownShape", "\"Bevel2\": {", "\"Bevel1\": {\"shape\": \"circle\"}, \"Bevel2\": {",
                 "\"box\" или \"frame\""},
         BadFile{"NameTwice", kRoom9, kRoom9 + ", " + kRoom9, "повреждён"},
