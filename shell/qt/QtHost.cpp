@@ -250,7 +250,7 @@ void FormWindow::resizeEvent(QResizeEvent*) {
     MarkDirty();
 }
 
-QtHost::QtHost() {
+QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame()) {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.
@@ -319,7 +319,10 @@ void QtHost::Place(FormWindow& window) {
     // frame nor heed a move. Without that answer the window stays where it
     // was made until its real frame is known.
     if (!window.windowHandle()) window.move(FramePlace(window.Form(), {}));
-    const QMargins frame = AskFrameMargins(window).value_or(QMargins());
+    std::optional<QMargins> answer;
+    if (askForFrames_) answer = AskFrameMargins(window);
+    askForFrames_ = answer.has_value(); // a manager that cannot answer is not asked again
+    const QMargins frame = answer.value_or(QMargins());
     window.PlaceFrame(FramePlace(window.Form(), frame), frame);
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace vcl {
@@ -117,6 +118,8 @@ class QtHost : public host::Host {
     QtTextRenderer text_;
     std::map<const vcl::TForm*, FormWindow*> windows_;
     FormWindow* main_ = nullptr;
+    std::unique_ptr<QObject> dialogKeeper_;
+    bool askForFrames_ = true;
     bool gameMinimised_ = false;
     int depth_ = 0;
     bool endRequested_ = false;

@@ -1,6 +1,7 @@
 #include "QtX11.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QWidget>
 #include <QWindow>
 
@@ -68,6 +69,24 @@ QMargins DeviceIndependent(const QMargins& m, const QWidget& window) {
             qRound(m.bottom() / scale)};
 }
 
+class DialogKeeper : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (e->type() == QEvent::Show && dialog && dialog->isWindow())
+            // Once Qt has shown it: showing names a transient parent of its own.
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog] {
+                    KeepAboveTheGame(*dialog);
+                    dialog->raise();
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+};
+
 } // namespace
 
 std::optional<QMargins> AskFrameMargins(QWidget& window) {
@@ -113,6 +132,13 @@ void KeepAboveTheGame(QWidget& window) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &root);
     xcb_flush(c);
+}
+
+std::unique_ptr<QObject> KeepDialogsAboveTheGame() {
+    if (!Connection()) return nullptr;
+    auto keeper = std::make_unique<DialogKeeper>();
+    qApp->installEventFilter(keeper.get());
+    return keeper;
 }
 
 } // namespace qthost

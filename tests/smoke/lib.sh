@@ -187,3 +187,15 @@ press_return_on() {
     sleep 0.2
     ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
 }
+
+# From the start to the first of the beer ending's messages, by the mouse:
+# the snack bar, a beer, a double-click on it in THINGS.
+drink_a_beer() {
+    click_at Room1 109 212 # FRONT
+    wait_for "Room2" is_visible Room2
+    click_at Room2 341 356 # INTO, the snack bar
+    wait_for "Room18" is_visible Room18
+    click_at Room18 72 188       # a beer
+    double_click_at THINGS 89 41 # slot 2
+    wait_for "a message box" is_visible "Sector One"
+}
