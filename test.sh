@@ -4,7 +4,8 @@
 # of the real program under Xvfb. Then the whole suite again, built with
 # the address and undefined-behaviour sanitizers in build-asan/, and a
 # build as packagers make it (Release, Debian's hardening flags) in
-# build-release/, compiled but not run again.
+# build-release/, compiled but not run again. Last, a short run of each
+# fuzz target (clang, in build-fuzz/).
 # The benchmark: build/bench/render_bench.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,3 +13,4 @@ bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
 bash scripts/test-sanitized.sh
 bash scripts/build-release.sh
+bash scripts/fuzz.sh

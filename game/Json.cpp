@@ -1,7 +1,7 @@
 #include "Json.h"
 
-#include <algorithm>
 #include <limits>
+#include <set>
 
 namespace game::json {
 namespace {
@@ -74,6 +74,7 @@ class Parser {
     bool ParseObject(Value& v, int depth) {
         if (depth > limits_.maxDepth) return Error("nested too deeply");
         v.kind = Kind::Object;
+        std::set<std::string, std::less<>> names;
         ++pos_;
         SkipSpace();
         if (Peek() == '}') return ++pos_, true;
@@ -82,8 +83,7 @@ class Parser {
             if (Peek() != '"') return Error("a name in quotes expected");
             std::string key;
             if (!ParseString(key)) return false;
-            if (std::find(v.keys.begin(), v.keys.end(), key) != v.keys.end())
-                return Error("the name \"" + key + "\" twice");
+            if (!names.insert(key).second) return Error("the name \"" + key + "\" twice");
             SkipSpace();
             if (Peek() != ':') return Error("':' expected");
             ++pos_;

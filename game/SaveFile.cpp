@@ -19,8 +19,10 @@ struct Range {
     std::int64_t min, max;
 };
 constexpr Range kAnyTag{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
-constexpr Range kCoordinate{-32768, 32767};
-constexpr Range kExtent{0, 32767};
+// Room for any scene, and small enough that a control drawn at that size
+// costs a few megabytes at most.
+constexpr Range kCoordinate{-1024, 1024};
+constexpr Range kExtent{0, 1024};
 constexpr Range kScreen{-100000, 100000};
 
 // Numbers the game uses to name something: a slot, a room. Any other value
@@ -327,7 +329,12 @@ class Reader {
         for (std::size_t i = 0; i < state.Windows.size(); ++i) {
             const WindowState& w = state.Windows[i];
             const vcl::TForm& form = *game_.Windows()[i];
-            if (&form == game_.Windows().front() && !w.Visible)
+            // The main window, and one that is open from the start with no
+            // close box, the player could never bring back.
+            const vcl::TWindowSpec& desc = form.Description();
+            const bool alwaysOpen =
+                &form == game_.Windows().front() || (desc.Visible && !desc.BorderIcons.SystemMenu);
+            if (alwaysOpen && !w.Visible)
                 return Refuse(Say(GAME_TEXT("Game", "окно «%1» должно быть открыто"), {w.Name}));
             for (std::size_t k = 0; k < w.Controls.size(); ++k) {
                 const std::string& id = w.Controls[k].Picture;

@@ -19,8 +19,11 @@
 // values that differ from its scene as built: visible, enabled, tag, hint,
 // left, top, width, height, accessibleName; text (labels, buttons, status
 // bars), hiddenText (status bars), picture (a catalogue id, "" for none;
-// picture controls), shape ("box" or "frame"; bevels). A reader of format 1
-// refuses anything else.
+// picture controls), shape ("box" or "frame"; bevels). A tag is any 32-bit
+// integer; a control's left and top lie within -1024 … 1024 and its width
+// and height within 0 … 1024; a window's place within ±100000 (the host
+// keeps it on the screen). The HUD and THINGS, which the player could not
+// bring back, are open. A reader of format 1 refuses anything else.
 #pragma once
 
 #include "game/GameState.h"

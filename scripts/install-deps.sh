@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-l10n-tools libgl1-mesa-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev
     fonts-dejavu-core fonts-liberation
     libxcb1-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick

@@ -384,12 +384,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+142"/>
+        <location line="+145"/>
         <source>%1: недопустимое значение</source>
         <translation>%1: value out of range</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-139"/>
         <source>%1: ожидается текст</source>
         <translation>%1: text expected</translation>
     </message>
@@ -442,7 +442,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>%1: unknown picture &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+75"/>
         <source>файл слишком велик для сохранённой игры</source>
         <translation>the file is too large for a saved game</translation>
     </message>

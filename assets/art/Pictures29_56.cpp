@@ -130,36 +130,39 @@ void RubbleBank(Canvas& c, QRect area, int across) {
     Rubble(c, lumps);
 }
 
-// Battery ends showing in a heap: a dark rim, a lighter face and the terminal in its middle.
-void CellEnds(Canvas& c, std::span<const QRect> ends) {
-    for (const QRect& end : ends) {
-        c.Ellipse(end, Black, Black);
-        c.Ellipse(end.adjusted(2, 2, -2, -2), White, std::nullopt);
-        c.Rect(QRect(end.center().x() - 1, end.center().y() - 1, 2, 2), Black, std::nullopt);
+// One battery of the 1-bit pile, lying at `degrees`: a dark cylinder shaded
+// in bands along its length (a lit stripe on top, black underneath), a white cap
+// at its plus end with the terminal nub standing out of it, a black "+" on
+// the cap of the larger cells.
+struct PileCell {
+    QPointF Centre;
+    qreal Length, Thick, Degrees;
+    int Facing; // +1: the plus end on the right
+};
+void DrawPileCell(Canvas& c, const PileCell& cell) {
+    QTransform to;
+    to.translate(cell.Centre.x(), cell.Centre.y());
+    to.rotate(cell.Degrees);
+    to.scale(cell.Facing, 1);
+    const qreal h = cell.Length / 2, t = cell.Thick / 2, cap = std::max(5.0, cell.Length * 0.27);
+    auto part = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
+        QPainterPath p;
+        p.addRect(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
+        return to.map(p);
+    };
+    const QPainterPath body = part(-h, -t, h - cap, t), capEnd = part(h - cap, -t, h, t),
+                       nub = part(h, -t * 0.45, h + 3, t * 0.45);
+    c.Path(body.united(capEnd).united(nub), White, Black, 2);
+    c.Dither(part(-h, -t * 0.25, h - cap, t * 0.35), Tone::Half);
+    c.Path(part(-h, t * 0.35, h - cap, t), Black, std::nullopt);
+    c.Path(nub, Black, Black, 1);
+    c.Outline(capEnd, Black, 2);
+    c.Outline(body, Black, 2);
+    if (cell.Length >= 20) { // the "+" stays upright so it reads when shrunk
+        const QPoint at = to.map(QPointF(h - cap / 2, 0)).toPoint();
+        c.Rect(QRect(at.x() - 2, at.y(), 5, 1), Black, std::nullopt);
+        c.Rect(QRect(at.x(), at.y() - 2, 1, 5), Black, std::nullopt);
     }
-}
-
-// A low heap with an uneven top: a mound with lumps along its crest, in the
-// three dither densities, lit from the upper left.
-void Mound(Canvas& c, QRect base, int lumps) {
-    QPainterPath mound;
-    mound.moveTo(base.left(), base.bottom());
-    mound.cubicTo(base.left() + base.width() * 0.1, base.top() + base.height() * 0.2,
-                  base.right() - base.width() * 0.2, base.top() + base.height() * 0.2, base.right(),
-                  base.bottom());
-    mound.closeSubpath();
-    const qreal r = base.width() / (2.0 * lumps);
-    for (int i = 0; i < lumps; ++i) {
-        const qreal u = (i + 0.5) / lumps;
-        const qreal rise = 4 * u * (1 - u); // highest in the middle
-        const QPointF at(base.left() + base.width() * u,
-                         base.bottom() - base.height() * 0.6 * rise - (i % 2 ? 0 : r * 0.4));
-        mound = mound.united(Blob(at, r * 1.15, i + 3, 0.8));
-    }
-    ShadedDither(c,
-                 mound.intersected(AreaOf(QPolygon(QRect(base.left(), 0, base.width(), base.bottom() + 1))))
-                     .simplified(),
-                 std::max(3, base.height() / 7));
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -319,12 +322,16 @@ void DrawP31(Canvas& c) {
     DrinkCan(c, {23, 19}, -14, 36, 20);
 }
 
-// The battery pile: a small lumpy heap, the ends of the cells showing in it.
+// The battery pile: cells heaped like logs, parallel, a few at a slant on
+// top, their caps and terminal nubs showing.
 void DrawP32(Canvas& c) {
-    Mound(c, QRect(2, 6, 50, 47), 4);
-    const std::array<QRect, 6> ends{
-        {{17, 15, 9, 9}, {30, 20, 9, 9}, {11, 29, 9, 9}, {24, 32, 10, 10}, {38, 34, 9, 9}, {8, 42, 8, 8}}};
-    CellEnds(c, ends);
+    const std::array<PileCell, 5> pile{{{{13, 46}, 25, 12, 0, 1},
+                                        {{39, 46}, 24, 12, 0, 1},
+                                        {{27, 34}, 26, 12, -3, 1},
+                                        {{14, 21}, 22, 11, 30, -1},
+                                        {{37, 18}, 26, 12, -24, 1}}};
+    for (const PileCell& cell : pile)
+        DrawPileCell(c, cell);
 }
 
 // A dead battery lying tilted: a slim red cell with flat ends, the grey cap
@@ -354,11 +361,12 @@ void DrawP33(Canvas& c) {
     c.EdgeSilhouette(1);
 }
 
-// The heap once the batteries are gone: low and flat, a few cell ends left.
+// The pile lower and flatter: two cells side by side, one on top.
 void DrawP34(Canvas& c) {
-    Mound(c, QRect(1, 12, 52, 25), 5);
-    const std::array<QRect, 3> ends{{{13, 23, 8, 8}, {29, 21, 8, 8}, {40, 28, 7, 7}}};
-    CellEnds(c, ends);
+    const std::array<PileCell, 3> pile{
+        {{{13, 31}, 25, 12, 0, 1}, {{40, 31}, 25, 12, 2, -1}, {{27, 19}, 26, 12, -5, 1}}};
+    for (const PileCell& cell : pile)
+        DrawPileCell(c, cell);
 }
 
 // A big cluster of dark rubble lumps, the farthest at the top.

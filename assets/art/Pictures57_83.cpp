@@ -279,48 +279,93 @@ void DrawP59(Canvas& c) {
     c.Line(OnFace(glass, QPointF(0.08, 0.5)), OnFace(glass, QPointF(0.3, 0.1)), Silver, 3); // a glint
 }
 
-// A navy U-shaped counter, open at the back, its inner walls grey: a worktop
-// slab with a silver edge overhangs the front and runs back along both arms.
-// It runs off the bottom of the room, so the salesman inside shows only above it.
+// A navy U-shaped shop counter in the one oblique projection: a worktop
+// slab with a silver front edge overhangs the front, and two arms of the
+// same worktop run back from its ends; the left arm's grey inner wall faces
+// the open back, where the salesman stands, drawn under the counter. A till
+// stands on the worktop. The counter runs off the bottom of the room.
 void DrawP60(Canvas& c) {
-    const View at{{181, -20}, 420, 7, 4.3};
-    constexpr qreal outer = 2.9, inner = 2.2, height = 2.3, slab = 0.16, over = 0.12, front = 0.7, back = 4.5;
-    constexpr qreal top = height + slab;
+    // A point on the front plane moved `depth` back.
+    auto at = [](qreal x, qreal y, qreal depth) { return (QPointF(x, y) + DepthShift(depth)).toPoint(); };
     auto face = [&](std::initializer_list<std::array<qreal, 3>> corners) {
         QPolygon p;
-        for (auto [x, y, z] : corners)
-            p << at(x, y, z);
+        for (auto [x, y, depth] : corners)
+            p << at(x, y, depth);
         return p;
     };
-    for (int side : {-1, 1}) {
-        const qreal x = side * inner, o = side * (outer + over), i = side * (inner - over);
-        // The arm's inner wall under its worktop, the worktop's inner edge, its top.
-        c.Polygon(face({{x, height, front}, {x, height, back}, {x, 0, back}, {x, 0, front}}), Grey, Black, 2);
-        c.Polygon(face({{i, top, front}, {i, top, back}, {i, height, back}, {i, height, front}}), Silver,
-                  Black, 1);
-        c.Polygon(face({{o, top, -over}, {o, top, back}, {i, top, back}, {i, top, front}}), Blue, Black, 2);
+    constexpr qreal left = 14, right = 258, top = 128, foot = 262, slab = 9, over = 6;
+    constexpr qreal arm = 46, front = 14, back = 92;
+    constexpr qreal work = top - slab; // the worktop's upper face
+    // The left arm's inner wall, from the back of the front worktop to the
+    // arm's end, standing on the floor.
+    c.Polygon(face({{left + arm, top, front},
+                    {left + arm, top, back},
+                    {left + arm, foot, back},
+                    {left + arm, foot, front}}),
+              Grey, Black, 2);
+    // The right arm's end and outer side, in shadow.
+    InShadow(c, QPolygonF(face({{right, top, 0}, {right, top, back}, {right, foot, back}, {right, foot, 0}})),
+             Navy);
+    // The worktops: the two arms, then the front, each with its silver edge.
+    for (qreal x0 : {left, right - arm}) {
+        const qreal x1 = x0 + arm;
+        c.Polygon(face({{x0 - over, work, -over},
+                        {x0 - over, work, back},
+                        {x1 + over, work, back},
+                        {x1 + over, work, -over}}),
+                  Blue, Black, 2);
+        c.Polygon(face({{x1 + over, work, back},
+                        {x1 + over, top, back},
+                        {x1 + over, top, -over},
+                        {x1 + over, work, -over}}),
+                  Silver, Black, 2);
     }
-    // The front worktop and its silver edge.
-    c.Polygon(face({{-outer - over, top, -over},
-                    {outer + over, top, -over},
-                    {inner - over, top, front},
-                    {-inner + over, top, front}}),
+    c.Polygon(face({{left - over, work, -over},
+                    {left - over, work, front},
+                    {right + over, work, front},
+                    {right + over, work, -over}}),
               Blue, Black, 2);
-    // The counter's front under the overhang, a dark kick band along its foot.
-    const QPolygon body = face({{-outer, height, 0}, {outer, height, 0}, {outer, 0, 0}, {-outer, 0, 0}});
-    c.Polygon(body, Navy, Black, 2);
-    const QPolygon kick = face({{-outer, 0.45, 0}, {outer, 0.45, 0}, {outer, 0, 0}, {-outer, 0, 0}});
-    Checker(c, AreaOf(kick), Navy, Black);
-    c.Outline(kick, Black, 2);
-    for (int k = 1; k < 6; ++k) { // joints between the front's boards
-        const qreal x = -outer + k * 2 * outer / 6;
-        c.Line(at(x, height, 0), at(x, 0.45, 0), Black, 1);
-    }
-    c.Polygon(face({{-outer - over, top, -over},
-                    {outer + over, top, -over},
-                    {outer + over, height, -over},
-                    {-outer - over, height, -over}}),
+    c.Polygon(face({{right - arm - over, work, front},
+                    {right - arm - over, work, back},
+                    {right + over, work, back},
+                    {right + over, work, front}}),
+              Blue, Black, 2);
+    c.Polygon(face({{left - over, work, -over},
+                    {right + over, work, -over},
+                    {right + over, top, -over},
+                    {left - over, top, -over}}),
               Silver, Black, 2);
+    // The front: navy, darker in the overhang's shadow, a checked plinth.
+    c.Polygon(face({{left, top, 0}, {right, top, 0}, {right, foot, 0}, {left, foot, 0}}), Navy, Black, 2);
+    Checker(c, AreaOf(face({{left, top, 0}, {right, top, 0}, {right, top + 8, 0}, {left, top + 8, 0}})), Navy,
+            Black);
+    const QPolygon plinth =
+        face({{left, foot - 34, 0}, {right, foot - 34, 0}, {right, foot, 0}, {left, foot, 0}});
+    Checker(c, AreaOf(plinth), Navy, Black);
+    c.Outline(plinth, Black, 2);
+    // The till near the left end: a grey box, its keys on a sloping face,
+    // a small aqua display on a stalk, clear of the salesman.
+    constexpr qreal tx = 70, tw = 46, th = 18, td = 12;
+    c.Polygon(face({{tx, work - th, 0}, {tx + tw, work - th, 0}, {tx + tw, work, 0}, {tx, work, 0}}), Grey,
+              Black, 2);
+    const QPolygon keys = face({{tx, work - th - 10, td},
+                                {tx + tw, work - th - 10, td},
+                                {tx + tw, work - th, 0},
+                                {tx, work - th, 0}});
+    c.Polygon(keys, Silver, Black, 2);
+    c.Polygon(face({{tx + tw, work - th, 0},
+                    {tx + tw, work - th - 10, td},
+                    {tx + tw, work, td},
+                    {tx + tw, work, 0}}),
+              Black, Black, 1);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const QPoint k = OnFace(QPolygonF(keys), QPointF(0.17 + col * 0.22, 0.3 + row * 0.42));
+            c.Rect(QRect(k.x() - 2, k.y() - 1, 4, 3), Black, std::nullopt);
+        }
+    const QPoint stalk = at(tx + tw / 2, work - th - 10, td);
+    c.Line(stalk, stalk - QPoint(0, 10), Black, 3);
+    c.Rect(QRect(stalk.x() - 14, stalk.y() - 24, 28, 14), Aqua, Black, 2);
 }
 
 // A rifle, muzzle to the left: steel barrel and action, wooden stock.

@@ -99,6 +99,13 @@ Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     return f;
 }
 
+// The client pixel under a position in device-independent pixels. Mouse
+// events give it through scenePosition(): Qt rounds position() to whole
+// device-independent pixels, which at a scale of 2 is half a pixel off.
+QPoint ClientPixel(const QPointF& p) {
+    return {ScenePixel(p.x()), ScenePixel(p.y())};
+}
+
 vcl::TRect ToRect(const QRect& r) {
     return vcl::Bounds(r.x(), r.y(), r.width(), r.height());
 }
@@ -122,6 +129,7 @@ FormWindow::FormWindow(QtHost& host, vcl::TForm& form) : QWidget(nullptr), host_
 
 void FormWindow::MarkDirty() {
     raster_ = vcl::TRaster();
+    picture_ = ScenePicture();
     update();
 }
 
@@ -131,18 +139,15 @@ void FormWindow::MarkChanged() {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-    vcl::RepaintForm(form_, raster_);
-    const QImage image(reinterpret_cast<const uchar*>(raster_.Pixels.data()), raster_.Width, raster_.Height,
-                       qsizetype(raster_.Width) * 4, QImage::Format_RGB32);
-    // The raster always covers the client area: a resize repaints it first.
     // Qt clips the copy to the area being repainted.
-    QPainter(this).drawImage(0, 0, image);
+    QPainter(this).drawImage(QPointF(0, 0),
+                             picture_.Paint(form_, raster_, devicePixelRatioF(), host_.Text()));
 }
 
 void FormWindow::Press(QMouseEvent* e, bool doublePress) {
     vcl::TMouseButton button;
     if (!ToButton(e->button(), button)) return;
-    const QPoint p = e->position().toPoint();
+    const QPoint p = ClientPixel(e->scenePosition());
     host_.Deliver([&] { form_.MouseDown(button, ShiftOf(e, doublePress), p.x(), p.y()); });
 }
 
@@ -156,12 +161,12 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
     vcl::TMouseButton button;
     if (!ToButton(e->button(), button)) return;
-    const QPoint p = e->position().toPoint();
+    const QPoint p = ClientPixel(e->scenePosition());
     host_.Deliver([&] { form_.MouseUp(button, ShiftOf(e, false), p.x(), p.y()); });
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = ClientPixel(e->scenePosition());
     host_.Deliver([&] { form_.MouseMove(ShiftOf(e, false), p.x(), p.y()); });
     UpdateCursor(p.x(), p.y());
 }
@@ -172,12 +177,12 @@ void FormWindow::UpdateCursor(int x, int y) {
 
 void FormWindow::FollowScene() {
     if (!isVisible()) return;
-    const QPoint p = mapFromGlobal(QCursor::pos());
+    const QPoint p = ClientPixel(mapFromGlobal(QPointF(QCursor::pos())));
     if (rect().contains(p)) UpdateCursor(p.x(), p.y());
 }
 
 void FormWindow::enterEvent(QEnterEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = ClientPixel(e->scenePosition());
     UpdateCursor(p.x(), p.y());
 }
 
@@ -230,6 +235,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == windowHandle() && e->type() == QEvent::Expose && expectedFrame_ &&
         windowHandle()->isExposed()) {
         const QMargins frame = FrameMarginsOf(*this);
+        host_.FrameSeen(form_, frame);
         const bool sameFrame = frame == *expectedFrame_;
         expectedFrame_.reset();
         if (!sameFrame) {
@@ -245,7 +251,7 @@ void FormWindow::resizeEvent(QResizeEvent*) {
     MarkDirty();
 }
 
-QtHost::QtHost() {
+QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame()) {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.
@@ -313,9 +319,19 @@ void QtHost::Place(FormWindow& window) {
     // window's place only from its creation, and neither answer for their
     // frame nor heed a move. Without that answer the window stays where it
     // was made until its real frame is known.
-    if (!window.windowHandle()) window.move(FramePlace(window.Form(), {}));
-    const QMargins frame = AskFrameMargins(window).value_or(QMargins());
-    window.PlaceFrame(FramePlace(window.Form(), frame), frame);
+    const vcl::TForm& form = window.Form();
+    const auto seen = framesSeen_.find(form.Description().BorderStyle);
+    const QMargins guess = seen == framesSeen_.end() ? QMargins() : seen->second;
+    if (!window.windowHandle()) window.move(FramePlace(form, guess));
+    std::optional<QMargins> answer;
+    if (askForFrames_) answer = AskFrameMargins(window);
+    askForFrames_ = answer.has_value(); // a manager that cannot answer is not asked again
+    const QMargins frame = answer.value_or(guess);
+    window.PlaceFrame(FramePlace(form, frame), frame);
+}
+
+void QtHost::FrameSeen(const vcl::TForm& form, const QMargins& frame) {
+    framesSeen_[form.Description().BorderStyle] = frame;
 }
 
 void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {

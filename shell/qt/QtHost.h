@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace vcl {
@@ -60,7 +61,8 @@ class FormWindow : public QWidget {
 
     QtHost& host_;
     vcl::TForm& form_;
-    vcl::TRaster raster_; // the window as last drawn, kept while shown
+    vcl::TRaster raster_;  // the window as last drawn, at the scene's own pixels, kept while shown
+    ScenePicture picture_; // what the screen shows of it
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
 };
@@ -80,7 +82,7 @@ class QtHost : public host::Host {
     void Beep() override;
     int Run() override;
     void RequestEnd() override;
-    vcl::ITextRenderer& Text() override { return text_; }
+    QtTextRenderer& Text() override { return text_; }
     // Through the translation installed in the application, if any.
     std::string Translate(const std::string& source) override;
     // For saved games; in QtSaves.cpp.
@@ -104,6 +106,9 @@ class QtHost : public host::Host {
     // takes the whole game with it and brings it back; a window without a
     // minimise box of its own never stays minimised.
     void WindowStateChanged(FormWindow& window);
+    // The window manager drew this frame around the window: windows of its
+    // kind are placed for it from now on where the manager does not say.
+    void FrameSeen(const vcl::TForm& form, const QMargins& frame);
     // Where the window's frame goes for a frame of these margins.
     QPoint FramePlace(const vcl::TForm& form, const QMargins& frame) const;
 
@@ -116,6 +121,9 @@ class QtHost : public host::Host {
     QtTextRenderer text_;
     std::map<const vcl::TForm*, FormWindow*> windows_;
     FormWindow* main_ = nullptr;
+    std::unique_ptr<QObject> dialogKeeper_;
+    bool askForFrames_ = true;
+    std::map<vcl::TBorderStyle, QMargins> framesSeen_;
     bool gameMinimised_ = false;
     int depth_ = 0;
     bool endRequested_ = false;

@@ -1,6 +1,7 @@
 #include "QtX11.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QWidget>
 #include <QWindow>
 
@@ -61,6 +62,31 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, x
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
+// The manager speaks in device pixels; the game places in Qt's.
+QMargins DeviceIndependent(const QMargins& m, const QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    return {qRound(m.left() / scale), qRound(m.top() / scale), qRound(m.right() / scale),
+            qRound(m.bottom() / scale)};
+}
+
+class DialogKeeper : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (e->type() == QEvent::Show && dialog && dialog->isWindow())
+            // Once Qt has shown it: showing names a transient parent of its own.
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog] {
+                    KeepAboveTheGame(*dialog);
+                    dialog->raise();
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+};
+
 } // namespace
 
 std::optional<QMargins> AskFrameMargins(QWidget& window) {
@@ -82,7 +108,7 @@ std::optional<QMargins> AskFrameMargins(QWidget& window) {
     // The manager answers by setting the property; each look is a round trip.
     const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerBound;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (auto margins = FrameExtents(c, id, extents)) return margins;
+        if (auto margins = FrameExtents(c, id, extents)) return DeviceIndependent(*margins, window);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return std::nullopt;
@@ -92,7 +118,7 @@ QMargins FrameMarginsOf(QWidget& window) {
     // Qt may have looked before the frame was there and kept that answer.
     if (xcb_connection_t* c = Connection())
         if (auto margins = FrameExtents(c, xcb_window_t(window.winId()), Atom(c, "_NET_FRAME_EXTENTS")))
-            return *margins;
+            return DeviceIndependent(*margins, window);
     return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
@@ -106,6 +132,13 @@ void KeepAboveTheGame(QWidget& window) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &root);
     xcb_flush(c);
+}
+
+std::unique_ptr<QObject> KeepDialogsAboveTheGame() {
+    if (!Connection()) return nullptr;
+    auto keeper = std::make_unique<DialogKeeper>();
+    qApp->installEventFilter(keeper.get());
+    return keeper;
 }
 
 } // namespace qthost

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -21,5 +23,10 @@ QMargins FrameMarginsOf(QWidget& window);
 // Keeps the window above every other window of the game (the whole window
 // group), but not above other programs.
 void KeepAboveTheGame(QWidget& window);
+
+// Keeps every dialog the program opens (message boxes, the input box, file
+// dialogs) above the game's windows as well, the HUD and THINGS included,
+// for as long as the returned object lives.
+std::unique_ptr<QObject> KeepDialogsAboveTheGame();
 
 } // namespace qthost

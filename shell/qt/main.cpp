@@ -3,6 +3,7 @@
 #include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/DisplayChoice.h"
+#include "shell/qt/EndOnSignal.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtSaves.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     qthost::QtHost host;
     game::Game game(host);
     qthost::SavedGames saves(host, game);
+    qthost::EndOnSignal endOnSignal(host, game);
     if (options.resume) saves.Resume();
     if (!options.savedGame.isEmpty()) saves.StartWith(options.savedGame);
     return game.Run();

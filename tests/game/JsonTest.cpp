@@ -84,6 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"TooManyValues", ZeroArray(20000)}),
     [](const ::testing::TestParamInfo<Bad>& bad) { return std::string(bad.param.name); });
 
+TEST(Json, AnObjectWithManyNamesIsReadInGoodTime) {
+    std::string s = "{";
+    for (int i = 0; i < 19000; ++i)
+        s += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+    const auto r = Parse(s + "}");
+    ASSERT_TRUE(r.value) << r.error;
+    EXPECT_EQ(r.value->keys.size(), 19000u);
+    EXPECT_FALSE(Parse(s + ",\"7\":0}").value);
+}
+
 TEST(Json, LimitsAreTheCallers) {
     game::json::Limits tight;
     tight.maxStringBytes = 3;

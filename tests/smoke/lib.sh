@@ -5,6 +5,7 @@ set -euo pipefail
 GAME_PID=""
 XVFB_PID=""
 WM_PID=""
+WM_CONFIG=""
 BOUND=${BOUND:-60} # seconds to wait for any one condition
 # The game saves itself as it is played: into a folder of the test's own.
 XDG_DATA_HOME=$(mktemp -d)
@@ -19,6 +20,7 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    [ -z "$WM_CONFIG" ] || rm -f "$WM_CONFIG"
     rm -rf "$XDG_DATA_HOME"
 }
 trap cleanup EXIT
@@ -55,7 +57,16 @@ start_display() {
     read -r display <"$fifo"
     rm -f "$fifo"
     export DISPLAY=":$display"
-    openbox >/dev/null 2>&1 &
+    # Without the minimise animation: while it plays the manager holds the
+    # pointer, and a click right after a window comes back would be lost.
+    WM_CONFIG=$(mktemp --suffix=.xml)
+    cat >"$WM_CONFIG" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><animateIconify>no</animateIconify></theme>
+</openbox_config>
+XML
+    openbox --config-file "$WM_CONFIG" >/dev/null 2>&1 &
     WM_PID=$!
     wait_for "the window manager" wmctrl -m
 }
@@ -175,4 +186,16 @@ press_return_on() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 && xdotool key Return >/dev/null 2>&1
     sleep 0.2
     ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
+}
+
+# From the start to the first of the beer ending's messages, by the mouse:
+# the snack bar, a beer, a double-click on it in THINGS.
+drink_a_beer() {
+    click_at Room1 109 212 # FRONT
+    wait_for "Room2" is_visible Room2
+    click_at Room2 341 356 # INTO, the snack bar
+    wait_for "Room18" is_visible Room18
+    click_at Room18 72 188       # a beer
+    double_click_at THINGS 89 41 # slot 2
+    wait_for "a message box" is_visible "Sector One"
 }

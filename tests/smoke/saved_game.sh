@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program saves as it is played: leaving a room writes the
-# autosave, F5 the quick save; --continue and a FILE start from them.
+# autosave, F5 the quick save; --continue and a FILE start from them, and
+# after an ending --continue starts a new game.
 source "$(dirname "$0")/lib.sh"
 start_display
 saves="$XDG_DATA_HOME/sector-one"
@@ -29,6 +30,25 @@ expect_exit_status 0
 start_game "$1" "$saves/quicksave.json"
 wait_for "Room3 from the quick save" is_visible Room3
 is_hidden Room1 || fail "the saved game showed room 1 as well"
+wmctrl -i -c "$(window_id HUD)"
+expect_exit_status 0
+start_game "$1" --continue # closing the HUD saved the game begun from the file
+wait_for "Room3 resumed" is_visible Room3
+click_at HUD 45 32 # "<<": room 3 to room 1
+wait_for "Room1" is_visible Room1
+click_at Room1 109 212 # FRONT
+wait_for "Room2" is_visible Room2
+click_at Room2 341 356 # INTO, the snack bar
+wait_for "Room18" is_visible Room18
+click_at Room18 72 188 # a beer
+double_click_at THINGS 89 41 # slot 2
+for i in 1 2 3 4 5; do answer_message; done
+expect_exit_status 0
+[ -e "$saves/autosave.json" ] && fail "the autosave outlived the ending"
+
+start_game "$1" --continue
+wait_for "a new game in Room1" is_visible Room1
+is_hidden Room18 || fail "--continue after the ending went back to the snack bar"
 wmctrl -i -c "$(window_id HUD)"
 expect_exit_status 0
 echo "smoke: saved game passed"

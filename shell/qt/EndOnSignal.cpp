@@ -1,0 +1,72 @@
+#include "EndOnSignal.h"
+
+#include "QtHost.h"
+#include "game/Game.h"
+#include "game/Inv.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace qthost {
+namespace {
+
+// A signal handler may only write to a descriptor: the one end of the pipe
+// the event loop listens on. It is the one piece of process-wide state, as
+// signals are process-wide themselves.
+volatile std::sig_atomic_t gWriteEnd = -1;
+
+void OnSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    if (gWriteEnd >= 0) [[maybe_unused]]
+        const auto written = ::write(gWriteEnd, &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+EndOnSignal::EndOnSignal(QtHost& host, game::Game& game) : host_(host), game_(game) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipe_) != 0) return;
+    // A burst of signals must never block the handler.
+    ::fcntl(pipe_[1], F_SETFL, ::fcntl(pipe_[1], F_GETFL) | O_NONBLOCK);
+    gWriteEnd = pipe_[1];
+    notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
+        char bytes[64];
+        [[maybe_unused]] const auto read = ::read(pipe_[0], bytes, sizeof bytes);
+        End();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &action, &previous_[i]);
+}
+
+EndOnSignal::~EndOnSignal() {
+    if (notifier_)
+        for (std::size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &previous_[i], nullptr);
+    gWriteEnd = -1;
+    notifier_.reset();
+    for (int fd : pipe_)
+        if (fd >= 0) ::close(fd);
+}
+
+void EndOnSignal::End() {
+    // As if the player closed the HUD: once no handler runs any more, the
+    // autosave is written and the loop stops.
+    host_.Deliver([this] { game_.HUD().Close(); });
+    // Ends every loop: an open message or input box closes as if cancelled,
+    // and any the running handler opens later closes at once.
+    QCoreApplication::exit(0);
+}
+
+} // namespace qthost

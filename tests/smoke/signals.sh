@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The real program ends cleanly on SIGTERM and SIGINT, with status 0 and
+# the autosave written first: at rest, and with a message box open.
+source "$(dirname "$0")/lib.sh"
+start_display
+autosave="$XDG_DATA_HOME/sector-one/autosave.json"
+
+start_game "$1"
+for title in Room1 THINGS HUD; do wait_for "window $title" is_visible "$title"; done
+click_at HUD 317 32 # ">>": room 1 to room 3
+wait_for "Room3" is_visible Room3
+wait_for "the autosave of leaving room 1" test -s "$autosave"
+rm -f "$autosave"
+kill -TERM "$GAME_PID"
+expect_exit_status 0
+[ -s "$autosave" ] || fail "SIGTERM wrote no autosave"
+grep -q '"Room3": {"visible": true' "$autosave" || fail "the autosave does not stand in room 3"
+
+start_game "$1"
+for title in Room1 THINGS HUD; do wait_for "window $title" is_visible "$title"; done
+double_click_at THINGS 33 41 # the firecracker has something to say
+wait_for "a message box" is_visible "Sector One"
+rm -f "$autosave"
+kill -INT "$GAME_PID"
+expect_exit_status 0
+[ -s "$autosave" ] || fail "SIGINT with a message box open wrote no autosave"
+echo "smoke: signals passed"
