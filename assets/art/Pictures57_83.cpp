@@ -125,40 +125,47 @@ struct EndOnLook {
 };
 
 // The dock draws these at two thirds of their size, so edges are three
-// pixels wide. The body is a diamond in section, its upper faces lit; the
-// wings are slabs whose lit upper edge shows; the engines face us as rings.
+// pixels wide and there are no checkers to coarsen. We look at the ship
+// along its length: a round hull in section, lit on its upper left, a keel
+// pointing down under it; the wings are slabs whose upper face and tip show
+// their thickness; the engines face us as rings round dark nozzles.
 void EndOnShip(Canvas& c, const EndOnLook& look) {
     constexpr int edge = 3;
     const int m = c.Width() / 2, s = (c.Width() - 135) / 2; // wider pictures spread the wings
-    // The wings, behind the body: a thick slab each, rising to the tips.
+    // The wings, behind the hull, rising to the tips.
     for (int side : {-1, 1}) {
-        const int tip = m + side * (62 + s);
-        const QPolygon wing = Points({{m + side * 6, 78}, {tip, 8}, {tip, 24}, {m + side * 14, 104}});
-        c.Polygon(wing, look.Wings, Black, edge);
-        c.Polygon(Points({{m + side * 6, 78}, {tip, 8}, {tip - side * 2, 15}, {m + side * 8, 86}}),
-                  LitOf(look.Wings), Black, 1);
-        c.Outline(wing, Black, edge);
+        const int root = m + side * 20, tip = m + side * (62 + s);
+        c.Polygon(Points({{root, 96}, {tip, 42}, {tip, 62}, {root, 120}}), look.Wings, Black, edge);
+        c.Polygon(Points({{root, 96}, {tip, 42}, {tip - side * 6, 49}, {root, 104}}), LitOf(look.Wings),
+                  Black, 2);
+        c.Rect(QRect(side > 0 ? tip - 5 : tip, 42, 6, 20), ShadedOf(look.Wings), Black, 2); // the tip's edge
     }
-    // The body in section: lit upper faces, dark lower ones.
-    const QPoint top(m, 34), right(m + 30, 98), bottom(m, 174), left(m - 30, 98), core(m, 108);
-    c.Polygon(Points({top, core, left}), look.Body, std::nullopt);
-    c.Polygon(Points({top, right, core}), look.Body, std::nullopt);
-    Checker(c, AreaOf(Points({top, right, core})), look.Body, ShadedOf(look.Body));
-    c.Polygon(Points({left, core, bottom}), ShadedOf(look.Body), std::nullopt);
-    Checker(c, AreaOf(Points({core, right, bottom})), ShadedOf(look.Body), Black);
-    c.Polyline({left, core, right}, Black, 1);
-    c.Line(top, core, Black, 1);
-    c.Line(core, bottom, Black, 1);
-    c.Outline(Points({top, right, bottom, left}), Black, edge);
-    c.Ellipse(QRect(m - 9, 52, 18, 18), Aqua, Black, edge); // the cockpit
-    c.Rect(QRect(m - 5, 56, 4, 4), Silver, std::nullopt);
+    // The keel under the hull, its right face in shadow.
+    c.Polygon(Points({{m - 20, 118}, {m, 118}, {m, 174}}), look.Body, Black, edge);
+    c.Polygon(Points({{m, 118}, {m + 20, 118}, {m, 174}}), ShadedOf(look.Body), Black, edge);
+    // The hull in section: lit upper left, shaded lower right, the far end's
+    // rim as a ring inside.
+    const QRect hull(m - 32, 66, 64, 64);
+    QPainterPath disc;
+    disc.addEllipse(hull);
+    c.Path(disc, ShadedOf(look.Body), std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipPath(
+        AreaOf(Points({{0, 0}, {c.Width(), 0}, {0, c.Width() + 40}})).translated(m - 68, 30));
+    c.Path(disc, look.Body, std::nullopt);
+    c.Painter().restore();
+    c.Ring(hull, Black, edge);
+    c.Ring(hull.adjusted(16, 16, -16, -16), Black, 2);
+    // The cockpit: a bubble on the hull's top.
+    c.Ellipse(QRect(m - 13, 54, 26, 22), Aqua, Black, edge);
+    c.Rect(QRect(m - 7, 58, 4, 4), Silver, std::nullopt);
     // The engines end-on: a ring round a dark nozzle, the cone's side below it.
     for (int side : {-1, 1}) {
-        const QPoint at(m + side * 30, 130);
-        c.Ellipse(QRect(at.x() - 14, at.y() - 6, 28, 30), ShadedOf(look.Cones), Black, edge);
-        c.Ellipse(QRect(at.x() - 15, at.y() - 15, 30, 30), look.Cones, Black, edge);
-        c.Ellipse(QRect(at.x() - 8, at.y() - 8, 16, 16), Black, Black);
-        c.Rect(QRect(at.x() - 11, at.y() - 11, 4, 4), Silver, std::nullopt); // light on the rim
+        const QPoint at(m + side * 38, 132);
+        c.Ellipse(QRect(at.x() - 15, at.y() - 8, 30, 32), ShadedOf(look.Cones), Black, edge);
+        c.Ellipse(QRect(at.x() - 16, at.y() - 16, 32, 32), look.Cones, Black, edge);
+        c.Ellipse(QRect(at.x() - 9, at.y() - 9, 18, 18), Black, Black);
+        c.Rect(QRect(at.x() - 11, at.y() - 12, 4, 4), Silver, std::nullopt); // light on the rim
     }
 }
 
@@ -553,46 +560,62 @@ void DrawP70(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
+// The guards' build, as P67 draws it: thick legs in black boots, a wide
+// tunic with a black belt, thick arms. The knocked-about guards are posed
+// from these parts so that they stay the same two men.
+void GuardLeg(Canvas& c, std::initializer_list<QPoint> hipKneeAnkle, QRgb colour, int facing) {
+    const QPoint ankle = *std::prev(hipKneeAnkle.end());
+    Figure().Limb(hipKneeAnkle, 18).Draw(c, colour);
+    c.Rect(QRect(facing > 0 ? ankle.x() - 10 : ankle.x() - 18, ankle.y() - 2, 28, 14), Black, std::nullopt);
+}
+void GuardTunic(Canvas& c, const QPolygon& tunic, QLine belt, QRgb colour) {
+    c.Polygon(tunic, colour, Black, 2);
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(tunic));
+    c.Line(belt.p1(), belt.p2(), Black, 9);
+    c.Painter().restore();
+}
+constexpr int kGuardArm = 13;
+
 // The red guard after the bang, dazed: knees giving way, head tilted, a
 // forearm laid across its crown, the gun hanging muzzle down from the other
-// hand. Its head is P67's, so that it is the same guard.
+// hand, little stars about its head.
 void DrawP71(Canvas& c) {
+    GuardLeg(c, {{34, 164}, {22, 204}, {30, 238}}, Red, -1);
+    GuardLeg(c, {{64, 164}, {78, 202}, {68, 238}}, Red, 1);
+    GuardTunic(c, Points({{22, 74}, {76, 74}, {84, 94}, {76, 172}, {24, 172}, {14, 94}}),
+               {{0, 158}, {99, 158}}, Red);
     Figure()
-        .Limb({{52, 158}, {34, 198}, {42, 242}}) // legs, knees bent
-        .Limb({{52, 158}, {72, 196}, {64, 242}})
-        .Foot({42, 242}, -1)
-        .Foot({64, 242}, 1)
-        .Limb({{50, 72}, {52, 160}}, 9)         // body
-        .Limb({{48, 90}, {30, 124}, {26, 150}}) // arm hanging
-        .Hand({26, 152})
-        .Draw(c, Red);
-    HeldGun(c, {26, 160}, {0, 1});
-    FigureHead(c, {48, 44}, 34, Red, {.Facing = 1, .Degrees = 14, .Lit = false});
+        .Limb({{22, 86}, {8, 126}, {14, 150}}, kGuardArm) // arm hanging
+        .Hand({14, 152}, 8)
+        .Draw(c, Red, kEdge);
+    HeldGun(c, {14, 160}, {0, 1});
+    FigureHead(c, {46, 42}, 30, Red, {.Facing = 1, .Degrees = 14, .Lit = false});
     Figure()
-        .Limb({{54, 88}, {86, 60}, {88, 30}}) // arm up, its forearm over the crown
-        .Limb({{88, 30}, {40, 8}})
-        .Hand({38, 8})
-        .Draw(c, Red);
-    // Little stars wheel round the dazed head.
-    Star(c, {14, 20}, 4, Yellow, true);
-    Star(c, {84, 86}, 3, Yellow, true);
+        .Limb({{74, 86}, {90, 54}, {62, 12}}, kGuardArm) // arm up, its forearm over the crown
+        .Hand({58, 12}, 8)
+        .Draw(c, Red, kEdge);
+    Star(c, {12, 22}, 6, Yellow, true);
+    Star(c, {88, 94}, 5, Yellow, true);
 }
 
-// The green guard after the bang, squatting low with its head down, its gun
-// on the ground before it.
+// The green guard after the bang, squatting low with its head bowed and a
+// hand over it, its gun on the ground before it.
 void DrawP72(Canvas& c) {
-    HeldGun(c, {66, 112}, {-1, 0});
+    HeldGun(c, {62, 117}, {-1, 0});
+    GuardTunic(c, Points({{112, 30}, {150, 40}, {162, 62}, {156, 98}, {120, 98}, {106, 58}}),
+               {{100, 88}, {170, 92}}, Green);
+    // Knees drawn up in front of the body.
+    GuardLeg(c, {{146, 92}, {104, 74}, {114, 110}}, Green, -1);
+    GuardLeg(c, {{132, 94}, {88, 80}, {96, 110}}, Green, -1);
     Figure()
-        .Limb({{120, 102}, {80, 76}, {100, 118}, {82, 120}}, 7) // legs
-        .Limb({{122, 104}, {90, 82}, {112, 118}, {94, 120}}, 7)
-        .Limb({{122, 102}, {100, 50}}, 8)          // body
-        .Limb({{100, 56}, {66, 80}, {50, 110}}, 7) // hand on the gun
-        .Hand({50, 110})
+        .Limb({{116, 56}, {92, 84}, {70, 112}}, kGuardArm) // hand on the gun
+        .Hand({68, 114}, 8)
         .Draw(c, Green, kEdge);
-    FigureHead(c, {80, 40}, 20, Green, {.Facing = -1, .Lit = false});
+    FigureHead(c, {86, 36}, 26, Green, {.Facing = -1, .Degrees = -16, .Lit = false});
     Figure()
-        .Limb({{102, 52}, {108, 18}, {78, 12}}, 7) // arm over the head
-        .Hand({78, 12})
+        .Limb({{130, 44}, {130, 12}, {94, 10}}, kGuardArm) // arm over the head
+        .Hand({90, 12}, 8)
         .Draw(c, Green, kEdge);
 }
 

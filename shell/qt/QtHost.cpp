@@ -235,6 +235,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == windowHandle() && e->type() == QEvent::Expose && expectedFrame_ &&
         windowHandle()->isExposed()) {
         const QMargins frame = FrameMarginsOf(*this);
+        host_.FrameSeen(form_, frame);
         const bool sameFrame = frame == *expectedFrame_;
         expectedFrame_.reset();
         if (!sameFrame) {
@@ -318,12 +319,19 @@ void QtHost::Place(FormWindow& window) {
     // window's place only from its creation, and neither answer for their
     // frame nor heed a move. Without that answer the window stays where it
     // was made until its real frame is known.
-    if (!window.windowHandle()) window.move(FramePlace(window.Form(), {}));
+    const vcl::TForm& form = window.Form();
+    const auto seen = framesSeen_.find(form.Description().BorderStyle);
+    const QMargins guess = seen == framesSeen_.end() ? QMargins() : seen->second;
+    if (!window.windowHandle()) window.move(FramePlace(form, guess));
     std::optional<QMargins> answer;
     if (askForFrames_) answer = AskFrameMargins(window);
     askForFrames_ = answer.has_value(); // a manager that cannot answer is not asked again
-    const QMargins frame = answer.value_or(QMargins());
-    window.PlaceFrame(FramePlace(window.Form(), frame), frame);
+    const QMargins frame = answer.value_or(guess);
+    window.PlaceFrame(FramePlace(form, frame), frame);
+}
+
+void QtHost::FrameSeen(const vcl::TForm& form, const QMargins& frame) {
+    framesSeen_[form.Description().BorderStyle] = frame;
 }
 
 void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {

@@ -106,6 +106,9 @@ class QtHost : public host::Host {
     // takes the whole game with it and brings it back; a window without a
     // minimise box of its own never stays minimised.
     void WindowStateChanged(FormWindow& window);
+    // The window manager drew this frame around the window: windows of its
+    // kind are placed for it from now on where the manager does not say.
+    void FrameSeen(const vcl::TForm& form, const QMargins& frame);
     // Where the window's frame goes for a frame of these margins.
     QPoint FramePlace(const vcl::TForm& form, const QMargins& frame) const;
 
@@ -120,6 +123,7 @@ class QtHost : public host::Host {
     FormWindow* main_ = nullptr;
     std::unique_ptr<QObject> dialogKeeper_;
     bool askForFrames_ = true;
+    std::map<vcl::TBorderStyle, QMargins> framesSeen_;
     bool gameMinimised_ = false;
     int depth_ = 0;
     bool endRequested_ = false;

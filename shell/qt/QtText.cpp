@@ -112,20 +112,28 @@ void ScenePicture::Flush(const vcl::TRaster& raster) {
     if (shown_.Width != raster.Width || shown_.Height != raster.Height || image_.isNull())
         Resize(raster.Width, raster.Height);
     // A scene pixel never holds the mark: the first flush shows them all.
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const auto deviceRow = [&](int dy) { return reinterpret_cast<vcl::TPixel*>(bits + dy * stride); };
     for (int y = 0; y < raster.Height; ++y) {
         const vcl::TPixel* from = raster.Row(y);
         vcl::TPixel* shown = shown_.Row(y);
         if (std::equal(from, from + raster.Width, shown)) continue;
+        // Widen the changed pixels into the block's first device row, then
+        // copy that span to the block's other rows.
         const int top = rowStart_[std::size_t(y)], bottom = rowStart_[std::size_t(y) + 1];
+        vcl::TPixel* first = deviceRow(top);
+        int spanFrom = -1, spanTo = -1;
         for (int x = 0; x < raster.Width; ++x) {
             if (from[x] == shown[x]) continue;
             shown[x] = from[x];
             const int left = columnStart_[std::size_t(x)], right = columnStart_[std::size_t(x) + 1];
-            for (int dy = top; dy < bottom; ++dy) {
-                auto* row = reinterpret_cast<vcl::TPixel*>(image_.scanLine(dy));
-                std::fill(row + left, row + right, from[x]);
-            }
+            std::fill(first + left, first + right, from[x]);
+            if (spanFrom < 0) spanFrom = left;
+            spanTo = right;
         }
+        for (int dy = top + 1; dy < bottom; ++dy)
+            std::copy(first + spanFrom, first + spanTo, deviceRow(dy) + spanFrom);
     }
 }
 
