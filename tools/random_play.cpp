@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     std::printf("endings:");
     for (const auto& [ending, count] : t.endings)
         std::printf(" %s %zu;", random_play::EndingName(ending), count);
-    std::printf("\n");
+    std::printf("\n%zu input boxes answered\n", t.inputBoxes);
     if (!t.failure) {
         std::printf("no failure\n");
         return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program ends cleanly on SIGTERM and SIGINT, with status 0 and
-# the autosave written first: at rest, and with a message box open.
+# the autosave written first: at rest, with a message box open, and with
+# the input box of the re-coding open.
 source "$(dirname "$0")/lib.sh"
 start_display
 autosave="$XDG_DATA_HOME/sector-one/autosave.json"
@@ -24,4 +25,21 @@ rm -f "$autosave"
 kill -INT "$GAME_PID"
 expect_exit_status 0
 [ -s "$autosave" ] || fail "SIGINT with a message box open wrote no autosave"
+# A game saved along the escape with the card in the coder, from the
+# tool beside the program that saves after every step.
+seeds=$(mktemp -d)
+"$(dirname "$1")/tools/save-seeds" "$seeds" >/dev/null
+saved=$(grep -l '"coder3"' "$seeds"/escape-*.json | head -n 1)
+[ -n "$saved" ] || fail "no saved game holds the coder with the card"
+slot=$(grep -o '"Thing[0-9]*": {[^}]*"hint": "coder3"' "$saved" | sed 's/"Thing\([0-9]*\)".*/\1/')
+start_game "$1" "$saved"
+wait_for "window THINGS" is_visible THINGS
+# Slots stand in two columns, 56 apart, rows 64 apart; their middles:
+double_click_at THINGS $((33 + 56 * ((slot - 1) % 2))) $((41 + 64 * ((slot - 1) / 2)))
+wait_for "the input box" is_visible "Перекодирование карточки"
+rm -f "$autosave"
+kill -TERM "$GAME_PID"
+expect_exit_status 0
+[ -s "$autosave" ] || fail "SIGTERM with the input box open wrote no autosave"
+rm -rf "$seeds"
 echo "smoke: signals passed"

@@ -661,8 +661,13 @@ GameRun PlayRandomGame(std::uint64_t seed, std::size_t maxEvents, const Check& e
         constexpr Playthrough kWays[] = {Playthrough::Escape, Playthrough::Escape, Playthrough::Escape,
                                          Playthrough::Beer, Playthrough::Shop};
         const Playthrough way = kWays[plan() % std::size(kWays)];
-        // Short of the last step: the random player finishes, or not.
-        const std::size_t steps = std::min<std::size_t>(plan() % StepCount(way), maxEvents);
+        // Short of the last step: the random player finishes, or not. Half
+        // of them stop anywhere, half among the last steps, where the
+        // re-coding and the ship are.
+        const std::size_t count = StepCount(way);
+        const std::size_t last = std::min<std::size_t>(count, 8);
+        const std::size_t stop = plan() % 2 ? plan() % count : count - 1 - plan() % last;
+        const std::size_t steps = std::min<std::size_t>(stop, maxEvents);
         if (!FollowSteps(session, way, steps, run.events, run.result, extra)) return run;
     }
     EventDrawer draw(seed);
@@ -732,11 +737,14 @@ std::vector<std::string> WindowNames() {
 Totals PlayMany(std::uint64_t seed, std::size_t events, std::size_t maxEventsPerGame, const Check& extra) {
     Totals totals;
     while (totals.events < events) {
-        const std::uint64_t gameSeed = SplitMix(seed + totals.games);
+        // Seeds next to each other share no game.
+        const std::uint64_t gameSeed = SplitMix(SplitMix(seed) + totals.games);
         GameRun run = PlayRandomGame(gameSeed, std::min(maxEventsPerGame, events - totals.events), extra);
         ++totals.games;
         totals.events += run.result.played;
         ++totals.endings[run.result.ending];
+        totals.inputBoxes +=
+            std::size_t(std::count(run.result.askedInput.begin(), run.result.askedInput.end(), true));
         if (run.result.failure) {
             std::vector<Event> shortest = Shrink(run.events, *run.result.failure, extra);
             const Replay again = PlayEvents(shortest, extra);

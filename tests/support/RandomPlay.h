@@ -95,6 +95,7 @@ struct Totals {
     std::size_t events = 0;
     std::size_t games = 0;
     std::map<Ending, std::size_t> endings;
+    std::size_t inputBoxes = 0; // re-codings tried, each with a random answer
     std::optional<Failure> failure;
 };
 Totals PlayMany(std::uint64_t seed, std::size_t events, std::size_t maxEventsPerGame = 4000,
