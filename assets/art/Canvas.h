@@ -86,6 +86,9 @@ class Canvas {
     void Dither(const QPainterPath& area, Tone tone);
     void Dither(const QPolygon& area, Tone tone);
     void DitherEllipse(QRect bounds, Tone tone);
+    // The same tones as an irregular grain, for stone and rubble that rooms
+    // draw shrunk.
+    void Grain(const QPainterPath& area, Tone tone);
 
     // Text whose bounding box is stretched into the quadrilateral (top-left,
     // top-right, bottom-right, bottom-left): signs in perspective, upward

@@ -197,17 +197,32 @@ void DrawP05(Canvas& c) {
     c.Polyline(line, Black);
 }
 
-// A dark domed mound.
+// A dark domed mound of stones: the dome in stony grain, the stones it is
+// heaped from outlined within it.
 void DrawP06(Canvas& c) {
     QPainterPath dome;
     dome.moveTo(4, 140);
     dome.cubicTo(4, 24, 140, 24, 140, 140);
     dome.closeSubpath();
-    // Lumps along the crest keep the dome from looking turned.
+    // Stones along the crest keep the dome from looking turned.
     for (auto [x, y, r] :
          std::array<std::array<int, 3>, 4>{{{32, 78, 16}, {66, 62, 18}, {102, 70, 16}, {124, 102, 12}}})
-        dome = dome.united(Blob(QPointF(x, y), r, x));
-    ShadedDither(c, dome.simplified(), 18, 2, Tone::Half, Tone::Dark, Tone::Darker);
+        dome = dome.united(Boulder(QPointF(x, y), r, x));
+    dome = dome.simplified();
+    ShadedDither(c, dome, 18, 2, Tone::Mid, Tone::Deep, Tone::Darker);
+    c.Painter().save();
+    c.Painter().setClipPath(dome);
+    for (auto [x, y, r] : std::array<std::array<int, 3>, 9>{{{32, 78, 16},
+                                                             {66, 62, 18},
+                                                             {102, 70, 16},
+                                                             {24, 118, 20},
+                                                             {62, 100, 20},
+                                                             {104, 108, 18},
+                                                             {46, 136, 14},
+                                                             {84, 136, 16},
+                                                             {126, 132, 12}}})
+        c.Outline(Boulder(QPointF(x, y), r, x + y), Black, 2);
+    c.Painter().restore();
 }
 
 // The end of a wall: a thin outline, ragged on the left.

@@ -432,12 +432,15 @@ void DrawP38(Canvas& c) {
 void DrawP39(Canvas& c) {
     const QPolygon front({{18, 14}, {74, 22}, {86, 194}, {8, 190}});
     const QPolygon side({{4, 10}, {18, 14}, {8, 190}, {2, 180}});
-    ShadedDither(c, AreaOf(front), 12, 2, Tone::Deep, Tone::Dark, Tone::Darker);
-    c.Dither(side, Tone::Darker);
+    ShadedDither(c, AreaOf(front), 12, 2, Tone::Half, Tone::Deep, Tone::Darker);
+    c.Grain(AreaOf(side), Tone::Darker);
     c.Outline(side, Black, 2);
-    for (auto [a, b] : std::array<std::pair<QPoint, QPoint>, 4>{
-             {{{24, 60}, {50, 74}}, {{40, 110}, {70, 104}}, {{20, 148}, {48, 160}}, {{56, 40}, {62, 58}}}})
-        c.Line(a, b, Black, 2);
+    // Cracks wide enough to survive being drawn small.
+    const std::array<QPolygon, 4> cracks{
+        QPolygon({{20, 58}, {34, 64}, {50, 74}, {58, 72}}), QPolygon({{38, 112}, {54, 106}, {74, 104}}),
+        QPolygon({{14, 150}, {30, 152}, {48, 162}}), QPolygon({{56, 40}, {60, 50}, {62, 58}})};
+    for (const QPolygon& crack : cracks)
+        c.Polyline(crack, Black, 3);
 }
 
 // A long dark strip of rubble, its top edge uneven.

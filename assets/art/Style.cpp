@@ -45,8 +45,9 @@ QRgb ShadedOf(QRgb colour) {
     return colour;
 }
 
-QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash) {
-    // How far each of nine corners reaches, as a share of the radius.
+namespace {
+// The nine corners of a lump: how far each reaches, as a share of the radius.
+QPolygonF LumpCorners(QPointF centre, qreal radius, int seed, qreal squash) {
     constexpr std::array<qreal, 13> kReach{1.0,  0.78, 0.95, 0.7, 1.05, 0.84, 0.92,
                                            0.74, 1.0,  0.88, 0.8, 0.97, 0.72};
     constexpr int kCorners = 9;
@@ -56,6 +57,19 @@ QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash) {
         const qreal r = radius * kReach[std::size_t(seed * 5 + i) % kReach.size()];
         corners << centre + QPointF(r * std::cos(a), r * squash * std::sin(a));
     }
+    return corners;
+}
+} // namespace
+
+QPainterPath Boulder(QPointF centre, qreal radius, int seed, qreal squash) {
+    QPainterPath boulder;
+    boulder.addPolygon(LumpCorners(centre, radius, seed, squash));
+    boulder.closeSubpath();
+    return boulder;
+}
+
+QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash) {
+    const QPolygonF corners = LumpCorners(centre, radius, seed, squash);
     // Rounded through the corners: curves from one edge's middle to the next.
     QPainterPath blob;
     blob.moveTo((corners.last() + corners.first()) / 2);
@@ -97,18 +111,28 @@ void Shaded(Canvas& c, const QPainterPath& shape, QRgb base, int rim, int edge) 
 
 void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Tone light, Tone mid,
                   Tone dark) {
-    c.Dither(shape, mid);
-    c.Dither(LitRim(shape, rim), light);
-    c.Dither(ShadedRim(shape, rim), dark);
+    c.Grain(shape, mid);
+    c.Grain(LitRim(shape, rim), light);
+    c.Grain(ShadedRim(shape, rim), dark);
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
 void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge) {
-    const QPainterPath lump =
-        Blob(QRectF(bounds).center(), bounds.width() / 2.0, seed, qreal(bounds.height()) / bounds.width());
+    const QPointF centre = QRectF(bounds).center();
+    const qreal radius = bounds.width() / 2.0, squash = qreal(bounds.height()) / bounds.width();
+    const QPainterPath lump = Boulder(centre, radius, seed, squash);
     const int tone = int(body);
     ShadedDither(c, lump, std::max(3, bounds.width() / 6), edge, Tone(std::max(2, tone - 2)), body,
                  Tone(std::min(16, tone + 4)));
+    // A ridge between the lit face and the shaded one makes it a stone.
+    const QPolygonF corners = LumpCorners(centre, radius, seed, squash);
+    const auto top =
+        std::min_element(corners.begin(), corners.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
+    const auto right = std::max_element(corners.begin(), corners.end(),
+                                        [](QPointF a, QPointF b) { return a.x() + a.y() < b.x() + b.y(); });
+    const QPointF middle = centre + QPointF(radius * 0.12, radius * squash * 0.12);
+    c.Polyline({((*top + middle) / 2).toPoint(), middle.toPoint(), ((*right + middle) / 2).toPoint()}, Black,
+               std::max(1, edge));
 }
 
 QPointF DepthShift(qreal depth) {

@@ -29,13 +29,16 @@ QPainterPath ShadedRim(const QPainterPath& shape, qreal rim);
 // as wide; `seed` picks its shape, the same on every build.
 QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash = 1);
 
-// A 1-bit heap or slab in three clear densities: light upper left, mid,
-// dense lower right, and a black contour.
+// The same lump with straight edges between its corners: a stone.
+QPainterPath Boulder(QPointF centre, qreal radius, int seed, qreal squash = 1);
+
+// A 1-bit heap or slab in three clear densities of stony grain: light upper
+// left, mid, dense lower right, and a black contour.
 void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2, Tone light = Tone::Light,
                   Tone mid = Tone::Half, Tone dark = Tone::Dark);
 
-// A rounded lump of rubble filling `bounds`, its outline a little uneven,
-// in the three densities around `body`.
+// A stone of rubble filling `bounds`, its outline angular, a ridge between
+// its faces, in the three densities around `body`.
 void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2);
 
 // A large flat field broken up by a checkerboard of two colours (by default
