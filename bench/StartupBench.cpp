@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <poll.h>
@@ -96,7 +97,8 @@ class XServer {
         xcb_disconnect(connection_);
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
-        rmdir(runtimeDir_.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(runtimeDir_, ignored);
     }
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -142,6 +144,7 @@ pid_t Launch(const std::string& program, const std::string& display, const std::
     if (pid == 0) {
         setenv("DISPLAY", display.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+        setenv("XDG_DATA_HOME", runtimeDir.c_str(), 1); // whatever a run keeps stays out of the home folder
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);

@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-l10n-tools libgl1-mesa-dev libxcb1-dev
+    qt6-base-dev qt6-l10n-tools libgl1-mesa-dev libxcb1-dev libx11-dev libxfixes-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-dejavu-core fonts-liberation
-    libxcb1-dev
+    libxcb1-dev libx11-dev libxfixes-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
     desktop-file-utils appstream lintian dpkg-dev weston xwayland
 )

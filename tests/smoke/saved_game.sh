@@ -36,12 +36,7 @@ start_game "$1" --continue # closing the HUD saved the game begun from the file
 wait_for "Room3 resumed" is_visible Room3
 click_at HUD 45 32 # "<<": room 3 to room 1
 wait_for "Room1" is_visible Room1
-click_at Room1 109 212 # FRONT
-wait_for "Room2" is_visible Room2
-click_at Room2 341 356 # INTO, the snack bar
-wait_for "Room18" is_visible Room18
-click_at Room18 72 188 # a beer
-double_click_at THINGS 89 41 # slot 2
+drink_a_beer
 for i in 1 2 3 4 5; do answer_message; done
 expect_exit_status 0
 [ -e "$saves/autosave.json" ] && fail "the autosave outlived the ending"
