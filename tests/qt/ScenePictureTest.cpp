@@ -33,9 +33,7 @@ class ScenePictureTest : public ::testing::Test {
         form->Loaded();
         return form;
     }
-    const QImage& Paint(TForm& form, qreal scale) {
-        return picture.Paint(form, raster, scale, host.Text());
-    }
+    const QImage& Paint(TForm& form, qreal scale) { return picture.Paint(form, raster, scale, host.Text()); }
 };
 
 // The device pixels of scene pixel (x, y) at a scale of 2 all share one colour.
