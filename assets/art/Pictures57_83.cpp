@@ -214,41 +214,28 @@ void Camouflage(Canvas& c, const QPainterPath& area) {
 
 } // namespace
 
-// A shallow dark red tray, its inner rim showing, heaped with small green lumps.
+// A shallow dark red tray seen from above, its lit rim all round and its
+// straight low front, many small green lumps heaped inside it; the front rim
+// passes over the lumps' feet, so the food sits in the tray.
 void DrawP57(Canvas& c) {
-    // The tray's rim seen from above and in front; inside it the dark floor.
-    c.Polygon({{1, 42}, {7, 29}, {61, 29}, {67, 42}}, Red, Black, 2);
-    c.Polygon({{6, 40}, {10, 32}, {58, 32}, {62, 40}}, Maroon, Black, 1);
-    // Round lumps heaped low from the back of the tray to the front.
-    constexpr std::array<std::array<int, 3>, 18> lumps{{{14, 30, 5},
-                                                        {24, 27, 6},
-                                                        {35, 26, 6},
-                                                        {46, 27, 6},
-                                                        {55, 31, 5},
-                                                        {20, 21, 5},
-                                                        {31, 18, 6},
-                                                        {42, 19, 6},
-                                                        {51, 23, 5},
-                                                        {36, 12, 5},
-                                                        {26, 13, 4},
-                                                        {11, 36, 4},
-                                                        {20, 34, 5},
-                                                        {30, 33, 6},
-                                                        {41, 33, 6},
-                                                        {51, 35, 5},
-                                                        {58, 37, 4},
-                                                        {46, 12, 4}}};
-    for (std::size_t i = 0; i < lumps.size(); ++i) {
-        const auto [x, y, r] = lumps[i];
-        QPainterPath lump;
-        lump.addEllipse(QPointF(x, y), r + 1, r);
-        c.Path(lump, Green, std::nullopt);
-        c.Path(LitRim(lump, 2), i % 3 == 1 ? Yellow : Lime, std::nullopt);
-        c.Outline(lump, Black, 1);
+    c.Polygon({{2, 44}, {9, 18}, {59, 18}, {66, 44}}, Red, Black, 2);     // the rim
+    c.Polygon({{8, 40}, {14, 22}, {54, 22}, {60, 40}}, Maroon, Black, 1); // the floor inside
+    // Rows of lumps from the back of the tray to the front, highest in the middle.
+    for (int row = 0; row < 5; ++row) {
+        const int y = 22 + row * 4, inset = 14 - row * 1;
+        for (int x = inset + (row % 2) * 3; x <= 68 - inset; x += 7) {
+            const qreal u = (x - 34) / 28.0;
+            const int rise = int(std::lround((12 - row * 2) * (1 - u * u)));
+            QPainterPath lump;
+            lump.addEllipse(QPointF(x, y - rise), 4, 3.5);
+            c.Path(lump, Green, std::nullopt);
+            c.Path(LitRim(lump, 1.5), (x + row) % 3 == 0 ? Yellow : Lime, std::nullopt);
+            c.Outline(lump, Black, 1);
+        }
     }
-    // The front of the tray over the lumps' feet: short sides, a lit upper edge.
-    c.Polygon({{1, 42}, {67, 42}, {62, 53}, {6, 53}}, Maroon, Black, 2);
-    c.Line({3, 44}, {65, 44}, Red, 2);
+    // The front rim and the tray's low front over the lumps' feet.
+    c.Polygon({{8, 40}, {60, 40}, {66, 44}, {2, 44}}, Red, Black, 1);
+    c.Rect(QRect(2, 44, 65, 7), Maroon, Black, 2);
     c.EdgeSilhouette(1);
 }
 
@@ -412,34 +399,39 @@ Derivation DeriveP63() {
     return {"P62", true, {}};
 }
 
-// A camouflage vest seen from the front.
+// A camouflage vest seen from the front: shoulder straps, a V neck and deep
+// armholes edged in dark binding, a band round the waist holding the two
+// fronts together, a pocket on each, so it stays one garment when THINGS
+// squeezes it.
 void DrawP64(Canvas& c) {
-    const QPolygon vest = Points({{13, 2},
-                                  {25, 2},
-                                  {34, 36},
+    const QPolygon vest = Points({{12, 2},
+                                  {24, 2},
+                                  {34, 32},
                                   {44, 2},
                                   {56, 2},
-                                  {54, 16},
-                                  {57, 30},
-                                  {65, 40},
-                                  {65, 90},
-                                  {52, 95},
-                                  {34, 93},
-                                  {17, 95},
-                                  {4, 90},
-                                  {4, 40},
-                                  {12, 30},
-                                  {15, 16}});
+                                  {57, 16},
+                                  {61, 30},
+                                  {67, 40},
+                                  {67, 94},
+                                  {2, 94},
+                                  {2, 40},
+                                  {8, 30},
+                                  {12, 16}});
     Camouflage(c, AreaOf(vest));
-    c.Outline(vest, Black, 2);
     const QRgb binding = qRgb(32, 32, 0);
-    c.Line({34, 38}, {34, 92}, binding, 2); // the zip
-    for (int y = 44; y < 90; y += 6)
-        c.Line({32, y}, {36, y}, Black, 1);
-    for (int x : {10, 42})
-        c.Frame(QRect(x, 62, 16, 14), binding, 1); // pockets
-    c.Line({10, 66}, {25, 66}, binding, 1);
-    c.Line({42, 66}, {57, 66}, binding, 1);
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(vest));
+    c.Outline(vest, binding, 8);
+    c.Painter().restore();
+    c.Rect(QRect(2, 80, 66, 14), binding, std::nullopt);          // the waist band
+    c.Rect(QRect(8, 84, 8, 6), qRgb(128, 128, 64), std::nullopt); // its buckles
+    c.Rect(QRect(53, 84, 8, 6), qRgb(128, 128, 64), std::nullopt);
+    c.Line({34, 34}, {34, 80}, binding, 3); // the zip
+    for (int x : {9, 43})
+        c.Frame(QRect(x, 52, 17, 16), binding, 3); // pockets
+    c.Line({9, 57}, {25, 57}, binding, 2);
+    c.Line({43, 57}, {59, 57}, binding, 2);
+    c.Outline(vest, Black, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
@@ -539,19 +531,41 @@ void DrawP69(Canvas& c) {
     DrawP33(c);
     Zap(c, {38, 12}, {0, -2}, Yellow);
     Zap(c, {30, 7}, {0, -1}, Aqua);
-    Zap(c, {15, 13}, {-1, -2}, Fuchsia);
+    Zap(c, {12, 14}, {-2, -1}, Fuchsia);
     Zap(c, {26, 29}, {1, 1}, Lime);
     Zap(c, {8, 26}, {-1, 1}, Yellow);
 }
 
-// The firecracker: a yellow tube with a red tip, blue sparks trailing behind.
+// The firecracker: a yellow tube with a red tip, a blue trail of sparks
+// spraying from its tail as a ragged flame, a few loose sparks beyond it.
 void DrawP70(Canvas& c) {
     // The trail shows on the blue floor of the guarded zone too, so it is edged.
-    c.Polyline({{18, 40}, {12, 45}, {10, 44}, {8, 48}}, Black, 5);
-    c.Polyline({{18, 40}, {12, 45}, {10, 44}, {8, 48}}, Blue, 3);
-    for (auto [x, y, size] :
-         std::array<std::array<int, 3>, 4>{{{12, 45, 5}, {8, 48, 4}, {5, 37, 3}, {20, 50, 3}}})
-        Star(c, {x, y}, size, Blue, true);
+    c.Polygon({{13, 33},
+               {25, 45},
+               {21, 46},
+               {20, 52},
+               {15, 48},
+               {10, 55},
+               {9, 48},
+               {2, 50},
+               {6, 43},
+               {1, 38},
+               {9, 39}},
+              Blue, Black, 2);
+    c.Polygon({{14, 36},
+               {21, 43},
+               {17, 45},
+               {16, 48},
+               {12, 46},
+               {10, 50},
+               {9, 45},
+               {5, 46},
+               {7, 42},
+               {5, 40},
+               {10, 40}},
+              Aqua, std::nullopt);
+    for (QPoint spark : {QPoint(27, 51), QPoint(3, 31)})
+        c.Ellipse(QRect(spark.x() - 2, spark.y() - 2, 5, 5), Aqua, Black, 1);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
     Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
