@@ -24,8 +24,9 @@ volatile std::sig_atomic_t gWriteEnd = -1;
 void OnSignal(int) {
     const int saved = errno;
     const char byte = 1;
-    if (gWriteEnd >= 0) [[maybe_unused]]
-        const auto written = ::write(gWriteEnd, &byte, 1);
+    // A full pipe needs no more: the loop already has a byte to wake for.
+    if (gWriteEnd >= 0 && ::write(int(gWriteEnd), &byte, 1) < 0) {
+    }
     errno = saved;
 }
 

@@ -1,5 +1,7 @@
 #include "Bmp.h"
 
+#include <algorithm>
+
 namespace vcl {
 namespace {
 
@@ -87,18 +89,23 @@ Bitmap DecodePixels(std::span<const std::uint8_t> file, const std::string& name,
     }
 
     bmp.Index.resize(std::size_t(l.Width) * std::size_t(l.Height));
-    const int perByte = 8 / l.Bits;
+    // Pixels lie left to right from the top bits of each byte; the depth
+    // divides 8, so a pixel's byte and bit place are shifts, not divisions.
+    const int perByteShift = l.Bits == 1 ? 3 : l.Bits == 4 ? 1 : 0;
+    const int inByteMask = (1 << perByteShift) - 1;
     const int mask = (1 << l.Bits) - 1;
+    std::uint8_t highest = 0;
     for (int row = 0; row < l.Height; ++row) {
         const std::uint8_t* src = file.data() + l.DataOffset + l.RowBytes * std::size_t(l.Height - 1 - row);
         std::uint8_t* dst = bmp.Index.data() + std::size_t(row) * std::size_t(l.Width);
         for (int x = 0; x < l.Width; ++x) {
-            const int shift = 8 - l.Bits * (x % perByte + 1);
-            const auto index = std::uint8_t((src[x / perByte] >> shift) & mask);
-            if (index >= l.ColorsUsed) throw Failure(name, "pixel index outside the palette");
+            const int shift = 8 - l.Bits * ((x & inByteMask) + 1);
+            const auto index = std::uint8_t((src[x >> perByteShift] >> shift) & mask);
+            highest = std::max(highest, index);
             dst[x] = index;
         }
     }
+    if (highest >= l.ColorsUsed) throw Failure(name, "pixel index outside the palette");
     return bmp;
 }
 

@@ -165,13 +165,21 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
                 if (bmp.At(x, y) == 0) return 0;
         return 1;
     };
+    // Where every destination pixel takes one source pixel, as all but a
+    // one-bit picture drawn smaller do, a row reads its source row directly.
+    const bool oneToOne =
+        std::all_of(cols.begin(), cols.end(), [](Span s) { return s.Last - s.First == 1; }) &&
+        std::all_of(rows.begin(), rows.end(), [](Span s) { return s.Last - s.First == 1; });
     std::vector<TSprite::Run> runs;
     for (int y = 0; y < height; ++y) {
         TPixel* out = sprite->Pixels.data() + std::size_t(y) * std::size_t(width);
+        const std::uint8_t* source =
+            bmp.Index.data() + std::size_t(rows[std::size_t(y)].First) * std::size_t(bmp.Width);
         runs.clear();
         int runFrom = -1;
         for (int x = 0; x < width; ++x) {
-            const std::uint8_t index = indexAt(cols[std::size_t(x)], rows[std::size_t(y)]);
+            const std::uint8_t index = oneToOne ? source[cols[std::size_t(x)].First]
+                                                : indexAt(cols[std::size_t(x)], rows[std::size_t(y)]);
             out[x] = drawn[index] ? pixel[index] : TPixel(0);
             if (drawn[index] && runFrom < 0) runFrom = x;
             if (!drawn[index] && runFrom >= 0) {
