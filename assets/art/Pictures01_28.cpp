@@ -376,18 +376,16 @@ void DrawP19(Canvas& c) {
     DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
     c.Line({6, 60}, {42, 60}, Black);
     c.Line({6, 200}, {42, 200}, Black);
-    c.Rect(QRect(9, 92, 30, 68), Navy, Black, 2);
-    c.Rect(QRect(13, 96, 8, 6), Lime, Black);
-    c.Rect(QRect(27, 96, 8, 6), Red, Black);
-    // The card and the arrow.
-    c.Rect(QRect(15, 108, 18, 12), Yellow, Black);
-    c.Rect(QRect(15, 111, 18, 3), Black, std::nullopt);
-    c.Polygon({{20, 124}, {28, 124}, {28, 130}, {32, 130}, {24, 137}, {16, 130}, {20, 130}}, Silver,
-              std::nullopt);
-    // The slot: a dark slit in a bevelled frame.
-    c.Rect(QRect(11, 141, 26, 12), Silver, std::nullopt);
-    c.Rect(QRect(13, 146, 24, 7), Grey, std::nullopt);
-    c.Rect(QRect(14, 145, 21, 4), Black, std::nullopt);
+    c.Rect(QRect(8, 88, 32, 82), Navy, Black, 2);
+    c.Rect(QRect(12, 92, 9, 7), Lime, Black);
+    c.Rect(QRect(27, 92, 9, 7), Red, Black);
+    // A big arrow pointing down at the slot.
+    c.Polygon({{19, 104}, {29, 104}, {29, 116}, {35, 116}, {24, 128}, {13, 116}, {19, 116}}, Yellow, Black);
+    // The slot: a dark slit in a silver frame, a card half pushed into it.
+    c.Rect(QRect(10, 134, 28, 12), Silver, Black);
+    c.Rect(QRect(13, 139, 22, 4), Black, std::nullopt);
+    c.Rect(QRect(15, 141, 18, 22), Yellow, Black, 2);
+    c.Rect(QRect(15, 146, 18, 4), Black, std::nullopt); // its stripe
 }
 
 // A blue wall going away to the right, a cyan zigzag along it, a navy double door.

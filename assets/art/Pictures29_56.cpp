@@ -204,12 +204,12 @@ void Hull(Canvas& c, const HullLook& look) {
     c.Polygon(kHullDeck.toPolygon(), look.Deck, Black, 2);
     c.Polygon(kHullSide.toPolygon(), look.Side, Black, 2);
     // A seam along the lower side and a hatch towards the nose.
-    c.Line(OnFace(kHullSide, QPointF(0, 0.8)), OnFace(kHullSide, QPointF(0.85, 0.8)), Black, 1);
+    c.Line(OnFace(kHullSide, QPointF(0, 0.8)), OnFace(kHullSide, QPointF(0.85, 0.8)), Black, 2);
     c.Polygon(OnFace(kHullSide, QRectF(0.56, 0.55, 0.1, 0.22)), look.Side, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
-        c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 1);
-    c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 1);
+        c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
+    c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
 }
 
 const HullLook kRedHull{Red, Maroon};

@@ -642,6 +642,29 @@ void DrawP73(Canvas& c) {
         c.Rect(QRect(0, y - 2, c.Width(), 6), Black, std::nullopt);
 }
 
+namespace {
+// A pane of glass in a thick grey frame: the glass darker towards its foot,
+// silver glints slanting across it, so an opening of any shape reads as a window.
+void Glazing(Canvas& c, const QPolygon& pane, QRgb glass = Aqua) {
+    c.Polygon(pane, Grey, Black, 3);
+    const QPointF centre = QPolygonF(pane).boundingRect().center();
+    QPolygon inner;
+    for (QPoint p : pane)
+        inner << (centre + (QPointF(p) - centre) * 0.82).toPoint();
+    c.Polygon(inner, glass, Black, 2);
+    const QRect box = inner.boundingRect();
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(inner));
+    c.Rect(QRect(box.left(), box.top() + box.height() * 2 / 3, box.width(), box.height() / 3 + 1),
+           ShadedOf(glass), std::nullopt);
+    for (int k : {0, 1}) {
+        const int x = box.left() + box.width() * (1 + 2 * k) / 5;
+        c.Line({x, box.bottom()}, {x + box.height() / 2, box.top()}, Silver, k ? 3 : 6);
+    }
+    c.Painter().restore();
+}
+} // namespace
+
 // A big bright green box with two cyan triangular windows pointing at each other.
 void DrawP74(Canvas& c) {
     const Plane front{QPointF(8, 40), QPointF(234, 12), QPointF(234, 302), QPointF(8, 286)};
@@ -662,11 +685,11 @@ void DrawP74(Canvas& c) {
         QPolygon p;
         for (QPointF uv : corners)
             p << OnFace(front, uv);
-        c.Polygon(p, Aqua, Black, 3);
+        Glazing(c, p);
     };
     window({{0.08, 0.26}, {0.44, 0.48}, {0.08, 0.7}});
     window({{0.92, 0.26}, {0.56, 0.48}, {0.92, 0.7}});
-    c.Polygon(OnFace(side, QRectF(0.3, 0.3, 0.4, 0.36)), Teal, Black, 2);
+    Glazing(c, OnFace(side, QRectF(0.3, 0.3, 0.4, 0.36)), Teal);
 }
 
 // The yellow ship, nose to the right.
