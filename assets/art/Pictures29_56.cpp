@@ -417,13 +417,12 @@ void DrawP38(Canvas& c) {
         QPolygonF keep = brk;
         keep << QPointF(300, 190) << QPointF(300, 0);
         BrokenHull(c, {Yellow, Olive}, keep, brk);
-        // Dark red scorch marks on the side.
-        for (const auto& mark : std::array<QPolygon, 3>{{
-                 QPolygon({{52, 84}, {80, 92}, {74, 120}, {48, 112}}),
-                 QPolygon({{172, 118}, {200, 112}, {204, 128}, {180, 136}}),
-                 QPolygon({{110, 128}, {142, 124}, {136, 140}, {112, 142}}),
-             }})
-            c.Polygon(mark, Maroon, std::nullopt);
+        // Holes rusted through the side: ragged dark red edges round black.
+        for (auto [x, y, r] :
+             std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
+            c.Path(Boulder(QPointF(x, y), r, x, 0.8), Maroon, Black, 1);
+            c.Path(Boulder(QPointF(x + 1, y), r * 0.55, y, 0.7), Black, std::nullopt);
+        }
     }
     RubbleBank(c, QRect(2, 118, 182, 56), 4);
 }
