@@ -239,7 +239,7 @@ void DrawP57(Canvas& c) {
     c.EdgeSilhouette(1);
 }
 
-// A grey box with an angry face.
+// A grey box with an angry face, a coin slot under it.
 void DrawP58(Canvas& c) {
     DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
     // Brows slant down towards the nose; the eyes are red wedges under them.
@@ -249,6 +249,9 @@ void DrawP58(Canvas& c) {
     c.Polygon({{44, 45}, {31, 51}, {41, 58}}, Red, Black);
     c.Polyline({{12, 84}, {18, 76}, {35, 76}, {41, 84}}, Black, 3);
     c.Line({26, 58}, {26, 66}, Black, 2);
+    // A coin slot under the frown: it is the snack bar's till.
+    c.Rect(QRect(15, 88, 23, 6), Silver, Black, 1);
+    c.Rect(QRect(18, 90, 17, 2), Black, std::nullopt);
 }
 
 // A window pane in perspective: cyan glass scratched grey, in a black-and-white frame.
