@@ -453,26 +453,39 @@ void DrawP22(Canvas& c) {
     pipe(100, 226, Purple);
 }
 
-// A tall column of irregular blocks in grey dithers.
+// A tall leaning stack of flat stone slabs in grey grain: each slab's lit top
+// and its darker edge below it, corners chipped, each set a little off the
+// one beneath.
 void DrawP23(Canvas& c) {
-    struct Block {
-        std::array<QPoint, 4> Corners;
-        Tone Shade;
-    };
-    const std::array<Block, 7> blocks{{
-        {{QPoint(14, 4), QPoint(70, 8), QPoint(74, 34), QPoint(10, 30)}, Tone::Mid},
-        {{QPoint(8, 30), QPoint(78, 34), QPoint(72, 66), QPoint(4, 62)}, Tone::Deep},
-        {{QPoint(12, 62), QPoint(84, 66), QPoint(80, 94), QPoint(16, 98)}, Tone::Light},
-        {{QPoint(6, 98), QPoint(76, 94), QPoint(82, 126), QPoint(10, 130)}, Tone::Half},
-        {{QPoint(14, 130), QPoint(80, 126), QPoint(74, 152), QPoint(8, 156)}, Tone::Dark},
-        {{QPoint(6, 156), QPoint(70, 152), QPoint(84, 174), QPoint(12, 178)}, Tone::Mid},
-        {{QPoint(10, 178), QPoint(82, 174), QPoint(78, 192), QPoint(6, 192)}, Tone::Deep},
-    }};
-    for (const Block& b : blocks) {
-        const QPolygon shape({b.Corners[0], b.Corners[1], b.Corners[2], b.Corners[3]});
-        const int tone = int(b.Shade);
-        ShadedDither(c, AreaOf(shape), 5, 2, Tone(std::max(2, tone - 2)), b.Shade,
-                     Tone(std::min(16, tone + 4)));
+    constexpr std::array<std::array<int, 3>, 10> slabs{{// left, right, thickness; from the bottom up
+                                                        {6, 80, 18},
+                                                        {10, 84, 16},
+                                                        {4, 76, 20},
+                                                        {12, 82, 14},
+                                                        {8, 78, 18},
+                                                        {14, 84, 16},
+                                                        {10, 76, 18},
+                                                        {16, 82, 14},
+                                                        {12, 78, 16},
+                                                        {18, 80, 16}}};
+    int bottom = 193;
+    for (std::size_t i = 0; i < slabs.size(); ++i) {
+        const auto [l, r, t] = slabs[i];
+        const int top = bottom - t, lip = 5, chip = 3 + int(i % 3);
+        // The top face, seen from a little above, then the edge facing us.
+        const QPolygon face({{l + 4, top}, {r - 2, top}, {r, top + lip}, {l, top + lip}});
+        const QPolygon edge({{l, top + lip},
+                             {r - chip, top + lip},
+                             {r, top + lip + chip},
+                             {r, bottom},
+                             {l + chip, bottom},
+                             {l, bottom - chip}});
+        c.Grain(AreaOf(edge), i % 2 ? Tone::Deep : Tone::Half);
+        c.Grain(ShadedRim(AreaOf(edge), 4), Tone::Darker);
+        c.Outline(edge, Black, 2);
+        c.Grain(AreaOf(face), Tone::Faint);
+        c.Outline(face, Black, 2);
+        bottom = top + 1;
     }
 }
 
