@@ -154,6 +154,24 @@ click_at() {
     xdotool mousemove --window "$id" "$2" "$3" click 1
 }
 
+# click_until "description" TITLE X Y command...: clicks until the command
+# succeeds. For a click right after windows come back, which the window
+# manager may still swallow while it restacks them; a click that arrives
+# acts at once, so it is never repeated after one has taken effect.
+click_until() {
+    local what=$1 title=$2 x=$3 y=$4
+    shift 4
+    local deadline=$((SECONDS + BOUND)) tries
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
+        click_at "$title" "$x" "$y"
+        for tries in $(seq 1 30); do # three seconds for it to act
+            "$@" >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+    done
+}
+
 game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 
 # Waits for the game to end and checks its exit status.
