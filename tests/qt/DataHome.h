@@ -1,8 +1,11 @@
 // A data folder of the running test's own, set before a game starts, so
-// saved games and the autosave never touch the player's.
+// saved games and the autosave never touch the player's, nor another
+// build's run of the same test.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +17,8 @@ struct DataHome {
     std::filesystem::path folder;
     DataHome() {
         folder = std::filesystem::path(::testing::TempDir()) /
-                 ("saves-qt-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("saves-qt-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
     }
