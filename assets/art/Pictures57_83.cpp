@@ -117,7 +117,7 @@ void WedgeShip(Canvas& c, const Livery& look) {
             c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
 }
 
-// A ship seen end-on: V-shaped wings over a pointed body with two engine cones.
+// A ship seen end-on from behind, as it stands at the dock.
 struct EndOnLook {
     QRgb Wings;
     QRgb Body;
@@ -125,48 +125,58 @@ struct EndOnLook {
 };
 
 // The dock draws these at two thirds of their size, so edges are three
-// pixels wide and there are no checkers to coarsen. We look at the ship
-// along its length: a round hull in section, lit on its upper left, a keel
-// pointing down under it; the wings are slabs whose upper face and tip show
-// their thickness; the engines face us as rings round dark nozzles.
+// pixels wide and there are no checkers to coarsen. We look up the ship's
+// tail: a broad hull in section, lit on its upper left, filled by a row of
+// engine bells with dark glowing throats; the wings and the fins above and
+// below are thin blades seen edge-on.
 void EndOnShip(Canvas& c, const EndOnLook& look) {
     constexpr int edge = 3;
     const int m = c.Width() / 2, s = (c.Width() - 135) / 2; // wider pictures spread the wings
-    // The wings, behind the hull, rising to the tips.
-    for (int side : {-1, 1}) {
-        const int root = m + side * 20, tip = m + side * (62 + s);
-        c.Polygon(Points({{root, 96}, {tip, 42}, {tip, 62}, {root, 120}}), look.Wings, Black, edge);
-        c.Polygon(Points({{root, 96}, {tip, 42}, {tip - side * 6, 49}, {root, 104}}), LitOf(look.Wings),
-                  Black, 2);
-        c.Rect(QRect(side > 0 ? tip - 5 : tip, 42, 6, 20), ShadedOf(look.Wings), Black, 2); // the tip's edge
+    // The fins, thin blades above and below the hull: left faces lit.
+    for (int dir : {-1, 1}) {
+        const int root = dir < 0 ? 84 : 120, end = dir < 0 ? 22 : 174;
+        c.Polygon(Points({{m - 6, root}, {m - 3, end}, {m + 3, end}, {m + 6, root}}), ShadedOf(look.Body),
+                  Black, edge);
+        c.Polygon(Points({{m - 4, root}, {m - 1, end - dir * 4}, {m, end - dir * 4}, {m, root}}), look.Body,
+                  std::nullopt);
     }
-    // The keel under the hull, its right face in shadow.
-    c.Polygon(Points({{m - 20, 118}, {m, 118}, {m, 174}}), look.Body, Black, edge);
-    c.Polygon(Points({{m, 118}, {m + 20, 118}, {m, 174}}), ShadedOf(look.Body), Black, edge);
-    // The hull in section: lit upper left, shaded lower right, the far end's
-    // rim as a ring inside.
-    const QRect hull(m - 32, 66, 64, 64);
-    QPainterPath disc;
-    disc.addEllipse(hull);
-    c.Path(disc, ShadedOf(look.Body), std::nullopt);
+    // The wings: blades seen edge-on, lit along their upper edge, each with
+    // a small end plate hanging at the tip.
+    for (int side : {-1, 1}) {
+        const int root = m + side * 26, tip = m + side * (64 + s);
+        c.Polygon(Points({{root, 92}, {tip, 78}, {tip, 86}, {root, 106}}), look.Wings, Black, edge);
+        c.Polygon(Points({{root, 92}, {tip, 78}, {tip, 81}, {root, 97}}), LitOf(look.Wings), std::nullopt);
+    }
+    // The hull in section: a broad rounded block, lit upper left, shaded lower right.
+    const QRect hull(m - 34, 70, 68, 64);
+    QPainterPath block;
+    block.addRoundedRect(hull, 20, 20);
+    c.Path(block, ShadedOf(look.Body), std::nullopt);
     c.Painter().save();
-    c.Painter().setClipPath(
-        AreaOf(Points({{0, 0}, {c.Width(), 0}, {0, c.Width() + 40}})).translated(m - 68, 30));
-    c.Path(disc, look.Body, std::nullopt);
+    c.Painter().setClipPath(AreaOf(Points({{0, 0}, {c.Width(), 0}, {c.Width(), 60}, {0, 160}})));
+    c.Path(block, look.Body, std::nullopt);
     c.Painter().restore();
-    c.Ring(hull, Black, edge);
-    c.Ring(hull.adjusted(16, 16, -16, -16), Black, 2);
-    // The cockpit: a bubble on the hull's top.
-    c.Ellipse(QRect(m - 13, 54, 26, 22), Aqua, Black, edge);
-    c.Rect(QRect(m - 7, 58, 4, 4), Silver, std::nullopt);
-    // The engines end-on: a ring round a dark nozzle, the cone's side below it.
-    for (int side : {-1, 1}) {
-        const QPoint at(m + side * 38, 132);
-        c.Ellipse(QRect(at.x() - 15, at.y() - 8, 30, 32), ShadedOf(look.Cones), Black, edge);
-        c.Ellipse(QRect(at.x() - 16, at.y() - 16, 32, 32), look.Cones, Black, edge);
-        c.Ellipse(QRect(at.x() - 9, at.y() - 9, 18, 18), Black, Black);
-        c.Rect(QRect(at.x() - 11, at.y() - 12, 4, 4), Silver, std::nullopt); // light on the rim
-    }
+    c.Painter().save();
+    c.Painter().setClipPath(block);
+    c.Line({m - 24, 74}, {m + 16, 74}, LitOf(look.Body), 4);
+    c.Line({m - 31, 82}, {m - 31, 118}, LitOf(look.Body), 4);
+    c.Painter().restore();
+    c.Outline(block, Black, edge);
+    // The engines end-on: a big bell between two smaller ones, each a rim
+    // round a black throat with a faint glow deep inside.
+    auto bell = [&](QPoint at, int r) {
+        c.Ellipse(QRect(at.x() - r, at.y() - r, 2 * r, 2 * r), look.Cones, Black, edge);
+        c.Ellipse(QRect(at.x() - r + 4, at.y() - r + 4, 2 * r - 8, 2 * r - 8), ShadedOf(look.Cones), Black,
+                  2);
+        const int t = r * 2 / 3;
+        c.Ellipse(QRect(at.x() - t, at.y() - t, 2 * t, 2 * t), Black, Black);
+        const int g = t / 2;
+        c.Ring(QRect(at.x() - g, at.y() - g, 2 * g, 2 * g), Maroon, 3);
+        c.Rect(QRect(at.x() - r + 3, at.y() - r + 5, 4, 4), Silver, std::nullopt); // light on the rim
+    };
+    bell({m - 23, 104}, 11);
+    bell({m + 23, 104}, 11);
+    bell({m, 102}, 17);
 }
 
 // A box in one-point perspective: world x across, y up, z away from the viewer.
