@@ -427,29 +427,60 @@ void DrawP38(Canvas& c) {
     RubbleBank(c, QRect(2, 118, 182, 56), 4);
 }
 
-// A tall dark slab of rubble.
+// A tall stone slab standing on end, lit from the upper left: a pale top
+// and left side, a mid-tone front darkening to its right-hand edge, chips
+// bitten out of its corners and cracks across it, all edged in heavy black
+// so it holds on a grey floor.
 void DrawP39(Canvas& c) {
-    const QPolygon front({{18, 14}, {74, 22}, {86, 194}, {8, 190}});
-    const QPolygon side({{4, 10}, {18, 14}, {8, 190}, {2, 180}});
-    ShadedDither(c, AreaOf(front), 12, 2, Tone::Half, Tone::Deep, Tone::Darker);
-    c.Grain(AreaOf(side), Tone::Darker);
-    c.Outline(side, Black, 2);
-    // Cracks wide enough to survive being drawn small.
+    const QPolygon top({{6, 16}, {22, 6}, {68, 10}, {60, 22}, {34, 18}, {22, 26}});
+    const QPolygon side({{6, 16}, {22, 26}, {14, 194}, {3, 182}});
+    const QPolygon front(
+        {{22, 26}, {34, 18}, {60, 22}, {68, 10}, {74, 30}, {78, 96}, {86, 104}, {88, 194}, {14, 194}});
+    c.Grain(AreaOf(top), Tone::Faint);
+    c.Grain(AreaOf(side), Tone::Light);
+    ShadedDither(c, AreaOf(front), 14, 0, Tone::Light, Tone::Half, Tone::Darker);
+    for (const QPolygon& face : {top, side, front})
+        c.Outline(face, Black, 3);
+    // Chips knocked off the edges show their dark broken faces.
+    for (const QPolygon& chip :
+         {QPolygon({{60, 22}, {68, 10}, {66, 24}}), QPolygon({{78, 96}, {86, 104}, {80, 106}}),
+          QPolygon({{3, 100}, {9, 96}, {8, 110}, {4, 112}}), QPolygon({{40, 194}, {46, 186}, {54, 194}})})
+        c.Polygon(chip, Black, Black, 1);
     const std::array<QPolygon, 4> cracks{
-        QPolygon({{20, 58}, {34, 64}, {50, 74}, {58, 72}}), QPolygon({{38, 112}, {54, 106}, {74, 104}}),
-        QPolygon({{14, 150}, {30, 152}, {48, 162}}), QPolygon({{56, 40}, {60, 50}, {62, 58}})};
+        QPolygon({{22, 62}, {36, 66}, {48, 78}, {60, 76}}), QPolygon({{40, 116}, {56, 108}, {78, 106}}),
+        QPolygon({{16, 152}, {32, 154}, {50, 166}}), QPolygon({{52, 30}, {56, 42}, {58, 52}})};
     for (const QPolygon& crack : cracks)
         c.Polyline(crack, Black, 3);
 }
 
-// A long dark strip of rubble, its top edge uneven.
+// A long low ridge of rubble: separate stones along its top, each lit on
+// its upper left, on a dense dark bank, under one heavy black edge.
 void DrawP40(Canvas& c) {
-    const std::array<int, 11> top{14, 6, 12, 4, 10, 8, 3, 12, 6, 10, 16};
-    QPolygon strip;
+    const std::array<int, 11> top{24, 18, 22, 16, 20, 18, 14, 22, 18, 20, 26};
+    QPolygon bank;
     for (std::size_t i = 0; i < top.size(); ++i)
-        strip << QPoint(2 + int(i) * 195 / int(top.size() - 1), top[i]);
-    strip << QPoint(197, 46) << QPoint(2, 46);
-    ShadedDither(c, AreaOf(strip), 7, 2, Tone::Deep, Tone::Dark, Tone::Darker);
+        bank << QPoint(2 + int(i) * 195 / int(top.size() - 1), top[i]);
+    bank << QPoint(197, 46) << QPoint(2, 46);
+    ShadedDither(c, AreaOf(bank), 6, 3, Tone::Half, Tone::Dark, Tone::Darker);
+    struct Stone {
+        QRect Bounds;
+        Tone Shade;
+    };
+    const std::array<Stone, 9> stones{{{{4, 10, 26, 18}, Tone::Mid},
+                                       {{26, 4, 24, 20}, Tone::Half},
+                                       {{48, 12, 22, 16}, Tone::Mid},
+                                       {{68, 2, 28, 22}, Tone::Mid},
+                                       {{94, 10, 22, 16}, Tone::Half},
+                                       {{114, 4, 26, 20}, Tone::Mid},
+                                       {{138, 12, 20, 16}, Tone::Half},
+                                       {{156, 6, 24, 20}, Tone::Mid},
+                                       {{176, 12, 20, 16}, Tone::Half}}};
+    int seed = 3;
+    for (const Stone& stone : stones)
+        DitheredLump(c, stone.Bounds, stone.Shade, seed++, 3);
+    // A few loose stones in the face of the bank.
+    for (QRect r : {QRect(34, 30, 14, 10), QRect(104, 32, 16, 10), QRect(160, 30, 14, 10)})
+        DitheredLump(c, r, Tone::Light, seed++, 2);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.
