@@ -328,6 +328,9 @@ void QtHost::Place(FormWindow& window) {
     askForFrames_ = answer.has_value(); // a manager that cannot answer is not asked again
     const QMargins frame = answer.value_or(guess);
     window.PlaceFrame(FramePlace(form, frame), frame);
+    // Such a manager also puts a tool window where it likes (XWayland's in
+    // its corner), yet a dialog where asked; both stay above the rooms.
+    if (!answer && form.Description().BorderStyle == vcl::TBorderStyle::bsToolWindow) NameADialog(window);
 }
 
 void QtHost::FrameSeen(const vcl::TForm& form, const QMargins& frame) {

@@ -134,6 +134,17 @@ void KeepAboveTheGame(QWidget& window) {
     xcb_flush(c);
 }
 
+void NameADialog(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (!c) return;
+    // Qt writes the type once, when it makes the native window.
+    const auto id = xcb_window_t(window.winId());
+    const xcb_atom_t dialog = Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &dialog);
+    xcb_flush(c);
+}
+
 std::unique_ptr<QObject> KeepDialogsAboveTheGame() {
     if (!Connection()) return nullptr;
     auto keeper = std::make_unique<DialogKeeper>();

@@ -24,6 +24,10 @@ QMargins FrameMarginsOf(QWidget& window);
 // group), but not above other programs.
 void KeepAboveTheGame(QWidget& window);
 
+// Tells the window manager the window is a dialog, whatever Qt named it.
+// Call before the window is first shown.
+void NameADialog(QWidget& window);
+
 // Keeps every dialog the program opens (message boxes, the input box, file
 // dialogs) above the game's windows as well, the HUD and THINGS included,
 // for as long as the returned object lives.

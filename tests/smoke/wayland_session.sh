@@ -42,9 +42,10 @@ frame_in_compositor() {
 }
 frame_is_at() { [ "$(frame_in_compositor "$1")" = "$2" ]; }
 # The compositor tells no frame before a window is shown and heeds no move
-# after: each window is made where the 1024 x 768 layout puts it, THINGS at
-# its stored place, Room1 centred as far as it is known before it is shown
-# (its client area; the compositor's frame adds a title bar).
+# after: each window is made where the 1024 x 768 layout puts it, HUD and
+# THINGS at their stored places, Room1 centred as far as it is known before
+# it is shown (its client area; the compositor's frame adds a title bar).
+wait_for "HUD at 346,626 (now $(frame_in_compositor HUD))" frame_is_at HUD 346,626
 wait_for "THINGS at 887,172 (now $(frame_in_compositor THINGS))" frame_is_at THINGS 887,172
 wait_for "Room1 at 168,157 (now $(frame_in_compositor Room1))" frame_is_at Room1 168,157
 # This compositor offers no way for a client to close another's window;
