@@ -577,8 +577,9 @@ void DrawP70(Canvas& c) {
                {5, 40},
                {10, 40}},
               Aqua, std::nullopt);
-    for (QPoint spark : {QPoint(27, 51), QPoint(3, 31)})
-        c.Ellipse(QRect(spark.x() - 2, spark.y() - 2, 5, 5), Aqua, Black, 1);
+    // Sparks flung off the flame, little crossed stars.
+    Star(c, {28, 50}, 5, Yellow, true);
+    Star(c, {4, 30}, 5, Aqua, true);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
     Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
