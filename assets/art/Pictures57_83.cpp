@@ -626,23 +626,27 @@ void DrawP71(Canvas& c) {
     Star(c, {88, 94}, 5, Yellow, true);
 }
 
-// The green guard after the bang, squatting low with its head bowed and a
-// hand over it, its gun on the ground before it.
+// The green guard after the bang, sat down hard on the floor: legs out in
+// front of him, slumped forward, one hand clutching his head, the other arm
+// limp on his thigh; his gun lies on the floor beyond his boots.
 void DrawP72(Canvas& c) {
-    HeldGun(c, {62, 117}, {-1, 0});
-    GuardTunic(c, Points({{112, 30}, {150, 40}, {162, 62}, {156, 98}, {120, 98}, {106, 58}}),
-               {{100, 88}, {170, 92}}, Green);
-    // Knees drawn up in front of the body.
-    GuardLeg(c, {{146, 92}, {104, 74}, {114, 110}}, Green, -1);
-    GuardLeg(c, {{132, 94}, {88, 80}, {96, 110}}, Green, -1);
+    // The gun, further off than he is, so drawn smaller than the one he holds.
+    c.Polygon({{2, 114}, {2, 123}, {16, 122}, {16, 117}}, Black, std::nullopt); // stock
+    Stroke(c, {{14, 119}, {36, 119}}, Black, 7);
+    Stroke(c, {{32, 119}, {54, 119}}, Black, 3);
+    Stroke(c, {{26, 118}, {28, 111}}, Black, 4);                 // magazine
+    GuardLeg(c, {{154, 104}, {126, 82}, {102, 106}}, Green, -1); // far leg
+    GuardTunic(c, Points({{128, 42}, {156, 36}, {170, 56}, {170, 114}, {124, 114}, {118, 74}}),
+               {{116, 104}, {172, 104}}, Green);
+    GuardLeg(c, {{138, 108}, {108, 92}, {80, 108}}, Green, -1); // near leg
+    FigureHead(c, {114, 34}, 26, Green, {.Facing = -1, .Degrees = -20, .Lit = false});
     Figure()
-        .Limb({{116, 56}, {92, 84}, {70, 112}}, kGuardArm) // hand on the gun
-        .Hand({68, 114}, 8)
+        .Limb({{138, 52}, {132, 84}, {112, 92}}, kGuardArm) // arm limp on the thigh
+        .Hand({108, 93}, 8)
         .Draw(c, Green, kEdge);
-    FigureHead(c, {86, 36}, 26, Green, {.Facing = -1, .Degrees = -16, .Lit = false});
     Figure()
-        .Limb({{130, 44}, {130, 12}, {94, 10}}, kGuardArm) // arm over the head
-        .Hand({90, 12}, 8)
+        .Limb({{158, 46}, {152, 12}, {118, 6}}, kGuardArm) // hand on the head
+        .Hand({114, 9}, 8)
         .Draw(c, Green, kEdge);
 }
 
