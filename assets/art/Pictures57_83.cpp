@@ -578,8 +578,8 @@ void DrawP70(Canvas& c) {
                {10, 40}},
               Aqua, std::nullopt);
     // Sparks flung off the flame, little crossed stars.
-    Star(c, {28, 50}, 5, Yellow, true);
-    Star(c, {4, 30}, 5, Aqua, true);
+    Star(c, {30, 48}, 5, Yellow, true);
+    Star(c, {7, 29}, 5, Aqua, true);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
     Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
