@@ -231,16 +231,18 @@ void DrawP57(Canvas& c) {
     c.Polygon({{2, 44}, {9, 18}, {59, 18}, {66, 44}}, Red, Black, 2);     // the rim
     c.Polygon({{8, 40}, {14, 22}, {54, 22}, {60, 40}}, Maroon, Black, 1); // the floor inside
     // Rows of lumps from the back of the tray to the front, highest in the middle.
-    for (int row = 0; row < 5; ++row) {
-        const int y = 22 + row * 4, inset = 14 - row * 1;
-        for (int x = inset + (row % 2) * 3; x <= 68 - inset; x += 7) {
+    // The lumps are few and large with thick edges, so that they stay round
+    // at the inventory's half size.
+    for (int row = 0; row < 3; ++row) {
+        const int y = 24 + row * 7, inset = 15 - row * 2;
+        for (int x = inset + (row % 2) * 6; x <= 68 - inset; x += 12) {
             const qreal u = (x - 34) / 28.0;
-            const int rise = int(std::lround((12 - row * 2) * (1 - u * u)));
+            const int rise = int(std::lround((12 - row * 3) * (1 - u * u)));
             QPainterPath lump;
-            lump.addEllipse(QPointF(x, y - rise), 4, 3.5);
+            lump.addEllipse(QPointF(x, y - rise), 6.5, 6);
             c.Path(lump, Green, std::nullopt);
-            c.Path(LitRim(lump, 1.5), (x + row) % 3 == 0 ? Yellow : Lime, std::nullopt);
-            c.Outline(lump, Black, 1);
+            c.Path(LitRim(lump, 2.5), (x + row) % 3 == 0 ? Yellow : Lime, std::nullopt);
+            c.Outline(lump, Black, 2);
         }
     }
     // The front rim and the tray's low front over the lumps' feet.
