@@ -84,7 +84,7 @@ TControl* TForm::ControlAt(int x, int y) const {
     auto takes = [x, y](const TControl& c) {
         return c.Visible() && c.Enabled() && c.BoundsRect().Contains(x, y);
     };
-    if (!TRect{0, 0, clientWidth_, clientHeight_}.Contains(x, y)) return nullptr;
+    if (!ClientArea().Contains(x, y)) return nullptr;
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
         if ((*it)->Windowed() && takes(**it)) return it->get();
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
@@ -133,7 +133,7 @@ void TForm::MouseMove(TShiftState shift, int x, int y) {
     TControl* c = capture_ ? capture_ : ControlAt(x, y);
     if (c) {
         if (c->OnMouseMove) c->OnMouseMove(*c, shift, x - c->Left(), y - c->Top());
-    } else if (OnMouseMove && TRect{0, 0, clientWidth_, clientHeight_}.Contains(x, y)) {
+    } else if (OnMouseMove && ClientArea().Contains(x, y)) {
         OnMouseMove(*this, shift, x, y);
     }
 }
@@ -180,27 +180,22 @@ void TForm::KeyDown(TKey key, TShiftState shift) {
 }
 
 void TForm::Invalidate() {
-    dirty_.assign(1, TRect{0, 0, clientWidth_, clientHeight_});
+    dirty_.assign(1, ClientArea());
     app_.Host().Invalidate(*this);
 }
 
 void TForm::InvalidateRect(const TRect& area) {
     // More pieces than this cost more to walk than the area they leave out.
     constexpr std::size_t kMaxPieces = 8;
-    const TRect r = area.Intersect(TRect{0, 0, clientWidth_, clientHeight_});
-    auto covers = [](const TRect& outer, const TRect& inner) {
-        return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
-               outer.Bottom >= inner.Bottom;
-    };
+    const TRect r = area.Intersect(ClientArea());
     if (!r.Empty() &&
-        std::none_of(dirty_.begin(), dirty_.end(), [&](const TRect& d) { return covers(d, r); })) {
-        std::erase_if(dirty_, [&](const TRect& d) { return covers(r, d); });
+        std::none_of(dirty_.begin(), dirty_.end(), [&](const TRect& d) { return d.Covers(r); })) {
+        std::erase_if(dirty_, [&](const TRect& d) { return r.Covers(d); });
         dirty_.push_back(r);
         if (dirty_.size() > kMaxPieces) {
             TRect all = dirty_.front();
             for (const TRect& d : dirty_)
-                all = {std::min(all.Left, d.Left), std::min(all.Top, d.Top), std::max(all.Right, d.Right),
-                       std::max(all.Bottom, d.Bottom)};
+                all = all.Union(d);
             dirty_.assign(1, all);
         }
     }

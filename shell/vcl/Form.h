@@ -36,6 +36,7 @@ class TForm : public TComponent {
     const TFont& Font() const { return desc_.Font; }
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
+    TRect ClientArea() const { return {0, 0, clientWidth_, clientHeight_}; }
     // The host reports a new client size (a sizeable frame was dragged).
     void ClientResized(int width, int height);
 

@@ -11,6 +11,11 @@ TRect TRect::Intersect(const TRect& o) const {
     return r;
 }
 
+TRect TRect::Union(const TRect& o) const {
+    return {std::min(Left, o.Left), std::min(Top, o.Top), std::max(Right, o.Right),
+            std::max(Bottom, o.Bottom)};
+}
+
 TRect Bounds(int left, int top, int width, int height) {
     return {left, top, left + width, top + height};
 }

@@ -45,6 +45,11 @@ struct TRect {
     bool Empty() const { return Right <= Left || Bottom <= Top; }
     bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
     TRect Intersect(const TRect& o) const;
+    // The smallest rectangle holding both.
+    TRect Union(const TRect& o) const;
+    bool Covers(const TRect& o) const {
+        return Left <= o.Left && Top <= o.Top && Right >= o.Right && Bottom >= o.Bottom;
+    }
     bool operator==(const TRect&) const = default;
 };
 

@@ -128,7 +128,7 @@ std::pair<int, int> Middle(const vcl::TForm& form, const std::string& control) {
         return {-1, -1};
     }
     // The middle of the part inside the client area.
-    const vcl::TRect r = c->BoundsRect().Intersect({0, 0, form.ClientWidth(), form.ClientHeight()});
+    const vcl::TRect r = c->BoundsRect().Intersect(form.ClientArea());
     return {r.Left + r.Width() / 2, r.Top + r.Height() / 2};
 }
 } // namespace

@@ -430,7 +430,7 @@ std::optional<Event> Resolve(const Step& step, const game::Game& game) {
         control = &form.Get<vcl::TImage>("Thing", slot);
     }
     if (control) {
-        const vcl::TRect r = control->BoundsRect().Intersect({0, 0, form.ClientWidth(), form.ClientHeight()});
+        const vcl::TRect r = control->BoundsRect().Intersect(form.ClientArea());
         e.x = r.Left + r.Width() / 2;
         e.y = r.Top + r.Height() / 2;
     } else if (step.x >= 0) {
