@@ -78,7 +78,7 @@ start_game() {
 }
 
 # The id of the visible window whose title is exactly $1.
-window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
 is_visible() { [ -n "$(window_id "$1")" ]; }
 is_hidden() { [ -z "$(window_id "$1")" ]; }
 
@@ -154,17 +154,19 @@ click_at() {
     xdotool mousemove --window "$id" "$2" "$3" click 1
 }
 
-# click_until "description" TITLE X Y command...: clicks until the command
-# succeeds. For a click right after windows come back, which the window
-# manager may still swallow while it restacks them; a click that arrives
-# acts at once, so it is never repeated after one has taken effect.
+# click_until "description" CLICKER TITLE X Y command...: clicks (CLICKER is
+# click_at or double_click_at) until the command succeeds. For a click right
+# after windows come or come back, which the window manager may swallow
+# while it restacks or restores them; a click that arrives acts at once, so
+# it is never repeated after one has taken effect.
 click_until() {
-    local what=$1 title=$2 x=$3 y=$4
-    shift 4
+    local what=$1 clicker=$2 title=$3 x=$4 y=$5
+    shift 5
     local deadline=$((SECONDS + BOUND)) tries
     until "$@" >/dev/null 2>&1; do
         [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
-        click_at "$title" "$x" "$y"
+        wait_for "a visible window $title" is_visible "$title"
+        "$clicker" "$title" "$x" "$y"
         for tries in $(seq 1 30); do # three seconds for it to act
             "$@" >/dev/null 2>&1 && return 0
             sleep 0.1
@@ -181,7 +183,12 @@ expect_exit_status() {
     wait "$GAME_PID" || status=$?
     GAME_PID=""
     [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
+    # The X server drops a client's windows only once it has read the closed
+    # connection: a game started next must not find the old ones.
+    wait_for "the ended game's windows to go" no_game_windows
 }
+
+no_game_windows() { ! xdotool search --onlyvisible --name '^(HUD|THINGS|Room[0-9]+)$' >/dev/null 2>&1; }
 
 # double_click_at TITLE X Y
 double_click_at() {

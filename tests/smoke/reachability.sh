@@ -28,5 +28,5 @@ for title in HUD Room1 THINGS; do wait_for "$title minimised with the HUD" is_hi
 wmctrl -i -a "$room"
 for title in HUD Room1 THINGS; do wait_for "$title back with Room1" is_visible "$title"; done
 
-click_until "Room5" HUD 45 32 is_visible Room5 # "<<": the HUD still works
+click_until "Room5" click_at HUD 45 32 is_visible Room5 # "<<": the HUD still works
 echo "smoke: reachability passed"

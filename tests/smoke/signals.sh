@@ -33,10 +33,12 @@ saved=$(grep -l '"coder3"' "$seeds"/escape-*.json | head -n 1)
 [ -n "$saved" ] || fail "no saved game holds the coder with the card"
 slot=$(grep -o '"Thing[0-9]*": {[^}]*"hint": "coder3"' "$saved" | sed 's/"Thing\([0-9]*\)".*/\1/')
 start_game "$1" "$saved"
-wait_for "window THINGS" is_visible THINGS
-# Slots stand in two columns, 56 apart, rows 64 apart; their middles:
-double_click_at THINGS $((33 + 56 * ((slot - 1) % 2))) $((41 + 64 * ((slot - 1) / 2)))
-wait_for "the input box" is_visible "Перекодирование карточки"
+for title in THINGS HUD; do wait_for "window $title" is_visible "$title"; done
+# Slots stand in two columns, 56 apart, rows 64 apart; their middles. A
+# loaded game puts its windows back as it starts, and the window manager
+# may restore THINGS once more meanwhile: the click goes again if it was lost.
+click_until "the input box" double_click_at THINGS $((33 + 56 * ((slot - 1) % 2))) $((41 + 64 * ((slot - 1) / 2))) \
+    is_visible "Перекодирование карточки"
 rm -f "$autosave"
 kill -TERM "$GAME_PID"
 expect_exit_status 0
