@@ -80,6 +80,10 @@ void DeclareOptions(QCommandLineParser& parser) {
         QStringLiteral("continue"),
         QStringLiteral("Resume the game where it was last left (it is saved whenever you leave a room). "
                        "After an ending, or with nothing saved yet, a new game starts.")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("one-window"),
+        QStringLiteral("Show the whole game in one window, its rooms, HUD and THINGS inside it (F11: full "
+                       "screen). The default on a Wayland session without an X server.")));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Start with the saved game in FILE."),
                                  QStringLiteral("[FILE]"));
 }
@@ -98,6 +102,7 @@ QString ReadOptions(const QCommandLineParser& parser, QStringList& positional, O
         options.language = language;
     }
     options.resume = parser.isSet(QStringLiteral("continue"));
+    options.oneWindow = parser.isSet(QStringLiteral("one-window"));
     if (!positional.isEmpty()) options.savedGame = positional.takeFirst();
     if (options.resume && !options.savedGame.isEmpty())
         return QStringLiteral("--continue and a saved game FILE exclude each other");

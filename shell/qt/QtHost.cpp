@@ -1,6 +1,7 @@
 #include "QtHost.h"
 
 #include "QtAccessible.h"
+#include "QtInput.h"
 #include "QtX11.h"
 #include "assets/Pictures.h"
 
@@ -8,6 +9,7 @@
 #include "shell/l10n/Catalog.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
+#include "shell/vcl/WindowFrame.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -30,55 +32,6 @@
 namespace qthost {
 namespace {
 
-Qt::CursorShape ToQtCursor(vcl::TCursor cursor) {
-    switch (cursor) {
-    case vcl::TCursor::crHandPoint:
-        return Qt::PointingHandCursor;
-    case vcl::TCursor::crUpArrow:
-        return Qt::UpArrowCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
-vcl::TShiftState ShiftOf(const QMouseEvent* e, bool doublePress) {
-    vcl::TShiftState s;
-    s.Shift = e->modifiers() & Qt::ShiftModifier;
-    s.Ctrl = e->modifiers() & Qt::ControlModifier;
-    s.Alt = e->modifiers() & Qt::AltModifier;
-    s.Left = e->buttons() & Qt::LeftButton;
-    s.Right = e->buttons() & Qt::RightButton;
-    s.Middle = e->buttons() & Qt::MiddleButton;
-    s.Double = doublePress;
-    return s;
-}
-
-bool ToButton(Qt::MouseButton b, vcl::TMouseButton& out) {
-    switch (b) {
-    case Qt::LeftButton:
-        out = vcl::TMouseButton::mbLeft;
-        return true;
-    case Qt::RightButton:
-        out = vcl::TMouseButton::mbRight;
-        return true;
-    case Qt::MiddleButton:
-        out = vcl::TMouseButton::mbMiddle;
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool HasMinimiseBox(const vcl::TWindowSpec& desc) {
-    return desc.BorderIcons.Minimize && desc.BorderStyle != vcl::TBorderStyle::bsDialog;
-}
-
-// Tool windows and dialogs accompany the main windows: they stay above them.
-bool StaysAboveOthers(const vcl::TWindowSpec& desc) {
-    return desc.BorderStyle == vcl::TBorderStyle::bsToolWindow ||
-           desc.BorderStyle == vcl::TBorderStyle::bsDialog;
-}
-
 Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (desc.BorderStyle) {
@@ -92,8 +45,8 @@ Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
         f |= Qt::Window;
         break;
     }
-    if (desc.BorderIcons.SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (HasMinimiseBox(desc)) f |= Qt::WindowMinimizeButtonHint;
+    if (vcl::HasCloseBox(desc)) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (vcl::HasMinimiseBox(desc)) f |= Qt::WindowMinimizeButtonHint;
     if (desc.BorderIcons.Maximize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
         f |= Qt::WindowMaximizeButtonHint;
     return f;
@@ -145,10 +98,10 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void FormWindow::Press(QMouseEvent* e, bool doublePress) {
-    vcl::TMouseButton button;
-    if (!ToButton(e->button(), button)) return;
+    const auto button = ToButton(e->button());
+    if (!button) return;
     const QPoint p = ClientPixel(e->scenePosition());
-    host_.Deliver([&] { form_.MouseDown(button, ShiftOf(e, doublePress), p.x(), p.y()); });
+    host_.Deliver([&] { form_.MouseDown(*button, ShiftOf(e, doublePress), p.x(), p.y()); });
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
@@ -159,10 +112,10 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
-    vcl::TMouseButton button;
-    if (!ToButton(e->button(), button)) return;
+    const auto button = ToButton(e->button());
+    if (!button) return;
     const QPoint p = ClientPixel(e->scenePosition());
-    host_.Deliver([&] { form_.MouseUp(button, ShiftOf(e, false), p.x(), p.y()); });
+    host_.Deliver([&] { form_.MouseUp(*button, ShiftOf(e, false), p.x(), p.y()); });
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
@@ -198,26 +151,12 @@ void FormWindow::changeEvent(QEvent* e) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-    vcl::TKey key = vcl::TKey::Other;
-    switch (e->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        key = vcl::TKey::Tab;
-        break;
-    case Qt::Key_Space:
-        key = vcl::TKey::Space;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        key = vcl::TKey::Return;
-        break;
-    default:
+    const auto press = ToKeyPress(e);
+    if (!press) {
         QWidget::keyPressEvent(e);
         return;
     }
-    vcl::TShiftState shift;
-    shift.Shift = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-    host_.Deliver([&] { form_.KeyDown(key, shift); });
+    host_.Deliver([&] { form_.KeyDown(press->key, press->shift); });
 }
 
 void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame) {
@@ -285,7 +224,7 @@ void QtHost::WindowStateChanged(FormWindow& window) {
     if (gameMinimised_) return;
     if (&window == main_)
         MinimiseGame();
-    else if (!HasMinimiseBox(window.Form().Description()))
+    else if (!vcl::HasMinimiseBox(window.Form().Description()))
         window.showNormal(); // some window managers offer a box the window does not have
 }
 
@@ -307,10 +246,7 @@ QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
     const vcl::TRect available = ToRect(screen->availableGeometry());
     const vcl::TSize outer{form.ClientWidth() + frame.left() + frame.right(),
                            form.ClientHeight() + frame.top() + frame.bottom()};
-    const game::TPoint p = form.Description().Position == vcl::TPosition::poScreenCenter
-                               ? game::CentreWindow(outer, available)
-                               : game::PlaceWindow({form.Description().Left, form.Description().Top}, outer,
-                                                   ToRect(screen->geometry()), available);
+    const game::TPoint p = game::PlaceFrame(form.Description(), outer, ToRect(screen->geometry()), available);
     return {p.X, p.Y};
 }
 
@@ -346,7 +282,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     }
     w->MarkDirty();
     w->show();
-    if (StaysAboveOthers(form.Description())) KeepAboveTheGame(*w);
+    if (vcl::StaysAboveOthers(form.Description())) KeepAboveTheGame(*w);
     if (w->isMinimized()) w->showNormal();
     if (bringToFront) {
         w->raise();
@@ -413,6 +349,13 @@ int QtHost::Run() {
 void QtHost::RequestEnd() {
     endRequested_ = true;
     if (depth_ == 0) Quit();
+}
+
+std::vector<QWidget*> QtHost::InputWindows() const {
+    std::vector<QWidget*> windows;
+    for (const auto& [form, window] : windows_)
+        windows.push_back(window);
+    return windows;
 }
 
 void QtHost::Quit() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vcl {
 class TForm;
@@ -111,10 +112,16 @@ class QtHost : public host::Host {
     void FrameSeen(const vcl::TForm& form, const QMargins& frame);
     // Where the window's frame goes for a frame of these margins.
     QPoint FramePlace(const vcl::TForm& form, const QMargins& frame) const;
+    // The windows that take the player's keys.
+    virtual std::vector<QWidget*> InputWindows() const;
+
+  protected:
+    // Closes the windows and leaves the event loop.
+    virtual void Quit();
+    bool Running() const { return running_; }
 
   private:
     void Place(FormWindow& window);
-    void Quit();
     void MinimiseGame();
     void RestoreGame();
 

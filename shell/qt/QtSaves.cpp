@@ -56,15 +56,15 @@ QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
 
 SavedGames::SavedGames(QtHost& host, game::Game& game, fs::path autosave)
     : ChooseFile(StandardDialog), host_(host), game_(game), autosaver_(game, std::move(autosave)) {
-    for (const vcl::TForm* form : game_.Windows())
-        if (FormWindow* window = host_.WindowOf(*form)) window->installEventFilter(this);
+    for (QWidget* window : host_.InputWindows())
+        window->installEventFilter(this);
     host_.AfterInput = [this] { AfterInput(); };
 }
 
 SavedGames::~SavedGames() {
     host_.AfterInput = nullptr;
-    for (const vcl::TForm* form : game_.Windows())
-        if (FormWindow* window = host_.WindowOf(*form)) window->removeEventFilter(this);
+    for (QWidget* window : host_.InputWindows())
+        window->removeEventFilter(this);
 }
 
 bool SavedGames::StartWith(const QString& file) {

@@ -4,12 +4,14 @@
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/DisplayChoice.h"
 #include "shell/qt/EndOnSignal.h"
+#include "shell/qt/QtDesk.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtSaves.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sector One"));
@@ -33,7 +35,12 @@ int main(int argc, char** argv) {
     const auto app = qthost::OpenApplication(argc, argv);
     l10n::Catalog translation(l10n::ChooseLanguage(options.language));
     translation.Install();
-    qthost::QtHost host;
+    const bool oneWindow =
+        options.oneWindow ||
+        qthost::OneWindowByDefault(qthost::CurrentDisplaySetting(options.platform, options.display));
+    const std::unique_ptr<qthost::QtHost> shown =
+        oneWindow ? std::make_unique<qthost::QtDeskHost>() : std::make_unique<qthost::QtHost>();
+    qthost::QtHost& host = *shown;
     game::Game game(host);
     qthost::SavedGames saves(host, game);
     qthost::EndOnSignal endOnSignal(host, game);
