@@ -1,0 +1,305 @@
+// Sector One in a web page. The page (page/page.js) starts the game and
+// hands it its events through these functions; the game's saves live in
+// the module's file system under /saves, which the page keeps in the
+// browser's storage.
+#include "game/Game.h"
+#include "game/Placement.h"
+#include "game/SaveGame.h"
+#include "game/Texts.h"
+#include "shell/l10n/TextTable.h"
+#include "shell/vcl/Form.h"
+#include "shell/web/PageLanguage.h"
+#include "shell/web/PageTexts.h"
+#include "shell/web/WebHost.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+// clang-format off
+EM_JS(int, page_persist, (), { return Module.page.persist() ? 1 : 0; });
+EM_JS(void, page_download, (const char* path, const char* name), {
+    Module.page.download(UTF8ToString(path), UTF8ToString(name));
+});
+EM_ASYNC_JS(char*, page_open_file, (), {
+    const path = await Module.page.openFile();
+    if (path === null) return 0;
+    const size = lengthBytesUTF8(path) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(path, copy, size);
+    return copy;
+});
+EM_JS(void, page_ended, (const char* language, const char* text, const char* resume, const char* fresh), {
+    Module.page.ended(UTF8ToString(language), UTF8ToString(text), UTF8ToString(resume), UTF8ToString(fresh));
+});
+EM_JS(void, page_language, (const char* language), { Module.page.language(UTF8ToString(language)); });
+// clang-format on
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kDataHome[] = "/saves";
+const fs::path kDownloads = "/downloads";
+
+const std::string kNewGame = GAME_TEXT("Game", "Начинается новая игра.");
+const std::string kGameGoesOn = GAME_TEXT("Game", "Игра продолжается как была.");
+const char* const kStorageRefused = PAGE_TEXT("Game", "хранилище браузера не приняло его");
+const char* const kPaused = PAGE_TEXT("Game", "Игра сохранена и продолжится, когда вы вернётесь.");
+const char* const kOver = PAGE_TEXT("Game", "Игра окончена.");
+const char* const kContinue = PAGE_TEXT("Game", "Продолжить");
+const char* const kStartNew = PAGE_TEXT("Game", "Новая игра");
+
+std::vector<std::string> Split(const std::string& list) {
+    std::vector<std::string> parts;
+    std::stringstream in(list);
+    for (std::string part; std::getline(in, part, ',');)
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+// What a downloaded save is called: the game and the moment.
+std::string DownloadName() {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32] = "";
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
+    return "sector-one-" + std::string(stamp) + std::string(game::kSaveExtension);
+}
+
+// One game on the page: the host, the game and its saves.
+class WebGame {
+  public:
+    explicit WebGame(const std::string& language)
+        : host_(language,
+                [](const vcl::TForm& form, vcl::TSize outer, vcl::TRect desk) {
+                    return game::PlaceFrame(form.Description(), outer, desk, desk);
+                }),
+          game_(host_), autosaver_(game_, game::AutosaveFile()) {
+        host_.AfterInput = [this] { AfterInput(); };
+        host_.OnEnd = [this] { Ended(); };
+    }
+
+    webhost::WebHost& Host() { return host_; }
+    game::Game& Game() { return game_; }
+
+    void Start(bool resume) {
+        std::error_code ec;
+        if (resume && fs::exists(autosaver_.File(), ec)) Load(autosaver_.File(), kNewGame);
+        host_.Deliver([&] { game_.Run(); });
+    }
+
+    void Key(webhost::TPageKey key, bool shift) {
+        vcl::TShiftState state;
+        state.Shift = shift;
+        host_.Deliver([&] {
+            switch (key) {
+            case webhost::TPageKey::Tab:
+                return host_.Desk().KeyDown(vcl::TKey::Tab, state);
+            case webhost::TPageKey::Space:
+                return host_.Desk().KeyDown(vcl::TKey::Space, state);
+            case webhost::TPageKey::Return:
+                return host_.Desk().KeyDown(vcl::TKey::Return, state);
+            case webhost::TPageKey::QuickSave:
+                return Save(game::QuickSaveFile(), GAME_TEXT("Game", "Игра сохранена. F9 вернёт её."));
+            case webhost::TPageKey::QuickLoad:
+                return QuickLoad();
+            case webhost::TPageKey::SaveFile:
+                return Download();
+            case webhost::TPageKey::OpenFile:
+                return Open();
+            }
+        });
+    }
+
+    // The page is left (closed, reloaded, hidden): the game as it stands.
+    void Leave() {
+        if (host_.Ended()) return;
+        if (game::Autosave(game_, autosaver_.File())) page_persist();
+    }
+
+  private:
+    void QuickLoad() {
+        std::error_code ec;
+        if (!fs::exists(game::QuickSaveFile(), ec)) {
+            game_.Application().ShowMessage(
+                GAME_TEXT("Game", "Быстрого сохранения ещё нет: F5 сохраняет игру."));
+            return;
+        }
+        Load(game::QuickSaveFile(), kGameGoesOn);
+    }
+
+    // A file for the browser's downloads.
+    void Download() {
+        const std::string name = DownloadName();
+        std::error_code ec;
+        fs::create_directories(kDownloads, ec);
+        const fs::path file = kDownloads / name;
+        const game::FileResult saved = game::SaveGameToFile(game_, file);
+        if (saved) page_download(file.c_str(), name.c_str());
+        fs::remove(file, ec);
+        Told(saved, GAME_TEXT("Game", "Игра сохранена в файл «%1»."), name);
+    }
+
+    void Open() {
+        char* chosen = page_open_file();
+        if (!chosen) return;
+        const fs::path file(chosen);
+        std::free(chosen);
+        Load(file, kGameGoesOn);
+        std::error_code ec;
+        fs::remove(file, ec);
+    }
+
+    void Save(const fs::path& file, const std::string& confirmation) {
+        game::FileResult saved = game::SaveGameToFile(game_, file);
+        if (saved && !page_persist()) saved = {false, host_.Translate(kStorageRefused)};
+        Told(saved, confirmation, file.filename().string());
+    }
+
+    void Told(const game::FileResult& saved, const std::string& confirmation, const std::string& name) {
+        vcl::TApplication& app = game_.Application();
+        if (saved)
+            app.ShowMessage(confirmation, {name});
+        else
+            //: %1 says why
+            app.ShowMessage(GAME_TEXT("Game", "Игра не сохранена:\r\n%1"), {saved.Error});
+    }
+
+    bool Load(const fs::path& file, const std::string& consequence) {
+        const game::LoadResult loaded = game::LoadGameFromFile(game_, file);
+        if (!loaded) {
+            vcl::TApplication& app = game_.Application();
+            //: %1 says why, %2 what happens instead
+            app.ShowMessage(GAME_TEXT("Game", "Сохранённая игра не загружена:\r\n%1\r\n\r\n%2"),
+                            {loaded.Error, app.Translate(consequence)});
+            return false;
+        }
+        autosaver_.Resync();
+        return true;
+    }
+
+    void AfterInput() {
+        game::FileResult r = autosaver_.AfterInput();
+        if (r.Done && !page_persist()) r = {false, host_.Translate(kStorageRefused)};
+        if (r.Error.empty() || autosaveTrouble_) return;
+        autosaveTrouble_ = true; // once is enough: the next room would say it again
+        //: %1 says why
+        game_.Application().ShowMessage(GAME_TEXT("Game", "Автосохранение не удалось:\r\n%1"), {r.Error});
+    }
+
+    void Ended() {
+        // The game closed by the player waits in the autosave; an ending is over.
+        const bool paused = game_.Application().ClosedByPlayer();
+        page_ended(host_.Language().c_str(), host_.Translate(paused ? kPaused : kOver).c_str(),
+                   paused ? host_.Translate(kContinue).c_str() : "", host_.Translate(kStartNew).c_str());
+    }
+
+    webhost::WebHost host_;
+    game::Game game_;
+    game::Autosaver autosaver_;
+    bool autosaveTrouble_ = false;
+};
+
+webhost::TPointerEvent PointerEvent(int kind, int button, double x, double y, double time, int mods) {
+    webhost::TPointerEvent e;
+    e.Kind = kind == 1   ? webhost::TPointerKind::Touch
+             : kind == 2 ? webhost::TPointerKind::Pen
+                         : webhost::TPointerKind::Mouse;
+    e.Button = button;
+    e.X = x, e.Y = y, e.Time = time;
+    e.Shift = mods & 1, e.Ctrl = mods & 2, e.Alt = mods & 4;
+    return e;
+}
+
+} // namespace
+
+extern "C" {
+
+// The language: ?lang= (asked), else the browser's languages in order
+// (preferred, comma-separated). A new game unless resume.
+EMSCRIPTEN_KEEPALIVE WebGame* web_start(const char* asked, const char* preferred, int resume, int width,
+                                        int height, double pixelRatio) {
+    ::setenv("XDG_DATA_HOME", kDataHome, 1);
+    const std::vector<std::string> languages = Split(preferred);
+    const std::string language = webhost::PageLanguage(asked, languages, l10n::TableLanguages());
+    page_language(language.c_str());
+    auto* page = new WebGame(language);
+    page->Host().Resize(width, height, pixelRatio);
+    page->Start(resume != 0);
+    page->Host().Paint();
+    return page;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_resize(WebGame* page, int width, int height, double pixelRatio) {
+    page->Host().Resize(width, height, pixelRatio);
+}
+
+// type: 0 down, 1 up, 2 move; kind: 0 mouse, 1 touch, 2 pen; mods: 1 Shift, 2 Ctrl, 4 Alt.
+EMSCRIPTEN_KEEPALIVE void web_pointer(WebGame* page, int type, int kind, int button, double x, double y,
+                                      double time, int mods) {
+    if (page->Host().Ended()) return;
+    const webhost::TPointerEvent e = PointerEvent(kind, button, x, y, time, mods);
+    webhost::PageInput& input = page->Host().Input();
+    page->Host().Deliver([&] {
+        if (type == 0)
+            input.Down(e);
+        else if (type == 1)
+            input.Up(e);
+        else
+            input.Move(e);
+    });
+}
+
+// key: TPageKey's order.
+EMSCRIPTEN_KEEPALIVE void web_key(WebGame* page, int key, int shift) {
+    if (page->Host().Ended() || key < 0 || key > int(webhost::TPageKey::OpenFile)) return;
+    page->Key(webhost::TPageKey(key), shift != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_paint(WebGame* page) {
+    page->Host().Paint();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_leave(WebGame* page) {
+    page->Leave();
+}
+
+// Where a player finds something on the canvas, in its CSS pixels, packed
+// as x * 65536 + y; -1 when it is not to be seen. An empty control names
+// the window's title bar, "close" its close box.
+EMSCRIPTEN_KEEPALIVE int web_where(WebGame* page, const char* window, const char* control) {
+    vcl::TForm* form = nullptr;
+    for (vcl::TForm* f : page->Game().Windows())
+        if (f->Name() == window) form = f;
+    if (!form) return -1;
+    const auto frame = page->Host().Desk().FrameOf(*form);
+    if (!frame) return -1;
+    vcl::TRect r;
+    if (*control == '\0') {
+        r = frame->Title();
+        r.Right = r.Left + 40;
+    } else if (std::string(control) == "close") {
+        r = frame->CloseBox();
+    } else {
+        const vcl::TControl* c = form->FindComponent(control);
+        if (!c || !c->Visible()) return -1;
+        const vcl::TRect client = frame->Client();
+        const vcl::TRect inside = c->BoundsRect().Intersect(form->ClientArea());
+        r = vcl::Bounds(client.Left + inside.Left, client.Top + inside.Top, inside.Width(), inside.Height());
+    }
+    if (r.Empty()) return -1;
+    double x = 0, y = 0;
+    page->Host().Input().CssPoint({r.Left + r.Width() / 2, r.Top + r.Height() / 2}, x, y);
+    return int(x) * 65536 + int(y);
+}
+
+} // extern "C"
+
+int main() {
+    return 0; // the page starts the game with web_start
+}

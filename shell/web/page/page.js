@@ -1,0 +1,379 @@
+// The page around the game: one canvas that the game's desk is drawn into,
+// the pointer and keys handed to the game, its message and input boxes as
+// HTML dialogs, its saves kept in the browser's storage. Everything the
+// game does is in the module (sector-one.js, .wasm); this only connects it.
+'use strict';
+
+(() => {
+    const canvas = document.getElementById('desk');
+    const screen = canvas.getContext('2d', {alpha: false});
+    const box = document.getElementById('box');
+    const spoken = document.getElementById('spoken');
+    const storagePrefix = 'sector-one:';
+    const saveFolder = '/saves';
+    // The reader refuses larger files unread; no more is taken from a chosen one.
+    const largestSave = 1 << 20;
+
+    let module = null;
+    let game = 0;         // the game in the module
+    let busy = 0;         // calls into the module under way: one may wait for a dialog or a file
+    let queue = Promise.resolve();
+    let zoom = 1;         // device pixels per desk pixel
+    let desk = null;      // the desk at its own pixels, where zoom is not 1
+    let paintAsked = false;
+    let firstFrame = false;
+
+    // One call into the module at a time, in order. A call that waits for
+    // a dialog holds the queue; input meanwhile is the dialog's.
+    function call(name, args) {
+        const run = () => {
+            ++busy;
+            const types = args.map(a => (typeof a === 'string' ? 'string' : 'number'));
+            return Promise.resolve(module.ccall(name, 'number', types, args, {async: true})).finally(() => {
+                if (--busy === 0 && paintAsked) requestAnimationFrame(paint);
+            });
+        };
+        queue = queue.then(run, run);
+        return queue;
+    }
+
+    function paint() {
+        if (busy) return; // painted again when the call returns
+        paintAsked = false;
+        if (game) module.ccall('web_paint', null, ['number'], [game]);
+    }
+
+    // Text, measured and drawn as the game asks, on a canvas of its own.
+    const scribble = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+    const lineHeights = new Map();
+    function lineHeight(font) {
+        if (!lineHeights.has(font)) {
+            scribble.font = font;
+            const m = scribble.measureText('Ag');
+            lineHeights.set(font, [Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent),
+                                   Math.ceil(m.fontBoundingBoxAscent)]);
+        }
+        return lineHeights.get(font);
+    }
+    const lines = text => text.replace(/\r\n/g, '\n').split('\n');
+    function widthOf(font, line) {
+        scribble.font = font;
+        return Math.ceil(scribble.measureText(line).width);
+    }
+
+    function pixelsAt(pointer, width, height) {
+        return new Uint8ClampedArray(module.HEAPU8.buffer, pointer, width * height * 4);
+    }
+
+    function showDialog(setUp) {
+        return new Promise(resolve => {
+            setUp();
+            box.returnValue = '';
+            box.addEventListener('close', () => resolve(box.returnValue), {once: true});
+            box.showModal();
+            (box.querySelector('input:not([hidden])') || document.getElementById('box-ok')).focus();
+        });
+    }
+
+    // What the module calls.
+    const page = {
+        language(code) {
+            document.documentElement.lang = code;
+        },
+        canvasSize(width, height, deskWidth, deskHeight, newZoom) {
+            canvas.width = width;
+            canvas.height = height;
+            zoom = newZoom;
+            screen.fillStyle = 'rgb(0, 128, 128)';
+            screen.fillRect(0, 0, width, height);
+            if (zoom === 1) {
+                desk = null;
+                return;
+            }
+            desk = document.createElement('canvas');
+            desk.width = deskWidth;
+            desk.height = deskHeight;
+        },
+        put(pixels, width, height, rects, count) {
+            const picture = new ImageData(pixelsAt(pixels, width, height), width, height);
+            const target = desk ? desk.getContext('2d', {alpha: false}) : screen;
+            const r = new Int32Array(module.HEAP32.buffer, rects, count * 4);
+            for (let i = 0; i < count; ++i)
+                target.putImageData(picture, 0, 0, r[4 * i], r[4 * i + 1], r[4 * i + 2], r[4 * i + 3]);
+            if (desk) {
+                // Each desk pixel a block of device pixels.
+                screen.imageSmoothingEnabled = false;
+                screen.drawImage(desk, 0, 0, width * zoom, height * zoom);
+            }
+            if (!firstFrame) {
+                firstFrame = true;
+                requestAnimationFrame(() => performance.mark('sector-one-first-frame'));
+            }
+        },
+        cursor(hand) {
+            canvas.style.cursor = hand ? 'pointer' : 'default';
+        },
+        schedulePaint() {
+            if (paintAsked) return;
+            paintAsked = true;
+            if (!busy) requestAnimationFrame(paint);
+        },
+        beep() {
+            try {
+                const audio = page.audio || (page.audio = new AudioContext());
+                const tone = audio.createOscillator(), gain = audio.createGain();
+                tone.frequency.value = 880;
+                gain.gain.value = 0.05;
+                tone.connect(gain).connect(audio.destination);
+                tone.start();
+                tone.stop(audio.currentTime + 0.1);
+            } catch (e) {
+                // No sound here: the game goes on without its beep.
+            }
+        },
+        measureText(font, text) {
+            const all = lines(text);
+            const width = Math.max(...all.map(line => widthOf(font, line)));
+            return (Math.min(width, 0x7FFF) << 16) | Math.min(lineHeight(font)[0] * all.length, 0xFFFF);
+        },
+        drawText(pixels, width, height, font, colour, text, left, top, boxWidth, boxHeight, centre) {
+            const c = scribble.canvas;
+            if (c.width < width || c.height < height) {
+                c.width = Math.max(c.width, width);
+                c.height = Math.max(c.height, height);
+            }
+            scribble.putImageData(new ImageData(pixelsAt(pixels, width, height), width, height), 0, 0);
+            scribble.save();
+            scribble.beginPath();
+            scribble.rect(0, 0, width, height);
+            scribble.clip();
+            scribble.font = font;
+            scribble.fillStyle = colour;
+            scribble.textBaseline = 'alphabetic';
+            const [step, ascent] = lineHeight(font);
+            const all = lines(text);
+            let y = centre ? top + Math.floor((boxHeight - step * all.length) / 2) : top;
+            for (const line of all) {
+                const x = centre ? left + Math.floor((boxWidth - widthOf(font, line)) / 2) : left;
+                scribble.fillText(line, x, y + ascent);
+                y += step;
+            }
+            scribble.restore();
+            module.HEAPU8.set(scribble.getImageData(0, 0, width, height).data, pixels);
+        },
+        message(text, ok) {
+            // A screen reader reads it out, as it reads the desktop's boxes.
+            spoken.textContent = '';
+            spoken.textContent = text;
+            return showDialog(() => {
+                document.getElementById('box-text').textContent = text.replace(/\r\n/g, '\n');
+                document.getElementById('box-label').hidden = true;
+                document.getElementById('box-input').hidden = true;
+                document.getElementById('box-cancel').hidden = true;
+                document.getElementById('box-ok').textContent = ok;
+            });
+        },
+        async input(caption, prompt, value, ok, cancel) {
+            const field = document.getElementById('box-input');
+            const answer = await showDialog(() => {
+                document.getElementById('box-title').textContent = caption;
+                document.getElementById('box-text').textContent = '';
+                const label = document.getElementById('box-label');
+                label.textContent = prompt;
+                label.hidden = false;
+                field.hidden = false;
+                field.value = value;
+                document.getElementById('box-cancel').hidden = false;
+                document.getElementById('box-cancel').textContent = cancel;
+                document.getElementById('box-ok').textContent = ok;
+                setTimeout(() => field.select());
+            });
+            document.getElementById('box-title').textContent = 'Sector One';
+            return answer === 'ok' ? field.value : null;
+        },
+        // The saves folder into the browser's storage; false when refused.
+        persist() {
+            const files = new Map();
+            const walk = folder => {
+                for (const name of module.FS.readdir(folder)) {
+                    if (name === '.' || name === '..') continue;
+                    const path = folder + '/' + name;
+                    if (module.FS.isDir(module.FS.stat(path).mode))
+                        walk(path);
+                    else
+                        files.set(path, module.FS.readFile(path, {encoding: 'utf8'}));
+                }
+            };
+            try {
+                if (module.FS.analyzePath(saveFolder).exists) walk(saveFolder);
+                for (const [path, text] of files)
+                    if (localStorage.getItem(storagePrefix + path) !== text) localStorage.setItem(storagePrefix + path, text);
+                for (const key of Object.keys(localStorage))
+                    if (key.startsWith(storagePrefix) && !files.has(key.slice(storagePrefix.length))) localStorage.removeItem(key);
+                return true;
+            } catch (e) {
+                return false;
+            }
+        },
+        restore() {
+            for (const key of Object.keys(localStorage)) {
+                if (!key.startsWith(storagePrefix + saveFolder + '/')) continue;
+                const path = key.slice(storagePrefix.length);
+                module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+                module.FS.writeFile(path, localStorage.getItem(key));
+            }
+        },
+        download(path, name) {
+            const blob = new Blob([module.FS.readFile(path)], {type: 'application/json'});
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(blob);
+            link.download = name;
+            document.body.appendChild(link);
+            link.click();
+            link.remove();
+            setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+        },
+        openFile() {
+            const chooser = document.getElementById('open-file');
+            chooser.value = '';
+            return new Promise(resolve => {
+                const chosen = async () => {
+                    chooser.removeEventListener('cancel', cancelled);
+                    const file = chooser.files[0];
+                    if (!file) return resolve(null);
+                    const bytes = new Uint8Array(await file.slice(0, largestSave + 1).arrayBuffer());
+                    module.FS.mkdirTree('/opened');
+                    const path = '/opened/' + (file.name.replace(/[\/\0]/g, '_') || 'save.json');
+                    module.FS.writeFile(path, bytes);
+                    resolve(path);
+                };
+                const cancelled = () => {
+                    chooser.removeEventListener('change', chosen);
+                    resolve(null);
+                };
+                chooser.addEventListener('change', chosen, {once: true});
+                chooser.addEventListener('cancel', cancelled, {once: true});
+                chooser.click();
+            });
+        },
+        ended(language, text, resume, fresh) {
+            document.getElementById('end-text').textContent = text;
+            const again = (button, label, search) => {
+                button.textContent = label;
+                button.hidden = !label;
+                button.onclick = () => { location.search = search; };
+            };
+            const lang = new URLSearchParams(location.search).get('lang');
+            const keep = lang ? 'lang=' + encodeURIComponent(lang) : '';
+            again(document.getElementById('end-resume'), resume, keep);
+            again(document.getElementById('end-new'), fresh, keep ? keep + '&new' : 'new');
+            document.getElementById('end').hidden = false;
+            canvas.style.cursor = 'default';
+            (resume ? document.getElementById('end-resume') : document.getElementById('end-new')).focus();
+        },
+    };
+
+    // Inside a dialog, Tab goes round its own buttons and field.
+    box.addEventListener('keydown', e => {
+        if (e.key !== 'Tab') return;
+        const stops = [...box.querySelectorAll('input, button')].filter(el => !el.hidden);
+        const at = stops.indexOf(document.activeElement);
+        e.preventDefault();
+        stops[(at + (e.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
+    });
+
+    // The pointer, at the canvas's CSS pixels.
+    const kinds = {mouse: 0, touch: 1, pen: 2};
+    function pointer(type, e) {
+        if (!game || busy) return;
+        const r = canvas.getBoundingClientRect();
+        const mods = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+        call('web_pointer', [game, type, kinds[e.pointerType] ?? 0, e.button, e.clientX - r.left, e.clientY - r.top,
+                             e.timeStamp, mods]);
+    }
+    canvas.addEventListener('pointerdown', e => {
+        e.preventDefault();
+        canvas.focus();
+        canvas.setPointerCapture(e.pointerId);
+        pointer(0, e);
+    });
+    canvas.addEventListener('pointerup', e => pointer(1, e));
+    canvas.addEventListener('pointermove', e => {
+        if (e.buttons === 0 && e.pointerType !== 'mouse') return;
+        pointer(2, e);
+    });
+    // A touch the browser took over ends where nothing is: no click.
+    canvas.addEventListener('pointercancel', e => {
+        if (game && !busy) call('web_pointer', [game, 1, kinds[e.pointerType] ?? 0, e.button, -1, -1, e.timeStamp, 0]);
+    });
+    canvas.addEventListener('contextmenu', e => e.preventDefault());
+
+    // The keys of the desktop edition: the buttons' keys, F5 and F9,
+    // Ctrl+S and Ctrl+O (Cmd on a Mac).
+    function keyOf(e) {
+        const command = e.ctrlKey || e.metaKey;
+        if (e.key === 'Tab' && !command && !e.altKey) return 0;
+        if (e.key === ' ' && !command && !e.altKey) return 1;
+        if (e.key === 'Enter' && !command && !e.altKey) return 2;
+        const plain = !command && !e.altKey && !e.shiftKey;
+        if (e.key === 'F5' && plain) return 3;
+        if (e.key === 'F9' && plain) return 4;
+        if (command && !e.altKey && !e.shiftKey && e.key.toLowerCase() === 's') return 5;
+        if (command && !e.altKey && !e.shiftKey && e.key.toLowerCase() === 'o') return 6;
+        return -1;
+    }
+    window.addEventListener('keydown', e => {
+        if (box.open || !document.getElementById('end').hidden) return;
+        const key = keyOf(e);
+        if (key < 0) return;
+        e.preventDefault();
+        if (!game || busy || (e.repeat && key >= 3)) return;
+        call('web_key', [game, key, e.shiftKey ? 1 : 0]);
+    });
+
+    function viewport() {
+        return [Math.max(1, Math.floor(window.innerWidth)), Math.max(1, Math.floor(window.innerHeight)),
+                window.devicePixelRatio || 1];
+    }
+    let resizing = false;
+    window.addEventListener('resize', () => {
+        if (!game || resizing) return;
+        resizing = true;
+        requestAnimationFrame(() => {
+            resizing = false;
+            call('web_resize', [game, ...viewport()]);
+        });
+    });
+
+    // Leaving the page saves the game as it stands; coming back continues it.
+    function leave() {
+        if (game && !busy) module.ccall('web_leave', null, ['number'], [game]);
+    }
+    window.addEventListener('pagehide', leave);
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden') leave();
+    });
+
+    // The language: ?lang=ru|en, otherwise the browser's own.
+    async function start() {
+        const fonts = ['11px "DejaVu Sans"', 'bold 11px "DejaVu Sans"', '11px "Liberation Sans Narrow"'];
+        await Promise.all(fonts.map(f => document.fonts.load(f)));
+        module = await SectorOne({page});
+        page.restore();
+        const search = new URLSearchParams(location.search);
+        const languages = (navigator.languages || [navigator.language || '']).join(',');
+        game = await call('web_start', [search.get('lang') || '', languages, search.has('new') ? 0 : 1, ...viewport()]);
+        canvas.focus();
+    }
+    window.sectorOne = {
+        // Where a player sees a window's control, in the canvas's CSS pixels.
+        where(window, control) {
+            const at = game && !busy ? module.ccall('web_where', 'number', ['number', 'string', 'string'],
+                                                    [game, window, control || '']) : -1;
+            return at < 0 ? null : {x: Math.floor(at / 65536), y: at % 65536};
+        },
+        ready: () => game !== 0,
+        idle: () => game !== 0 && busy === 0,
+    };
+    start();
+})();
