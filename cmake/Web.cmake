@@ -23,6 +23,10 @@ add_link_options(-fexceptions)
 # browser has them, as every current one does.
 add_compile_options(-msimd128)
 
+# Debian's emscripten finds its JavaScript modules, which the link step
+# runs, only there.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 add_library(sector_assets STATIC assets/Pictures.cpp ${NATIVE_PICTURES})
 target_include_directories(sector_assets PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sector_assets PUBLIC sector_vcl PRIVATE sector_warnings)

@@ -252,11 +252,13 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location filename="../shell/qt/QtSaves.cpp" line="+23"/>
+        <location filename="../shell/web/main.cpp" line="+50"/>
         <source>Начинается новая игра.</source>
         <translation>A new game begins.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../shell/web/main.cpp" line="+1"/>
         <source>Игра продолжается как была.</source>
         <translation>The game goes on as it was.</translation>
     </message>
@@ -277,22 +279,26 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location line="+38"/>
+        <location filename="../shell/web/main.cpp" line="+57"/>
         <source>Игра сохранена. F9 вернёт её.</source>
         <translation>Game saved. F9 brings it back.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../shell/web/main.cpp" line="+22"/>
         <source>Быстрого сохранения ещё нет: F5 сохраняет игру.</source>
         <translation>There is no quick save yet: F5 saves the game.</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../shell/web/main.cpp" line="+15"/>
         <source>Игра сохранена в файл «%1».</source>
         <extracomment>%1 is the file&apos;s name</extracomment>
         <translation>Game saved to the file &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../shell/web/main.cpp" line="+25"/>
         <source>Игра не сохранена:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why</extracomment>
@@ -301,6 +307,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../shell/web/main.cpp" line="+8"/>
         <source>Сохранённая игра не загружена:<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
@@ -313,6 +320,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../shell/web/main.cpp" line="+14"/>
         <source>Автосохранение не удалось:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why</extracomment>
@@ -320,7 +328,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../game/SaveFile.cpp" line="+121"/>
+        <location filename="../game/SaveFile.cpp" line="+123"/>
         <location line="+3"/>
         <source>это не файл сохранённой игры</source>
         <translation>this is not a saved game</translation>
@@ -384,12 +392,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>%1: недопустимое значение</source>
         <translation>%1: value out of range</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-144"/>
         <source>%1: ожидается текст</source>
         <translation>%1: text expected</translation>
     </message>
@@ -432,7 +440,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>%1: &quot;box&quot; or &quot;frame&quot; expected</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>окно «%1» должно быть открыто</source>
         <translation>the window &quot;%1&quot; must be open</translation>
     </message>
@@ -475,6 +483,41 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <location line="+10"/>
         <source>не удалось удалить файл «%1»: %2</source>
         <translation>could not remove the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../shell/web/main.cpp" line="-140"/>
+        <source>хранилище браузера не приняло его</source>
+        <translation>the browser&apos;s storage did not take it</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Игра сохранена и продолжится, когда вы вернётесь.</source>
+        <translation>The game is saved and goes on when you come back.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Игра окончена.</source>
+        <translation>The game is over.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <location filename="../shell/web/WebHost.cpp" line="+38"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -149,6 +149,17 @@ std::vector<QWidget*> QtDeskHost::InputWindows() const {
     return {window_.get()};
 }
 
+void QtDeskHost::ShowMessage(const std::string& text) {
+    desk_.CancelPress();
+    QtHost::ShowMessage(text);
+}
+
+std::string QtDeskHost::InputBox(const std::string& caption, const std::string& prompt,
+                                 const std::string& defaultText) {
+    desk_.CancelPress();
+    return QtHost::InputBox(caption, prompt, defaultText);
+}
+
 void QtDeskHost::Quit() {
     window_->hide();
     QtHost::Quit();

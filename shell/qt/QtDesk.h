@@ -53,6 +53,10 @@ class QtDeskHost : public QtHost {
     std::optional<vcl::TPoint> WindowPlace(const vcl::TForm& form) const override;
     void MoveWindow(vcl::TForm& form, vcl::TPoint place) override;
     std::vector<QWidget*> InputWindows() const override;
+    // The boxes take the mouse from the desk.
+    void ShowMessage(const std::string& text) override;
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) override;
 
     vcl::TDesk& Desk() { return desk_; }
     DeskWindow& Window() { return *window_; }

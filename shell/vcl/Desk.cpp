@@ -366,6 +366,11 @@ void TDesk::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     }
 }
 
+void TDesk::CancelPress() {
+    if (press_.Kind == Gesture::Box) Dirty(FrameAt(*Find(*press_.Form)).Title());
+    press_ = {};
+}
+
 void TDesk::KeyDown(TKey key, TShiftState shift) {
     if (active_) active_->KeyDown(key, shift);
 }

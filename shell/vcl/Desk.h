@@ -83,6 +83,9 @@ class TDesk {
     TCursor CursorAt(int x, int y) const;
     // Whether a press is held by a window's client area, a drag or a box.
     bool Pressed() const { return press_.Kind != Gesture::None; }
+    // A modal box takes the mouse: the press that opened one gets no
+    // release, and the next press starts afresh.
+    void CancelPress();
 
     // Brings target up to date with the desk: the pieces that changed since
     // the last call, or all of it when target is not of the desk's size.

@@ -88,6 +88,11 @@ void PageInput::Move(const TPointerEvent& e) {
     desk_.MouseMove(Shift(e, false), p.X, p.Y);
 }
 
+void PageInput::CancelPress() {
+    held_ = 0;
+    desk_.CancelPress();
+}
+
 vcl::TCursor PageInput::Cursor() const {
     return desk_.CursorAt(last_.X, last_.Y);
 }

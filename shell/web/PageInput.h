@@ -50,6 +50,8 @@ class PageInput {
     void Move(const TPointerEvent& e);
     // The cursor where the pointer last was.
     vcl::TCursor Cursor() const;
+    // A modal box took the mouse: no button is held any more.
+    void CancelPress();
 
   private:
     vcl::TShiftState Shift(const TPointerEvent& e, bool doublePress) const;

@@ -55,12 +55,14 @@ void WebHost::FormCreated(vcl::TForm& form) {
 }
 
 void WebHost::ShowMessage(const std::string& text) {
+    input_.CancelPress();
     Paint();
     page_message(text.c_str(), Translate(kOk).c_str());
 }
 
 std::string WebHost::InputBox(const std::string& caption, const std::string& prompt,
                               const std::string& defaultText) {
+    input_.CancelPress();
     Paint();
     char* answer = page_input(caption.c_str(), prompt.c_str(), defaultText.c_str(), Translate(kOk).c_str(),
                               Translate(kCancel).c_str());

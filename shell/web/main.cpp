@@ -14,6 +14,7 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -271,7 +272,8 @@ EMSCRIPTEN_KEEPALIVE void web_leave(WebGame* page) {
 
 // Where a player finds something on the canvas, in its CSS pixels, packed
 // as x * 65536 + y; -1 when it is not to be seen. An empty control names
-// the window's title bar, "close" its close box.
+// the window's title bar, "close" its close box, "@x,y" a point of its
+// client area.
 EMSCRIPTEN_KEEPALIVE int web_where(WebGame* page, const char* window, const char* control) {
     vcl::TForm* form = nullptr;
     for (vcl::TForm* f : page->Game().Windows())
@@ -285,6 +287,9 @@ EMSCRIPTEN_KEEPALIVE int web_where(WebGame* page, const char* window, const char
         r.Right = r.Left + 40;
     } else if (std::string(control) == "close") {
         r = frame->CloseBox();
+    } else if (int x = 0, y = 0; std::sscanf(control, "@%d,%d", &x, &y) == 2) {
+        if (!form->ClientArea().Contains(x, y)) return -1;
+        r = vcl::Bounds(frame->Client().Left + x, frame->Client().Top + y, 1, 1);
     } else {
         const vcl::TControl* c = form->FindComponent(control);
         if (!c || !c->Visible()) return -1;

@@ -32,6 +32,10 @@ class DeskHost : public testing_host::HeadlessHost {
         desk.Shown(form, bringToFront);
     }
     void FormHidden(vcl::TForm& form) override { desk.Hidden(form); }
+    void ShowMessage(const std::string& text) override {
+        desk.CancelPress(); // as the hosts with a desk do
+        HeadlessHost::ShowMessage(text);
+    }
     void Invalidate(vcl::TForm& form) override { desk.Changed(form); }
     std::optional<TPoint> WindowPlace(const vcl::TForm& form) const override { return desk.Place(form); }
     void MoveWindow(vcl::TForm& form, TPoint place) override { desk.MoveTo(form, place); }
@@ -246,6 +250,22 @@ TEST_F(DeskTest, APressHeldAcrossTheFrameStaysWithItsWindow) {
     EXPECT_EQ(HUD().Captured(), nullptr);
     EXPECT_EQ(VisibleRooms(), std::vector<int>{1});
     EXPECT_FALSE(Desk().Pressed());
+}
+
+TEST_F(DeskTest, APressThatOpensABoxLeavesTheNextPressFree) {
+    // In the guarded zone a press on the charger opens a message at once.
+    Click(Over(Room(1), "Front")); // 1 to 2
+    Click(Over(HUD(), "Back"));    // 2 to 6
+    ASSERT_TRUE(Room(6).Visible());
+    Click(Over(Room(6), "INTO"));
+    ASSERT_TRUE(Room(20).Visible());
+    const TPoint charger = Over(Room(20), "Image1");
+    Desk().MouseDown(vcl::TMouseButton::mbLeft, {}, charger.X, charger.Y);
+    ASSERT_EQ(host.messages.size(), 1u);
+    // The release went to the box; the next press is THINGS' own.
+    EXPECT_FALSE(Desk().Pressed());
+    Click(Over(THINGS(), "Thing1"));
+    EXPECT_EQ(THINGS().Tag, 1) << "the firecracker is selected";
 }
 
 TEST_F(DeskTest, TheKeyboardWorksTheActiveWindow) {

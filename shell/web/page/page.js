@@ -22,6 +22,7 @@
     let desk = null;      // the desk at its own pixels, where zoom is not 1
     let paintAsked = false;
     let firstFrame = false;
+    let boxesShown = 0;   // dialogs opened so far
 
     // One call into the module at a time, in order. A call that waits for
     // a dialog holds the queue; input meanwhile is the dialog's.
@@ -69,6 +70,7 @@
         return new Promise(resolve => {
             setUp();
             box.returnValue = '';
+            ++boxesShown;
             box.addEventListener('close', () => resolve(box.returnValue), {once: true});
             box.showModal();
             (box.querySelector('input:not([hidden])') || document.getElementById('box-ok')).focus();
@@ -373,6 +375,8 @@
             return at < 0 ? null : {x: Math.floor(at / 65536), y: at % 65536};
         },
         ready: () => game !== 0,
+        // How many dialogs have opened: one may open as soon as the last closes.
+        boxes: () => boxesShown,
         idle: () => game !== 0 && busy === 0,
     };
     start();
