@@ -2,7 +2,6 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
-#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -44,11 +43,11 @@ void TRoom15::FormShow(vcl::TComponent&) {
     game::Navigate(game().HUD(), 15, Off, Off, OnKeepTarget);
 }
 
-// The key card, taken once. Its picture stays here for the re-coding.
+// The key card, taken once.
 void TRoom15::ThingClick(vcl::TComponent&) {
     if (!game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     auto& card = Get<vcl::TImage>("Thing");
     card.Hide();
-    game().THINGS().Receive(card.Picture(), "card", GAME_TEXT("Game", "Карточка-ключ"));
+    game().THINGS().Give(items::KeyCard);
 }

@@ -2,7 +2,6 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
-#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -51,23 +50,23 @@ void TRoom16::FormShow(vcl::TComponent&) {
 }
 
 void TRoom16::Image5Click(vcl::TComponent& Sender) {
-    TakeOnce(Sender, "coder", GAME_TEXT("Game", "Кодировщик без бат."));
+    TakeOnce(Sender, items::Coder);
 }
 
 void TRoom16::Image6Click(vcl::TComponent& Sender) {
-    TakeOnce(Sender, "bino", GAME_TEXT("Game", "Суперволокон. бинокль"));
+    TakeOnce(Sender, items::Binoculars);
 }
 
 void TRoom16::Image8Click(vcl::TComponent& Sender) {
-    TakeOnce(Sender, "batt", GAME_TEXT("Game", "Дохлая батарейка"));
+    TakeOnce(Sender, items::DeadBattery);
 }
 
-void TRoom16::TakeOnce(vcl::TComponent& Sender, const std::string& key, const std::string& name) {
+void TRoom16::TakeOnce(vcl::TComponent& Sender, const items::Item& item) {
     if (!game().THINGS().HasFreeSlot()) return;
     auto& picture = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     picture.Hide(); // a hidden picture takes no more clicks
-    game().THINGS().Receive(picture.Picture(), key, name);
+    game().THINGS().Give(item);
 }
 
 void TRoom16::EXITClick(vcl::TComponent&) {

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "game/Game.h"
-
-#include <string>
+#include "inventory/Items.h"
 
 class TRoom16 : public game::TGameForm {
   public:
@@ -17,5 +16,5 @@ class TRoom16 : public game::TGameForm {
 
   private:
     // Each of the three pickups is there once: it beeps and leaves the shelf.
-    void TakeOnce(vcl::TComponent& Sender, const std::string& key, const std::string& name);
+    void TakeOnce(vcl::TComponent& Sender, const items::Item& item);
 };

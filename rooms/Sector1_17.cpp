@@ -79,8 +79,7 @@ void TRoom17::ThingClick(vcl::TComponent& Sender) {
     Get<vcl::TImage>("Xaos").Show();
     auto& wrench = vcl::As<vcl::TImage>(Sender);
     wrench.Hide();
-    game().THINGS().Receive(wrench.Picture(), "wrench",
-                            GAME_TEXT("Game", "Долбаный ключ")); // no beep: the crash is noise enough
+    game().THINGS().Give(items::Wrench); // no beep: the crash is noise enough
 }
 
 void TRoom17::EXITClick(vcl::TComponent&) {

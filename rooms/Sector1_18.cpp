@@ -2,7 +2,6 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
-#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -81,17 +80,15 @@ void TRoom18::FormShow(vcl::TComponent&) {
 
 // The shelves never empty: every click sells one more of what was clicked,
 // as long as there is a slot to put it in.
-void TRoom18::Image3Click(vcl::TComponent& Sender) {
+void TRoom18::Image3Click(vcl::TComponent&) {
     if (!game().THINGS().HasFreeSlot()) return;
     Application().Beep();
-    game().THINGS().Receive(vcl::As<vcl::TImage>(Sender).Picture(), "beer",
-                            GAME_TEXT("Game", "Пиво \"Мгновенная смерть\""));
+    game().THINGS().Give(items::Beer);
 }
 
 void TRoom18::Image4Click(vcl::TComponent& Sender) {
     if (!game().THINGS().HasFreeSlot()) return;
-    game().THINGS().Receive(vcl::As<vcl::TImage>(Sender).Picture(), "eat",
-                            GAME_TEXT("Game", "Несъедобная фигня"));
+    game().THINGS().Give(items::Food, vcl::As<vcl::TImage>(Sender).Picture());
 }
 
 void TRoom18::EXITClick(vcl::TComponent&) {

@@ -55,11 +55,20 @@ std::string TRoom19::CardCode(const std::array<int, kCardCodeDigits>& digits) {
     return std::to_string(code); // a leading 0 drops out
 }
 
+// The label's caption until the first look has drawn a code.
+const std::string kCodeNotDrawn = "CODE";
+
+std::optional<std::string> TRoom19::CardCode() const {
+    const std::string& code = Get<vcl::TLabel>("CODE").Caption();
+    if (code == kCodeNotDrawn) return std::nullopt;
+    return code;
+}
+
 void TRoom19::Image1Click(vcl::TComponent&) {
-    if (game().THINGS().Hint != "bino") return;
+    if (!game().THINGS().Selected(items::Binoculars)) return;
     auto& code = Get<vcl::TLabel>("CODE");
     // Drawn at the first look only; the label keeps it for the re-coding.
-    if (code.Caption() == "CODE") {
+    if (code.Caption() == kCodeNotDrawn) {
         Application().Randomize();
         std::array<int, kCardCodeDigits> digits{};
         for (int& digit : digits)
@@ -76,7 +85,7 @@ void TRoom19::ThingClick(vcl::TComponent& Sender) {
     auto& vest = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     vest.Hide(); // taken once
-    game().THINGS().Receive(vest.Picture(), "vest", GAME_TEXT("Game", "Бронежилет"));
+    game().THINGS().Give(items::Vest);
 }
 
 void TRoom19::EXITClick(vcl::TComponent&) {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "game/Game.h"
+#include "inventory/ItemRules.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
-class TRoom19 : public game::TGameForm {
+class TRoom19 : public game::TGameForm, public items::CardCodeSource {
   public:
     explicit TRoom19(game::Game& game);
 
@@ -19,4 +21,6 @@ class TRoom19 : public game::TGameForm {
     static constexpr int kCardCodeDigits = 7;
     // The code the digits make, as the window shows it: no leading zeros.
     static std::string CardCode(const std::array<int, kCardCodeDigits>& digits);
+    // The code the player saw through the window, kept for the re-coding.
+    std::optional<std::string> CardCode() const override;
 };

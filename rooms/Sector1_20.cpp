@@ -19,7 +19,7 @@ const vcl::TScene kScene = {
     Image  ("Man2",     552, 179, 163, 298, "P68", Stretch)         .MouseDown("Image1MouseDown"),
     Image  ("Thing",     24,  72,  43,  36, "P69", AutoSize)        .Hide(),
     Hotspot("Mesto",    336, 376, 217,  73)                         .Hand().MouseDown("MestoMouseDown"),
-    Image  ("Thing_use",464, 392,  57,  49, "P70", StretchCentre)   .Hide().WithTag(1).WithHint("xlop").Arrow(),
+    Image  ("Thing_use",464, 392,  57,  49, "P70", StretchCentre)   .Hide().WithTag(1).WithHint(std::string(items::Firecracker.key)).Arrow(),
     Image  ("Man3",     352, 187,  99, 259, "P71", StretchAutoSize) .Hide().MouseDown("Image1MouseDown"),
     Image  ("Man4",     480, 322, 175, 126, "P72", StretchAutoSize) .Hide().MouseDown("Image1MouseDown"),
 };
@@ -46,12 +46,10 @@ bool TRoom20::Guarded() const {
 
 void TRoom20::Image1Click(vcl::TComponent&) {
     TTHINGS& things = game().THINGS();
-    if (things.Hint != "batt" || Guarded()) return;
+    if (!things.Selected(items::DeadBattery) || Guarded()) return;
     Application().Beep();
-    things.LoadTransfer(Get<vcl::TImage>("Thing").Picture(), "batz",
-                        GAME_TEXT("Game", "Заряженная батарейка"));
     // Charged in its own slot: the selected one is replaced.
-    things.Get<vcl::TLabel>("Swap").Click();
+    things.ReplaceSelected(items::Battery);
 }
 
 void TRoom20::Image1MouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {
@@ -62,12 +60,11 @@ void TRoom20::Image1MouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftSt
 
 void TRoom20::MestoMouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {
     TTHINGS& things = game().THINGS();
-    if (things.Hint != "xlop") return;
+    if (!things.Selected(items::Firecracker)) return;
     Application().Beep();
     Get<vcl::TImage>("Thing_use").Show();
     Get<vcl::TShape>("Mesto").Hide();
     things.TakeSelected();
-    things.Get<vcl::TBitBtn>("NONE").Click();
     // Each guard turns once the player has read what he says.
     Application().ShowMessage(GAME_TEXT("Game", "- Эй, что за фигня, Джек?"));
     Get<vcl::TImage>("Man1").Hide();

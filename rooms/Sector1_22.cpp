@@ -54,7 +54,7 @@ void TRoom22::FormShow(vcl::TComponent&) {
 
 void TRoom22::CosmerClick(vcl::TComponent&) {
     TTHINGS& things = game().THINGS();
-    if (things.Hint != "cardne") return;
+    if (!things.Selected(items::RecodedCard)) return;
     vcl::TApplication& app = Application();
     app.Beep();
     things.TakeSelected();
@@ -69,9 +69,9 @@ void TRoom22::CosmerClick(vcl::TComponent&) {
 }
 
 void TRoom22::CosmerMouseDown(vcl::TComponent& Sender, vcl::TMouseButton, vcl::TShiftState, int, int) {
-    const std::string& key = game().THINGS().Hint;
+    const TTHINGS& things = game().THINGS();
     const bool isCosmer = &Sender == &Get<vcl::TImage>("Cosmer");
-    if (key == "card" || (key == "cardne" && !isCosmer))
+    if (things.Selected(items::KeyCard) || (things.Selected(items::RecodedCard) && !isCosmer))
         Application().ShowMessage(
             GAME_TEXT("Game", "К сожалению, ваш карточка-ключ не подходит к замку этого корабля!"));
 }

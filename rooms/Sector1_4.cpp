@@ -2,7 +2,6 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
-#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -48,7 +47,7 @@ void TRoom4::Image12Click(vcl::TComponent&) {
     if (coins.Tag != 1 || !game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     coins.Tag = 0;
-    game().THINGS().Receive(coins.Picture(), "$10", GAME_TEXT("Game", "10 зуларов"));
+    game().THINGS().Give(items::Coins);
 }
 
 void TRoom4::ToUpClick(vcl::TComponent&) {

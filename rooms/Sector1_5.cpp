@@ -40,7 +40,7 @@ void TRoom5::FormShow(vcl::TComponent&) {
 
 void TRoom5::Image7Click(vcl::TComponent&) {
     // The door opens only to the key card itself; the re-coded one is "cardne".
-    if (game().THINGS().Hint != "card") return;
+    if (!game().THINGS().Selected(items::KeyCard)) return;
     Application().Beep();
     game::Pass(*this, *game().Room(21));
 }

@@ -2,7 +2,6 @@
 
 #include "game/Inv.h"
 #include "game/Rooms.h"
-#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
@@ -46,5 +45,5 @@ void TRoom8::Image12Click(vcl::TComponent& Sender) {
     auto& binoculars = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     binoculars.Hide(); // taken once
-    game().THINGS().Receive(binoculars.Picture(), "bino", GAME_TEXT("Game", "Суперволокон. бинокль"));
+    game().THINGS().Give(items::Binoculars);
 }

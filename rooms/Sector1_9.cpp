@@ -70,10 +70,9 @@ void TRoom9::FormShow(vcl::TComponent&) {
 // A man who has not had his beer yet takes the selected one.
 void TRoom9::Man1Click(vcl::TComponent& Sender) {
     TTHINGS& things = game().THINGS();
-    if (things.Hint != "beer" || Sender.Tag != 0) return;
+    if (!things.Selected(items::Beer) || Sender.Tag != 0) return;
     Application().Beep();
     things.TakeSelected();
-    things.Get<vcl::TBitBtn>("NONE").Click();
     Sender.Tag = 1;
     Application().ShowMessage(GAME_TEXT("Game", "Спасибо, за пиво, братан!"));
 }
@@ -88,6 +87,5 @@ void TRoom9::KuchaClick(vcl::TComponent&) {
     Application().Beep();
     Get<vcl::TImage>("Kucha").Hide();
     Get<vcl::TImage>("Kucha2").Show();
-    game().THINGS().Receive(Get<vcl::TImage>("Thing").Picture(), "batt",
-                            GAME_TEXT("Game", "Дохлая батарейка"));
+    game().THINGS().Give(items::DeadBattery);
 }
