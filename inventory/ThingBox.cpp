@@ -29,7 +29,7 @@ vcl::TWindowSpec Window() {
     w.Left = 887;
     w.Top = 172;
     w.Visible = true;
-    w.OnMouseMove = "FormMouseMove";
+    w.OnMouseMove = vcl::Handler(&TTHINGS::FormMouseMove);
     return w;
 }
 
@@ -43,9 +43,9 @@ vcl::TControlSpec SlotFrame(std::string name, int left, int top) {
 vcl::TControlSpec SlotPicture(std::string name, int left, int top, std::string picture) {
     return Image(std::move(name), left, top, 36, 36, std::move(picture), StretchCentre)
         .UpArrow()
-        .Click("Thing1Click")
-        .DblClick("Thing1DblClick")
-        .MouseMove("Thing1MouseMove");
+        .Click(&TTHINGS::Thing1Click)
+        .DblClick(&TTHINGS::Thing1DblClick)
+        .MouseMove(&TTHINGS::Thing1MouseMove);
 }
 
 // clang-format off
@@ -71,10 +71,10 @@ const vcl::TScene kScene = {
     SlotFrame  ("Bevel10",   64, 272),
     SlotPicture("Thing9",    15, 279,            "")                  .Hide(),
     SlotPicture("Thing10",   71, 279,            "")                  .Hide(),
-    Image      ("Change",   -16, -16,  49,  49,  "", Centre)          .Hide().Click("ChangeClick"),
+    Image      ("Change",   -16, -16,  49,  49,  "", Centre)          .Hide().Click(&TTHINGS::ChangeClick),
     Label      ("Swap",       0, 312,  13,  52,  "S\r\nW\r\nA\r\nP")  .WithFont(kBoldRed).Hide()
-                                                                      .Click("SwapClick").MouseDown("SwapMouseDown"),
-    Button     ("NONE",      24, 333,  75,  25,  "NONE")              .WithFont(kBoldRed).Disable().Click("NONEClick"),
+                                                                      .Click(&TTHINGS::SwapClick).MouseDown(&TTHINGS::SwapMouseDown),
+    Button     ("NONE",      24, 333,  75,  25,  "NONE")              .WithFont(kBoldRed).Disable().Click(&TTHINGS::NONEClick),
     StatusBar  ("Hinter",     0, 371, 129,  19,  "NONE")              .WithFont(kNarrow),
 };
 // clang-format on
@@ -92,14 +92,6 @@ int SlotNumber(const vcl::TComponent& slot) {
 } // namespace
 
 TTHINGS::TTHINGS(game::Game& game) : TGameForm(game, Window()) {
-    Handler("Thing1Click", &TTHINGS::Thing1Click);
-    Handler("Thing1DblClick", &TTHINGS::Thing1DblClick);
-    Handler("Thing1MouseMove", &TTHINGS::Thing1MouseMove);
-    Handler("FormMouseMove", &TTHINGS::FormMouseMove);
-    Handler("NONEClick", &TTHINGS::NONEClick);
-    Handler("ChangeClick", &TTHINGS::ChangeClick);
-    Handler("SwapClick", &TTHINGS::SwapClick);
-    Handler("SwapMouseDown", &TTHINGS::SwapMouseDown);
     Build(kScene);
     for (int n = 1; n <= kSlotCount; ++n)
         Announce(n);

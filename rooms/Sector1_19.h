@@ -1,21 +1,19 @@
 // Room 19.
 #pragma once
 
-#include "game/Game.h"
 #include "inventory/ItemRules.h"
+#include "rooms/Room.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
-class TRoom19 : public game::TGameForm, public items::CardCodeSource {
+class TRoom19 : public rooms::TRoom, public items::CardCodeSource {
   public:
     explicit TRoom19(game::Game& game);
 
-    void FormShow(vcl::TComponent& Sender);
     void Image1Click(vcl::TComponent& Sender);
     void ThingClick(vcl::TComponent& Sender);
-    void EXITClick(vcl::TComponent& Sender);
 
     // The card code is drawn as this many decimal digits, the first leading.
     static constexpr int kCardCodeDigits = 7;
