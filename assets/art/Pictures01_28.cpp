@@ -534,50 +534,55 @@ void DrawP25(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The blue man: seated, leaning back on one arm, legs stretched out.
+// The blue man: seated on the ground facing left, leaning back on one arm,
+// legs stretched out towards the others, the other hand on his knee.
 void DrawP26(Canvas& c) {
     Figure()
-        .Limb({{46, 98}, {86, 92}, {124, 100}})   // far leg, knee a little up
-        .Limb({{46, 100}, {84, 104}, {122, 108}}) // near leg
-        .Limb({{124, 100}, {130, 90}}, 5)
-        .Limb({{122, 108}, {128, 98}}, 5)
-        .Limb({{30, 64}, {18, 86}, {10, 106}}) // arm propped behind
-        .Limb({{46, 100}, {28, 58}}, 8)        // body
-        .Limb({{32, 66}, {54, 80}, {74, 92}})  // arm on the thigh
-        .Hand({10, 106})
-        .Hand({74, 92})
-        .Draw(c, Blue, kEdge);
-    FigureHead(c, {26, 34}, 22, Blue, {.Facing = 1});
+        .Limb({{98, 100}, {64, 92}, {26, 98}}) // far leg, its knee a little up
+        .Foot({24, 98}, {18, 88})
+        .Limb({{110, 64}, {122, 86}, {126, 104}}) // arm propped behind him
+        .Hand({127, 106})
+        .Front()
+        .Limb({{98, 102}, {112, 62}})            // body
+        .Limb({{98, 104}, {62, 106}, {24, 106}}) // near leg
+        .Foot({22, 106}, {14, 97})
+        .Front()
+        .Limb({{110, 66}, {92, 82}, {68, 88}}) // hand resting on the knee
+        .Hand({66, 88})
+        .Draw(c, Blue);
+    FigureHead(c, {114, 38}, 21, Blue, {.Facing = -1, .Degrees = 8});
 }
 
 // The dark red man: seated with his knees drawn up, arms round them.
 void DrawP27(Canvas& c) {
     Figure()
-        .Limb({{40, 90}, {62, 50}, {78, 92}}) // far leg
-        .Limb({{40, 92}, {70, 58}, {88, 94}}) // near leg
-        .Limb({{78, 92}, {88, 92}}, 5)
-        .Limb({{88, 94}, {98, 94}}, 5)
-        .Limb({{40, 92}, {34, 46}}, 8)        // body
-        .Limb({{36, 52}, {52, 74}, {68, 62}}) // arms round the knees
-        .Hand({68, 62})
-        .Draw(c, Maroon, kEdge);
-    FigureHead(c, {34, 26}, 19, Maroon, {.Facing = 1});
+        .Limb({{40, 88}, {72, 54}, {88, 86}}) // far leg
+        .Foot({88, 86}, {98, 88})
+        .Front()
+        .Limb({{34, 90}, {30, 48}})           // body
+        .Limb({{36, 90}, {64, 56}, {80, 90}}) // near leg
+        .Foot({80, 90}, {92, 92})
+        .Front()
+        .Limb({{32, 54}, {50, 74}, {70, 68}}) // arms round the knees
+        .Hand({72, 67})
+        .Draw(c, Maroon);
+    FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1});
 }
 
-// The olive man, standing.
+// The olive man, standing at ease, turned a little towards the others.
 void DrawP28(Canvas& c) {
     Figure()
-        .Limb({{32, 108}, {18, 176}}) // legs
-        .Limb({{32, 108}, {46, 176}})
-        .Limb({{18, 176}, {8, 178}}, 5)
-        .Limb({{46, 176}, {56, 178}}, 5)
-        .Limb({{32, 110}, {32, 36}}, 8)        // body
-        .Limb({{32, 50}, {16, 76}, {10, 104}}) // arms
-        .Limb({{32, 50}, {48, 76}, {54, 104}})
-        .Hand({10, 104})
-        .Hand({54, 104})
-        .Draw(c, Olive, kEdge);
-    FigureHead(c, {32, 20}, 17, Olive, {.Facing = 1});
+        .Limb({{30, 102}, {24, 140}, {22, 170}}) // legs
+        .Foot({22, 172}, {10, 175})
+        .Limb({{34, 102}, {42, 140}, {44, 170}})
+        .Foot({44, 172}, {56, 175})
+        .Limb({{32, 104}, {32, 40}})           // body
+        .Limb({{30, 48}, {18, 76}, {14, 100}}) // arms hanging
+        .Hand({14, 102})
+        .Limb({{34, 48}, {46, 76}, {50, 100}})
+        .Hand({50, 102})
+        .Draw(c, Olive);
+    FigureHead(c, {32, 22}, 19, Olive, {.Facing = 1});
 }
 
 } // namespace art

@@ -32,15 +32,44 @@ void Star(Canvas& c, QPoint at, int size, QRgb colour, bool edged = false) {
     }
 }
 
-// A black gun held at `grip`, its muzzle pointing along `towards` (a unit step).
-void HeldGun(Canvas& c, QPoint grip, QPoint towards) {
-    const QPoint across(towards.y(), -towards.x()); // the magazine's side
-    c.Polygon(Points({grip - towards * 22 - across * 4, grip - towards * 22 + across * 8,
-                      grip - towards * 8 + across * 4, grip - towards * 8 - across * 4}),
-              Black, std::nullopt); // stock
-    Stroke(c, {grip - towards * 10, grip + towards * 24}, Black, 9);
-    Stroke(c, {grip + towards * 20, grip + towards * 62}, Black, 4);
-    Stroke(c, {grip + towards * 12, grip + towards * 12 + across * 10}, Black, 5); // magazine
+// A black rifle from its butt to its muzzle, `thick` pixels through its
+// body: a stock deeper at the butt, a pistol grip and a magazine on its
+// under side, a thin barrel with a sight, and grey light along its upper
+// edges so that it reads on a dark ground.
+void Rifle(Canvas& c, QPointF butt, QPointF muzzle, qreal thick) {
+    const QPointF along = muzzle - butt;
+    const qreal l = std::hypot(along.x(), along.y()), t = thick;
+    const Turned frame(c, butt, std::atan2(along.y(), along.x()) * 180 / M_PI);
+    auto part = [&](std::initializer_list<QPointF> points) {
+        QPolygonF poly;
+        for (QPointF p : points)
+            poly << QPointF(p.x() * l, p.y() * t);
+        return poly.toPolygon();
+    };
+    c.Polygon(part({{0.46, 0.3}, {0.55, 0.3}, {0.58, 1.5}, {0.49, 1.55}}), Black, Black, 1); // magazine
+    c.Polygon(part({{0.31, 0.3}, {0.38, 0.3}, {0.35, 1.15}, {0.28, 1.1}}), Black, Black, 1); // grip
+    c.Polygon(part({{0, -0.45}, {0.3, -0.5}, {0.3, 0.4}, {0, 0.95}}), Black, Black, 1);      // stock
+    c.Polygon(part({{0.28, -0.5}, {0.7, -0.5}, {0.7, 0.4}, {0.28, 0.4}}), Black, Black, 1);  // body
+    c.Polygon(part({{0.68, -0.18}, {1, -0.18}, {1, 0.16}, {0.68, 0.16}}), Black, Black, 1);  // barrel
+    c.Polygon(part({{0.9, -0.5}, {0.94, -0.5}, {0.94, -0.15}, {0.9, -0.15}}), Black, std::nullopt);
+    const int lit = t >= 10 ? 2 : 1;
+    c.Polyline(part({{0.03, -0.3}, {0.3, -0.34}}), Grey, lit);
+    c.Polyline(part({{0.32, -0.34}, {0.68, -0.34}}), Grey, lit);
+    c.Polyline(part({{0.7, -0.06}, {0.98, -0.06}}), Grey, 1);
+    c.Polyline(part({{0.4, -0.2}, {0.5, -0.2}}), Silver, 1); // a glint on the receiver
+}
+
+// A five-pointed star, yellow and edged, as a dazed man sees them.
+void DizzyStar(Canvas& c, QPointF at, qreal radius, qreal turn = 0) {
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = (turn - 90 + i * 36) * M_PI / 180, r = i % 2 ? radius * 0.45 : radius;
+        star << at + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    QPainterPath path;
+    path.addPolygon(star);
+    path.closeSubpath();
+    FigureShaded(c, path, Yellow, 2, 2);
 }
 
 // Colours of a wedge-shaped ship seen from the side.
@@ -507,30 +536,56 @@ void DrawP66(Canvas& c) {
     c.Line(OnFace(box.Top, QPointF(0.03, 0.5)), OnFace(box.Top, QPointF(0.97, 0.5)), Purple, 1);
 }
 
-// The red guard: a big round head, a wide body, a black gun held across it.
-// Its left columns stay empty: the green guard, its mirror image, is cut there.
+// The guards' build: legs and arms of one heavy weight, black boots lit
+// along their tops, a wide tunic shaded from the upper left with a black
+// belt and a silver buckle. The red guard is red and dark red only, so that
+// P68 can make him lime and green; the knocked-about guards are posed from
+// the same parts so that they stay the same two men.
+constexpr int kGuardLimb = 18;
+
+void Boot(Canvas& c, QPoint ankle, int facing, qreal degrees = 0) {
+    const Turned frame(c, ankle, degrees);
+    QPainterPath boot;
+    boot.addRoundedRect(QRectF(facing > 0 ? -12 : -18, -4, 30, 16), 5, 5);
+    c.Path(boot, Black, Black, 2);
+    c.Line({facing > 0 ? -9 : -15, -1}, {facing > 0 ? 12 : 6, -1}, Grey, 2);
+}
+
+void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
+    const QPainterPath tunic = AreaOf(outline);
+    FigureShaded(c, tunic, colour, 5, 2);
+    c.Painter().save();
+    c.Painter().setClipPath(tunic);
+    const QRect box = outline.boundingRect();
+    c.Rect(QRect(box.left(), beltY, box.width(), 10), Black, std::nullopt);
+    c.Painter().restore();
+    const int mid = box.center().x();
+    c.Rect(QRect(mid - 7, beltY + 1, 14, 8), Silver, Black, 2);
+}
+
+// The red guard, facing right, his rifle held slantwise across him: stock
+// low on the left, muzzle high on the right, a fist on its grip and one
+// under its fore-end. His left columns stay empty: the green guard, his
+// mirror image, is cut there.
 void DrawP67(Canvas& c) {
-    c.Rect(QRect(60, 190, 26, 70), Red, Black, 2); // legs
-    c.Rect(QRect(108, 190, 26, 70), Red, Black, 2);
-    c.Rect(QRect(52, 256, 36, 16), Black, std::nullopt); // boots
-    c.Rect(QRect(106, 256, 38, 16), Black, std::nullopt);
-    c.Polygon({{52, 84}, {142, 84}, {150, 110}, {138, 200}, {56, 200}, {44, 110}}, Red, Black, 2);
-    c.Rect(QRect(56, 176, 82, 10), Black, std::nullopt); // belt
-    FigureHead(c, {96, 46}, 34, Red, {.Facing = 1, .Lit = false});
-    // The gun, stock low on the left, barrel up to the right.
-    c.Polygon({{30, 208}, {42, 190}, {60, 200}, {48, 220}}, Black, std::nullopt);
-    Stroke(c, {{46, 202}, {140, 112}}, Black, 14);
-    Stroke(c, {{136, 116}, {160, 92}}, Black, 6);
-    Stroke(c, {{100, 150}, {114, 170}}, Black, 8); // magazine
-    c.Line({60, 192}, {134, 120}, Grey, 1);
-    Figure()
-        .Limb({{56, 96}, {38, 150}, {72, 178}}, 16) // arms
-        .Limb({{138, 96}, {150, 124}, {122, 132}}, 16)
-        .Draw(c, Red, kEdge);
+    Figure(kGuardLimb).Limb({{74, 196}, {70, 254}}).Limb({{120, 196}, {124, 254}}).Draw(c, Red);
+    Boot(c, {70, 256}, 1);
+    Boot(c, {124, 256}, 1);
+    Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
+    Tunic(c, Points({{54, 84}, {140, 84}, {152, 110}, {142, 206}, {54, 206}, {42, 110}}), 180, Red);
+    FigureHead(c, {97, 48}, 32, Red, {.Facing = 1});
+    Rifle(c, {38, 216}, {160, 96}, 14);
+    Figure(kGuardLimb)
+        .Limb({{58, 100}, {42, 150}, {64, 184}}) // the arm to the grip
+        .Hand({66, 188}, 11)
+        .Front()
+        .Limb({{136, 100}, {150, 128}, {130, 132}}) // the arm to the fore-end
+        .Hand({128, 130}, 11)
+        .Draw(c, Red);
 }
 
 Derivation DeriveP68() {
-    return {"P67", true, {{Red, Green}}};
+    return {"P67", true, {{Red, Lime}, {Maroon, Green}}};
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.
@@ -590,67 +645,55 @@ void DrawP70(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The guards' build, as P67 draws it: thick legs in black boots, a wide
-// tunic with a black belt, thick arms. The knocked-about guards are posed
-// from these parts so that they stay the same two men.
-void GuardLeg(Canvas& c, std::initializer_list<QPoint> hipKneeAnkle, QRgb colour, int facing) {
-    const QPoint ankle = *std::prev(hipKneeAnkle.end());
-    Figure().Limb(hipKneeAnkle, 18).Draw(c, colour);
-    c.Rect(QRect(facing > 0 ? ankle.x() - 10 : ankle.x() - 18, ankle.y() - 2, 28, 14), Black, std::nullopt);
-}
-void GuardTunic(Canvas& c, const QPolygon& tunic, QLine belt, QRgb colour) {
-    c.Polygon(tunic, colour, Black, 2);
-    c.Painter().save();
-    c.Painter().setClipPath(AreaOf(tunic));
-    c.Line(belt.p1(), belt.p2(), Black, 9);
-    c.Painter().restore();
-}
-constexpr int kGuardArm = 13;
-
-// The red guard after the bang, dazed: knees giving way, head tilted, a
-// forearm laid across its crown, the gun hanging muzzle down from the other
-// hand, little stars about its head.
+// The red guard after the bang, reeling: knees buckling, the tunic askew,
+// his head tilted and his eyes crossed out, one hand clapped to his crown,
+// the rifle hanging muzzle down from the other, big stars about his head.
 void DrawP71(Canvas& c) {
-    GuardLeg(c, {{34, 164}, {22, 204}, {30, 238}}, Red, -1);
-    GuardLeg(c, {{64, 164}, {78, 202}, {68, 238}}, Red, 1);
-    GuardTunic(c, Points({{22, 74}, {76, 74}, {84, 94}, {76, 172}, {24, 172}, {14, 94}}),
-               {{0, 158}, {99, 158}}, Red);
-    Figure()
-        .Limb({{22, 86}, {8, 126}, {14, 150}}, kGuardArm) // arm hanging
-        .Hand({14, 152}, 8)
-        .Draw(c, Red, kEdge);
-    HeldGun(c, {14, 160}, {0, 1});
-    FigureHead(c, {46, 42}, 30, Red, {.Facing = 1, .Degrees = 14, .Lit = false});
-    Figure()
-        .Limb({{74, 86}, {90, 54}, {62, 12}}, kGuardArm) // arm up, its forearm over the crown
-        .Hand({58, 12}, 8)
-        .Draw(c, Red, kEdge);
-    Star(c, {12, 22}, 6, Yellow, true);
-    Star(c, {88, 94}, 5, Yellow, true);
+    Figure(kGuardLimb)
+        .Limb({{34, 170}, {26, 204}, {22, 236}})
+        .Limb({{62, 170}, {76, 202}, {64, 236}})
+        .Draw(c, Red);
+    Boot(c, {22, 238}, -1, -6);
+    Boot(c, {64, 238}, 1, 4);
+    Tunic(c, Points({{28, 76}, {80, 84}, {86, 106}, {72, 182}, {20, 174}, {16, 96}}), 152, Red);
+    Rifle(c, {24, 124}, {8, 252}, 12);
+    Figure(kGuardLimb)
+        .Limb({{26, 92}, {12, 126}, {16, 154}}) // the arm the rifle hangs from
+        .Hand({17, 157}, 10)
+        .Draw(c, Red);
+    FigureHead(c, {46, 46}, 28, Red, {.Facing = 1, .Degrees = 16, .Feeling = Mood::Dazed});
+    Figure(kGuardLimb)
+        .Limb({{74, 92}, {90, 52}, {66, 20}}) // the hand on his head
+        .Hand({62, 19}, 10)
+        .Draw(c, Red);
+    DizzyStar(c, {11, 18}, 10, 10);
+    DizzyStar(c, {88, 12}, 9, -12);
+    DizzyStar(c, {8, 66}, 8, 20);
 }
 
-// The green guard after the bang, sat down hard on the floor: legs out in
-// front of him, slumped forward, one hand clutching his head, the other arm
-// limp on his thigh; his gun lies on the floor beyond his boots.
+// The green guard after the bang, down on one knee and hunched over, his
+// head bowed under one hand, the other hand on his rifle, its butt on the
+// floor. The floor spot on his left stays clear: the spent firecracker
+// lies there.
 void DrawP72(Canvas& c) {
-    // The gun, further off than he is, so drawn smaller than the one he holds.
-    c.Polygon({{2, 114}, {2, 123}, {16, 122}, {16, 117}}, Black, std::nullopt); // stock
-    Stroke(c, {{14, 119}, {36, 119}}, Black, 7);
-    Stroke(c, {{32, 119}, {54, 119}}, Black, 3);
-    Stroke(c, {{26, 118}, {28, 111}}, Black, 4);                 // magazine
-    GuardLeg(c, {{154, 104}, {126, 82}, {102, 106}}, Green, -1); // far leg
-    GuardTunic(c, Points({{128, 42}, {156, 36}, {170, 56}, {170, 114}, {124, 114}, {118, 74}}),
-               {{116, 104}, {172, 104}}, Green);
-    GuardLeg(c, {{138, 108}, {108, 92}, {80, 108}}, Green, -1); // near leg
-    FigureHead(c, {114, 34}, 26, Green, {.Facing = -1, .Degrees = -20, .Lit = false});
-    Figure()
-        .Limb({{138, 52}, {132, 84}, {112, 92}}, kGuardArm) // arm limp on the thigh
-        .Hand({108, 93}, 8)
-        .Draw(c, Green, kEdge);
-    Figure()
-        .Limb({{158, 46}, {152, 12}, {118, 6}}, kGuardArm) // hand on the head
-        .Hand({114, 9}, 8)
-        .Draw(c, Green, kEdge);
+    Figure(kGuardLimb)
+        .Limb({{128, 96}, {118, 114}, {152, 112}}) // the knee on the floor
+        .Draw(c, Lime);
+    Boot(c, {156, 112}, 1, 20);
+    Tunic(c, Points({{86, 52}, {124, 44}, {142, 64}, {146, 104}, {100, 106}, {84, 76}}), 86, Lime);
+    Figure(kGuardLimb)
+        .Limb({{104, 96}, {70, 78}, {66, 110}}) // the leg he crouches on
+        .Draw(c, Lime);
+    Boot(c, {66, 112}, -1);
+    FigureHead(c, {70, 40}, 26, Lime, {.Facing = -1, .Degrees = -16, .Feeling = Mood::Wince});
+    Rifle(c, {146, 124}, {166, 10}, 12);
+    Figure(kGuardLimb)
+        .Limb({{130, 56}, {150, 80}, {156, 70}}) // the hand on the rifle
+        .Hand({157, 68}, 10)
+        .Front()
+        .Limb({{96, 56}, {104, 22}, {78, 12}}) // the hand on his head
+        .Hand({75, 13}, 10)
+        .Draw(c, Lime);
 }
 
 // Window grids along the hangar wall: eight lines across, four down, no frame,

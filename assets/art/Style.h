@@ -4,6 +4,8 @@
 
 #include "assets/art/Canvas.h"
 
+#include <vector>
+
 namespace art {
 
 // Edges: one pixel on pictures drawn at their size, two on those the rooms
@@ -59,29 +61,43 @@ BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edg
 // A face in shadow: the colour's dark partner, or the colour checkered with black.
 void InShadow(Canvas& c, const QPolygonF& face, QRgb base, int edge = 2);
 
-// The figures: limbs and body joined into one shape, round hands, short feet,
-// a round head about a quarter of the figure's height with dot eyes and a
-// short mouth.
+// The figures: every limb of one weight, joined with its body into one
+// silhouette, small round hands and shoes, lit from the upper left (a lit
+// rim on a dark colour, a shaded rim on a light one) and edged in black. A
+// part that lies in front of another starts a layer of its own, so that
+// its edge shows across what it covers.
+inline constexpr int kLimb = 8;
+
 class Figure {
   public:
-    explicit Figure(int limb = 7) : limb_(limb) {}
+    explicit Figure(int limb = kLimb) : limb_(limb), layers_(1) {}
     Figure& Limb(std::initializer_list<QPoint> points, int width = 0);
     Figure& Hand(QPoint at, qreal radius = 0); // by default a little wider than a limb
-    Figure& Foot(QPoint heel, int facing);
+    // A shoe from the ankle to the toe, a little wider than the leg.
+    Figure& Foot(QPoint ankle, QPoint toe);
+    Figure& Part(const QPainterPath& part); // a torso or anything else
+    Figure& Front();                        // what follows lies over what came before
     void Draw(Canvas& c, QRgb colour, int edge = 2) const;
 
   private:
     int limb_;
-    QPainterPath shape_;
+    std::vector<QPainterPath> layers_;
 };
 
-// A head turned towards `facing` (+1 right, -1 left, 0 to the front), tilted
-// by `degrees`.
+// The same light on any shape of a figure: a lit rim on a dark colour, a
+// shaded rim on a light one, then the black edge.
+void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge = 2);
+
+// How a head looks: turned towards `Facing` (+1 right, -1 left, 0 to the
+// front), its face tilted by `Degrees`, with eyes and mouth for the mood.
+enum class Mood { Calm, Happy, Drunk, Dazed, Wince };
 struct HeadLook {
     int Facing = 0;
     qreal Degrees = 0;
-    bool Lit = true; // flat for figures that other pictures recolour
+    Mood Feeling = Mood::Calm;
 };
+// A round head lit from the upper left: a rim of shade or light and a
+// silver glint, the face drawn in black.
 void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look = {}, int edge = 2);
 
 } // namespace art
