@@ -80,28 +80,29 @@ struct Lump {
     Tone Shade;
 };
 
-void Rubble(Canvas& c, std::span<const Lump> lumps) {
+void Rubble(Canvas& c, std::span<const Lump> lumps, Speckle speckle = Speckle::Grain) {
     int seed = 0;
     for (const Lump& lump : lumps)
-        DitheredLump(c, lump.Bounds, lump.Shade, seed++);
+        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2, speckle);
 }
 
-// A bank of black rubble filling `area`: a taller back row of lumps and a
-// lower front row set between them.
+// A bank of black rubble under a wreck, filling `area`: a taller back row of
+// lumps and a lower front row set between them, in the ordered pattern that
+// shades the hulls, so that heap and wreck are one picture.
 void RubbleBank(Canvas& c, QRect area, int across) {
     std::vector<Lump> lumps;
     const int h = area.height(), w = area.width() * 5 / (4 * across + 1);
     const int step = (area.width() - w) / (across - 1);
     for (int i = 0; i < across; ++i) {
         const int rise = (i % 3) * h / 10;
-        lumps.push_back({QRect(area.left() + i * step, area.top() + rise, w, h - rise),
-                         i % 2 ? Tone::Dark : Tone::Darker});
+        lumps.push_back(
+            {QRect(area.left() + i * step, area.top() + rise, w, h - rise), i % 2 ? Tone::Deep : Tone::Dark});
     }
     for (int i = 0; i + 1 < across; ++i)
         lumps.push_back(
             {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
-             i % 2 ? Tone::Darker : Tone::Dark});
-    Rubble(c, lumps);
+             i % 2 ? Tone::Dark : Tone::Deep});
+    Rubble(c, lumps, Speckle::Ordered);
 }
 
 // One battery of the 1-bit pile, lying at `degrees`: a dark cylinder shaded
@@ -154,39 +155,52 @@ class Scatter {
 
 // ---- Hulls of the dump -------------------------------------------------
 
-// A wedge-shaped hull, nose to the right, in a 246 x 187 frame: a long side
-// face, a narrow deck along its sloping top and a window panel ruled in
-// light blue near the top.
+// A wedge-shaped hull, nose to the right, in a 246 x 187 frame, in the
+// one light: the deck along its sloping top lit, the long side face in the
+// base colour darkening into the belly, a silver glint along the deck's
+// edge. Two engine bells stand out of the stern, a glazed cockpit sits on
+// the deck over the front of the window panel, which is ruled in light blue.
 struct HullLook {
-    QRgb Side;
-    QRgb Deck;
+    QRgb Base;
     QRgb Panel = Blue;
     QRgb Rules = Aqua;
 };
 
 // The keel sweeps up into a sharp nose.
-const QPolygonF kHullSide{{8, 40}, {244, 120}, {160, 152}, {16, 166}};
-const QPolygonF kHullDeck{{8, 40}, {42, 16}, {245, 114}, {244, 120}};
-const QPolygonF kHullPanel{{30, 54}, {156, 100}, {150, 124}, {26, 82}};
+const QPolygonF kHullSide{{22, 42}, {244, 120}, {164, 152}, {30, 166}};
+const QPolygonF kHullDeck{{22, 42}, {54, 18}, {245, 114}, {244, 120}};
+const QPolygonF kHullPanel{{40, 58}, {150, 97}, {144, 121}, {36, 84}};
+const QPolygonF kCockpit{{112, 74}, {128, 60}, {168, 80}, {176, 96}};
+const QPolygonF kHullBelly{{28, 142}, {160, 130}, {244, 120}, {164, 152}, {30, 166}};
+constexpr std::array<int, 2> kBellHeights{74, 128};
+
+QPainterPath BellsArea() {
+    QPainterPath bells;
+    for (int y : kBellHeights)
+        bells.addRect(QRectF(0, y - 18, 30, 36));
+    return bells;
+}
 
 void Hull(Canvas& c, const HullLook& look) {
-    // Engine nozzles at the stern, behind the hull.
-    for (int y : {62, 112}) {
-        c.Rect(QRect(0, y, 14, 26), Grey, Black);
-        c.Rect(QRect(2, y + 5, 6, 16), Black, std::nullopt);
-    }
-    c.Polygon(kHullDeck.toPolygon(), look.Deck, Black, 2);
-    c.Polygon(kHullSide.toPolygon(), look.Side, Black, 2);
-    // A seam along the lower side and a hatch towards the nose.
-    c.Line(OnFace(kHullSide, QPointF(0, 0.8)), OnFace(kHullSide, QPointF(0.85, 0.8)), Black, 2);
-    c.Polygon(OnFace(kHullSide, QRectF(0.56, 0.55, 0.1, 0.22)), look.Side, Black, 2);
+    for (int y : kBellHeights)
+        EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15);
+    c.Polygon(kHullDeck.toPolygon(), LitOf(look.Base), Black, 2);
+    c.Polygon(kHullSide.toPolygon(), look.Base, Black, 2);
+    InShadow(c, kHullBelly, look.Base, 2);
+    c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
+    // A hatch towards the nose.
+    c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), look.Base, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
+    // The cockpit: a glazed canopy in a black frame, a strut across it, a glint.
+    c.Polygon(kCockpit.toPolygon(), look.Panel, Black, 3);
+    c.Line(OnFace(kCockpit, QPointF(0.45, 0)), OnFace(kCockpit, QPointF(0.5, 1)), Black, 2);
+    c.Line(OnFace(kCockpit, QPointF(0.12, 0.62)), OnFace(kCockpit, QPointF(0.36, 0.22)), Silver, 2);
 }
 
-const HullLook kRedHull{Red, Maroon};
+const HullLook kRedHull{Red};
 
 // A torn cable hanging from a wreck, its bare metal end at the bottom.
 void Cable(Canvas& c, QPointF from, QPointF bend, QPointF to, QRgb colour) {
@@ -217,7 +231,7 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
 }
 
 QPainterPath HullSilhouette() {
-    return Area(kHullSide).united(Area(kHullDeck)).united(Area(QRectF(0, 60, 16, 82)));
+    return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
 }
 
 // A hull broken off: only what `keep` covers is drawn, and the break, a
@@ -412,7 +426,7 @@ void DrawP38(Canvas& c) {
         const QPolygonF brk{{44, 0}, {30, 50}, {46, 76}, {26, 104}, {40, 134}, {24, 190}};
         QPolygonF keep = brk;
         keep << QPointF(300, 190) << QPointF(300, 0);
-        BrokenHull(c, {Yellow, Olive}, keep, brk);
+        BrokenHull(c, {Yellow}, keep, brk);
         // Holes rusted through the side: ragged dark red edges round black.
         for (auto [x, y, r] :
              std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
@@ -485,7 +499,7 @@ void DrawP41(Canvas& c) {
     const QPolygonF brk{{204, 80}, {188, 104}, {200, 120}, {182, 136}, {194, 150}, {180, 180}};
     QPolygonF keep = brk;
     keep << QPointF(-20, 180) << QPointF(-20, 0) << QPointF(204, 0);
-    BrokenHull(c, {Green, Lime}, keep, brk);
+    BrokenHull(c, {Green}, keep, brk);
     Cable(c, {192, 108}, {240, 100}, {236, 150}, Teal);
     Cable(c, {190, 122}, {214, 150}, {200, 170}, Olive);
     Cable(c, {186, 136}, {250, 140}, {222, 176}, Red);
@@ -500,16 +514,16 @@ void DrawP42(Canvas& c) {
         const QPolygonF brk{{40, 0}, {26, 50}, {40, 90}, {20, 130}, {34, 170}};
         QPolygonF keep = brk;
         keep << QPointF(260, 170) << QPointF(260, 0);
-        BrokenHull(c, {Fuchsia, Purple}, keep, brk);
+        BrokenHull(c, {Fuchsia}, keep, brk);
     }
-    // The dark red blocks at the right-hand end.
-    for (const QRect& block : std::array<QRect, 6>{{{186, 64, 30, 36},
-                                                    {214, 70, 30, 30},
-                                                    {194, 36, 26, 30},
-                                                    {220, 44, 24, 26},
-                                                    {204, 14, 22, 24},
-                                                    {168, 84, 22, 18}}})
-        c.Rect(block, Maroon, Black, 2);
+    // The dark red blocks at the right-hand end, boxes in the one light.
+    for (const QRect& block : std::array<QRect, 6>{{{204, 18, 18, 18},
+                                                    {194, 40, 20, 22},
+                                                    {218, 48, 20, 20},
+                                                    {186, 66, 24, 30},
+                                                    {214, 72, 24, 26},
+                                                    {168, 86, 20, 16}}})
+        DrawObliqueBox(c, block, 7, Maroon);
     RubbleBank(c, QRect(0, 96, 250, 44), 5);
     // The crumpled star, lying on the deck towards the stern.
     QPolygon star;

@@ -80,13 +80,14 @@ struct Livery {
     QRgb Rules;                      // lines ruled across the window panel
     std::optional<QRgb> Marks;       // slanted stripes at the stern
     std::optional<QRgb> HullRules{}; // lines ruled along the whole hull
+    QRgb Edge = Silver;              // the light along its upper edges
 };
 
 // The wedge's outline on a 326 × 187 grid, nose to the right: a swept fin at
 // the stern, a flat top, the keel rising to the nose tip.
 constexpr int kWedgeGrid = 326;
-constexpr std::array<QPoint, 5> kHull{{{8, 26}, {250, 26}, {322, 64}, {30, 176}, {8, 156}}};
-constexpr std::array<QPoint, 4> kFin{{{16, 27}, {72, 27}, {40, 4}, {14, 4}}};
+constexpr std::array<QPoint, 5> kHull{{{20, 26}, {250, 26}, {322, 64}, {40, 176}, {20, 156}}};
+constexpr std::array<QPoint, 4> kFin{{{26, 27}, {80, 27}, {50, 4}, {26, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
 constexpr std::array<QPoint, 4> kBelly{{{0, 140}, {236, 112}, {30, 180}, {0, 180}}};
@@ -94,7 +95,7 @@ constexpr std::array<QPoint, 3> kNoseBelly{{{236, 112}, {322, 64}, {230, 99}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
 constexpr std::array<QPointF, 4> kFlank{{{58, 90}, {180, 88}, {176, 114}, {60, 128}}};
-constexpr std::array<QPointF, 4> kStern{{{24, 92}, {140, 88}, {138, 116}, {26, 128}}};
+constexpr std::array<QPointF, 4> kStern{{{36, 92}, {150, 88}, {148, 116}, {38, 128}}};
 
 template <std::size_t N> QPolygon OnWedge(const std::array<QPoint, N>& points, int width) {
     QPolygon out;
@@ -113,9 +114,9 @@ QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
-    // Engine nozzles at the stern, behind the hull.
-    for (int y : {44, 104})
-        c.Rect(QRect(1, y, 10, 26), Grey, Black);
+    // Engine bells at the stern, behind the hull.
+    for (int y : {58, 118})
+        EngineBell(c, {qreal(24 * w / kWedgeGrid), qreal(y)}, {3, qreal(y)}, 9, 14);
     c.Polygon(OnWedge(kFin, w), look.Body, Black, 2);
     c.Polygon(hull, look.Body, Black, 2);
     // The belly turns from the light: its paint checkered with black, so
@@ -141,12 +142,17 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line({x, 38}, {x - 4, 80}, look.Rules, 1);
     c.Painter().restore();
     c.Outline(panel, Black, 2);
+    // The light along the upper edges: the fin's leading edge, the top, the nose.
+    const QPolygon fin = OnWedge(kFin, w);
+    c.Line(fin.point(3) + QPoint(2, 2), fin.point(2) + QPoint(1, 2), look.Edge, 2);
+    c.Polyline({fin.point(1) + QPoint(2, 2), hull.point(1) + QPoint(0, 2), hull.point(2) + QPoint(-4, 0)},
+               look.Edge, 2);
     if (look.Marks)
-        for (int x : {22, 40, 58})
+        for (int x : {34, 52, 70})
             c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
 }
 
-// A ship seen end-on from behind, as it stands at the dock.
+// A ship standing on its tail at the back of the dock, nose up.
 struct EndOnLook {
     QRgb Wings;
     QRgb Body;
@@ -154,58 +160,46 @@ struct EndOnLook {
 };
 
 // The dock draws these at two thirds of their size, so edges are three
-// pixels wide and there are no checkers to coarsen. We look up the ship's
-// tail: a broad hull in section, lit on its upper left, filled by a row of
-// engine bells with dark glowing throats; the wings and the fins above and
-// below are thin blades seen edge-on.
+// pixels wide. A pointed body, lit from the upper left, with a slit of a
+// cockpit under its nose; two swept blades of wings rising from its sides
+// in a V, each with its lit leading edge and its dark under side; two
+// engine cones under it, their mouths ringed in navy.
 void EndOnShip(Canvas& c, const EndOnLook& look) {
     constexpr int edge = 3;
     const int m = c.Width() / 2, s = (c.Width() - 135) / 2; // wider pictures spread the wings
-    // The fins, thin blades above and below the hull: left faces lit.
-    for (int dir : {-1, 1}) {
-        const int root = dir < 0 ? 84 : 120, end = dir < 0 ? 22 : 174;
-        c.Polygon(Points({{m - 6, root}, {m - 3, end}, {m + 3, end}, {m + 6, root}}), ShadedOf(look.Body),
-                  Black, edge);
-        c.Polygon(Points({{m - 4, root}, {m - 1, end - dir * 4}, {m, end - dir * 4}, {m, root}}), look.Body,
-                  std::nullopt);
-    }
-    // The wings: blades seen edge-on, lit along their upper edge, each with
-    // a small end plate hanging at the tip.
     for (int side : {-1, 1}) {
-        const int root = m + side * 26, tip = m + side * (64 + s);
-        c.Polygon(Points({{root, 92}, {tip, 78}, {tip, 86}, {root, 106}}), look.Wings, Black, edge);
-        c.Polygon(Points({{root, 92}, {tip, 78}, {tip, 81}, {root, 97}}), LitOf(look.Wings), std::nullopt);
+        auto at = [&](int dx, int y) { return QPoint(m + side * dx, y); };
+        const QPolygon wing({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
+        c.Polygon(wing, look.Wings, Black, edge);
+        c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}), LitOf(look.Wings),
+                  std::nullopt);
+        InShadow(c, QPolygonF(QPolygon({at(16, 132), at(64 + s, 62), at(64 + s, 70), at(16, 142)})),
+                 look.Wings, 0);
+        c.Outline(wing, Black, edge);
     }
-    // The hull in section: a broad rounded block, lit upper left, shaded lower right.
-    const QRect hull(m - 34, 70, 68, 64);
-    QPainterPath block;
-    block.addRoundedRect(hull, 20, 20);
-    c.Path(block, ShadedOf(look.Body), std::nullopt);
+    for (int side : {-1, 1})
+        EngineBell(c, {qreal(m + side * 11), 136}, {qreal(m + side * 17), 172}, 6, 12, edge, look.Cones,
+                   Navy);
+    QPainterPath body;
+    body.moveTo(m - 22, 140);
+    body.lineTo(m - 22, 84);
+    body.cubicTo(m - 22, 46, m - 8, 18, m, 6);
+    body.cubicTo(m + 8, 18, m + 22, 46, m + 22, 84);
+    body.lineTo(m + 22, 140);
+    body.closeSubpath();
+    FigureShaded(c, body, look.Body, 6, edge);
+    // A band round the base and the cockpit slit under the nose.
     c.Painter().save();
-    c.Painter().setClipPath(AreaOf(Points({{0, 0}, {c.Width(), 0}, {c.Width(), 60}, {0, 160}})));
-    c.Path(block, look.Body, std::nullopt);
+    c.Painter().setClipPath(body);
+    c.Rect(QRect(m - 24, 116, 48, 10), ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body), Black,
+           2);
     c.Painter().restore();
-    c.Painter().save();
-    c.Painter().setClipPath(block);
-    c.Line({m - 24, 74}, {m + 16, 74}, LitOf(look.Body), 4);
-    c.Line({m - 31, 82}, {m - 31, 118}, LitOf(look.Body), 4);
-    c.Painter().restore();
-    c.Outline(block, Black, edge);
-    // The engines end-on: a big bell between two smaller ones, each a rim
-    // round a black throat with a faint glow deep inside.
-    auto bell = [&](QPoint at, int r) {
-        c.Ellipse(QRect(at.x() - r, at.y() - r, 2 * r, 2 * r), look.Cones, Black, edge);
-        c.Ellipse(QRect(at.x() - r + 4, at.y() - r + 4, 2 * r - 8, 2 * r - 8), ShadedOf(look.Cones), Black,
-                  2);
-        const int t = r * 2 / 3;
-        c.Ellipse(QRect(at.x() - t, at.y() - t, 2 * t, 2 * t), Black, Black);
-        const int g = t / 2;
-        c.Ring(QRect(at.x() - g, at.y() - g, 2 * g, 2 * g), Maroon, 3);
-        c.Rect(QRect(at.x() - r + 3, at.y() - r + 5, 4, 4), Silver, std::nullopt); // light on the rim
-    };
-    bell({m - 23, 104}, 11);
-    bell({m + 23, 104}, 11);
-    bell({m, 102}, 17);
+    // A column of portholes down the body.
+    for (int y : {34, 56, 78}) {
+        c.Ellipse(QRect(m - 7, y, 14, 14), Aqua, Black, 2);
+        c.Rect(QRect(m - 4, y + 3, 3, 3), Silver, std::nullopt);
+    }
+    c.Outline(body, Black, edge);
 }
 
 // A box in one-point perspective: world x across, y up, z away from the viewer.
@@ -774,7 +768,7 @@ void DrawP78(Canvas& c) {
 }
 
 Derivation DeriveP79() {
-    return {"P36", false, {{Red, Maroon}, {Maroon, Red}, {Aqua, Red}}};
+    return {"P36", false, {{Red, Maroon}, {Maroon, Black}, {Aqua, Red}}};
 }
 
 // The olive ship the card opens, its name lettered in yellow on its flank.
@@ -791,7 +785,7 @@ Derivation DeriveP81() {
 void DrawP82(Canvas& c) {
     c.Painter().translate(c.Width(), 0);
     c.Painter().scale(-1, 1);
-    WedgeShip(c, {Black, Black, Black, Maroon, std::nullopt, Maroon});
+    WedgeShip(c, {Black, Black, Black, Maroon, std::nullopt, Maroon, Grey});
     c.Painter().resetTransform();
 }
 

@@ -109,21 +109,27 @@ void Shaded(Canvas& c, const QPainterPath& shape, QRgb base, int rim, int edge) 
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
-void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Tone light, Tone mid,
-                  Tone dark) {
-    c.Grain(shape, mid);
-    c.Grain(LitRim(shape, rim), light);
-    c.Grain(ShadedRim(shape, rim), dark);
+void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Tone light, Tone mid, Tone dark,
+                  Speckle speckle) {
+    auto lay = [&](const QPainterPath& area, Tone tone) {
+        if (speckle == Speckle::Grain)
+            c.Grain(area, tone);
+        else
+            c.Dither(area, tone);
+    };
+    lay(shape, mid);
+    lay(LitRim(shape, rim), light);
+    lay(ShadedRim(shape, rim), dark);
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge) {
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge, Speckle speckle) {
     const QPointF centre = QRectF(bounds).center();
     const qreal radius = bounds.width() / 2.0, squash = qreal(bounds.height()) / bounds.width();
     const QPainterPath lump = Boulder(centre, radius, seed, squash);
     const int tone = int(body);
-    ShadedDither(c, lump, std::max(3, bounds.width() / 6), edge, Tone(std::max(2, tone - 2)), body,
-                 Tone(std::min(16, tone + 4)));
+    ShadedDither(c, lump, std::max(3, bounds.width() / 6), edge, Tone(std::max(2, tone - 4)), body,
+                 Tone(std::min(16, tone + 4)), speckle);
     // A ridge between the lit face and the shaded one makes it a stone.
     const QPolygonF corners = LumpCorners(centre, radius, seed, squash);
     const auto top =
@@ -160,6 +166,23 @@ BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edg
     InShadow(c, box.Side, base, edge);
     c.Polygon(box.Front.toPolygon(), base, Black, edge);
     return box;
+}
+
+void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge, QRgb metal,
+                QRgb ring) {
+    const QPointF along = mouth - root;
+    const qreal length = std::hypot(along.x(), along.y());
+    const QPointF across = QPointF(-along.y(), along.x()) / length;
+    QPainterPath bell;
+    bell.addPolygon(QPolygonF{root - across * rootHalf, mouth - across * mouthHalf,
+                              mouth + across * mouthHalf, root + across * rootHalf});
+    bell.closeSubpath();
+    FigureShaded(c, bell, metal, 3, edge);
+    const Turned frame(c, mouth, std::atan2(along.y(), along.x()) * 180 / M_PI);
+    const qreal depth = std::max(3.0, mouthHalf * 0.32);
+    c.Ellipse(QRectF(-depth, -mouthHalf, 2 * depth, 2 * mouthHalf).toRect(), Black, Black, edge);
+    c.Ring(QRectF(-depth + 1, -mouthHalf + 1, 2 * depth - 2, 2 * mouthHalf - 2).toRect(), ring,
+           edge > 2 ? 2 : 1);
 }
 
 Figure& Figure::Limb(std::initializer_list<QPoint> points, int width) {

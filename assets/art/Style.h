@@ -34,14 +34,19 @@ QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash = 1);
 // The same lump with straight edges between its corners: a stone.
 QPainterPath Boulder(QPointF centre, qreal radius, int seed, qreal squash = 1);
 
-// A 1-bit heap or slab in three clear densities of stony grain: light upper
-// left, mid, dense lower right, and a black contour.
+// How a 1-bit shade is laid: an irregular stony grain, or the ordered
+// pattern of the checkers that shade the coloured pictures.
+enum class Speckle { Grain, Ordered };
+
+// A 1-bit heap or slab in three clear densities: light upper left, mid,
+// dense lower right, and a black contour.
 void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2, Tone light = Tone::Light,
-                  Tone mid = Tone::Half, Tone dark = Tone::Dark);
+                  Tone mid = Tone::Half, Tone dark = Tone::Dark, Speckle speckle = Speckle::Grain);
 
 // A stone of rubble filling `bounds`, its outline angular, a ridge between
 // its faces, in the three densities around `body`.
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2);
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2,
+                  Speckle speckle = Speckle::Grain);
 
 // A large flat field broken up by a checkerboard of two colours (by default
 // a colour and its dark partner).
@@ -60,6 +65,11 @@ BoxFaces ObliqueBox(QRectF front, qreal depth);
 BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edge = 2);
 // A face in shadow: the colour's dark partner, or the colour checkered with black.
 void InShadow(Canvas& c, const QPolygonF& face, QRgb base, int edge = 2);
+
+// A rocket bell seen from the side, from where it leaves the hull to its
+// open mouth: metal lit from the upper left, the mouth a dark ring.
+void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge = 2,
+                QRgb metal = Grey, QRgb ring = Grey);
 
 // The figures: every limb of one weight, joined with its body into one
 // silhouette, small round hands and shoes, lit from the upper left (a lit
