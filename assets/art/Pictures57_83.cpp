@@ -699,54 +699,32 @@ void DrawP73(Canvas& c) {
         c.Rect(QRect(0, y - 2, c.Width(), 6), Black, std::nullopt);
 }
 
-namespace {
-// A pane of glass in a thick grey frame: the glass darker towards its foot,
-// silver glints slanting across it, so an opening of any shape reads as a window.
-void Glazing(Canvas& c, const QPolygon& pane, QRgb glass = Aqua) {
-    c.Polygon(pane, Grey, Black, 3);
-    const QPointF centre = QPolygonF(pane).boundingRect().center();
-    QPolygon inner;
-    for (QPoint p : pane)
-        inner << (centre + (QPointF(p) - centre) * 0.82).toPoint();
-    c.Polygon(inner, glass, Black, 2);
-    const QRect box = inner.boundingRect();
-    c.Painter().save();
-    c.Painter().setClipPath(AreaOf(inner));
-    c.Rect(QRect(box.left(), box.top() + box.height() * 2 / 3, box.width(), box.height() / 3 + 1),
-           ShadedOf(glass), std::nullopt);
-    for (int k : {0, 1}) {
-        const int x = box.left() + box.width() * (1 + 2 * k) / 5;
-        c.Line({x, box.bottom()}, {x + box.height() / 2, box.top()}, Silver, k ? 3 : 6);
-    }
-    c.Painter().restore();
-}
-} // namespace
-
-// A big bright green box with two cyan triangular windows pointing at each other.
+// A big bright green box in the one oblique projection: silver roof, lime
+// front, its end in shadow; two cyan triangular windows point at each other
+// across the front, a small one sits in the end.
 void DrawP74(Canvas& c) {
-    const Plane front{QPointF(8, 40), QPointF(234, 12), QPointF(234, 302), QPointF(8, 286)};
-    const Plane side{QPointF(234, 12), QPointF(344, 50), QPointF(344, 280), QPointF(234, 302)};
-    c.Polygon(side.toPolygon(), Green, Black, 3);
-    c.Polygon(front.toPolygon(), Lime, Black, 3);
-    // Dark bands at the foot, panel seams and a lit strip along the top edge.
-    for (const auto& [face, colour] : {std::pair{front, Lime}, std::pair{side, Green}}) {
-        const QPolygon base = OnFace(face, QRectF(0, 0.84, 1, 0.16));
+    const BoxFaces box = ObliqueBox(QRectF(8, 66, 246, 238), 84);
+    c.Polygon(box.Top.toPolygon(), Silver, Black, 3);
+    c.Polygon(box.Side.toPolygon(), Green, Black, 3);
+    c.Polygon(box.Front.toPolygon(), Lime, Black, 3);
+    // Dark bands at the foot, panel seams and a seam under the roof line.
+    for (const auto& [face, colour] : {std::pair{box.Front, Lime}, std::pair{box.Side, Green}}) {
+        const QPolygon base = OnFace(face, QRectF(0, 0.86, 1, 0.14));
         Checker(c, AreaOf(base), colour);
         c.Outline(base, Black, 2);
-        c.Line(OnFace(face, QPointF(0, 0.16)), OnFace(face, QPointF(1, 0.16)), Black, 2);
+        c.Line(OnFace(face, QPointF(0, 0.1)), OnFace(face, QPointF(1, 0.1)), Black, 2);
         for (qreal u : {0.25, 0.5, 0.75})
-            c.Line(OnFace(face, QPointF(u, 0.16)), OnFace(face, QPointF(u, 0.84)), Green, 2);
+            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), Green, 2);
     }
-    c.Polygon(OnFace(front, QRectF(0, 0, 1, 0.04)), Silver, Black, 2);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
-            p << OnFace(front, uv);
+            p << OnFace(box.Front, uv);
         Glazing(c, p);
     };
-    window({{0.08, 0.26}, {0.44, 0.48}, {0.08, 0.7}});
-    window({{0.92, 0.26}, {0.56, 0.48}, {0.92, 0.7}});
-    Glazing(c, OnFace(side, QRectF(0.3, 0.3, 0.4, 0.36)), Teal);
+    window({{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}});
+    window({{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}});
+    Glazing(c, OnFace(box.Side, QRectF(0.3, 0.3, 0.4, 0.34)), Teal);
 }
 
 // The yellow ship, nose to the right.

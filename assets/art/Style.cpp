@@ -168,6 +168,26 @@ BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edg
     return box;
 }
 
+// A pane of glass in a thick grey frame: the glass darker towards its foot,
+// silver glints slanting across it, so an opening of any shape reads as a window.
+void Glazing(Canvas& c, const QPolygon& pane, QRgb glass) {
+    c.Polygon(pane, Grey, Black, 3);
+    const QPointF centre = QPolygonF(pane).boundingRect().center();
+    QPolygon inner;
+    for (QPoint p : pane)
+        inner << (centre + (QPointF(p) - centre) * 0.82).toPoint();
+    c.Polygon(inner, glass, Black, 2);
+    const QRect box = inner.boundingRect();
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(inner));
+    c.Rect(QRect(box.left(), box.top() + box.height() * 2 / 3, box.width(), box.height() / 3 + 1),
+           ShadedOf(glass), std::nullopt);
+    for (int k : {0, 1}) {
+        const int x = box.left() + box.width() * (1 + 2 * k) / 5;
+        c.Line({x, box.bottom()}, {x + box.height() / 2, box.top()}, Silver, k ? 3 : 6);
+    }
+    c.Painter().restore();
+}
 void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge, QRgb metal,
                 QRgb ring) {
     const QPointF along = mouth - root;

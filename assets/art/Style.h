@@ -66,6 +66,10 @@ BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edg
 // A face in shadow: the colour's dark partner, or the colour checkered with black.
 void InShadow(Canvas& c, const QPolygonF& face, QRgb base, int edge = 2);
 
+// A pane of glass in a thick grey frame: the glass darker towards its foot,
+// silver glints slanting across it, so an opening of any shape reads as a window.
+void Glazing(Canvas& c, const QPolygon& pane, QRgb glass = Aqua);
+
 // A rocket bell seen from the side, from where it leaves the hull to its
 // open mouth: metal lit from the upper left, the mouth a dark ring.
 void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge = 2,
