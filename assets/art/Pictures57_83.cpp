@@ -545,16 +545,41 @@ void Boot(Canvas& c, QPoint ankle, int facing, qreal degrees = 0) {
     c.Line({facing > 0 ? -9 : -15, -1}, {facing > 0 ? 12 : 6, -1}, Grey, 2);
 }
 
+// The tunic: its outline from the left shoulder round, shoulders first; a
+// collar at the neck, a pocket on each breast, the belt at `beltY`.
 void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
     const QPainterPath tunic = AreaOf(outline);
     FigureShaded(c, tunic, colour, 5, 2);
+    const QRgb dark = ShadedOf(colour);
     c.Painter().save();
     c.Painter().setClipPath(tunic);
     const QRect box = outline.boundingRect();
+    const int mid = (outline.point(0).x() + outline.point(1).x()) / 2, top = outline.point(0).y();
+    const int w = box.width();
+    c.Polygon({{mid - w / 5, top - 2}, {mid + w / 5, top - 2}, {mid, top + w / 6}}, dark, Black, 2); // collar
+    for (int side : {-1, 1}) {
+        const QRect pocket(mid + side * w / 4 - w / 8, top + w / 4, w / 4, w / 6);
+        c.Rect(pocket, colour, Black, 2);
+        c.Rect(QRect(pocket.left(), pocket.top(), pocket.width(), 5), dark, Black, 2); // its flap
+    }
     c.Rect(QRect(box.left(), beltY, box.width(), 10), Black, std::nullopt);
     c.Painter().restore();
-    const int mid = box.center().x();
     c.Rect(QRect(mid - 7, beltY + 1, 14, 8), Silver, Black, 2);
+}
+
+// A guard's head: the round head under a helmet in the dark colour, its
+// brim just over the eyes, tilted with the face.
+void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look) {
+    FigureHead(c, centre, radius, colour, look);
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(look.Degrees);
+    const qreal r = radius, brim = -r * 0.47;
+    QPainterPath dome, above, peak;
+    dome.addEllipse(QPointF(0, 0), r + 3, r + 3);
+    above.addRect(QRectF(-r - 10, -r - 10, 2 * r + 20, r + 10 + brim));
+    peak.addRoundedRect(QRectF(-r - 5 + look.Facing * 4, brim - 3, 2 * r + 10, 7), 3, 3);
+    FigureShaded(c, turn.map(dome.intersected(above).united(peak).simplified()), ShadedOf(colour), 3, 2);
 }
 
 // The red guard, facing right, his rifle held slantwise across him: stock
@@ -567,7 +592,7 @@ void DrawP67(Canvas& c) {
     Boot(c, {124, 256}, 1);
     Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
     Tunic(c, Points({{54, 84}, {140, 84}, {152, 110}, {142, 206}, {54, 206}, {42, 110}}), 180, Red);
-    FigureHead(c, {97, 48}, 32, Red, {.Facing = 1});
+    GuardHead(c, {97, 48}, 32, Red, {.Facing = 1});
     Rifle(c, {38, 216}, {160, 96}, 14);
     Figure(kGuardLimb)
         .Limb({{58, 100}, {42, 150}, {64, 184}}) // the arm to the grip
@@ -655,7 +680,7 @@ void DrawP71(Canvas& c) {
         .Limb({{26, 92}, {12, 126}, {16, 154}}) // the arm the rifle hangs from
         .Hand({17, 157}, 10)
         .Draw(c, Red);
-    FigureHead(c, {46, 46}, 28, Red, {.Facing = 1, .Degrees = 16, .Feeling = Mood::Dazed});
+    GuardHead(c, {46, 46}, 28, Red, {.Facing = 1, .Degrees = 16, .Feeling = Mood::Dazed});
     Figure(kGuardLimb)
         .Limb({{74, 92}, {90, 52}, {66, 20}}) // the hand on his head
         .Hand({62, 19}, 10)
@@ -679,7 +704,7 @@ void DrawP72(Canvas& c) {
         .Limb({{104, 96}, {70, 78}, {66, 110}}) // the leg he crouches on
         .Draw(c, Lime);
     Boot(c, {66, 112}, -1);
-    FigureHead(c, {70, 40}, 26, Lime, {.Facing = -1, .Degrees = -16, .Feeling = Mood::Wince});
+    GuardHead(c, {70, 40}, 26, Lime, {.Facing = -1, .Degrees = -16, .Feeling = Mood::Wince});
     Rifle(c, {146, 124}, {166, 10}, 12);
     Figure(kGuardLimb)
         .Limb({{130, 56}, {150, 80}, {156, 70}}) // the hand on the rifle
