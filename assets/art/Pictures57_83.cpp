@@ -144,9 +144,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Outline(panel, Black, 2);
     // The light along the upper edges: the fin's leading edge, the top, the nose.
     const QPolygon fin = OnWedge(kFin, w);
-    c.Line(fin.point(3) + QPoint(2, 2), fin.point(2) + QPoint(1, 2), look.Edge, 2);
-    c.Polyline({fin.point(1) + QPoint(2, 2), hull.point(1) + QPoint(0, 2), hull.point(2) + QPoint(-4, 0)},
-               look.Edge, 2);
+    c.Line(fin.point(3) + QPoint(2, 3), fin.point(2) + QPoint(1, 3), look.Edge, 3);
+    c.Polyline({fin.point(1) + QPoint(2, 3), hull.point(1) + QPoint(0, 3), hull.point(2) + QPoint(-5, 0)},
+               look.Edge, 3);
+    c.Line(panel.point(0) + QPoint(3, 3), panel.point(1) + QPoint(-3, 3), look.Edge, 2); // on the glass
     if (look.Marks)
         for (int x : {34, 52, 70})
             c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
