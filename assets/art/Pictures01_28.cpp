@@ -306,26 +306,28 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge on the floor with black strokes through it.
+// A grey smudge of dirt lying flat on the cellar floor: an irregular blot,
+// paler at its ragged rim and dense at its heart, black scuffs and strokes
+// raked through it and a few grit stones on it.
 void DrawP14(Canvas& c) {
-    QPainterPath smudge;
-    smudge.moveTo(4, 46);
-    smudge.cubicTo(0, 10, 44, -2, 64, 14);
-    smudge.cubicTo(80, 28, 78, 70, 58, 80);
-    smudge.cubicTo(36, 90, 8, 82, 4, 46);
-    c.Dither(smudge, Tone::Mid);
-    QPainterPath core;
-    core.addEllipse(QRect(20, 24, 40, 40));
-    c.Dither(core.intersected(smudge), Tone::Deep);
-    const std::array<std::pair<QPoint, QPoint>, 7> strokes{{{{10, 40}, {40, 28}},
-                                                            {{28, 68}, {64, 50}},
-                                                            {{18, 58}, {34, 14}},
-                                                            {{46, 74}, {68, 32}},
-                                                            {{38, 44}, {58, 46}},
-                                                            {{50, 12}, {60, 30}},
-                                                            {{12, 64}, {24, 74}}}};
+    const QPainterPath blot = Blob({38, 56}, 34, 2, 0.62)
+                                  .united(Blob({20, 46}, 14, 4, 0.8))
+                                  .united(Blob({58, 64}, 15, 6, 0.7))
+                                  .simplified();
+    ShadedDither(c, blot, 7, 0, Tone::Faint, Tone::Light, Tone::Half, Speckle::Ordered);
+    c.Dither(Blob({40, 58}, 16, 1, 0.6).intersected(blot), Tone::Half);
+    const std::array<std::pair<QPoint, QPoint>, 7> strokes{{{{10, 50}, {34, 40}},
+                                                            {{26, 72}, {60, 58}},
+                                                            {{22, 62}, {30, 36}},
+                                                            {{44, 76}, {64, 46}},
+                                                            {{36, 50}, {56, 52}},
+                                                            {{48, 36}, {58, 48}},
+                                                            {{12, 64}, {22, 72}}}};
     for (const auto& [from, to] : strokes)
         c.Line(from, to, Black, 2);
+    for (auto [x, y, r] :
+         std::array<std::array<int, 3>, 5>{{{16, 40, 3}, {62, 42, 3}, {30, 80, 2}, {68, 70, 3}, {46, 30, 2}}})
+        c.Path(Boulder(QPointF(x, y), r, x), Black, Black, 1);
 }
 
 // A yellow coin with a dollar sign.
