@@ -46,7 +46,7 @@ QBrush GrainBrush(Tone tone) {
             const qreal u = fx - x0, w = fy - y0;
             const qreal v = (blotch[y0][x0] * (1 - u) + blotch[y0][x1] * u) * (1 - w) +
                             (blotch[y1][x0] * (1 - u) + blotch[y1][x1] * u) * w;
-            ranked.emplace_back(0.4 * v + 0.6 * next(), y * size + x);
+            ranked.emplace_back(0.7 * v + 0.3 * next(), y * size + x);
         }
     std::sort(ranked.begin(), ranked.end());
     QImage tile(size, size, QImage::Format_RGB32);

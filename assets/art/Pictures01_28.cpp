@@ -306,26 +306,28 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge on the floor with black strokes through it.
+// A grey smudge of dirt lying flat on the cellar floor: an irregular blot,
+// paler at its ragged rim and dense at its heart, black scuffs and strokes
+// raked through it and a few grit stones on it.
 void DrawP14(Canvas& c) {
-    QPainterPath smudge;
-    smudge.moveTo(4, 46);
-    smudge.cubicTo(0, 10, 44, -2, 64, 14);
-    smudge.cubicTo(80, 28, 78, 70, 58, 80);
-    smudge.cubicTo(36, 90, 8, 82, 4, 46);
-    c.Dither(smudge, Tone::Mid);
-    QPainterPath core;
-    core.addEllipse(QRect(20, 24, 40, 40));
-    c.Dither(core.intersected(smudge), Tone::Deep);
-    const std::array<std::pair<QPoint, QPoint>, 7> strokes{{{{10, 40}, {40, 28}},
-                                                            {{28, 68}, {64, 50}},
-                                                            {{18, 58}, {34, 14}},
-                                                            {{46, 74}, {68, 32}},
-                                                            {{38, 44}, {58, 46}},
-                                                            {{50, 12}, {60, 30}},
-                                                            {{12, 64}, {24, 74}}}};
+    const QPainterPath blot = Blob({38, 56}, 34, 2, 0.62)
+                                  .united(Blob({20, 46}, 14, 4, 0.8))
+                                  .united(Blob({58, 64}, 15, 6, 0.7))
+                                  .simplified();
+    ShadedDither(c, blot, 7, 0, Tone::Faint, Tone::Light, Tone::Half, Speckle::Ordered);
+    c.Dither(Blob({40, 58}, 16, 1, 0.6).intersected(blot), Tone::Half);
+    const std::array<std::pair<QPoint, QPoint>, 7> strokes{{{{10, 50}, {34, 40}},
+                                                            {{26, 72}, {60, 58}},
+                                                            {{22, 62}, {30, 36}},
+                                                            {{44, 76}, {64, 46}},
+                                                            {{36, 50}, {56, 52}},
+                                                            {{48, 36}, {58, 48}},
+                                                            {{12, 64}, {22, 72}}}};
     for (const auto& [from, to] : strokes)
         c.Line(from, to, Black, 2);
+    for (auto [x, y, r] :
+         std::array<std::array<int, 3>, 5>{{{16, 40, 3}, {62, 42, 3}, {30, 80, 2}, {68, 70, 3}, {46, 30, 2}}})
+        c.Path(Boulder(QPointF(x, y), r, x), Black, Black, 1);
 }
 
 // A yellow coin with a dollar sign.
@@ -384,17 +386,40 @@ void DrawP18(Canvas& c) {
     Wall(c, door, Black, 1);
     const Plane leaf = QPolygonF(OnFace(door, QRectF(0.05, 0.04, 0.9, 0.94)));
     Wall(c, leaf, Grey, 1);
-    Panel(c, leaf, QRectF(0.15, 0.1, 0.7, 0.3), Silver);
-    Panel(c, leaf, QRectF(0.15, 0.55, 0.7, 0.3), Silver);
+    // Light along the leaf's upper and left edges.
+    c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.99, 0.01)), Silver, 3);
+    c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.01, 0.99)), Silver, 3);
+    // Two panels pressed into it: shadow in their upper and left edges, light in the lower and right.
+    for (qreal v : {0.1, 0.55}) {
+        const Plane panel = QPolygonF(OnFace(leaf, QRectF(0.15, v, 0.7, 0.3)));
+        Wall(c, panel, Silver, 1);
+        c.Polygon(OnFace(panel, QRectF(0, 0, 1, 0.08)), Grey, std::nullopt);
+        c.Polygon(OnFace(panel, QRectF(0, 0, 0.06, 1)), Grey, std::nullopt);
+        c.Outline(panel.toPolygon(), Black, 2);
+    }
+    // Rivets along the edges.
+    for (int i = 0; i < 8; ++i)
+        for (qreal u : {0.06, 0.94}) {
+            const QPoint at = OnFace(leaf, QPointF(u, 0.06 + i * 0.125));
+            c.Rect(QRect(at.x() - 1, at.y() - 1, 3, 3), Black, std::nullopt);
+            c.Pixel(at.x() - 1, at.y() - 1, Silver);
+        }
+    // Scratches: a dark groove with a bright lip.
     for (auto [u0, v0, u1, v1] : std::array<std::array<double, 4>, 7>{{{0.3, 0.45, 0.5, 0.5},
                                                                        {0.6, 0.2, 0.75, 0.3},
                                                                        {0.55, 0.62, 0.8, 0.66},
                                                                        {0.7, 0.42, 0.9, 0.47},
                                                                        {0.2, 0.7, 0.35, 0.8},
                                                                        {0.8, 0.75, 0.88, 0.9},
-                                                                       {0.65, 0.05, 0.7, 0.12}}})
-        c.Line(OnFace(leaf, QPointF(u0, v0)), OnFace(leaf, QPointF(u1, v1)), Black, 1);
-    c.Rect(QRect(OnFace(leaf, QPointF(0.84, 0.48)), QSize(8, 12)), Black, std::nullopt);
+                                                                       {0.65, 0.05, 0.7, 0.12}}}) {
+        const QPoint from = OnFace(leaf, QPointF(u0, v0)), to = OnFace(leaf, QPointF(u1, v1));
+        c.Line(from + QPoint(0, 1), to + QPoint(0, 1), Silver, 1);
+        c.Line(from, to, Black, 1);
+    }
+    // The handle plate and its grip.
+    const QPoint handle = OnFace(leaf, QPointF(0.8, 0.46));
+    c.Rect(QRect(handle, QSize(14, 26)), Silver, Black, 2);
+    c.Rect(QRect(handle + QPoint(4, 8), QSize(6, 12)), Black, std::nullopt);
     for (int y = 14; y < 272; y += 12)
         c.Line({166, y}, {172, y}, Black, 2);
 }
@@ -571,8 +596,8 @@ void DrawP25(Canvas& c) {
 // legs stretched out towards the others, the other hand on his knee.
 void DrawP26(Canvas& c) {
     Figure()
-        .Limb({{98, 100}, {64, 92}, {26, 98}}) // far leg, its knee a little up
-        .Foot({24, 98}, {18, 88})
+        .Limb({{98, 100}, {66, 80}, {32, 98}}) // far leg, its knee up
+        .Foot({30, 99}, {23, 89})
         .Limb({{110, 64}, {122, 86}, {126, 104}}) // arm propped behind him
         .Hand({127, 106})
         .Front()
@@ -580,8 +605,8 @@ void DrawP26(Canvas& c) {
         .Limb({{98, 104}, {62, 106}, {24, 106}}) // near leg
         .Foot({22, 106}, {14, 97})
         .Front()
-        .Limb({{110, 66}, {92, 82}, {68, 88}}) // hand resting on the knee
-        .Hand({66, 88})
+        .Limb({{110, 66}, {92, 80}, {70, 80}}) // hand resting on the knee
+        .Hand({68, 80})
         .Draw(c, Blue);
     FigureHead(c, {114, 38}, 21, Blue, {.Facing = -1, .Degrees = 8});
 }

@@ -636,6 +636,22 @@ void DrawP44(Canvas& c) {
                 break;
             }
         }
+    // A few bigger pieces break up the scatter: a wheel half sunk in the
+    // heap, a length of pipe and a bent red panel.
+    c.Painter().save();
+    c.Painter().setClipPath(mound);
+    c.Ellipse(QRect(18, 160, 44, 44), Black, Black, 2);
+    c.Ellipse(QRect(29, 171, 22, 22), Grey, Black, 2);
+    c.Rect(QRect(35, 176, 4, 4), Silver, std::nullopt);
+    c.Painter().restore();
+    FigureShaded(c, Band(QPolygon({QPoint(112, 150), QPoint(168, 132)}), 12, Qt::FlatCap), Blue, 3, 2);
+    c.Ellipse(QRect(163, 125, 10, 15), Black, Black, 1); // the pipe's open end
+    QPainterPath panel;
+    panel.addPolygon(
+        QPolygonF{QPointF(70, 96), QPointF(104, 88), QPointF(110, 110), QPointF(84, 122), QPointF(72, 114)});
+    panel.closeSubpath();
+    FigureShaded(c, panel, Red, 3, 2);
+    c.Line({78, 104}, {102, 98}, Maroon, 2);
 }
 
 // The coder: a purple hand-held box with a cyan display and a keypad.

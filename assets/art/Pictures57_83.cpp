@@ -144,9 +144,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Outline(panel, Black, 2);
     // The light along the upper edges: the fin's leading edge, the top, the nose.
     const QPolygon fin = OnWedge(kFin, w);
-    c.Line(fin.point(3) + QPoint(2, 2), fin.point(2) + QPoint(1, 2), look.Edge, 2);
-    c.Polyline({fin.point(1) + QPoint(2, 2), hull.point(1) + QPoint(0, 2), hull.point(2) + QPoint(-4, 0)},
-               look.Edge, 2);
+    c.Line(fin.point(3) + QPoint(2, 3), fin.point(2) + QPoint(1, 3), look.Edge, 3);
+    c.Polyline({fin.point(1) + QPoint(2, 3), hull.point(1) + QPoint(0, 3), hull.point(2) + QPoint(-5, 0)},
+               look.Edge, 3);
+    c.Line(panel.point(0) + QPoint(3, 3), panel.point(1) + QPoint(-3, 3), look.Edge, 2); // on the glass
     if (look.Marks)
         for (int x : {34, 52, 70})
             c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
@@ -690,28 +691,27 @@ void DrawP71(Canvas& c) {
     DizzyStar(c, {8, 66}, 8, 20);
 }
 
-// The green guard after the bang, down on one knee and hunched over, his
-// head bowed under one hand, the other hand on his rifle, its butt on the
-// floor. The floor spot on his left stays clear: the spent firecracker
-// lies there.
+// The green guard after the bang, squatting low on the floor and facing
+// us, knees wide, his head ducked under one hand, the other hand gripping
+// his rifle, which stands butt down beside him. The floor spot on his left
+// stays clear: the spent firecracker lies there.
 void DrawP72(Canvas& c) {
     Figure(kGuardLimb)
-        .Limb({{128, 96}, {118, 114}, {152, 112}}) // the knee on the floor
+        .Limb({{88, 100}, {60, 78}, {62, 110}}) // legs: knees wide, feet under him
+        .Limb({{112, 100}, {138, 78}, {136, 110}})
         .Draw(c, Lime);
-    Boot(c, {156, 112}, 1, 20);
-    Tunic(c, Points({{86, 52}, {124, 44}, {142, 64}, {146, 104}, {100, 106}, {84, 76}}), 86, Lime);
+    Boot(c, {62, 112}, -1);
+    Boot(c, {136, 112}, 1);
+    Tunic(c, Points({{78, 56}, {122, 56}, {130, 74}, {120, 108}, {80, 108}, {70, 74}}), 92, Lime);
+    Rifle(c, {158, 124}, {164, 6}, 13);
     Figure(kGuardLimb)
-        .Limb({{104, 96}, {70, 78}, {66, 110}}) // the leg he crouches on
+        .Limb({{122, 66}, {142, 88}, {156, 72}}) // the hand on the rifle
+        .Hand({158, 70}, 10)
         .Draw(c, Lime);
-    Boot(c, {66, 112}, -1);
-    GuardHead(c, {70, 40}, 26, Lime, {.Facing = -1, .Degrees = -16, .Feeling = Mood::Wince});
-    Rifle(c, {146, 124}, {166, 10}, 12);
+    GuardHead(c, {100, 38}, 25, Lime, {.Facing = -1, .Degrees = -14, .Feeling = Mood::Wince});
     Figure(kGuardLimb)
-        .Limb({{130, 56}, {150, 80}, {156, 70}}) // the hand on the rifle
-        .Hand({157, 68}, 10)
-        .Front()
-        .Limb({{96, 56}, {104, 22}, {78, 12}}) // the hand on his head
-        .Hand({75, 13}, 10)
+        .Limb({{78, 64}, {58, 32}, {84, 12}}) // the hand on his head
+        .Hand({88, 12}, 10)
         .Draw(c, Lime);
 }
 
