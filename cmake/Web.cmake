@@ -14,15 +14,6 @@ foreach(made ${NATIVE_PICTURES} ${NATIVE_TABLES} ${NATIVE_ICON})
     endif()
 endforeach()
 
-# Bad input never crashes the game: a saved game naming an unknown picture
-# is refused by catching the catalogue's exception, so the page keeps C++
-# exceptions.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-# Drawing blends whole rows of pixels: in vector instructions where the
-# browser has them, as every current one does.
-add_compile_options(-msimd128)
-
 # Debian's emscripten finds its JavaScript modules, which the link step
 # runs, only there.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
@@ -40,9 +31,9 @@ set(SITE ${CMAKE_BINARY_DIR}/site)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS shell/web/*.cpp)
 add_executable(sector-one ${WEB_SOURCES})
-target_link_libraries(sector-one PRIVATE sector_game sector_l10n_tables sector_warnings)
+target_link_libraries(sector-one PRIVATE sector_app sector_l10n_tables sector_warnings)
 set_target_properties(sector-one PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
-set(WEB_EXPORTS _main _malloc _free _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where)
+set(WEB_EXPORTS _main _malloc _free _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where _web_repaint)
 list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
 target_link_options(sector-one PRIVATE
     -sMODULARIZE=1 -sEXPORT_NAME=SectorOne -sENVIRONMENT=web

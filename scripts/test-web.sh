@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build-web.sh
-cmake --build build --target sector-one
+[ -n "${SECTOR_NATIVE_BUILT:-}" ] || cmake --build build --target sector-one
 bash tests/web/run.sh build-web/site build/sector-one

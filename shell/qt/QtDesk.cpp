@@ -1,7 +1,7 @@
 #include "QtDesk.h"
 
 #include "QtInput.h"
-#include "game/Placement.h"
+#include "app/Placement.h"
 #include "shell/vcl/Form.h"
 
 #include <QCloseEvent>
@@ -105,7 +105,7 @@ void DeskWindow::closeEvent(QCloseEvent* e) {
 QtDeskHost::QtDeskHost()
     : desk_(vcl::kDesignScreen,
             [](const vcl::TForm& form, vcl::TSize outer, vcl::TRect area) {
-                return game::PlaceFrame(form.Description(), outer, area, area);
+                return app::PlaceFrame(form.Description(), outer, area, area);
             }),
       window_(std::make_unique<DeskWindow>(*this)) {
     desk_.OnChange = [this] { window_->update(); };

@@ -416,8 +416,18 @@ std::vector<TRect> TDesk::Paint(TRaster& target, ITextRenderer& text) {
 }
 
 void TDesk::Compose(TRaster& target, const TRect& area, ITextRenderer& text) const {
-    target.Fill(area, kDeskColor);
-    for (TForm* form : Stack()) {
+    // From the topmost window that covers the whole area up: what lies
+    // below it would only be drawn over.
+    const std::vector<TForm*> stack = Stack();
+    auto from = stack.end();
+    for (auto it = stack.begin(); it != stack.end(); ++it)
+        if (FrameAt(*Find(**it)).Outer().Covers(area)) from = it;
+    if (from == stack.end()) {
+        target.Fill(area, kDeskColor);
+        from = stack.begin();
+    }
+    for (auto it = from; it != stack.end(); ++it) {
+        TForm* form = *it;
         const Window& w = *Find(*form);
         const TWindowFrame frame = FrameAt(w);
         if (frame.Outer().Intersect(area).Empty()) continue;

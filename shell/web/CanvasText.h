@@ -23,16 +23,14 @@ class CanvasText : public vcl::ITextRenderer {
               vcl::TColor color, std::string_view text, vcl::TTextAlign align) override;
 
   private:
+    // Text drawn once over some pixels is the same next time over the same
+    // pixels: a repaint copies it instead of asking the canvas again.
+    struct Drawn {
+        std::vector<vcl::TPixel> Under, Over;
+    };
     std::map<std::pair<std::string, std::string>, vcl::TSize, std::less<>> measured_;
-    std::vector<std::uint32_t> scratch_; // the pixels under the text, as the canvas holds them
+    std::map<std::string, Drawn, std::less<>> drawn_;
+    std::vector<vcl::TPixel> scratch_; // the pixels under the text
 };
-
-// Raster pixels (0xFFRRGGBB) to the canvas's byte order (R, G, B, A) and back.
-constexpr std::uint32_t ToCanvas(std::uint32_t p) {
-    return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-}
-constexpr std::uint32_t FromCanvas(std::uint32_t p) {
-    return 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-}
 
 } // namespace webhost

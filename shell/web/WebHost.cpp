@@ -106,18 +106,11 @@ void WebHost::Resize(int cssWidth, int cssHeight, double pixelRatio) {
 void WebHost::Paint() {
     const std::vector<vcl::TRect> changed = desk_.Paint(picture_, text_);
     if (changed.empty()) return;
-    canvas_.resize(picture_.Pixels.size());
     std::vector<int> rects;
-    for (const vcl::TRect& r : changed) {
-        for (int y = r.Top; y < r.Bottom; ++y) {
-            const std::uint32_t* from = picture_.Row(y);
-            std::uint32_t* to = canvas_.data() + std::size_t(y) * std::size_t(picture_.Width);
-            for (int x = r.Left; x < r.Right; ++x)
-                to[x] = ToCanvas(from[x]);
-        }
+    for (const vcl::TRect& r : changed)
         rects.insert(rects.end(), {r.Left, r.Top, r.Width(), r.Height()});
-    }
-    page_put(canvas_.data(), picture_.Width, picture_.Height, rects.data(), int(changed.size()));
+    // The desk's pixels are laid out as the canvas takes them.
+    page_put(picture_.Pixels.data(), picture_.Width, picture_.Height, rects.data(), int(changed.size()));
 }
 
 } // namespace webhost

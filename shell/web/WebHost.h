@@ -5,9 +5,9 @@
 
 #include "CanvasText.h"
 #include "PageInput.h"
-#include "shell/host/Host.h"
 #include "shell/l10n/TextTable.h"
 #include "shell/vcl/Desk.h"
+#include "shell/vcl/Host.h"
 
 #include <functional>
 #include <string>
@@ -73,8 +73,7 @@ class WebHost : public host::Host {
     vcl::TDesk desk_;
     PageInput input_{desk_};
     CanvasText text_;
-    vcl::TRaster picture_;              // the desk as last painted
-    std::vector<std::uint32_t> canvas_; // the same in the canvas's byte order
+    vcl::TRaster picture_; // the desk as last painted
     vcl::TForm* main_ = nullptr;
     int depth_ = 0;
     bool endRequested_ = false;

@@ -2,10 +2,9 @@
 // hands it its events through these functions; the game's saves live in
 // the module's file system under /saves, which the page keeps in the
 // browser's storage.
-#include "game/Game.h"
-#include "game/Placement.h"
-#include "game/SaveGame.h"
-#include "game/Texts.h"
+#include "app/Placement.h"
+#include "app/SaveFiles.h"
+#include "app/Session.h"
 #include "shell/l10n/TextTable.h"
 #include "shell/vcl/Form.h"
 #include "shell/web/PageLanguage.h"
@@ -48,13 +47,12 @@ namespace fs = std::filesystem;
 constexpr char kDataHome[] = "/saves";
 const fs::path kDownloads = "/downloads";
 
-const std::string kNewGame = GAME_TEXT("Game", "Начинается новая игра.");
-const std::string kGameGoesOn = GAME_TEXT("Game", "Игра продолжается как была.");
 const char* const kStorageRefused = PAGE_TEXT("Game", "хранилище браузера не приняло его");
 const char* const kPaused = PAGE_TEXT("Game", "Игра сохранена и продолжится, когда вы вернётесь.");
 const char* const kOver = PAGE_TEXT("Game", "Игра окончена.");
 const char* const kContinue = PAGE_TEXT("Game", "Продолжить");
 const char* const kStartNew = PAGE_TEXT("Game", "Новая игра");
+const char* const kAutosaveFailed = PAGE_TEXT("Game", "Автосохранение не удалось:\r\n%1");
 
 std::vector<std::string> Split(const std::string& list) {
     std::vector<std::string> parts;
@@ -69,29 +67,30 @@ std::string DownloadName() {
     const std::time_t now = std::time(nullptr);
     char stamp[32] = "";
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M", std::localtime(&now));
-    return "sector-one-" + std::string(stamp) + std::string(game::kSaveExtension);
+    return "sector-one-" + std::string(stamp) + std::string(app::kSaveExtension);
 }
 
-// One game on the page: the host, the game and its saves.
+// One game on the page: the host and the session that every host shares.
 class WebGame {
   public:
     explicit WebGame(const std::string& language)
         : host_(language,
                 [](const vcl::TForm& form, vcl::TSize outer, vcl::TRect desk) {
-                    return game::PlaceFrame(form.Description(), outer, desk, desk);
+                    return app::PlaceFrame(form.Description(), outer, desk, desk);
                 }),
-          game_(host_), autosaver_(game_, game::AutosaveFile()) {
+          session_(host_) {
         host_.AfterInput = [this] { AfterInput(); };
         host_.OnEnd = [this] { Ended(); };
     }
 
     webhost::WebHost& Host() { return host_; }
-    game::Game& Game() { return game_; }
+    app::Session& Session() { return session_; }
 
     void Start(bool resume) {
-        std::error_code ec;
-        if (resume && fs::exists(autosaver_.File(), ec)) Load(autosaver_.File(), kNewGame);
-        host_.Deliver([&] { game_.Run(); });
+        host_.Deliver([&] {
+            session_.Begin({resume, {}});
+            session_.Run();
+        });
     }
 
     void Key(webhost::TPageKey key, bool shift) {
@@ -106,9 +105,9 @@ class WebGame {
             case webhost::TPageKey::Return:
                 return host_.Desk().KeyDown(vcl::TKey::Return, state);
             case webhost::TPageKey::QuickSave:
-                return Save(game::QuickSaveFile(), GAME_TEXT("Game", "Игра сохранена. F9 вернёт её."));
+                return session_.QuickSave();
             case webhost::TPageKey::QuickLoad:
-                return QuickLoad();
+                return session_.QuickLoad();
             case webhost::TPageKey::SaveFile:
                 return Download();
             case webhost::TPageKey::OpenFile:
@@ -117,33 +116,22 @@ class WebGame {
         });
     }
 
-    // The page is left (closed, reloaded, hidden): the game as it stands.
+    // The page is left (closed, reloaded, hidden): the game as it stands,
+    // with no box to say anything, as nobody is there to read it.
     void Leave() {
         if (host_.Ended()) return;
-        if (game::Autosave(game_, autosaver_.File())) page_persist();
+        if (app::Autosave(session_.Game())) page_persist();
     }
 
   private:
-    void QuickLoad() {
-        std::error_code ec;
-        if (!fs::exists(game::QuickSaveFile(), ec)) {
-            game_.Application().ShowMessage(
-                GAME_TEXT("Game", "Быстрого сохранения ещё нет: F5 сохраняет игру."));
-            return;
-        }
-        Load(game::QuickSaveFile(), kGameGoesOn);
-    }
-
     // A file for the browser's downloads.
     void Download() {
-        const std::string name = DownloadName();
         std::error_code ec;
         fs::create_directories(kDownloads, ec);
-        const fs::path file = kDownloads / name;
-        const game::FileResult saved = game::SaveGameToFile(game_, file);
-        if (saved) page_download(file.c_str(), name.c_str());
+        const fs::path file = kDownloads / DownloadName();
+        session_.SaveTo(file);
+        if (fs::exists(file, ec)) page_download(file.c_str(), file.filename().c_str());
         fs::remove(file, ec);
-        Told(saved, GAME_TEXT("Game", "Игра сохранена в файл «%1»."), name);
     }
 
     void Open() {
@@ -151,59 +139,30 @@ class WebGame {
         if (!chosen) return;
         const fs::path file(chosen);
         std::free(chosen);
-        Load(file, kGameGoesOn);
+        session_.LoadFrom(file);
         std::error_code ec;
         fs::remove(file, ec);
     }
 
-    void Save(const fs::path& file, const std::string& confirmation) {
-        game::FileResult saved = game::SaveGameToFile(game_, file);
-        if (saved && !page_persist()) saved = {false, host_.Translate(kStorageRefused)};
-        Told(saved, confirmation, file.filename().string());
-    }
-
-    void Told(const game::FileResult& saved, const std::string& confirmation, const std::string& name) {
-        vcl::TApplication& app = game_.Application();
-        if (saved)
-            app.ShowMessage(confirmation, {name});
-        else
-            //: %1 says why
-            app.ShowMessage(GAME_TEXT("Game", "Игра не сохранена:\r\n%1"), {saved.Error});
-    }
-
-    bool Load(const fs::path& file, const std::string& consequence) {
-        const game::LoadResult loaded = game::LoadGameFromFile(game_, file);
-        if (!loaded) {
-            vcl::TApplication& app = game_.Application();
-            //: %1 says why, %2 what happens instead
-            app.ShowMessage(GAME_TEXT("Game", "Сохранённая игра не загружена:\r\n%1\r\n\r\n%2"),
-                            {loaded.Error, app.Translate(consequence)});
-            return false;
-        }
-        autosaver_.Resync();
-        return true;
-    }
-
+    // After the session's autosave, what it wrote into the browser's storage.
     void AfterInput() {
-        game::FileResult r = autosaver_.AfterInput();
-        if (r.Done && !page_persist()) r = {false, host_.Translate(kStorageRefused)};
-        if (r.Error.empty() || autosaveTrouble_) return;
-        autosaveTrouble_ = true; // once is enough: the next room would say it again
-        //: %1 says why
-        game_.Application().ShowMessage(GAME_TEXT("Game", "Автосохранение не удалось:\r\n%1"), {r.Error});
+        session_.AfterInput();
+        if (page_persist() || storageTrouble_) return;
+        storageTrouble_ = true; // once is enough: the next room would say it again
+        session_.Application().ShowMessage(kAutosaveFailed, {host_.Translate(kStorageRefused)});
     }
 
     void Ended() {
         // The game closed by the player waits in the autosave; an ending is over.
-        const bool paused = game_.Application().ClosedByPlayer();
+        page_persist();
+        const bool paused = session_.Application().ClosedByPlayer();
         page_ended(host_.Language().c_str(), host_.Translate(paused ? kPaused : kOver).c_str(),
                    paused ? host_.Translate(kContinue).c_str() : "", host_.Translate(kStartNew).c_str());
     }
 
     webhost::WebHost host_;
-    game::Game game_;
-    game::Autosaver autosaver_;
-    bool autosaveTrouble_ = false;
+    app::Session session_;
+    bool storageTrouble_ = false;
 };
 
 webhost::TPointerEvent PointerEvent(int kind, int button, double x, double y, double time, int mods) {
@@ -270,13 +229,27 @@ EMSCRIPTEN_KEEPALIVE void web_leave(WebGame* page) {
     page->Leave();
 }
 
+// For measuring: the room on screen painted again in full, as when a
+// room is entered; its client area's rectangle on the desk goes into area.
+EMSCRIPTEN_KEEPALIVE void web_repaint(WebGame* page, int* area) {
+    for (vcl::TForm* form : page->Session().Windows()) {
+        const auto frame = page->Host().Desk().FrameOf(*form);
+        if (!frame || form->Name().rfind("Room", 0) != 0) continue;
+        form->Invalidate();
+        page->Host().Paint();
+        const vcl::TRect r = frame->Client();
+        area[0] = r.Left, area[1] = r.Top, area[2] = r.Width(), area[3] = r.Height();
+        return;
+    }
+}
+
 // Where a player finds something on the canvas, in its CSS pixels, packed
 // as x * 65536 + y; -1 when it is not to be seen. An empty control names
 // the window's title bar, "close" its close box, "@x,y" a point of its
 // client area.
 EMSCRIPTEN_KEEPALIVE int web_where(WebGame* page, const char* window, const char* control) {
     vcl::TForm* form = nullptr;
-    for (vcl::TForm* f : page->Game().Windows())
+    for (vcl::TForm* f : page->Session().Windows())
         if (f->Name() == window) form = f;
     if (!form) return -1;
     const auto frame = page->Host().Desk().FrameOf(*form);

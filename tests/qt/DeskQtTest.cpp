@@ -2,9 +2,10 @@
 // mouse and keys at the window's pixels.
 #include "DataHome.h"
 #include "MessageBoxes.h"
+#include "app/SaveFiles.h"
+#include "app/Session.h"
 #include "game/Game.h"
 #include "game/Inv.h"
-#include "game/SaveGame.h"
 #include "inventory/ThingBox.h"
 #include "shell/qt/QtDesk.h"
 #include "shell/qt/QtSaves.h"
@@ -42,8 +43,9 @@ class DeskQt : public ::testing::Test {
 
     DataHome home;
     qthost::QtDeskHost host;
-    game::Game game{host};
-    qthost::SavedGames saves{host, game};
+    app::Session session{host};
+    game::Game& game = session.Game();
+    qthost::SavedGames saves{host, session};
 };
 
 TEST_F(DeskQt, ShowsTheWholeGameInOneWindowAtTheLayoutsPlaces) {
@@ -76,7 +78,7 @@ TEST_F(DeskQt, SavingKeysWorkInTheDeskWindow) {
     AnswerNextMessageBox(text);
     QTest::keyClick(&host.Window(), Qt::Key_F5);
     EXPECT_EQ(text, QStringLiteral("Игра сохранена. F9 вернёт её."));
-    ASSERT_TRUE(std::filesystem::exists(game::QuickSaveFile()));
+    ASSERT_TRUE(std::filesystem::exists(app::QuickSaveFile()));
     Click(Over(game.HUD(), "ToRight"));
     ASSERT_TRUE(game.Room(3)->Visible());
     QTest::keyClick(&host.Window(), Qt::Key_F9);

@@ -2,7 +2,8 @@
 // the mouse at desk coordinates, as the web page and the one-window mode
 // play it.
 #include "shell/vcl/Desk.h"
-#include "game/Placement.h"
+#include "app/Placement.h"
+#include "app/Town.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ class DeskHost : public testing_host::HeadlessHost {
   public:
     explicit DeskHost(vcl::TSize size = vcl::kDesignScreen)
         : desk(size, [](const vcl::TForm& form, vcl::TSize outer, vcl::TRect area) {
-              return game::PlaceFrame(form.Description(), outer, area, area);
+              return app::PlaceFrame(form.Description(), outer, area, area);
           }) {}
     void FormCreated(vcl::TForm& form) override {
         HeadlessHost::FormCreated(form);
@@ -46,7 +47,7 @@ class DeskHost : public testing_host::HeadlessHost {
 class DeskTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<game::Game>(host);
+        game = std::make_unique<game::Game>(host, app::Town());
         game->Run();
     }
     vcl::TDesk& Desk() { return host.desk; }
@@ -109,7 +110,7 @@ TEST_F(DeskTest, PlacesTheFramesAsOnTheScreenTheyWereLaidOutFor) {
 
 TEST(DeskPlacementTest, OnALargerDeskKeepsItsPlaceRelativeToTheCentredRooms) {
     DeskHost host({1920, 1080});
-    game::Game game(host);
+    game::Game game(host, app::Town());
     game.Run();
     EXPECT_EQ(host.desk.Place(static_cast<vcl::TForm&>(game.HUD())), (TPoint{346 + 448, 626 + 156}));
     EXPECT_EQ(host.desk.Place(static_cast<vcl::TForm&>(game.THINGS())), (TPoint{887 + 448, 172 + 156}));

@@ -21,7 +21,6 @@
     let zoom = 1;         // device pixels per desk pixel
     let desk = null;      // the desk at its own pixels, where zoom is not 1
     let paintAsked = false;
-    let firstFrame = false;
     let boxesShown = 0;   // dialogs opened so far
 
     // One call into the module at a time, in order. A call that waits for
@@ -106,10 +105,6 @@
                 // Each desk pixel a block of device pixels.
                 screen.imageSmoothingEnabled = false;
                 screen.drawImage(desk, 0, 0, width * zoom, height * zoom);
-            }
-            if (!firstFrame) {
-                firstFrame = true;
-                requestAnimationFrame(() => performance.mark('sector-one-first-frame'));
             }
         },
         cursor(hand) {
@@ -358,13 +353,17 @@
 
     // The language: ?lang=ru|en, otherwise the browser's own.
     async function start() {
+        // The module loads while the fonts do.
+        const loading = SectorOne({page});
         const fonts = ['11px "DejaVu Sans"', 'bold 11px "DejaVu Sans"', '11px "Liberation Sans Narrow"'];
         await Promise.all(fonts.map(f => document.fonts.load(f)));
-        module = await SectorOne({page});
+        module = await loading;
         page.restore();
         const search = new URLSearchParams(location.search);
         const languages = (navigator.languages || [navigator.language || '']).join(',');
         game = await call('web_start', [search.get('lang') || '', languages, search.has('new') ? 0 : 1, ...viewport()]);
+        // The three windows are on the canvas: the first frame that shows them.
+        requestAnimationFrame(() => performance.mark('sector-one-first-frame'));
         canvas.focus();
     }
     window.sectorOne = {
@@ -375,6 +374,25 @@
             return at < 0 ? null : {x: Math.floor(at / 65536), y: at % 65536};
         },
         ready: () => game !== 0,
+        // A full repaint of the room on screen, timed over n rounds against
+        // one putImageData of the same area: milliseconds per round each.
+        measureRepaint(n) {
+            const area = module._malloc(16);
+            const time = (round) => {
+                const start = performance.now();
+                for (let i = 0; i < n; ++i) {
+                    round();
+                    screen.getImageData(0, 0, 1, 1); // the canvas has taken it
+                }
+                return (performance.now() - start) / n;
+            };
+            const repaint = time(() => module.ccall('web_repaint', null, ['number', 'number'], [game, area]));
+            const [x, y, w, h] = new Int32Array(module.HEAP32.buffer, area, 4);
+            module._free(area);
+            const frame = screen.getImageData(0, 0, canvas.width, canvas.height);
+            const put = time(() => screen.putImageData(frame, 0, 0, x, y, w, h));
+            return {repaint, put, area: [x, y, w, h]};
+        },
         // How many dialogs have opened: one may open as soon as the last closes.
         boxes: () => boxesShown,
         idle: () => game !== 0 && busy === 0,

@@ -5,7 +5,7 @@
 #include "shell/vcl/Scene.h"
 #include "shell/vcl/Types.h"
 
-namespace game {
+namespace app {
 
 using vcl::TPoint;
 
@@ -22,4 +22,4 @@ TPoint CentreWindow(vcl::TSize frame, vcl::TRect available);
 // centred when its description says so, otherwise at its stored place.
 TPoint PlaceFrame(const vcl::TWindowSpec& desc, vcl::TSize frame, vcl::TRect screen, vcl::TRect available);
 
-} // namespace game
+} // namespace app

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace game {
+namespace app {
 
 constexpr int kDesignWidth = 1024;
 constexpr int kDesignHeight = 768;
@@ -25,4 +25,4 @@ TPoint PlaceFrame(const vcl::TWindowSpec& desc, vcl::TSize frame, vcl::TRect scr
     return PlaceWindow({desc.Left, desc.Top}, frame, screen, available);
 }
 
-} // namespace game
+} // namespace app
