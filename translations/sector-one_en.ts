@@ -12,7 +12,7 @@
     <message>
         <location filename="../rooms/Sector1_16.cpp" line="+54"/>
         <source>Кодировщик без бат.</source>
-        <translation>Coder w/o batt.</translation>
+        <translation>Coder, no battery</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -33,7 +33,7 @@
 С тебя 100 тысяч зуларов, прохиндяй!</source>
         <translation>- Hey, where d&apos;you think you&apos;re off to, you rat?!<byte value="xd"/>
 And who&apos;s gonna pay me for ALL THIS???<byte value="xd"/>
-You owe me 100 thousand zulars, you crook!</translation>
+You owe me 100,000 zulars, you crook!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -80,7 +80,7 @@ You owe me 100 thousand zulars, you crook!</translation>
     <message>
         <location line="+8"/>
         <source>- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!</source>
-        <translation>- Hey, stop, where d&apos;you think you&apos;re going?! This is a restricted zone!!! Beat it!</translation>
+        <translation>- Hey, stop! Where are you going?! Restricted zone!!! Beat it!</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -107,12 +107,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+3"/>
         <source>А что ждет вас дальше - это...</source>
-        <translation>And what awaits you next - that...</translation>
+        <translation>And what awaits you next...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>...будет в другой версии игры!.. ;)</source>
-        <translation>...will be in another version of the game!.. ;)</translation>
+        <translation>...is a story for another version of the game! ;)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -132,7 +132,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+6"/>
         <source>- Куда лапы развысовывал, хам?! Это НАШЕ!!!</source>
-        <translation>- Where d&apos;you think you&apos;re sticking your paws, you lout?! That&apos;s OURS!!!</translation>
+        <translation>- Get your paws off that, you lout! That&apos;s OURS!!!</translation>
     </message>
     <message>
         <location filename="../inventory/ThingBox.cpp" line="-29"/>
@@ -142,7 +142,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+8"/>
         <source>Это будет настолько глупо, что ты покраснеешь сам, Дорвин!</source>
-        <translation>That would be so stupid you&apos;d blush yourself, Dorvin!</translation>
+        <translation>That would be so stupid you&apos;d never live it down, Dorvin!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -153,7 +153,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+1"/>
         <source>Вставьте, пожалуйста, карточку</source>
-        <translation>Insert the card, please</translation>
+        <translation>Please insert the card</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -163,7 +163,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+1"/>
         <source>- Меня сейчас стошнит!..</source>
-        <translation>- I&apos;m gonna throw up!..</translation>
+        <translation>- I&apos;m gonna throw up!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -173,12 +173,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+1"/>
         <source>Вы посмотрели на это &quot;блюдо&quot; - на вашем лице появилась &quot;рвотная&quot; мимика...</source>
-        <translation>You looked at this &quot;dish&quot; - and your face twisted into a &quot;retching&quot; grimace...</translation>
+        <translation>You looked at this &quot;dish&quot; and your face twisted into a retching grimace...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Такое вы никогда не пробовали и, в общем, не рекомендую!</source>
-        <translation>You&apos;ve never tasted anything like it and, all in all, I don&apos;t recommend it!</translation>
+        <translation>You&apos;ve never tasted anything like it and, frankly, I wouldn&apos;t recommend it!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -193,17 +193,17 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+4"/>
         <source>Как можно устоять перед ТАКИМ пивом! У-у!</source>
-        <translation>How could anyone resist SUCH a beer! Oo-ooh!</translation>
+        <translation>How could anyone resist SUCH a beer?! Oo-ooh!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Вы отпили немного и ...</source>
-        <translation>You took a sip and ...</translation>
+        <translation>You took a sip and...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- А-а-а! Помогиттттт..е..!</source>
-        <translation>- A-a-agh! Helppppp..me..!</translation>
+        <translation>- A-a-agh! Helppppp... me...!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -238,7 +238,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+7"/>
         <source>Перекодирование карточки</source>
-        <translation>Card re-coding</translation>
+        <translation>Card Re-coding</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -258,7 +258,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+1"/>
         <source>Игра продолжается как была.</source>
-        <translation>The game goes on as it was.</translation>
+        <translation>The game continues as before.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -268,22 +268,22 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+4"/>
         <source>Сохранить игру</source>
-        <translation>Save game</translation>
+        <translation>Save Game</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Загрузить игру</source>
-        <translation>Load game</translation>
+        <translation>Load Game</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Игра сохранена. F9 вернёт её.</source>
-        <translation>Game saved. F9 brings it back.</translation>
+        <translation>Game saved. Press F9 to load it.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Быстрого сохранения ещё нет: F5 сохраняет игру.</source>
-        <translation>There is no quick save yet: F5 saves the game.</translation>
+        <translation>No quick save yet. Press F5 to save the game.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -320,7 +320,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../game/SaveFile.cpp" line="+121"/>
+        <location filename="../game/SaveFile.cpp" line="+123"/>
         <location line="+3"/>
         <source>это не файл сохранённой игры</source>
         <translation>this is not a saved game</translation>
@@ -384,12 +384,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>%1: недопустимое значение</source>
         <translation>%1: value out of range</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-144"/>
         <source>%1: ожидается текст</source>
         <translation>%1: text expected</translation>
     </message>
@@ -432,7 +432,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>%1: &quot;box&quot; or &quot;frame&quot; expected</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>окно «%1» должно быть открыто</source>
         <translation>the window &quot;%1&quot; must be open</translation>
     </message>
@@ -475,6 +475,110 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <location line="+10"/>
         <source>не удалось удалить файл «%1»: %2</source>
         <translation>could not remove the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../game/Texts.h" line="+16"/>
+        <source>Сектор Один</source>
+        <translation>Sector One</translation>
+    </message>
+    <message>
+        <location filename="../shell/qt/CommandLine.cpp" line="+96"/>
+        <source>оригинал</source>
+        <translation>the original</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Приключенческая игра в 22 комнатах, в которую играют мышью.
+Собственные параметры Qt (-platform ИМЯ, -display ДИСПЛЕЙ, -style СТИЛЬ,
+-reverse…) передаются Qt; их перечисляет --help-all.</source>
+        <translation>A point-and-click adventure in 22 rooms.
+Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
+-reverse...) are passed on to Qt; --help-all lists them.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Вывести справку по параметрам и выйти.</source>
+        <translation>Print the options and exit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Вывести справку вместе с собственными параметрами Qt и выйти.</source>
+        <translation>Print the options together with Qt&apos;s own and exit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Вывести версию и выйти.</source>
+        <translation>Print the version and exit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Собственный параметр Qt, передаётся Qt.</source>
+        <translation>Qt&apos;s own option, passed on to Qt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Играть на языке &lt;язык&gt;: %1. Без этого параметра язык выбирает система (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Вместо языка, которого в игре нет, выбирается английский, а вместо белорусского и казахского — русский, как и в локали C.</source>
+        <extracomment>%1 lists the languages</extracomment>
+        <translation>Play in &lt;language&gt;: %1. Without it, the system&apos;s language decides (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language the game does not speak means English, except Belarusian and Kazakh, which mean Russian, as does the C locale.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Продолжить игру с того места, где её оставили (игра сохраняется всякий раз, когда вы покидаете комнату). После концовки или если ничего ещё не сохранено, начинается новая игра.</source>
+        <translation>Resume the game where it was last left (it is saved whenever you leave a room). After an ending, or with nothing saved yet, a new game starts.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>язык</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Начать с сохранённой игры из ФАЙЛА.</source>
+        <translation>Start with the saved game in FILE.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Неизвестный язык «%1» (известны: %2).</source>
+        <extracomment>%1 is the language asked for, %2 lists the known ones</extracomment>
+        <translation>Unknown language &apos;%1&apos; (known: %2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--continue и ФАЙЛ сохранённой игры нельзя указать вместе.</source>
+        <translation>--continue and a saved game FILE cannot be given together.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Подробнее: «%1 --help».</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Лишний аргумент «%1».</source>
+        <extracomment>%1 is the argument</extracomment>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../shell/qt/DisplayChoice.cpp" line="+85"/>
+        <source>%1: дисплей не найден: запустите игру из графического сеанса или задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)
+</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1: no display found: start it from a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)
+</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1: не удаётся открыть окно (%2): запустите игру из графического сеанса или проверьте DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM
+</source>
+        <extracomment>%1 is the program&apos;s name, %2 what Qt said</extracomment>
+        <translation>%1: cannot open a window (%2): start it from a desktop session, or check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
+</translation>
     </message>
 </context>
 </TS>
