@@ -9,10 +9,3 @@
 #pragma once
 
 #define GAME_TEXT(context, text) text
-
-namespace game {
-
-// The game's name, as its message boxes are titled and its menu entry reads.
-inline constexpr char kGameName[] = GAME_TEXT("Game", "Сектор Один");
-
-} // namespace game

@@ -251,7 +251,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Re-coding complete.</translation>
     </message>
     <message>
-        <location filename="../shell/qt/QtSaves.cpp" line="+23"/>
+        <location filename="../app/Session.cpp" line="+15"/>
         <source>Начинается новая игра.</source>
         <translation>A new game begins.</translation>
     </message>
@@ -261,7 +261,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>The game continues as before.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../shell/qt/QtSaves.cpp" line="+25"/>
         <source>Сохранённые игры (*%1)</source>
         <translation>Saved games (*%1)</translation>
     </message>
@@ -276,7 +276,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Load Game</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location filename="../app/Session.cpp" line="+37"/>
         <source>Игра сохранена. F9 вернёт её.</source>
         <translation>Game saved. Press F9 to load it.</translation>
     </message>
@@ -286,13 +286,13 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>No quick save yet. Press F5 to save the game.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Игра сохранена в файл «%1».</source>
         <extracomment>%1 is the file&apos;s name</extracomment>
         <translation>Game saved to the file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Игра не сохранена:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why</extracomment>
@@ -452,12 +452,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>the file is damaged or cut short (%1)</translation>
     </message>
     <message>
-        <location filename="../game/SaveGame.cpp" line="+19"/>
+        <location filename="../app/SaveFiles.cpp" line="+19"/>
         <source>не удалось записать файл «%1»: %2</source>
         <translation>could not write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+47"/>
         <source>не удалось создать папку «%1»: %2</source>
         <translation>could not create the folder &quot;%1&quot;: %2</translation>
     </message>
@@ -477,12 +477,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>could not remove the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../game/Texts.h" line="+16"/>
+        <location filename="../app/GameName.h" line="+9"/>
         <source>Сектор Один</source>
         <translation>Sector One</translation>
     </message>
     <message>
-        <location filename="../shell/qt/CommandLine.cpp" line="+96"/>
+        <location filename="../shell/qt/CommandLine.cpp" line="+95"/>
         <source>оригинал</source>
         <translation>the original</translation>
     </message>
@@ -496,12 +496,12 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
 -reverse...) are passed on to Qt; --help-all lists them.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Вывести справку по параметрам и выйти.</source>
         <translation>Print the options and exit.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Вывести справку вместе с собственными параметрами Qt и выйти.</source>
         <translation>Print the options together with Qt&apos;s own and exit.</translation>
     </message>
@@ -522,7 +522,7 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
         <translation>Play in &lt;language&gt;: %1. Without it, the system&apos;s language decides (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language the game does not speak means English, except Belarusian and Kazakh, which mean Russian, as does the C locale.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Продолжить игру с того места, где её оставили (игра сохраняется всякий раз, когда вы покидаете комнату). После концовки или если ничего ещё не сохранено, начинается новая игра.</source>
         <translation>Resume the game where it was last left (it is saved whenever you leave a room). After an ending, or with nothing saved yet, a new game starts.</translation>
     </message>
@@ -532,7 +532,7 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
         <translation>language</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>ФАЙЛ</source>
         <translation>FILE</translation>
     </message>
@@ -553,19 +553,19 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
         <translation>--continue and a saved game FILE cannot be given together.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Подробнее: «%1 --help».</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
         <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Лишний аргумент «%1».</source>
         <extracomment>%1 is the argument</extracomment>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../shell/qt/DisplayChoice.cpp" line="+85"/>
+        <location filename="../shell/qt/DisplayChoice.cpp" line="+84"/>
         <source>%1: дисплей не найден: запустите игру из графического сеанса или задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)
 </source>
         <extracomment>%1 is the program&apos;s name</extracomment>
@@ -573,7 +573,7 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
 </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>%1: не удаётся открыть окно (%2): запустите игру из графического сеанса или проверьте DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM
 </source>
         <extracomment>%1 is the program&apos;s name, %2 what Qt said</extracomment>

@@ -1,6 +1,5 @@
 #include "shell/qt/CommandLine.h"
 
-#include "game/Texts.h"
 #include "shell/l10n/Catalog.h"
 
 #include <QCommandLineOption>
@@ -93,7 +92,7 @@ QString Reader::KnownLanguages() const {
     QStringList known{QStringLiteral("%1 (%2, %3)")
                           .arg(QString::fromUtf8(l10n::kSourceLanguage),
                                QLocale(QString::fromUtf8(l10n::kSourceLanguage)).nativeLanguageName(),
-                               Tr(GAME_TEXT("Game", "оригинал")))};
+                               Tr(QT_TRANSLATE_NOOP("Game", "оригинал")))};
     for (const std::string& language : l10n::Translations())
         known << named(language);
     return known.join(QStringLiteral(", "));
@@ -102,23 +101,25 @@ QString Reader::KnownLanguages() const {
 void Reader::Declare(QCommandLineParser& parser, bool listQtOptions) const {
     // Qt's options are single words after one dash (-platform xcb).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        Tr(GAME_TEXT("Game", "Приключенческая игра в 22 комнатах, в которую играют мышью.\n"
-                             "Собственные параметры Qt (-platform ИМЯ, -display ДИСПЛЕЙ, -style СТИЛЬ,\n"
-                             "-reverse…) передаются Qt; их перечисляет --help-all.")));
+    parser.setApplicationDescription(Tr(
+        QT_TRANSLATE_NOOP("Game", "Приключенческая игра в 22 комнатах, в которую играют мышью.\n"
+                                  "Собственные параметры Qt (-platform ИМЯ, -display ДИСПЛЕЙ, -style СТИЛЬ,\n"
+                                  "-reverse…) передаются Qt; их перечисляет --help-all.")));
     QCommandLineOption questionMark(QStringLiteral("?"));
     questionMark.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(questionMark);
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), kHelp},
-                                        Tr(GAME_TEXT("Game", "Вывести справку по параметрам и выйти."))));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), kHelp},
+                           Tr(QT_TRANSLATE_NOOP("Game", "Вывести справку по параметрам и выйти."))));
     parser.addOption(QCommandLineOption(
-        kHelpAll, Tr(GAME_TEXT("Game", "Вывести справку вместе с собственными параметрами Qt и выйти."))));
+        kHelpAll,
+        Tr(QT_TRANSLATE_NOOP("Game", "Вывести справку вместе с собственными параметрами Qt и выйти."))));
     parser.addOption(QCommandLineOption({QStringLiteral("v"), kVersion},
-                                        Tr(GAME_TEXT("Game", "Вывести версию и выйти."))));
+                                        Tr(QT_TRANSLATE_NOOP("Game", "Вывести версию и выйти."))));
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.valueName) option.setValueName(QString::fromLatin1(qt.valueName));
-        option.setDescription(Tr(GAME_TEXT("Game", "Собственный параметр Qt, передаётся Qt.")));
+        option.setDescription(Tr(QT_TRANSLATE_NOOP("Game", "Собственный параметр Qt, передаётся Qt.")));
         if (!listQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
@@ -127,19 +128,21 @@ void Reader::Declare(QCommandLineParser& parser, bool listQtOptions) const {
     //: %1 lists the languages
     parser.addOption(QCommandLineOption(
         kLang,
-        Tr(GAME_TEXT("Game", "Играть на языке <язык>: %1. Без этого параметра язык выбирает система "
+        Tr(QT_TRANSLATE_NOOP("Game",
+                             "Играть на языке <язык>: %1. Без этого параметра язык выбирает система "
                              "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Вместо языка, которого в игре нет, "
                              "выбирается английский, а вместо белорусского и казахского — русский, как и "
                              "в локали C."))
             .arg(KnownLanguages()),
-        Tr(GAME_TEXT("Game", "язык"))));
+        Tr(QT_TRANSLATE_NOOP("Game", "язык"))));
     parser.addOption(QCommandLineOption(
         QStringLiteral("continue"),
-        Tr(GAME_TEXT("Game", "Продолжить игру с того места, где её оставили (игра сохраняется всякий раз, "
+        Tr(QT_TRANSLATE_NOOP("Game",
+                             "Продолжить игру с того места, где её оставили (игра сохраняется всякий раз, "
                              "когда вы покидаете комнату). После концовки или если ничего ещё не "
                              "сохранено, начинается новая игра."))));
-    const QString file = Tr(GAME_TEXT("Game", "ФАЙЛ"));
-    parser.addPositionalArgument(file, Tr(GAME_TEXT("Game", "Начать с сохранённой игры из ФАЙЛА.")),
+    const QString file = Tr(QT_TRANSLATE_NOOP("Game", "ФАЙЛ"));
+    parser.addPositionalArgument(file, Tr(QT_TRANSLATE_NOOP("Game", "Начать с сохранённой игры из ФАЙЛА.")),
                                  QStringLiteral("[%1]").arg(file));
 }
 
@@ -150,13 +153,13 @@ QString Reader::Read(const QCommandLineParser& parser, QStringList& positional, 
         const QString language = parser.value(kLang);
         if (!l10n::IsKnownLanguage(language.toStdString()))
             //: %1 is the language asked for, %2 lists the known ones
-            return Tr(GAME_TEXT("Game", "Неизвестный язык «%1» (известны: %2)."))
+            return Tr(QT_TRANSLATE_NOOP("Game", "Неизвестный язык «%1» (известны: %2)."))
                 .arg(language, KnownLanguages());
     }
     options.resume = parser.isSet(QStringLiteral("continue"));
     if (!positional.isEmpty()) options.savedGame = positional.takeFirst();
     if (options.resume && !options.savedGame.isEmpty())
-        return Tr(GAME_TEXT("Game", "--continue и ФАЙЛ сохранённой игры нельзя указать вместе."));
+        return Tr(QT_TRANSLATE_NOOP("Game", "--continue и ФАЙЛ сохранённой игры нельзя указать вместе."));
     return {};
 }
 
@@ -205,7 +208,7 @@ CommandLine Reader::Finished(int status, const QString& output, const QString& e
 
 CommandLine Reader::Refused(const QString& message) const {
     //: %1 is the program's name
-    const QString hint = Tr(GAME_TEXT("Game", "Подробнее: «%1 --help»."));
+    const QString hint = Tr(QT_TRANSLATE_NOOP("Game", "Подробнее: «%1 --help»."));
     return Finished(kExitUsage, {},
                     QStringLiteral("%1: %2\n%3\n").arg(program_, message, hint.arg(program_)));
 }
@@ -265,7 +268,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const l10n::Environme
     if (!positional.isEmpty())
         //: %1 is the argument
         return reader.Refused(
-            words.Translate(GAME_TEXT("Game", "Лишний аргумент «%1».")).arg(positional.first()));
+            words.Translate(QT_TRANSLATE_NOOP("Game", "Лишний аргумент «%1».")).arg(positional.first()));
     return result;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/qt/DisplayChoice.h"
 
-#include "game/Texts.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 
@@ -82,9 +81,9 @@ DisplaySetting CurrentDisplaySetting(const QString& platformOption, const QStrin
 QString NoDisplayMessage(const QString& program, const l10n::Catalog& words) {
     //: %1 is the program's name
     return words
-        .Translate(GAME_TEXT("Game",
-                             "%1: дисплей не найден: запустите игру из графического сеанса или задайте "
-                             "DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)\n"))
+        .Translate(QT_TRANSLATE_NOOP(
+            "Game", "%1: дисплей не найден: запустите игру из графического сеанса или задайте "
+                    "DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)\n"))
         .arg(program);
 }
 
@@ -106,11 +105,12 @@ bool PrepareDisplay(const QString& program, const QString& platformOption, const
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv, const QString& program,
                                               const l10n::Catalog& words) {
     //: %1 is the program's name, %2 what Qt said
-    cannotOpenWindow = words
-                           .Translate(GAME_TEXT("Game", "%1: не удаётся открыть окно (%2): запустите игру из "
-                                                        "графического сеанса или проверьте DISPLAY, "
-                                                        "WAYLAND_DISPLAY и QT_QPA_PLATFORM\n"))
-                           .arg(program, QStringLiteral("%1"));
+    cannotOpenWindow =
+        words
+            .Translate(QT_TRANSLATE_NOOP("Game", "%1: не удаётся открыть окно (%2): запустите игру из "
+                                                 "графического сеанса или проверьте DISPLAY, "
+                                                 "WAYLAND_DISPLAY и QT_QPA_PLATFORM\n"))
+            .arg(program, QStringLiteral("%1"));
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -1,6 +1,7 @@
 // The message and input boxes under the real host: titled with the game's
 // name in the player's language, and never narrower than their titles.
 #include "MessageBoxes.h"
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Texts.h"
 #include "shell/l10n/Catalog.h"
@@ -37,7 +38,7 @@ class BoxesQt : public ::testing::TestWithParam<Language> {
     void SetUp() override { translation.Install(); }
     l10n::Catalog translation{GetParam().code};
     qthost::QtHost host;
-    game::Game game{host};
+    game::Game game{host, app::Town()};
 };
 
 TEST_P(BoxesQt, NoMessageBoxIsNarrowerThanItsTitle) {

@@ -2,8 +2,11 @@
 // command line first, then the system's settings.
 #include "DataHome.h"
 #include "MessageBoxes.h"
+#include "app/SaveFiles.h"
+#include "app/Session.h"
+#include "app/Town.h"
 #include "game/Game.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "game/Texts.h"
 #include "inventory/ThingBox.h"
 #include "shell/l10n/Catalog.h"
@@ -76,7 +79,7 @@ TEST_P(LanguageQtTest, TheGuardsShoutInTheChosenLanguage) {
     translation.Install();
 
     qthost::QtHost host;
-    game::Game game(host);
+    game::Game game(host, app::Town());
     game.Room(20)->Show();
     QWidget* zone = host.WindowOf(*game.Room(20));
     QString heard;
@@ -150,7 +153,7 @@ QString Plain(QString label) {
 
 TEST_P(QtTextsFollowTheGame, InTheInputBox) {
     qthost::QtHost host;
-    game::Game game(host);
+    game::Game game(host, app::Town());
     QString cancel;
     qt_test::WhenNextBoxOpens<QInputDialog>([&](QInputDialog& box) {
         QDialogButtonBox* buttons = box.findChild<QDialogButtonBox*>();
@@ -167,8 +170,9 @@ TEST_P(QtTextsFollowTheGame, InTheInputBox) {
 TEST_P(QtTextsFollowTheGame, InTheFileDialogAndTheLocale) {
     const qt_test::DataHome home;
     qthost::QtHost host;
-    game::Game game(host);
-    qthost::SavedGames saves(host, game);
+    app::Session session(host);
+    qthost::SavedGames saves(host, session);
+    const game::Game& game = session.Game();
     QString fileName;
     qt_test::WhenNextBoxOpens<QFileDialog>([&](QFileDialog& dialog) {
         if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel")))
@@ -223,7 +227,7 @@ TEST(LanguageQt, ScreenReadersHearTranslatedItemNames) {
     l10n::Catalog translation("en");
     translation.Install();
     qthost::QtHost host;
-    game::Game game(host);
+    game::Game game(host, app::Town());
     auto& status = game.THINGS().Get<vcl::TStatusBar>("Hinter");
     status.SetPanelText("Хлопушка");
     QAccessibleInterface* things = QAccessible::queryAccessibleInterface(host.WindowOf(game.THINGS()));
@@ -242,8 +246,9 @@ TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
     l10n::Catalog translation("en");
     translation.Install();
     qthost::QtHost host;
-    game::Game game(host);
-    qthost::SavedGames saves(host, game);
+    app::Session session(host);
+    game::Game& game = session.Game();
+    qthost::SavedGames saves(host, session);
     QWidget* room = host.WindowOf(*game.Room(1));
     const auto pressAndRead = [&](int key) {
         QString text;
@@ -253,7 +258,7 @@ TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
     };
     EXPECT_EQ(pressAndRead(Qt::Key_F9), QStringLiteral("No quick save yet. Press F5 to save the game."));
     EXPECT_EQ(pressAndRead(Qt::Key_F5), QStringLiteral("Game saved. Press F9 to load it."));
-    std::ofstream(game::QuickSaveFile()) << "{";
+    std::ofstream(app::QuickSaveFile()) << "{";
     const QString refused = pressAndRead(Qt::Key_F9);
     EXPECT_TRUE(refused.startsWith(QStringLiteral("The saved game was not loaded:\n")))
         << refused.toStdString();

@@ -1,4 +1,5 @@
 // The inventory window under the real host.
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Texts.h"
 #include "inventory/ThingBox.h"
@@ -18,7 +19,7 @@ namespace {
 class ThingsQtTest : public ::testing::Test {
   protected:
     qthost::QtHost host;
-    game::Game game{host};
+    game::Game game{host, app::Town()};
 };
 
 TEST_F(ThingsQtTest, AClickOnSlotOneFramesItAndEnablesNone) {
@@ -59,7 +60,7 @@ TEST_P(ThingsStatusQt, EveryItemNameFitsTheStatusBar) {
     l10n::Catalog translation(GetParam());
     ASSERT_EQ(translation.Language(), GetParam());
     qthost::QtHost host;
-    game::Game game(host);
+    game::Game game(host, app::Town());
     const auto& status = game.THINGS().Get<vcl::TStatusBar>("Hinter");
     for (const char* name : kItemNames) {
         const std::string shown = translation.Translate(std::string(name));
