@@ -4,30 +4,27 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../inventory/ThingBox.cpp" line="+23"/>
-        <location filename="../rooms/Sector1_15.cpp" line="+53"/>
+        <location filename="../inventory/Items.h" line="+26"/>
         <source>Карточка-ключ</source>
         <translation>Key card</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_16.cpp" line="+54"/>
+        <location line="+3"/>
         <source>Кодировщик без бат.</source>
         <translation>Coder, no battery</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../rooms/Sector1_8.cpp" line="+49"/>
+        <location line="-6"/>
         <source>Суперволокон. бинокль</source>
         <translation>Superfiber binoculars</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../rooms/Sector1_9.cpp" line="+92"/>
+        <location line="+1"/>
         <source>Дохлая батарейка</source>
         <translation>Dead battery</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_17.cpp" line="+56"/>
+        <location filename="../rooms/Sector1_17.cpp" line="+43"/>
         <source>- Эй, куда ты попер, гад?!<byte value="xd"/>
 А кто мне заплатит за ВСЕ ЭТО???<byte value="xd"/>
 С тебя 100 тысяч зуларов, прохиндяй!</source>
@@ -41,49 +38,49 @@ You owe me 100,000 zulars, you crook!</translation>
         <translation>- But I don&apos;t have that much...</translation>
     </message>
     <message>
-        <location filename="../inventory/ThingBox.cpp" line="+25"/>
+        <location filename="../inventory/ItemRules.cpp" line="+40"/>
         <location filename="../rooms/Sector1_17.cpp" line="+1"/>
         <source>ИГРА ОКОНЧЕНА</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_17.cpp" line="+23"/>
+        <location filename="../inventory/Items.h" line="+10"/>
         <source>Долбаный ключ</source>
         <translation>Damn wrench</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_18.cpp" line="+88"/>
+        <location line="+1"/>
         <source>Пиво &quot;Мгновенная смерть&quot;</source>
         <translation>&quot;Instant Death&quot; beer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Несъедобная фигня</source>
         <translation>Inedible junk</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_19.cpp" line="+70"/>
+        <location filename="../rooms/Sector1_19.cpp" line="+67"/>
         <source>Вы увидели код карточки одного из космеров: &quot;%1&quot;</source>
         <extracomment>%1 is the card code, digits only</extracomment>
         <translation>You saw the card code of one of the cosmers: &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../inventory/Items.h" line="+1"/>
         <source>Бронежилет</source>
         <translation>Body armor</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_20.cpp" line="+52"/>
+        <location line="-13"/>
         <source>Заряженная батарейка</source>
         <translation>Charged battery</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../rooms/Sector1_20.cpp" line="+46"/>
         <source>- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!</source>
         <translation>- Hey, stop! Where are you going?! Restricted zone!!! Beat it!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>- Эй, что за фигня, Джек?</source>
         <translation>- Hey, what the heck is that, Jack?</translation>
     </message>
@@ -93,7 +90,7 @@ You owe me 100,000 zulars, you crook!</translation>
         <translation>- Dunno... Let&apos;s take a look!</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_22.cpp" line="+61"/>
+        <location filename="../rooms/Sector1_22.cpp" line="+50"/>
         <source>О&apos;кей, ваша карточка подошла к замку этого космера!<byte value="xd"/>
 Причем именно этот корабль вы и видели в окне Оружейного склада!</source>
         <translation>Okay, your card fits the lock of this cosmer!<byte value="xd"/>
@@ -120,12 +117,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Unfortunately, your key card doesn&apos;t fit the lock of this ship!</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_4.cpp" line="+51"/>
+        <location filename="../inventory/Items.h" line="-3"/>
         <source>10 зуларов</source>
         <translation>10 zulars</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_9.cpp" line="-14"/>
+        <location filename="../rooms/Sector1_9.cpp" line="+69"/>
         <source>Спасибо, за пиво, братан!</source>
         <translation>Thanks for the beer, bro!</translation>
     </message>
@@ -135,12 +132,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>- Get your paws off that, you lout! That&apos;s OURS!!!</translation>
     </message>
     <message>
-        <location filename="../inventory/ThingBox.cpp" line="-29"/>
+        <location filename="../inventory/ThingBox.cpp" line="+17"/>
         <source>Неизвестный предмет</source>
         <translation>Unknown item</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../inventory/ItemRules.cpp" line="-21"/>
         <source>Это будет настолько глупо, что ты покраснеешь сам, Дорвин!</source>
         <translation>That would be so stupid you&apos;d never live it down, Dorvin!</translation>
     </message>
@@ -211,7 +208,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>But no one could hear you anymore...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../inventory/Items.h" line="+8"/>
         <source>Полузаряженный кодировщик</source>
         <translation>Half-charged coder</translation>
     </message>
@@ -221,12 +218,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Charged coder</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="-10"/>
         <source>Хлопушка</source>
         <translation>Firecracker</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location filename="../inventory/ItemRules.cpp" line="+31"/>
         <source>Вам нужен заряженный кодировщик</source>
         <translation>You need a charged coder</translation>
     </message>
@@ -236,7 +233,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>You inserted the card into the coder</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Перекодирование карточки</source>
         <translation>Card Re-coding</translation>
     </message>

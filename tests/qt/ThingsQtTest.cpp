@@ -1,7 +1,7 @@
 // The inventory window under the real host.
 #include "app/Town.h"
 #include "game/Game.h"
-#include "game/Texts.h"
+#include "inventory/Items.h"
 #include "inventory/ThingBox.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/qt/QtHost.h"
@@ -13,6 +13,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,24 +37,6 @@ TEST_F(ThingsQtTest, AClickOnSlotOneFramesItAndEnablesNone) {
     EXPECT_EQ(game.THINGS().Hint, "xlop");
 }
 
-// Every name an item can have in THINGS, as the rooms and THINGS give them.
-constexpr const char* kItemNames[] = {
-    GAME_TEXT("Game", "Хлопушка"),
-    GAME_TEXT("Game", "Карточка-ключ"),
-    GAME_TEXT("Game", "Кодировщик без бат."),
-    GAME_TEXT("Game", "Полузаряженный кодировщик"),
-    GAME_TEXT("Game", "Заряженный кодировщик"),
-    GAME_TEXT("Game", "Суперволокон. бинокль"),
-    GAME_TEXT("Game", "Дохлая батарейка"),
-    GAME_TEXT("Game", "Заряженная батарейка"),
-    GAME_TEXT("Game", "Долбаный ключ"),
-    GAME_TEXT("Game", "Пиво \"Мгновенная смерть\""),
-    GAME_TEXT("Game", "Несъедобная фигня"),
-    GAME_TEXT("Game", "Бронежилет"),
-    GAME_TEXT("Game", "10 зуларов"),
-    GAME_TEXT("Game", "Неизвестный предмет"),
-};
-
 class ThingsStatusQt : public ::testing::TestWithParam<const char*> {};
 
 // The status bar draws its text centred in a lowered panel: a name wider
@@ -62,8 +47,11 @@ TEST_P(ThingsStatusQt, EveryItemNameFitsTheStatusBar) {
     qthost::QtHost host;
     game::Game game(host, app::Town());
     const auto& status = game.THINGS().Get<vcl::TStatusBar>("Hinter");
-    for (const char* name : kItemNames) {
-        const std::string shown = translation.Translate(std::string(name));
+    std::vector<std::string> names{"Неизвестный предмет"}; // an item THINGS does not know
+    for (const items::Item* item : items::All())
+        names.emplace_back(item->name);
+    for (const std::string& name : names) {
+        const std::string shown = translation.Translate(name);
         EXPECT_LE(host.Text().Measure(status.Font, shown).Width, status.Width() - 2) << shown;
     }
 }
