@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTest>
 
@@ -131,6 +132,7 @@ struct QtTexts {
     QString cancel;   // the input box's Cancel button
     QString fileName; // the file dialog's label of the file's name
     QLocale::Language locale;
+    QString savedGameType; // the file dialog's name of a saved game's type
 };
 
 class QtTextsFollowTheGame : public ::testing::TestWithParam<QtTexts> {
@@ -182,6 +184,8 @@ TEST_P(QtTextsFollowTheGame, InTheFileDialogAndTheLocale) {
     QTest::keyClick(host.WindowOf(*game.Room(1)), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(fileName, GetParam().fileName);
     EXPECT_EQ(QLocale().language(), GetParam().locale);
+    EXPECT_EQ(QMimeDatabase().mimeTypeForName(QStringLiteral("application/json")).comment(),
+              GetParam().savedGameType);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QtTextsFollowTheGame,
@@ -190,25 +194,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, QtTextsFollowTheGame,
                                                    {"--lang", "ru"},
                                                    QStringLiteral("Отмена"),
                                                    QStringLiteral("Имя файла:"),
-                                                   QLocale::Russian},
+                                                   QLocale::Russian,
+                                                   QStringLiteral("Документ JSON")},
                                            QtTexts{"EnglishGameOnARussianSystem",
                                                    "ru_RU.UTF-8",
                                                    {"--lang", "en"},
                                                    QStringLiteral("Cancel"),
                                                    QStringLiteral("File name:"),
-                                                   QLocale::English},
+                                                   QLocale::English,
+                                                   QStringLiteral("JSON document")},
                                            QtTexts{"RussianGameOnARussianSystem",
                                                    "ru_RU.UTF-8",
                                                    {},
                                                    QStringLiteral("Отмена"),
                                                    QStringLiteral("Имя файла:"),
-                                                   QLocale::Russian},
+                                                   QLocale::Russian,
+                                                   QStringLiteral("Документ JSON")},
                                            QtTexts{"EnglishGameOnAGermanSystem",
                                                    "de_DE.UTF-8",
                                                    {},
                                                    QStringLiteral("Cancel"),
                                                    QStringLiteral("File name:"),
-                                                   QLocale::English}),
+                                                   QLocale::English,
+                                                   QStringLiteral("JSON document")}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST(LanguageQt, TheLocaleIsPutBackWhenTheCatalogueGoes) {
