@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,30 @@ TEST_P(BoxesQt, TheInputBoxIsNotNarrowerThanItsTitle) {
                                 GAME_TEXT("Game", "Введите новый код:"), "");
     EXPECT_EQ(title, QString::fromStdString(game.Application().Translate("Перекодирование карточки")));
     EXPECT_GE(width, TitleBarWidth(title));
+}
+
+// A text on one line in Russian stays on one line in translation: the box
+// wraps a text only past a width (half the screen, up to 500 pixels), and
+// a line broken in the middle of a guard's shout reads as a second remark.
+TEST(BoxesQtTranslated, TheGuardsShoutIsNoWiderThanInRussian) {
+    const auto widthOf = [](const char* language) {
+        l10n::Catalog translation(language);
+        translation.Install();
+        qthost::QtHost host;
+        game::Game game(host, app::Town());
+        int width = 0;
+        qt_test::WhenNextBoxOpens<QMessageBox>([&](QMessageBox& box) {
+            if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                width = label->fontMetrics().horizontalAdvance(label->text());
+            box.accept();
+        });
+        game.Application().ShowMessage(
+            GAME_TEXT("Game", "- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!"));
+        return width;
+    };
+    const int russian = widthOf("ru");
+    EXPECT_GT(russian, 0);
+    EXPECT_LE(widthOf("en"), russian);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BoxesQt,
