@@ -213,32 +213,27 @@ void DrawP05(Canvas& c) {
     c.Polyline(line, Black);
 }
 
-// A dark domed mound of stones: the dome in stony grain, the stones it is
-// heaped from outlined within it.
+// A dark domed mound heaped from stones in rows, the top row first so
+// that each lower row lies in front; the stones darken from the lit upper
+// left of the dome to its lower right.
 void DrawP06(Canvas& c) {
-    QPainterPath dome;
-    dome.moveTo(4, 140);
-    dome.cubicTo(4, 24, 140, 24, 140, 140);
-    dome.closeSubpath();
-    // Stones along the crest keep the dome from looking turned.
-    for (auto [x, y, r] :
-         std::array<std::array<int, 3>, 4>{{{32, 78, 16}, {66, 62, 18}, {102, 70, 16}, {124, 102, 12}}})
-        dome = dome.united(Boulder(QPointF(x, y), r, x));
-    dome = dome.simplified();
-    ShadedDither(c, dome, 18, 2, Tone::Mid, Tone::Deep, Tone::Darker);
-    c.Painter().save();
-    c.Painter().setClipPath(dome);
-    for (auto [x, y, r] : std::array<std::array<int, 3>, 9>{{{32, 78, 16},
-                                                             {66, 62, 18},
-                                                             {102, 70, 16},
-                                                             {24, 118, 20},
-                                                             {62, 100, 20},
-                                                             {104, 108, 18},
-                                                             {46, 136, 14},
-                                                             {84, 136, 16},
-                                                             {126, 132, 12}}})
-        c.Outline(Boulder(QPointF(x, y), r, x + y), Black, 2);
-    c.Painter().restore();
+    constexpr qreal base = 142, middle = 70, halfWidth = 70, height = 128;
+    constexpr int rows = 6;
+    int seed = 20;
+    for (int row = rows - 1; row >= 0; --row) {
+        const qreal rowHeight = height / rows, bottom = base - row * rowHeight * 0.95;
+        const qreal rise = (base - bottom + rowHeight * 0.8) / height;
+        const qreal half = halfWidth * std::sqrt(std::max(0.04, 1 - rise * rise));
+        const int across = std::max(1, int(std::lround(2 * half / 30)));
+        const qreal width = 2 * half / across;
+        for (int i = 0; i < across; ++i) {
+            const qreal left = middle - half + i * width + (row % 2 ? -4 : 3);
+            const qreal light = (left - middle) / halfWidth - rise; // -2 lit … +1 dark
+            const Tone tone = light < -0.9 ? Tone::Half : light < -0.1 ? Tone::Deep : Tone::Dark;
+            const QRect bounds = QRectF(left, bottom - rowHeight - 6, width + 6, rowHeight + 6).toRect();
+            DitheredLump(c, bounds & QRect(2, 0, 141, 145), tone, seed++, 2);
+        }
+    }
 }
 
 // The end of a wall: a thin outline, ragged on the left.
@@ -306,28 +301,47 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge of dirt lying flat on the cellar floor: an irregular blot,
-// paler at its ragged rim and dense at its heart, black scuffs and strokes
-// raked through it and a few grit stones on it.
+// A grey smudge of grime lying flat on the cellar floor: a ragged blot
+// with a crisp edge and a dark greasy pool in it with one bare glint; in it
+// lies a knot of black wire, its loops crossing over and under with a bare
+// gap, two loose ends sticking out, and a few grit stones round it.
 void DrawP14(Canvas& c) {
-    const QPainterPath blot = Blob({38, 56}, 34, 2, 0.62)
-                                  .united(Blob({20, 46}, 14, 4, 0.8))
-                                  .united(Blob({58, 64}, 15, 6, 0.7))
+    const QPainterPath blot = Blob({38, 60}, 34, 2, 0.5)
+                                  .united(Blob({16, 54}, 12, 4, 0.7))
+                                  .united(Blob({62, 66}, 12, 6, 0.6))
                                   .simplified();
-    ShadedDither(c, blot, 7, 0, Tone::Faint, Tone::Light, Tone::Half, Speckle::Ordered);
-    c.Dither(Blob({40, 58}, 16, 1, 0.6).intersected(blot), Tone::Half);
-    const std::array<std::pair<QPoint, QPoint>, 7> strokes{{{{10, 50}, {34, 40}},
-                                                            {{26, 72}, {60, 58}},
-                                                            {{22, 62}, {30, 36}},
-                                                            {{44, 76}, {64, 46}},
-                                                            {{36, 50}, {56, 52}},
-                                                            {{48, 36}, {58, 48}},
-                                                            {{12, 64}, {22, 72}}}};
-    for (const auto& [from, to] : strokes)
-        c.Line(from, to, Black, 2);
-    for (auto [x, y, r] :
-         std::array<std::array<int, 3>, 5>{{{16, 40, 3}, {62, 42, 3}, {30, 80, 2}, {68, 70, 3}, {46, 30, 2}}})
-        c.Path(Boulder(QPointF(x, y), r, x), Black, Black, 1);
+    c.Dither(blot, Tone::Light);
+    c.Dither(ShadedRim(blot, 3), Tone::Half);
+    c.Outline(blot, Black, 1);
+    const QPainterPath pool = Blob({40, 64}, 20, 1, 0.45);
+    c.Dither(pool, Tone::Half);
+    c.Dither(ShadedRim(pool, 3), Tone::Darker);
+    c.Outline(pool, Black, 1);
+    c.Ellipse(QRect(24, 60, 9, 3), White, std::nullopt); // the glint on the grease
+    // The knot: loops laid one over another, each edged bare where it crosses.
+    const std::array<std::array<int, 5>, 4> loops{{// centre x, y, half width, half height, turn
+                                                   {{32, 50, 13, 7, -20}},
+                                                   {{46, 48, 12, 8, 25}},
+                                                   {{40, 42, 10, 6, 70}},
+                                                   {{38, 54, 15, 5, 5}}}};
+    for (auto [x, y, w, h, turn] : loops) {
+        const Turned frame(c, QPointF(x, y), turn);
+        c.Ring(QRect(-w, -h, 2 * w, 2 * h), White, 4);
+        c.Ring(QRect(-w + 1, -h + 1, 2 * w - 2, 2 * h - 2), Black, 2);
+        c.Pixel(-w / 2, -h + 1, White); // a glint on the top of the wire
+        c.Pixel(-w / 2 + 1, -h + 1, White);
+    }
+    for (const QPolygon& end :
+         {QPolygon({{22, 56}, {10, 64}, {6, 60}}), QPolygon({{56, 50}, {68, 42}, {70, 34}})}) {
+        c.Polyline(end, White, 4);
+        c.Polyline(end, Black, 2);
+    }
+    // Grit: small stones, a bare top over a black foot.
+    for (auto [x, y, w] : std::array<std::array<int, 3>, 5>{
+             {{12, 44, 3}, {64, 56, 4}, {28, 80, 3}, {68, 76, 3}, {54, 82, 2}}}) {
+        c.Rect(QRect(x - 1, y - 1, w + 2, 4), Black, std::nullopt);
+        c.Rect(QRect(x, y, w, 1), White, std::nullopt);
+    }
 }
 
 // A yellow coin with a dollar sign.
@@ -448,10 +462,45 @@ void DrawP19(Canvas& c) {
 void DrawP20(Canvas& c) {
     const BoxFaces block = DrawBox(c, {0, 64}, {420, 454}, 52, Blue, Blue, Silver);
     const Plane& wall = block.Front;
+    // Cladding panels: navy seams, each panel lit along its top and left
+    // edge, a rivet at its corners; the seams carry on round the shaded end.
     for (int i = 1; i < 10; ++i)
-        if (qreal u = i / 10.0; u < 0.3 || u > 0.68)
-            c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, 0.9)), Navy, 2);
+        if (qreal u = i / 10.0; u < 0.3 || u > 0.68) {
+            c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, 0.9)), Navy, 3);
+            c.Line(OnFace(wall, QPointF(u + 0.006, 0.02)), OnFace(wall, QPointF(u + 0.006, 0.9)), Aqua, 1);
+        }
+    for (qreal v : {0.4, 0.65})
+        for (auto [u0, u1] : {std::pair{0.0, 0.3}, std::pair{0.7, 1.0}}) {
+            c.Line(OnFace(wall, QPointF(u0, v)), OnFace(wall, QPointF(u1, v)), Navy, 3);
+            c.Line(OnFace(wall, QPointF(u0, v + 0.005)), OnFace(wall, QPointF(u1, v + 0.005)), Aqua, 1);
+        }
+    for (int i = 0; i <= 10; ++i)
+        for (qreal v : {0.04, 0.38, 0.42, 0.63, 0.67, 0.88})
+            if (qreal u = i / 10.0 + 0.02; u < 0.28 || (u > 0.7 && u < 0.99)) {
+                const QPoint r = OnFace(wall, QPointF(u, v));
+                c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Navy, std::nullopt);
+                c.Pixel(r.x() - 1, r.y() - 1, Silver);
+            }
+    for (qreal v : {0.4, 0.65})
+        c.Line(OnFace(block.Side, QPointF(0, v)), OnFace(block.Side, QPointF(1, v)), Black, 2);
+    // Light along the coping's foot and down the near corner, and the wall
+    // stepping down into a darker footing.
+    c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.996, 0.006)), Silver, 3);
+    c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.004, 0.9)), Silver, 3);
     Plinth(c, wall, 0, 1, 0.1, Blue);
+    Panel(c, wall, QRectF(0, 0.96, 1, 0.04), Navy, 2);
+    Checker(c, AreaOf(OnFace(block.Side, QRectF(0, 0.9, 1, 0.1))), Navy, Black);
+    // A drainpipe down the wall on brackets, a vent grille beside the door.
+    const QPoint pipeTop = OnFace(wall, QPointF(0.04, 0.0)), pipeFoot = OnFace(wall, QPointF(0.04, 0.96));
+    FigureShaded(c, Band(QPolygon({pipeTop, pipeFoot}), 10), Grey, 3, 2);
+    for (qreal v : {0.2, 0.5, 0.8}) {
+        const QPoint b = OnFace(wall, QPointF(0.04, v));
+        c.Rect(QRect(b.x() - 8, b.y() - 2, 16, 5), Silver, Black);
+    }
+    const Plane grille = QPolygonF(OnFace(wall, QRectF(0.16, 0.6, 0.1, 0.12)));
+    Wall(c, grille, Grey, 2);
+    for (int k = 1; k < 5; ++k)
+        c.Line(OnFace(grille, QPointF(0.1, k / 5.0)), OnFace(grille, QPointF(0.9, k / 5.0)), Black, 2);
     QPolygon upper, lower;
     for (int i = 0; i <= 12; ++i) {
         const qreal u = i / 12.0, v = i % 2 ? 0.16 : 0.3;
@@ -464,6 +513,7 @@ void DrawP20(Canvas& c) {
     // The double door with teal handles, a lamp over it.
     const Plane door = QPolygonF(OnFace(wall, QRectF(0.36, 0.48, 0.3, 0.52)));
     Wall(c, door, Black, 1);
+    DrawObliqueBox(c, QRectF(140, 216, 148, 10), 18, Grey); // a canopy over it
     Panel(c, wall, QRectF(0.47, 0.42, 0.08, 0.04), Yellow, 2);
     Panel(c, door, QRectF(0.05, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
@@ -505,39 +555,27 @@ void DrawP22(Canvas& c) {
     pipe(100, 226, Purple);
 }
 
-// A tall leaning stack of flat stone slabs in grey grain: each slab's lit top
-// and its darker edge below it, corners chipped, each set a little off the
-// one beneath.
+// A tall leaning stack of flat stone blocks in the one projection and the
+// one light: each block's pale top, its grey front and its black end, the
+// corners chipped, each set a little off the one beneath.
 void DrawP23(Canvas& c) {
-    constexpr std::array<std::array<int, 3>, 10> slabs{{// left, right, thickness; from the bottom up
-                                                        {6, 80, 18},
-                                                        {10, 84, 16},
-                                                        {4, 76, 20},
-                                                        {12, 82, 14},
-                                                        {8, 78, 18},
-                                                        {14, 84, 16},
-                                                        {10, 76, 18},
-                                                        {16, 82, 14},
-                                                        {12, 78, 16},
-                                                        {18, 80, 16}}};
-    int bottom = 193;
-    for (std::size_t i = 0; i < slabs.size(); ++i) {
-        const auto [l, r, t] = slabs[i];
-        const int top = bottom - t, lip = 5, chip = 3 + int(i % 3);
-        // The top face, seen from a little above, then the edge facing us.
-        const QPolygon face({{l + 4, top}, {r - 2, top}, {r, top + lip}, {l, top + lip}});
-        const QPolygon edge({{l, top + lip},
-                             {r - chip, top + lip},
-                             {r, top + lip + chip},
-                             {r, bottom},
-                             {l + chip, bottom},
-                             {l, bottom - chip}});
-        c.Grain(AreaOf(edge), i % 2 ? Tone::Deep : Tone::Half);
-        c.Grain(ShadedRim(AreaOf(edge), 4), Tone::Darker);
-        c.Outline(edge, Black, 2);
-        c.Grain(AreaOf(face), Tone::Faint);
-        c.Outline(face, Black, 2);
-        bottom = top + 1;
+    constexpr std::array<std::array<int, 3>, 9> blocks{{// left, right, height; from the bottom up
+                                                        {4, 72, 22},
+                                                        {8, 76, 18},
+                                                        {2, 68, 22},
+                                                        {10, 74, 16},
+                                                        {6, 70, 20},
+                                                        {12, 76, 18},
+                                                        {6, 68, 20},
+                                                        {14, 74, 16},
+                                                        {10, 70, 18}}};
+    int bottom = 192;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto [l, r, h] = blocks[i];
+        const QRectF front(l, bottom - h, r - l, h);
+        FacetedStone(c, ChippedFront(front, int(i) + 11, 0.1), 10, int(i) + 11, 2,
+                     {Tone::Faint, i % 2 ? Tone::Half : Tone::Mid, Tone::Shadow});
+        bottom -= h - 1;
     }
 }
 
