@@ -41,11 +41,24 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
                  int edge = 2) {
     const BoxFaces box = ObliqueBox(QRectF(topLeft, bottomRight), depth);
     Wall(c, box.Top, roof, edge);
+    // The roof's parapet: a grey lip inside its edge.
+    c.Outline(OnFace(box.Top, QRectF(0.03, 0.12, 0.94, 0.76)), Grey, edge);
     if (side == front)
         InShadow(c, box.Side, side, edge); // the same paint, out of the light
     else
         Wall(c, box.Side, side, edge);
     Wall(c, box.Front, front, edge);
+    // A silver coping along the top of the front with its shadow under it,
+    // and the walls stepping down into a dark footing.
+    const qreal height = box.Front.boundingRect().height();
+    const qreal coping = (2.0 + edge) / height, shadow = (1.0 + edge) / height;
+    Panel(c, box.Front, QRectF(0, 0, 1, coping), Silver, std::max(1, edge / 2));
+    const QRgb dark = ShadedOf(front) == front ? Black : ShadedOf(front);
+    c.Polygon(OnFace(box.Front, QRectF(0.004, coping, 0.992, shadow)), dark, std::nullopt);
+    Panel(c, box.Front, QRectF(0, 1 - 2 * shadow, 1, 2 * shadow), dark, std::max(1, edge / 2));
+    Checker(c, AreaOf(OnFace(box.Side, QRectF(0, 1 - 4 * shadow, 1, 4 * shadow))), ShadedOf(side), Black);
+    c.Outline(box.Side.toPolygon(), Black, edge);
+    c.Outline(box.Front.toPolygon(), Black, edge);
     return box;
 }
 
@@ -55,6 +68,23 @@ void Plinth(Canvas& c, const Plane& face, qreal from, qreal to, qreal height, QR
     const QPolygon band = OnFace(face, QRectF(from, 1 - height, to - from, height));
     Checker(c, AreaOf(band), colour);
     c.Outline(band, Black, 2);
+}
+
+// Plaster broken away from a wall: a ragged hole in which dark red bricks
+// show, their mortar black, the broken rim lit along its lower edge.
+void Bricks(Canvas& c, const QPolygon& hole, int course) {
+    c.Polygon(hole, Maroon, Black, 2);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(hole));
+    const QRect box = hole.boundingRect();
+    for (int y = box.top(), row = 0; y < box.bottom(); y += course, ++row) {
+        c.Line({box.left(), y}, {box.right(), y}, Black, 1);
+        c.Line({box.left(), y + 1}, {box.right(), y + 1}, Red, 1);
+        for (int x = box.left() + (row % 2) * course; x < box.right(); x += 2 * course)
+            c.Line({x, y}, {x, y + course}, Black, 1);
+    }
+    c.Painter().restore();
+    c.Outline(hole, Black, 2);
 }
 
 // A window on a part of a face.
@@ -101,6 +131,14 @@ void RobotShop(Canvas& c, int from) {
         c.Ellipse(QRect(x, 212, 24, 24), Yellow, Black, 3);
         c.Rect(QRect(x + 6, 218, 5, 5), Silver, std::nullopt);
     }
+    // Cladding seams between the windows and the door, and the sills.
+    for (int x : {172, 333}) {
+        c.Line({x, 196}, {x, 400}, Teal, 4);
+        for (int y : {214, 300, 384})
+            c.Rect(QRect(x - 6, y, 4, 4), Teal, std::nullopt);
+    }
+    for (int x : {24, 338})
+        c.Rect(QRect(x, 374, 132, 8), Silver, Black, 2);
     // Shop window with a robot in it.
     c.Rect(QRect(30, 250, 120, 124), Navy, Black, 4);
     c.Rect(QRect(34, 254, 112, 20), Blue, std::nullopt); // light on the glass
@@ -145,16 +183,23 @@ void DrawP01(Canvas& c) {
     const Plane& front = house.Front;
     // Windows, two rows of three, and a ledge between the floors.
     for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 3; ++col)
+        for (int col = 0; col < 3; ++col) {
             Window(c, front, QRectF(0.1 + 0.3 * col, 0.1 + 0.3 * row, 0.2, 0.17));
+            Panel(c, front, QRectF(0.08 + 0.3 * col, 0.27 + 0.3 * row, 0.24, 0.025), Silver, 1); // the sill
+        }
     c.Polygon(OnFace(front, QRectF(0, 0.66, 1, 0.04)), Grey, Black);
     Window(c, house.Side, QRectF(0.25, 0.12, 0.5, 0.14));
     // The small door, low at the left-hand end.
     Panel(c, front, QRectF(0.04, 0.72, 0.16, 0.28), Maroon, 2);
     c.Rect(QRect(OnFace(front, QPointF(0.06, 0.72)), QSize(22, 3)), Red, std::nullopt); // its lit lintel
     c.Ellipse(QRect(OnFace(front, QPointF(0.15, 0.86)), QSize(5, 5)), Red, Black);
-    // A checked band at the foot and an aerial on the roof.
+    // A checked band at the foot, a drainpipe down the corner, an aerial on the roof.
     Plinth(c, front, 0.2, 1, 0.08, Olive);
+    FigureShaded(c,
+                 Band(QPolygon({OnFace(front, QPointF(0.95, 0.02)), OnFace(front, QPointF(0.95, 0.98))}), 7),
+                 Grey, 2, 2);
+    for (qreal v : {0.15, 0.5, 0.85})
+        c.Rect(QRect(OnFace(front, QPointF(0.95, v)) - QPoint(6, 2), QSize(12, 4)), Silver, Black);
     c.Line({140, 64}, {140, 22}, Black, 2);
     c.Line({132, 34}, {148, 28}, Black, 2);
     c.Ellipse(QRect(135, 14, 10, 10), Red, Black);
@@ -185,8 +230,16 @@ void DrawP03(Canvas& c) {
     c.Rect(QRect(274, 216, 6, 40), Grey, Black);
     Plinth(c, shop.Front, 0, 0.46, 0.12, Lime);
     Plinth(c, shop.Front, 0.82, 1, 0.12, Lime);
-    // The door, edged in black.
+    // The door, edged in black, under a striped awning.
     c.Rect(QRect(150, 196, 100, 122), Green, Black, 3);
+    const QPolygon awning({{140, 176}, {260, 176}, {270, 194}, {130, 194}});
+    c.Polygon(awning, Silver, Black, 3);
+    for (int i = 0; i < 7; i += 2)
+        c.Polygon(
+            QPolygon(
+                {{140 + i * 17, 176}, {157 + i * 17, 176}, {157 + i * 20 - 7, 194}, {130 + i * 20, 194}}),
+            Blue, std::nullopt);
+    c.Outline(awning, Black, 3);
     c.Rect(QRect(166, 210, 68, 36), Aqua, Black, 2);
     c.Rect(QRect(232, 262, 8, 14), Black, std::nullopt);
     // Roof vents.
@@ -379,6 +432,8 @@ void DrawP17(Canvas& c) {
                                                                {168, 154, 8},
                                                                {180, 150, 14}}})
         c.Line({x, y}, {x, y + len}, Fuchsia, 3);
+    Bricks(c, QPolygon({{22, 200}, {44, 190}, {66, 196}, {72, 214}, {58, 230}, {34, 228}, {20, 216}}), 8);
+    Bricks(c, QPolygon({{90, 250}, {108, 244}, {118, 256}, {104, 268}, {88, 262}}), 8);
     // The yellow door and a barred window on the side.
     Plinth(c, armoury.Front, 0, 0.64, 0.07, Green);
     c.Rect(QRect(132, 186, 56, 120), Yellow, Black, 2);

@@ -95,13 +95,13 @@ void RubbleBank(Canvas& c, QRect area, int across) {
     const int step = (area.width() - w) / (across - 1);
     for (int i = 0; i < across; ++i) {
         const int rise = (i % 3) * h / 10;
-        lumps.push_back(
-            {QRect(area.left() + i * step, area.top() + rise, w, h - rise), i % 2 ? Tone::Deep : Tone::Dark});
+        lumps.push_back({QRect(area.left() + i * step, area.top() + rise, w, h - rise),
+                         i % 2 ? Tone::Dark : Tone::Darker});
     }
     for (int i = 0; i + 1 < across; ++i)
         lumps.push_back(
             {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
-             i % 2 ? Tone::Dark : Tone::Deep});
+             i % 2 ? Tone::Darker : Tone::Dark});
     Rubble(c, lumps);
 }
 

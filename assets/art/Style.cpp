@@ -213,16 +213,16 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
     p.save();
     p.resetTransform();
     p.setClipRegion(QRegion(front.translated(-rim / 2.0, -rim / 2.0).toPolygon()), Qt::IntersectClip);
-    const int pits = 1 + int(box.width() * box.height() / 1100);
-    for (int i = 0; i < pits; ++i) {
-        const QPoint o = QPointF(box.left() + box.width() * (0.15 + 0.6 * pick.Next()),
-                                 box.top() + box.height() * (0.2 + 0.6 * pick.Next()))
-                             .toPoint();
-        const int w = 3 + int(3 * pick.Next());
-        c.Rect(QRect(o.x(), o.y(), w, 2), White, std::nullopt);
-        c.Rect(QRect(o.x() - 1, o.y() + 1, 1, 2), White, std::nullopt);
-        c.Rect(QRect(o.x(), o.y() + 2, w, 2), Black, std::nullopt);
-        c.Rect(QRect(o.x() + w, o.y() + 1, 1, 2), Black, std::nullopt);
+    const int clusters = 1 + int(box.width() * box.height() / 3000);
+    for (int k = 0; k < clusters; ++k) {
+        const QPointF centre(box.left() + box.width() * (0.2 + 0.5 * pick.Next()),
+                             box.top() + box.height() * (0.45 + 0.35 * pick.Next()));
+        for (int i = 0; i < 3; ++i) {
+            const QPoint o = (centre + QPointF(10 * pick.Next() - 5, 6 * pick.Next() - 3)).toPoint();
+            const int w = 2 + int(3 * pick.Next());
+            c.Rect(QRect(o.x(), o.y(), w, 1), White, std::nullopt);
+            c.Rect(QRect(o.x(), o.y() + 1, w + 1, 2), Black, std::nullopt);
+        }
     }
     if (box.width() > 24) { // a crack running down from the upper edge
         const qreal x0 = box.left() + box.width() * (0.35 + 0.3 * pick.Next());
