@@ -279,10 +279,12 @@
         stops[(at + (e.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
     });
 
-    // The pointer, at the canvas's CSS pixels.
+    // The pointer, at the canvas's CSS pixels. Presses and releases wait
+    // their turn behind a call still under way (one whose dialog has just
+    // closed); moves meanwhile are of no use.
     const kinds = {mouse: 0, touch: 1, pen: 2};
     function pointer(type, e) {
-        if (!game || busy) return;
+        if (!game || (busy && type === 2)) return;
         const r = canvas.getBoundingClientRect();
         const mods = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
         call('web_pointer', [game, type, kinds[e.pointerType] ?? 0, e.button, e.clientX - r.left, e.clientY - r.top,
@@ -301,7 +303,7 @@
     });
     // A touch the browser took over ends where nothing is: no click.
     canvas.addEventListener('pointercancel', e => {
-        if (game && !busy) call('web_pointer', [game, 1, kinds[e.pointerType] ?? 0, e.button, -1, -1, e.timeStamp, 0]);
+        if (game) call('web_pointer', [game, 1, kinds[e.pointerType] ?? 0, e.button, -1, -1, e.timeStamp, 0]);
     });
     canvas.addEventListener('contextmenu', e => e.preventDefault());
 
@@ -324,7 +326,7 @@
         const key = keyOf(e);
         if (key < 0) return;
         e.preventDefault();
-        if (!game || busy || (e.repeat && key >= 3)) return;
+        if (!game || (e.repeat && key >= 3)) return;
         call('web_key', [game, key, e.shiftKey ? 1 : 0]);
     });
 
