@@ -720,20 +720,21 @@ void DrawP27(Canvas& c) {
     FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1});
 }
 
-// The olive man, standing at ease, turned a little towards the others.
+// The olive man, standing with his weight on one leg, a hand on his hip
+// and the other raised in a wave to the others.
 void DrawP28(Canvas& c) {
     Figure()
-        .Limb({{30, 102}, {24, 140}, {22, 170}}) // legs
-        .Foot({22, 172}, {10, 175})
-        .Limb({{34, 102}, {42, 140}, {44, 170}})
-        .Foot({44, 172}, {56, 175})
-        .Limb({{32, 104}, {32, 40}})           // body
-        .Limb({{30, 48}, {18, 76}, {14, 100}}) // arms hanging
-        .Hand({14, 102})
-        .Limb({{34, 48}, {46, 76}, {50, 100}})
-        .Hand({50, 102})
+        .Limb({{34, 102}, {38, 140}, {40, 170}}) // the leg he stands on
+        .Foot({40, 172}, {54, 176})
+        .Limb({{30, 102}, {20, 136}, {24, 170}}) // the other, knee bent
+        .Foot({24, 172}, {10, 176})
+        .Limb({{32, 104}, {32, 44}})          // body
+        .Limb({{30, 52}, {12, 76}, {26, 98}}) // hand on the hip
+        .Hand({27, 99})
+        .Limb({{34, 52}, {50, 56}, {53, 30}}) // the arm raised in a wave
+        .Hand({53, 27})
         .Draw(c, Olive);
-    FigureHead(c, {32, 22}, 19, Olive, {.Facing = 1});
+    FigureHead(c, {30, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }
 
 } // namespace art

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace art {
@@ -254,11 +255,13 @@ void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QP
 // dark partner only, so that P50 can recolour both.
 void Customer(Canvas& c, QRgb colour, bool flung = false) {
     constexpr int limb = 11;
+    // The narrow body: a slim box a little wider at the shoulders.
     QPainterPath torso;
-    torso.addRoundedRect(QRectF(28, 56, 32, 120), 7, 7);
+    torso.addPolygon(QPolygonF{{31, 62}, {57, 62}, {54, 174}, {34, 174}});
+    torso.closeSubpath();
     Figure figure(limb);
-    figure.Part(torso).Limb({{44, 40}, {44, 60}}); // neck
-    if (flung)                                     // arms thrown up, legs kicked apart
+    figure.Part(torso).Limb({{44, 40}, {44, 64}}).Limb({{32, 64}, {56, 64}}); // neck and shoulders
+    if (flung) // arms thrown up, legs kicked apart
         figure.Limb({{30, 64}, {10, 36}, {4, 2}})
             .Hand({4, 0})
             .Limb({{58, 64}, {80, 40}, {90, 6}})
@@ -268,16 +271,16 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Limb({{50, 172}, {70, 226}, {86, 276}})
             .Foot({87, 278}, {100, 270});
     else
-        figure.Limb({{30, 64}, {17, 116}, {15, 166}})
-            .Hand({15, 169})
-            .Limb({{58, 64}, {71, 116}, {73, 166}})
-            .Hand({73, 169})
+        figure.Limb({{30, 66}, {20, 116}, {18, 166}})
+            .Hand({18, 169})
+            .Limb({{58, 66}, {68, 116}, {70, 166}})
+            .Hand({70, 169})
             .Limb({{38, 172}, {34, 284}})
             .Foot({33, 286}, {18, 290})
             .Limb({{50, 172}, {54, 284}})
             .Foot({55, 286}, {70, 290});
     figure.Draw(c, colour);
-    c.Rect(QRect(29, 150, 31, 8), ShadedOf(colour), Black, 2); // the belt
+    c.Polygon(QPolygon({{33, 150}, {55, 150}, {55, 158}, {33, 158}}), ShadedOf(colour), Black, 2); // the belt
     FigureHead(c, {44, 28}, 25, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
 }
 
@@ -718,49 +721,71 @@ void DrawP51(Canvas& c) {
 // rods, rings and a tumbling block. The rods are thin and the figure stands
 // clear of them by a see-through gap, so that it never sinks into the tangle.
 void DrawP52(Canvas& c) {
-    auto rod = [&](QPoint from, QPoint to, QRgb colour) {
-        const QPainterPath bar = Band(QPolygon({from, to}), 7, Qt::RoundCap);
-        FigureShaded(c, bar, colour, 2, 2);
+    const QPointF centre(132, 168);
+    // The blast they fly out of: a jagged red star with a yellow heart.
+    auto star = [&](qreal outer, qreal inner, int points, qreal turn) {
+        QPolygon p;
+        for (int i = 0; i < 2 * points; ++i) {
+            const qreal a = M_PI * i / points + turn,
+                        r = (i % 2 ? inner : outer) * (0.85 + 0.3 * ((i * 7) % 5) / 4);
+            p << (centre + QPointF(r * std::cos(a), r * std::sin(a))).toPoint();
+        }
+        return p;
+    };
+    c.Polygon(star(96, 50, 11, 0.2), Red, Black, 2);
+    c.Polygon(star(62, 32, 11, 0.45), Yellow, Black, 1);
+    // Speed lines trailing each piece back towards the blast.
+    auto streaks = [&](QPointF at, qreal size) {
+        const QPointF d = (at - centre) / std::hypot(at.x() - centre.x(), at.y() - centre.y());
+        const QPointF across(-d.y(), d.x());
+        for (int k = -1; k <= 1; ++k) {
+            const QPointF from = at - d * (size + 6) + across * (k * size * 0.5);
+            c.Line(from.toPoint(), (from - d * (14 - 4 * std::abs(k))).toPoint(), Black, 2);
+        }
+    };
+    auto rod = [&](QPointF from, QPointF to, QRgb colour) {
+        streaks((from + to) / 2, std::hypot(to.x() - from.x(), to.y() - from.y()) * 0.2);
+        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 8, Qt::RoundCap), colour, 2, 2);
     };
     auto ring = [&](QRect bounds, QRgb colour) {
+        streaks(QRectF(bounds).center(), bounds.height() * 0.5);
         QPainterPath band, hole;
         band.addEllipse(bounds);
         hole.addEllipse(QRectF(bounds).adjusted(bounds.width() * 0.28, bounds.height() * 0.28,
                                                 -bounds.width() * 0.28, -bounds.height() * 0.28));
         FigureShaded(c, band.subtracted(hole), colour, 3, 2);
     };
-    rod({14, 34}, {124, 110}, Blue);
-    rod({256, 16}, {176, 150}, Purple);
-    rod({146, 8}, {264, 86}, Blue);
-    rod({4, 168}, {262, 122}, Purple);
-    rod({56, 298}, {150, 206}, Blue);
-    rod({196, 248}, {264, 300}, Purple);
-    rod({96, 52}, {78, 176}, Blue);
-    rod({170, 180}, {250, 206}, Blue);
-    ring(QRect(180, 194, 76, 38), Purple);
-    ring(QRect(66, 6, 62, 32), Purple);
-    ring(QRect(148, 250, 44, 44), Blue);
+    // Rods thrown out along the blast's rays, a little turned as they tumble.
+    for (auto [degrees, r0, r1, colour] :
+         std::array<std::tuple<qreal, qreal, qreal, QRgb>, 8>{{{200, 70, 130, Blue},
+                                                               {235, 80, 150, Purple},
+                                                               {290, 90, 150, Blue},
+                                                               {330, 70, 128, Purple},
+                                                               {20, 80, 134, Blue},
+                                                               {60, 90, 140, Purple},
+                                                               {110, 80, 130, Blue},
+                                                               {160, 70, 124, Purple}}}) {
+        const qreal a0 = degrees * M_PI / 180, a1 = a0 + 0.18;
+        rod(centre + QPointF(r0 * std::cos(a0), r0 * std::sin(a0)),
+            centre + QPointF(r1 * std::cos(a1), r1 * std::sin(a1)), colour);
+    }
+    ring(QRect(196, 210, 64, 32), Purple);
+    ring(QRect(52, 8, 58, 30), Purple);
+    ring(QRect(150, 258, 40, 40), Blue);
     QPainterPath disc;
-    disc.addEllipse(QRectF(6, 196, 48, 80));
+    disc.addEllipse(QRectF(8, 214, 40, 66));
+    streaks({28, 247}, 26);
     FigureShaded(c, disc, Blue, 4, 2);
     QPainterPath nut;
-    nut.addEllipse(QRectF(26, 82, 44, 26));
+    nut.addEllipse(QRectF(222, 66, 40, 24));
+    streaks({242, 78}, 14);
     FigureShaded(c, nut, Purple, 3, 2);
     // The blue block, tumbling.
+    streaks({34, 116}, 22);
     {
-        const Turned frame(c, {20, 130}, -20);
+        const Turned frame(c, {14, 102}, -20);
         DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue);
     }
-    // Streaks behind what flies.
-    for (auto [a, b] : std::array<std::pair<QPoint, QPoint>, 8>{{{{4, 22}, {14, 28}},
-                                                                 {{256, 2}, {264, 10}},
-                                                                 {{176, 236}, {166, 244}},
-                                                                 {{20, 186}, {12, 178}},
-                                                                 {{250, 52}, {264, 46}},
-                                                                 {{56, 4}, {64, 12}},
-                                                                 {{104, 284}, {96, 294}},
-                                                                 {{8, 114}, {2, 106}}}})
-        c.Line(a, b, Black, 2);
     // The customer, turning over in the air in front of it all.
     Canvas figure(c.Width(), c.Height());
     {

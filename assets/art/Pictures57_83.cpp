@@ -199,7 +199,11 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
                   std::nullopt);
         InShadow(c, QPolygonF(QPolygon({at(16, 132), at(64 + s, 62), at(64 + s, 70), at(16, 142)})),
                  look.Wings, 0);
+        // A stripe of the cones' paint along the wing, and a light at its tip.
+        c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}), look.Cones, Black, 2);
         c.Outline(wing, Black, edge);
+        const QPoint tip = at(60 + s, 32);
+        c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), side < 0 ? Red : Lime, Black, 2);
     }
     for (int side : {-1, 1})
         EngineBell(c, {qreal(m + side * 11), 136}, {qreal(m + side * 17), 172}, 6, 12, edge, look.Cones,
@@ -218,6 +222,14 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     c.Rect(QRect(m - 24, 116, 48, 10), ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body), Black,
            2);
     c.Painter().restore();
+    // A silver tip on the nose, a seam round the body under it.
+    QPainterPath tip;
+    tip.moveTo(m - 6, 20);
+    tip.cubicTo(m - 4, 14, m - 2, 9, m, 6);
+    tip.cubicTo(m + 2, 9, m + 4, 14, m + 6, 20);
+    tip.closeSubpath();
+    c.Path(tip, Silver, Black, 2);
+    c.Line({m - 13, 30}, {m + 13, 30}, Black, 2);
     // A column of portholes down the body.
     for (int y : {34, 56, 78}) {
         c.Ellipse(QRect(m - 7, y, 14, 14), Aqua, Black, 2);
