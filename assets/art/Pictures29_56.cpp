@@ -68,10 +68,18 @@ void Scribble(Canvas& c, const Cylinder& can, qreal at, qreal height, int turns,
 void DrinkCan(Canvas& c, QPointF centre, qreal degrees, qreal length, qreal thickness) {
     const Turned frame(c, centre, degrees);
     const Cylinder can(length, thickness);
-    c.Path(can.Body(), Red, Black);
-    c.Path(can.Part(0.35, 0.7), Lime, Black);
-    c.Path(can.End(), Silver, Black);
     const qreal r = can.Radius();
+    // Each band lit along the top, its dark partner along the underside, a
+    // glint along the top.
+    const QPainterPath under = Area(QRectF(-length, r * 0.4, 2 * length, r));
+    c.Path(can.Body(), Red, Black);
+    c.Path(can.Part(0, 1).intersected(under), Maroon, std::nullopt);
+    c.Path(can.Part(0.35, 0.7), Lime, Black);
+    c.Path(can.Part(0.35, 0.7).intersected(under), Green, std::nullopt);
+    c.Outline(can.Part(0.35, 0.7), Black, 1);
+    c.Line(QPointF(can.At(0.06), -r * 0.55).toPoint(), QPointF(can.At(0.9), -r * 0.55).toPoint(), Silver, 2);
+    c.Outline(can.Body(), Black, 2);
+    c.Path(can.End(), Silver, Black);
     c.Path(EllipsePath(QRectF(can.At(1) - r / 5, -r / 3, r / 4, r / 2)), Grey, std::nullopt); // opening
 }
 
@@ -530,11 +538,17 @@ void DrawP43(Canvas& c) {
     QPainterPath card;
     card.addRoundedRect(QRectF(1, 5, 34, 25), 3, 3);
     c.Path(card, Yellow, Black, 2);
+    c.Path(ShadedRim(card, 2), Olive, std::nullopt); // its edge out of the light
+    c.Outline(card, Black, 2);
     c.Rect(QRect(2, 10, 32, 6), Black, std::nullopt);
+    c.Rect(QRect(4, 11, 14, 1), Grey, std::nullopt); // a sheen on the stripe
     c.Rect(QRect(5, 20, 18, 2), Black, std::nullopt);
     c.Rect(QRect(5, 24, 12, 2), Black, std::nullopt);
-    c.Rect(QRect(26, 20, 6, 6), Olive, Black); // the chip
-    c.EdgeSilhouette(1);                       // THINGS shrinks it
+    c.Rect(QRect(25, 19, 8, 8), Olive, Black); // the chip and its contacts
+    c.Rect(QRect(28, 19, 1, 8), Black, std::nullopt);
+    c.Rect(QRect(25, 22, 8, 1), Black, std::nullopt);
+    c.Rect(QRect(4, 7, 8, 1), Silver, std::nullopt); // a glint on the lit corner
+    c.EdgeSilhouette(1);                             // THINGS shrinks it
 }
 
 namespace {
@@ -651,6 +665,8 @@ void DrawP45(Canvas& c) {
     c.Line({12, 16}, {18, 13}, Navy, 2);
     c.Line({18, 13}, {24, 19}, Navy, 2);
     c.Line({24, 19}, {34, 12}, Navy, 2);
+    c.Line({30, 21}, {36, 11}, Silver, 1); // a glint on the glass
+    c.Rect(QRect(11, 11, 26, 1), Silver, std::nullopt);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             c.Rect(QRect(10 + col * 10, 28 + row * 8, 7, 5), col == 2 && row == 2 ? Red : Silver, Black);
@@ -666,8 +682,21 @@ void DrawP46(Canvas& c) {
     c.Line(OnFace(box.Front, QPointF(0, 0.5)), OnFace(box.Front, QPointF(1, 0.5)), Black, 2);
     c.Frame(QRect(8, 32, 38, 80), Black, 1);
     c.Frame(QRect(8, 124, 38, 72), Black, 1);
-    for (int y : {96, 140})
+    for (QRect door : {QRect(8, 32, 38, 80), QRect(8, 124, 38, 72)}) { // light on their lower right edges
+        c.Line(door.bottomLeft() + QPoint(1, 0), door.bottomRight(), Fuchsia, 1);
+        c.Line(door.topRight() + QPoint(0, 1), door.bottomRight(), Fuchsia, 1);
+    }
+    for (int y : {96, 140}) {
         c.Rect(QRect(38, y, 4, 10), Silver, Black);
+        c.Rect(QRect(40, y + 2, 1, 6), Grey, std::nullopt);
+    }
+    // A label on the upper door, a vent low on the shaded side.
+    c.Rect(QRect(14, 40, 24, 12), Silver, Black);
+    for (int y : {43, 47})
+        c.Line({17, y}, {34, y}, Grey, 1);
+    for (qreal v : {0.7, 0.75, 0.8})
+        c.Line(OnFace(box.Side, QPointF(0.25, v)), OnFace(box.Side, QPointF(0.75, v)), Black, 2);
+    c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(3).toPoint() + QPoint(2, -12), Fuchsia, 2);
     c.Rect(QRect(2, 198, 51, 10), Black, std::nullopt);
 }
 
@@ -710,9 +739,15 @@ void DrawP51(Canvas& c) {
         c.Path(jaw, Grey, Black, 2);
         c.Path(Area({{-6, -4}, {10, -4}, {10, 4}, {-6, 4}}), Grey, Black, 2);
         c.Path(Area({{-20, -6}, {-6, -6}, {-6, 6}, {-20, 6}}), Red, Black, 2);
+        c.Rect(QRect(-19, 2, 12, 3), Maroon, std::nullopt);
         QPainterPath end;
         end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
         c.Path(end, Blue, Black, 2);
+        c.Rect(QRect(-31, 2, 12, 3), Navy, std::nullopt);
+        // Steel lit along its upper edge.
+        c.Line({-4, -2}, {9, -2}, Silver, 2);
+        c.Line({12, -7}, {20, -9}, Silver, 2);
+        c.Line({-30, -3}, {-22, -3}, Aqua, 1);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
@@ -810,6 +845,8 @@ void DrawP53(Canvas& c) {
         Scribble(c, can, 0.68, 7, 7, Lime);
         Scribble(c, can, 0.45, 6, 6, Lime);
         Scribble(c, can, 0.24, 7, 5, Lime);
+        c.Line({int(can.At(0.05)), -9}, {int(can.At(0.86)), -9}, Silver, 2); // a glint down the lit side
+        Checker(c, can.Part(0, 0.9).intersected(Area(QRectF(-30, 9, 60, 6))), Maroon, Black);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
@@ -827,6 +864,10 @@ void DrawP54(Canvas& c) {
         c.Ring(QRect(int(tin.At(1)) - 4, -17, 8, 34), Olive, 1);
         Scribble(c, tin, 0.5, 7, 9, Fuchsia);
         Scribble(c, tin, 0.2, 6, 7, Fuchsia);
+        Checker(c, tin.Part(0, 0.82).intersected(Area(QRectF(-30, 15, 60, 10))), Olive,
+                Black); // out of the light
+        c.Line({int(tin.At(0.08)), -19}, {int(tin.At(0.78)), -19}, Silver, 2);
+        c.Line({int(tin.At(0.99)), -12}, {int(tin.At(0.99)), -4}, Silver, 2); // a glint on the lid
     }
     c.EdgeSilhouette(1);
 }
@@ -848,11 +889,17 @@ void DrawP55(Canvas& c) {
         crimp << QPoint(x + 8, 44) << QPoint(x + 8, 12);
         c.Polygon(crimp, Aqua, Black);
     }
+    c.Path(ShadedRim(pack, 3), Teal, std::nullopt); // the film turning away from the light
+    c.Outline(pack, Black, 2);
     for (const QRect& ball : std::array<QRect, 5>{
              {{14, 14, 18, 18}, {30, 12, 18, 18}, {22, 28, 18, 18}, {38, 26, 18, 18}, {12, 30, 14, 12}}}) {
-        c.Ellipse(ball, Blue, Black);
+        const QPainterPath round = EllipsePath(ball);
+        c.Path(round, Blue, std::nullopt);
+        c.Path(ShadedRim(round, 3), Navy, std::nullopt);
+        c.Outline(round, Black, 1);
         c.Line({ball.left() + 4, ball.top() + 10}, {ball.left() + 10, ball.top() + 4}, Red, 2);
         c.Line({ball.left() + 8, ball.top() + 13}, {ball.left() + 13, ball.top() + 9}, Red, 1);
+        c.Rect(QRect(ball.left() + 4, ball.top() + 3, 3, 2), Silver, std::nullopt); // a glint
     }
     // Glints on the film.
     c.Line({16, 12}, {26, 9}, Silver, 2);
