@@ -11,7 +11,7 @@ packages=(
     fonts-dejavu-core fonts-liberation
     libxcb1-dev libx11-dev libxfixes-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
-    desktop-file-utils appstream lintian dpkg-dev weston xwayland
+    desktop-file-utils appstream lintian dpkg-dev weston xwayland qt6-wayland
     emscripten fonttools chromium chromium-driver python3-selenium
 )
 

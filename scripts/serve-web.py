@@ -18,6 +18,16 @@ TYPES = {
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Each file compressed once, as a host that stores its files gzipped
+    # would send it: by path, with the time it was written.
+    zipped_files = {}
+
+    def gzipped(self, path, body):
+        key = (path, os.stat(path).st_mtime_ns)
+        if key not in self.zipped_files:
+            self.zipped_files[key] = gzip.compress(body, 9)
+        return self.zipped_files[key]
+
     def do_GET(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
@@ -29,7 +39,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             body = f.read()
         zipped = 'gzip' in self.headers.get('Accept-Encoding', '')
         if zipped:
-            body = gzip.compress(body, 9)
+            body = self.gzipped(path, body)
         self.send_response(200)
         self.send_header('Content-Type', TYPES.get(os.path.splitext(path)[1], 'application/octet-stream'))
         self.send_header('Content-Length', str(len(body)))

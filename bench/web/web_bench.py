@@ -56,6 +56,9 @@ def main():
     game_server, game_url = serve(site)
     plain_server, plain_url = serve(plain)
     try:
+        # A first round that the server compresses its files in, not counted.
+        first_frame(game_url)
+        first_frame(plain_url)
         game, reference, sizes = [], [], []
         for _ in range(rounds):  # taken in turns, so both see the same load
             ms, sent = first_frame(game_url)

@@ -389,7 +389,7 @@ void TDesk::Dirty(const TRect& area) {
     if (OnChange) OnChange();
 }
 
-std::vector<TRect> TDesk::Paint(TRaster& target, ITextRenderer& text) {
+std::vector<TDesk::TPiece> TDesk::PaintPieces(TRaster& target, ITextRenderer& text) {
     if (target.Width != size_.Width || target.Height != size_.Height) {
         target = TRaster(size_.Width, size_.Height, kDeskColor);
         dirty_.assign(1, Area());
@@ -409,10 +409,40 @@ std::vector<TRect> TDesk::Paint(TRaster& target, ITextRenderer& text) {
             RepaintForm(*w.Form, w.Picture);
         }
     }
-    std::vector<TRect> painted = std::exchange(dirty_, {});
-    for (const TRect& r : painted)
+    std::vector<TPiece> pieces;
+    for (const TRect& r : std::exchange(dirty_, {})) {
+        if (const Window* w = SoleOwner(r)) {
+            const TRect client = FrameAt(*w).Client();
+            pieces.push_back({r, &w->Picture, {client.Left, client.Top}});
+            continue;
+        }
         Compose(target, r, text);
+        pieces.push_back({r, nullptr, {}});
+    }
+    return pieces;
+}
+
+std::vector<TRect> TDesk::Paint(TRaster& target, ITextRenderer& text) {
+    std::vector<TRect> painted;
+    for (const TPiece& piece : PaintPieces(target, text)) {
+        if (piece.Source) Blit(target, *piece.Source, piece.Origin, piece.Area);
+        painted.push_back(piece.Area);
+    }
     return painted;
+}
+
+const TDesk::Window* TDesk::SoleOwner(const TRect& area) const {
+    for (const Window* icon : Icons())
+        if (!IconOf(*icon->Form).Intersect(area).Empty()) return nullptr;
+    const std::vector<TForm*> stack = Stack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        const Window& w = *Find(**it);
+        const TWindowFrame frame = FrameAt(w);
+        if (frame.Outer().Intersect(area).Empty()) continue;
+        // The topmost window there: it alone when its client area holds all.
+        return frame.Client().Covers(area) ? &w : nullptr;
+    }
+    return nullptr;
 }
 
 void TDesk::Compose(TRaster& target, const TRect& area, ITextRenderer& text) const {

@@ -91,6 +91,17 @@ class TDesk {
     // the last call, or all of it when target is not of the desk's size.
     // Returns the rectangles of target that changed.
     std::vector<TRect> Paint(TRaster& target, ITextRenderer& text);
+    // What changed, for a host that puts the pieces on its screen itself: a
+    // piece that only one window's client area shows comes straight from
+    // that window's picture (Source, whose top-left pixel stands at Origin),
+    // and target is not brought up to date there; the other pieces come
+    // from target (Source null). Saves a copy of a repainted room.
+    struct TPiece {
+        TRect Area;
+        const TRaster* Source = nullptr;
+        TPoint Origin;
+    };
+    std::vector<TPiece> PaintPieces(TRaster& target, ITextRenderer& text);
     bool NeedsPaint() const { return !dirty_.empty() || changed_; }
     // Something on the desk needs painting.
     std::function<void()> OnChange;
@@ -128,6 +139,8 @@ class TDesk {
     void Restore(Window& w);
     TPoint Reachable(const Window& w, TPoint corner) const;
     void Dirty(const TRect& r);
+    // The window whose client area alone shows all of area, if one does.
+    const Window* SoleOwner(const TRect& area) const;
     void Compose(TRaster& target, const TRect& area, ITextRenderer& text) const;
 
     TSize size_;

@@ -24,10 +24,12 @@ EM_ASYNC_JS(char*, page_input, (const char* caption, const char* prompt, const c
 EM_JS(void, page_canvas, (int width, int height, int deskWidth, int deskHeight, double zoom), {
     Module.page.canvasSize(width, height, deskWidth, deskHeight, zoom);
 });
-EM_JS(void, page_put, (const std::uint32_t* pixels, int width, int height, const int* rects, int count), {
-    Module.page.put(pixels, width, height, rects, count);
+EM_JS(void, page_put, (const vcl::TPixel* pixels, int width, int height, int left, int top, int x, int y,
+                       int areaWidth, int areaHeight), {
+    Module.page.put(pixels, width, height, left, top, x, y, areaWidth, areaHeight);
 });
-EM_JS(void, page_cursor, (int hand), { Module.page.cursor(hand !== 0); });
+EM_JS(void, page_show, (), { Module.page.show(); });
+EM_JS(void, page_cursor, (int kind), { Module.page.cursor(kind); });
 EM_JS(void, page_schedule_paint, (), { Module.page.schedulePaint(); });
 EM_JS(void, page_beep, (), { Module.page.beep(); });
 // clang-format on
@@ -91,7 +93,8 @@ void WebHost::ShowCursor() {
     const vcl::TCursor cursor = ended_ ? vcl::TCursor::crArrow : input_.Cursor();
     if (cursor == cursor_) return;
     cursor_ = cursor;
-    page_cursor(cursor == vcl::TCursor::crHandPoint ? 1 : 0);
+    // 0 the arrow, 1 the hand, 2 the upward arrow.
+    page_cursor(cursor == vcl::TCursor::crHandPoint ? 1 : cursor == vcl::TCursor::crUpArrow ? 2 : 0);
 }
 
 void WebHost::Resize(int cssWidth, int cssHeight, double pixelRatio) {
@@ -104,13 +107,14 @@ void WebHost::Resize(int cssWidth, int cssHeight, double pixelRatio) {
 }
 
 void WebHost::Paint() {
-    const std::vector<vcl::TRect> changed = desk_.Paint(picture_, text_);
-    if (changed.empty()) return;
-    std::vector<int> rects;
-    for (const vcl::TRect& r : changed)
-        rects.insert(rects.end(), {r.Left, r.Top, r.Width(), r.Height()});
-    // The desk's pixels are laid out as the canvas takes them.
-    page_put(picture_.Pixels.data(), picture_.Width, picture_.Height, rects.data(), int(changed.size()));
+    // Each piece from where its pixels are, laid out as the canvas takes them.
+    for (const vcl::TDesk::TPiece& piece : desk_.PaintPieces(picture_, text_)) {
+        const vcl::TRaster& source = piece.Source ? *piece.Source : picture_;
+        const vcl::TRect& r = piece.Area;
+        page_put(source.Pixels.data(), source.Width, source.Height, piece.Origin.X, piece.Origin.Y, r.Left, r.Top,
+                 r.Width(), r.Height());
+    }
+    page_show();
 }
 
 } // namespace webhost

@@ -323,6 +323,23 @@ TEST_F(DeskTest, RepaintingOnlyWhatChangedGivesTheWholePicture) {
     }
 }
 
+TEST_F(DeskTest, AHostThatPutsPiecesTakesARepaintedRoomStraightFromItsPicture) {
+    vcl::TRaster desk;
+    Desk().PaintPieces(desk, host.Text());
+    Room(1).Invalidate();
+    const std::vector<vcl::TDesk::TPiece> pieces = Desk().PaintPieces(desk, host.Text());
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].Area, Frame(Room(1)).Client());
+    ASSERT_NE(pieces[0].Source, nullptr);
+    EXPECT_TRUE(pieces[0].Source->Pixels == testing_host::Render(Room(1)).Pixels);
+    // Where another window lies over the room, the piece is composed.
+    Drag(Middle(Frame(THINGS()).Title()), Middle(Frame(Room(1)).Client()));
+    Desk().PaintPieces(desk, host.Text());
+    Room(1).Invalidate();
+    for (const vcl::TDesk::TPiece& piece : Desk().PaintPieces(desk, host.Text()))
+        EXPECT_EQ(piece.Source, nullptr);
+}
+
 TEST_F(DeskTest, AResizedDeskKeepsTheLayoutAroundItsCentre) {
     const TPoint hud = *Desk().Place(HUD());
     Desk().Resize({1920, 1080});

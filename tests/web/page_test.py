@@ -289,6 +289,8 @@ class Input(PageTest):
         self.assertEqual(p.cursor(), 'pointer')
         p.move_to('Room17', '@5,5')
         self.assertEqual(p.cursor(), 'default')
+        p.move_to('THINGS', 'Thing1')  # the slots show the desktop's upward arrow
+        self.assertIn('data:image/svg+xml', p.cursor())
 
     def test_the_keyboard_works_the_buttons(self):
         p = self.player

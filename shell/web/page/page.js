@@ -14,12 +14,18 @@
     // The reader refuses larger files unread; no more is taken from a chosen one.
     const largestSave = 1 << 20;
 
+    // The desktop's upward arrow, which CSS does not name.
+    const upArrow = 'url("data:image/svg+xml,' + encodeURIComponent(
+        '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><path d="M8 0.5 15 8H10.5V15.5H5.5V8H1z" ' +
+        'fill="white" stroke="black"/></svg>') + '") 8 0, default';
+
     let module = null;
     let game = 0;         // the game in the module
     let busy = 0;         // calls into the module under way: one may wait for a dialog or a file
     let queue = Promise.resolve();
     let zoom = 1;         // device pixels per desk pixel
     let desk = null;      // the desk at its own pixels, where zoom is not 1
+    let shown = true;     // the desk canvas is on the screen as it stands
     let paintAsked = false;
     let boxesShown = 0;   // dialogs opened so far
 
@@ -95,20 +101,23 @@
             desk.width = deskWidth;
             desk.height = deskHeight;
         },
-        put(pixels, width, height, rects, count) {
+        // Pixels of a picture whose top-left corner stands at (left, top) on
+        // the desk, for the area (x, y, width, height) of the desk.
+        put(pixels, width, height, left, top, x, y, areaWidth, areaHeight) {
             const picture = new ImageData(pixelsAt(pixels, width, height), width, height);
             const target = desk ? desk.getContext('2d', {alpha: false}) : screen;
-            const r = new Int32Array(module.HEAP32.buffer, rects, count * 4);
-            for (let i = 0; i < count; ++i)
-                target.putImageData(picture, 0, 0, r[4 * i], r[4 * i + 1], r[4 * i + 2], r[4 * i + 3]);
-            if (desk) {
-                // Each desk pixel a block of device pixels.
-                screen.imageSmoothingEnabled = false;
-                screen.drawImage(desk, 0, 0, width * zoom, height * zoom);
-            }
+            target.putImageData(picture, left, top, x - left, y - top, areaWidth, areaHeight);
+            shown = false;
         },
-        cursor(hand) {
-            canvas.style.cursor = hand ? 'pointer' : 'default';
+        // What was put is on the screen: each desk pixel a block of device pixels.
+        show() {
+            if (!desk || shown) return;
+            shown = true;
+            screen.imageSmoothingEnabled = false;
+            screen.drawImage(desk, 0, 0, desk.width * zoom, desk.height * zoom);
+        },
+        cursor(kind) {
+            canvas.style.cursor = ['default', 'pointer', upArrow][kind] || 'default';
         },
         schedulePaint() {
             if (paintAsked) return;
