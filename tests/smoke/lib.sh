@@ -104,6 +104,20 @@ stop_display() {
     XVFB_PID=""
 }
 
+# start_compositor [WESTON-OPTION...]: a headless Wayland compositor with a
+# runtime folder of its own ($runtime), on the socket $socket; --debug lets
+# a test read its scene graph, its log is $runtime/weston.log.
+start_compositor() {
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    export XDG_RUNTIME_DIR=$runtime
+    trap 'cleanup; rm -rf "$runtime"' EXIT
+    socket=sector-test-$$
+    weston --backend=headless-backend.so --width=1024 --height=768 --idle-time=0 "$@" \
+        --socket="$socket" --debug --log="$runtime/weston.log" >"$runtime/weston.out" 2>&1 &
+    WM_PID=$!
+}
+
 # start_game PROGRAM [ARGUMENT...]
 start_game() {
     env -u QT_QPA_PLATFORM "$@" &

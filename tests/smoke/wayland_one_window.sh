@@ -5,16 +5,7 @@
 # SIGTERM ends it as closing the HUD does.
 source "$(dirname "$0")/lib.sh"
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-trap 'cleanup; rm -rf "$runtime"' EXIT
-
-socket=sector-test-$$
-# --debug lets the test read the compositor's scene graph.
-weston --backend=headless-backend.so --width=1024 --height=768 --idle-time=0 \
-    --socket="$socket" --debug --log="$runtime/weston.log" >"$runtime/weston.out" 2>&1 &
-WM_PID=$!
+start_compositor
 wait_for "the compositor" test -S "$runtime/$socket"
 unset DISPLAY
 export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
