@@ -61,7 +61,7 @@ void PageInput::Down(const TPointerEvent& e) {
     last_ = p;
     bool doublePress = false;
     if (button == vcl::TMouseButton::mbLeft) {
-        doublePress = pressed_ && e.Time - pressTime_ <= kDoubleClickMs &&
+        doublePress = pressed_ && e.Time >= pressTime_ && e.Time - pressTime_ <= kDoubleClickMs &&
                       std::abs(e.X - pressX_) <= kDoubleClickSlop &&
                       std::abs(e.Y - pressY_) <= kDoubleClickSlop;
         pressed_ = !doublePress;
