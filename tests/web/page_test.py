@@ -317,6 +317,26 @@ class Input(PageTest):
 
 
 
+class HiDpi(PageTest):
+    def setUp(self):
+        self.browser = Browser(self.languages, ratio=2)
+        self.player = Player(self.browser, URL)
+
+    def test_each_desk_pixel_is_a_block_and_clicks_land_where_they_should(self):
+        p = self.player
+        p.open()
+        self.assertEqual(p.js("return [document.getElementById('desk').width, document.getElementById('desk').height]"),
+                         [2048, 1536])
+        # The HUD's title bar at CSS (350, 630) is 2 x 2 device pixels of one colour each.
+        block = p.js("""const c = document.getElementById('desk').getContext('2d');
+                        const d = c.getImageData(700, 1260, 2, 2).data;
+                        return [d[0], d[4], d[8], d[12], d[1], d[5], d[9], d[13]];""")
+        self.assertEqual(len(set(block[:4])), 1, block)
+        self.assertEqual(len(set(block[4:])), 1, block)
+        p.hud('ToRight')
+        self.assertEqual(p.visible_rooms(), [3])
+
+
 class ModalBoxes(PageTest):
     """The boxes looked at while they are open, not answered at once."""
 
