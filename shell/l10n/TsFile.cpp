@@ -5,6 +5,15 @@
 namespace l10n {
 namespace {
 
+// A tag's text around a name, built by appending (GCC at -O3 warns of
+// overlaps that chained + of strings cannot have).
+std::string Around(std::string_view before, std::string_view name, std::string_view after = {}) {
+    std::string text;
+    text.reserve(before.size() + name.size() + after.size());
+    text.append(before).append(name).append(after);
+    return text;
+}
+
 // The XML subset that .ts files use: elements, attributes in double
 // quotes, the five named entities, character references and Linguist's
 // <byte value="xd"/> for bytes that XML cannot hold.
@@ -15,7 +24,7 @@ class Reader {
     // The next element's start tag named `name` from here on, within `end`;
     // returns the position after the tag, or npos.
     std::size_t Find(std::string_view name, std::size_t from, std::size_t end) const {
-        const std::string open = "<" + std::string(name);
+        const std::string open = Around("<", name);
         for (std::size_t at = text_.find(open, from); at != std::string_view::npos && at < end;
              at = text_.find(open, at + 1)) {
             const char next = at + open.size() < text_.size() ? text_[at + open.size()] : '\0';
@@ -29,7 +38,7 @@ class Reader {
         const std::size_t tagEnd = text_.find('>', at);
         if (tagEnd == std::string_view::npos) return tagEnd;
         if (text_[tagEnd - 1] == '/') return tagEnd + 1;
-        const std::string close = "</" + std::string(name) + ">";
+        const std::string close = Around("</", name, ">");
         const std::size_t closed = text_.find(close, tagEnd);
         return closed == std::string_view::npos ? closed : closed + close.size();
     }
@@ -43,13 +52,13 @@ class Reader {
         if (tag.empty()) return std::nullopt;
         if (tag.ends_with("/>")) return std::string();
         const std::size_t from = at + tag.size();
-        const std::string close = "</" + std::string(name) + ">";
+        const std::string close = Around("</", name, ">");
         const std::size_t to = text_.find(close, from);
         if (to == std::string_view::npos) return std::nullopt;
         return Decode(text_.substr(from, to - from));
     }
     static std::optional<std::string> Attribute(std::string_view tag, std::string_view name) {
-        const std::string key = " " + std::string(name) + "=\"";
+        const std::string key = Around(" ", name, "=\"");
         const std::size_t at = tag.find(key);
         if (at == std::string_view::npos) return std::nullopt;
         const std::size_t from = at + key.size(), to = tag.find('"', from);
