@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -84,10 +85,19 @@ void DeclareOptions(QCommandLineParser& parser) {
                                  QStringLiteral("[FILE]"));
 }
 
+// The bytes of an argument as they came: decoding a name that is not UTF-8
+// loses them, so the argument that decodes to it is taken, the last such.
+std::string AsGiven(const QString& decoded, const std::vector<std::string>& bytes) {
+    for (auto it = bytes.rbegin(); it != bytes.rend(); ++it)
+        if (QString::fromLocal8Bit(*it) == decoded) return *it;
+    return QFile::encodeName(decoded).toStdString();
+}
+
 // Reads the game's options into `options`, taking the positional arguments
 // it uses off the front of `positional` (what is left over is refused).
 // Returns an error message, or an empty string when all is well.
-QString ReadOptions(const QCommandLineParser& parser, QStringList& positional, Options& options) {
+QString ReadOptions(const QCommandLineParser& parser, QStringList& positional,
+                    const std::vector<std::string>& bytes, Options& options) {
     options.platform = parser.value(QStringLiteral("platform"));
     options.display = parser.value(QStringLiteral("display"));
     if (parser.isSet(QStringLiteral("lang"))) {
@@ -98,8 +108,8 @@ QString ReadOptions(const QCommandLineParser& parser, QStringList& positional, O
         options.language = language;
     }
     options.resume = parser.isSet(QStringLiteral("continue"));
-    if (!positional.isEmpty()) options.savedGame = positional.takeFirst();
-    if (options.resume && !options.savedGame.isEmpty())
+    if (!positional.isEmpty()) options.savedGame = AsGiven(positional.takeFirst(), bytes);
+    if (options.resume && !options.savedGame.empty())
         return QStringLiteral("--continue and a saved game FILE exclude each other");
     return {};
 }
@@ -149,7 +159,7 @@ CommandLine Refused(const QString& program, const QString& message) {
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<std::string>& bytes) {
     const QString program = ProgramName(arguments);
     QCommandLineParser parser;
     DeclareAll(parser, false);
@@ -168,7 +178,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine result;
     result.program = program;
     QStringList positional = parser.positionalArguments();
-    if (const QString error = ReadOptions(parser, positional, result.options); !error.isEmpty())
+    if (const QString error = ReadOptions(parser, positional, bytes, result.options); !error.isEmpty())
         return Refused(program, error);
     if (!positional.isEmpty())
         return Refused(program, QStringLiteral("unexpected argument '%1'").arg(positional.first()));

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qthost {
 
@@ -19,8 +20,9 @@ struct Options {
     QString display;
     // --lang: the language to play in; unset, the system's language decides.
     std::optional<std::string> language;
-    // FILE: a saved game to start with.
-    QString savedGame;
+    // FILE: a saved game to start with, the bytes as the system gave them
+    // (a name need not be UTF-8).
+    std::string savedGame;
     // --continue: resume the last autosave (a new game when there is none).
     bool resume = false;
 };
@@ -39,10 +41,13 @@ struct CommandLine {
 // Exit statuses besides success.
 inline constexpr int kExitNoDisplay = 1;
 inline constexpr int kExitUsage = 2;
+// The game ended, but its last autosave could not be written.
+inline constexpr int kExitNotSaved = 3;
 
-// `arguments` as main receives them, the program's name first. Needs no
+// `arguments` as main receives them, the program's name first, decoded;
+// `bytes` the same as they came, when known, for the FILE. Needs no
 // application object; the name and version come from QCoreApplication's
 // static setters.
-CommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<std::string>& bytes = {});
 
 } // namespace qthost

@@ -1,45 +1,59 @@
 #include "shell/qt/QtSaves.h"
 
+#include "game/SaveGame.h"
 #include "game/Texts.h"
+#include "shell/qt/CommandLine.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtX11.h"
 #include "shell/vcl/Form.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace qthost {
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kNewGame = GAME_TEXT("Game", "Начинается новая игра.");
-const std::string kGameGoesOn = GAME_TEXT("Game", "Игра продолжается как была.");
-
-std::string FileName(const fs::path& file) {
-    return QFile::decodeName(QByteArray::fromStdString(file.filename().string())).toStdString();
+QString Tr(const char* source) {
+    return QCoreApplication::translate("Game", source);
 }
 
-fs::path ToPath(const QString& name) {
-    return fs::path(QFile::encodeName(name).toStdString());
+std::unique_ptr<saves::PosixStorage> DataStorage() {
+    const std::optional<fs::path> folder = saves::DataFolder();
+    return folder ? std::make_unique<saves::PosixStorage>(*folder, true) : std::make_unique<saves::PosixStorage>();
+}
+
+std::string ToBytes(const QString& name) {
+    return QFile::encodeName(name).toStdString();
 }
 
 QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(game::DataFolder().string()));
-    QDir().mkpath(folder);
-    const QString filter = QCoreApplication::translate("Game", "Сохранённые игры (*%1)")
-                               .arg(QString::fromUtf8(game::kSaveExtension));
-    QFileDialog dialog(parent,
-                       purpose == SavedGames::Purpose::Save
-                           ? QCoreApplication::translate("Game", "Сохранить игру")
-                           : QCoreApplication::translate("Game", "Загрузить игру"),
+    QString folder;
+    if (const std::optional<fs::path> data = saves::DataFolder()) {
+        folder = QFile::decodeName(QByteArray::fromStdString(data->string()));
+        QDir().mkpath(folder);
+    }
+    const QString filter = Tr("Сохранённые игры (*%1)").arg(QString::fromUtf8(game::kSaveExtension));
+    QFileDialog dialog(parent, purpose == SavedGames::Purpose::Save ? Tr("Сохранить игру") : Tr("Загрузить игру"),
                        folder, filter);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (purpose == SavedGames::Purpose::Save) {
@@ -52,13 +66,91 @@ QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
     return dialog.selectedFiles().first();
 }
 
+// "Room9", and what else the player should know of the game.
+QString Where(const saves::Listing& game) {
+    QString where = QString::fromStdString(game.roomName);
+    if (game.ended) where += QStringLiteral(" — ") + Tr("игра окончена");
+    if (game.previous) where += QStringLiteral(" — ") + Tr("предыдущее автосохранение");
+    return where;
+}
+
+// The last games, played last first: when, where, with what.
+SavedGames::GameChoice GameListDialog(QWidget* parent, const std::vector<saves::Listing>& games) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(Tr("Загрузить игру"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QTreeWidget(&dialog);
+    list->setObjectName(QStringLiteral("games"));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setHeaderLabels({Tr("Когда"), Tr("Где"), Tr("Что при себе")});
+    const QLocale locale;
+    QTreeWidgetItem* first = nullptr;
+    for (const saves::Listing& game : games) {
+        const QString when = locale.toString(QDateTime::fromMSecsSinceEpoch(game.played), QLocale::ShortFormat);
+        QStringList items;
+        for (const std::string& item : game.items)
+            items << QString::fromStdString(item);
+        auto* row = new QTreeWidgetItem(list, {when, Where(game), items.join(QStringLiteral(", "))});
+        row->setData(0, Qt::UserRole, QString::fromStdString(game.entry));
+        if (!game.problem.empty()) {
+            row->setText(2, QString::fromStdString(game.problem));
+            row->setFlags(row->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        } else if (!first) {
+            first = row;
+        }
+    }
+    for (int column = 0; column < 3; ++column)
+        list->resizeColumnToContents(column);
+    list->setMinimumWidth(std::min(900, list->header()->length() + 40));
+    if (first) list->setCurrentItem(first);
+    if (games.empty()) layout->addWidget(new QLabel(Tr("Сохранённых игр ещё нет."), &dialog));
+    layout->addWidget(list);
+
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* load = buttons->addButton(Tr("Загрузить"), QDialogButtonBox::AcceptRole);
+    load->setObjectName(QStringLiteral("load"));
+    QPushButton* other = buttons->addButton(Tr("Другой файл…"), QDialogButtonBox::ActionRole);
+    other->setObjectName(QStringLiteral("otherFile"));
+    buttons->addButton(QDialogButtonBox::Cancel);
+    layout->addWidget(buttons);
+    load->setEnabled(first != nullptr);
+    load->setDefault(true);
+
+    SavedGames::GameChoice chosen;
+    QObject::connect(list, &QTreeWidget::currentItemChanged, load,
+                     [load](QTreeWidgetItem* row) { load->setEnabled(row && (row->flags() & Qt::ItemIsEnabled)); });
+    QObject::connect(list, &QTreeWidget::itemActivated, &dialog, [&dialog, load](QTreeWidgetItem* row) {
+        if (row && (row->flags() & Qt::ItemIsEnabled)) load->click();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (QTreeWidgetItem* row = list->currentItem())
+            chosen.entry = row->data(0, Qt::UserRole).toString().toStdString();
+        dialog.accept();
+    });
+    QObject::connect(other, &QPushButton::clicked, &dialog, [&] {
+        chosen.otherFile = true;
+        dialog.accept();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return chosen;
+}
+
 } // namespace
 
-SavedGames::SavedGames(QtHost& host, game::Game& game, fs::path autosave)
-    : ChooseFile(StandardDialog), host_(host), game_(game), autosaver_(game, std::move(autosave)) {
+SavedGames::SavedGames(QtHost& host, game::Game& game)
+    : ChooseFile(StandardDialog), ChooseGame(GameListDialog), host_(host), game_(game), data_(DataStorage()),
+      policy_(game, *data_) {
     for (const vcl::TForm* form : game_.Windows())
         if (FormWindow* window = host_.WindowOf(*form)) window->installEventFilter(this);
     host_.AfterInput = [this] { AfterInput(); };
+    // The desktop session ends: saved now, with nobody to answer a box.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveUnattended(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { SaveUnattended(); });
+    }
 }
 
 SavedGames::~SavedGames() {
@@ -67,70 +159,74 @@ SavedGames::~SavedGames() {
         if (FormWindow* window = host_.WindowOf(*form)) window->removeEventFilter(this);
 }
 
-bool SavedGames::StartWith(const QString& file) {
-    return Load(ToPath(file), kNewGame);
+bool SavedGames::Tell(const saves::Outcome& outcome) {
+    for (const std::string& line : outcome.log)
+        std::fprintf(stderr, "sector-one: %s\n", line.c_str());
+    vcl::TApplication& app = game_.Application();
+    for (const saves::Message& m : outcome.messages) {
+        if (unattended_) {
+            // The player's words, where the details above are not already.
+            if (outcome.log.empty()) std::fprintf(stderr, "sector-one: %s\n", app.Format(m.text, m.values).c_str());
+        } else {
+            app.ShowMessage(m.text, m.values);
+        }
+    }
+    return outcome.done;
+}
+
+bool SavedGames::StartWith(const std::string& file) {
+    const saves::FileIn in = saves::FileAt(file);
+    return Tell(policy_.StartWith(*in.folder, in.name));
 }
 
 void SavedGames::Resume() {
-    std::error_code ec;
-    if (fs::exists(autosaver_.File(), ec)) Load(autosaver_.File(), kNewGame);
+    Tell(policy_.Continue());
 }
 
 void SavedGames::QuickSave() {
-    Save(game::QuickSaveFile(), GAME_TEXT("Game", "Игра сохранена. F9 вернёт её."));
+    Tell(policy_.QuickSave());
 }
 
 void SavedGames::QuickLoad() {
-    std::error_code ec;
-    if (!fs::exists(game::QuickSaveFile(), ec)) {
-        game_.Application().ShowMessage(GAME_TEXT("Game", "Быстрого сохранения ещё нет: F5 сохраняет игру."));
-        return;
-    }
-    Load(game::QuickSaveFile(), kGameGoesOn);
+    Tell(policy_.QuickLoad());
 }
 
 void SavedGames::SaveAs(QWidget* parent) {
     const QString chosen = ChooseFile(parent, Purpose::Save);
     if (chosen.isEmpty()) return;
-    const fs::path file = ToPath(chosen);
-    //: %1 is the file's name
-    Save(file, GAME_TEXT("Game", "Игра сохранена в файл «%1»."));
+    const saves::FileIn in = saves::FileAt(ToBytes(chosen));
+    Tell(policy_.SaveAs(*in.folder, in.name));
 }
 
 void SavedGames::LoadFrom(QWidget* parent) {
+    const GameChoice choice = ChooseGame(parent, policy_.List());
+    if (game_.Application().Terminated()) return;
+    if (!choice.entry.empty()) Tell(policy_.LoadListed(choice.entry));
+    if (!choice.otherFile) return;
     const QString chosen = ChooseFile(parent, Purpose::Load);
-    if (!chosen.isEmpty()) Load(ToPath(chosen), kGameGoesOn);
+    if (chosen.isEmpty() || game_.Application().Terminated()) return;
+    const saves::FileIn in = saves::FileAt(ToBytes(chosen));
+    Tell(policy_.LoadFrom(*in.folder, in.name));
 }
 
-void SavedGames::Save(const fs::path& file, const std::string& confirmation) {
-    const game::FileResult saved = game::SaveGameToFile(game_, file);
-    vcl::TApplication& app = game_.Application();
-    if (saved)
-        app.ShowMessage(confirmation, {FileName(file)});
-    else
-        //: %1 says why
-        app.ShowMessage(GAME_TEXT("Game", "Игра не сохранена:\r\n%1"), {saved.Error});
-}
-
-bool SavedGames::Load(const fs::path& file, const std::string& consequence) {
-    const game::LoadResult loaded = game::LoadGameFromFile(game_, file);
-    if (!loaded) {
-        vcl::TApplication& app = game_.Application();
-        //: %1 says why, %2 what happens instead
-        app.ShowMessage(GAME_TEXT("Game", "Сохранённая игра не загружена:\r\n%1\r\n\r\n%2"),
-                        {loaded.Error, app.Translate(consequence)});
-        return false;
-    }
-    autosaver_.Resync();
-    return true;
+int SavedGames::ExitStatus() const {
+    return lastSaveFailed_ ? kExitNotSaved : 0;
 }
 
 void SavedGames::AfterInput() {
-    const game::FileResult r = autosaver_.AfterInput();
-    if (r.Error.empty() || autosaveTrouble_) return;
-    autosaveTrouble_ = true; // once is enough: the next room would say it again
-    //: %1 says why
-    game_.Application().ShowMessage(GAME_TEXT("Game", "Автосохранение не удалось:\r\n%1"), {r.Error});
+    const bool last = game_.Application().Terminated();
+    const saves::Outcome outcome = policy_.AfterInput();
+    if (last && outcome.failed) lastSaveFailed_ = true;
+    Tell(outcome);
+}
+
+void SavedGames::SaveUnattended() {
+    const bool attended = !unattended_;
+    unattended_ = true;
+    const saves::Outcome outcome = policy_.SaveNow();
+    if (outcome.failed) lastSaveFailed_ = true;
+    Tell(outcome);
+    unattended_ = !attended;
 }
 
 bool SavedGames::eventFilter(QObject* watched, QEvent* event) {
@@ -140,16 +236,20 @@ bool SavedGames::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers mods =
         key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     auto* window = qobject_cast<QWidget*>(watched);
+    std::function<void()> action;
     if (key->key() == Qt::Key_F5 && mods == Qt::NoModifier)
-        QuickSave();
+        action = [this] { QuickSave(); };
     else if (key->key() == Qt::Key_F9 && mods == Qt::NoModifier)
-        QuickLoad();
+        action = [this] { QuickLoad(); };
     else if (key->key() == Qt::Key_S && mods == Qt::ControlModifier)
-        SaveAs(window);
+        action = [this, window] { SaveAs(window); };
     else if (key->key() == Qt::Key_O && mods == Qt::ControlModifier)
-        LoadFrom(window);
+        action = [this, window] { LoadFrom(window); };
     else
         return false;
+    // As player input: an end asked for meanwhile (a signal at a dialog)
+    // takes effect once it has returned.
+    host_.Deliver(action);
     return true;
 }
 
@@ -165,8 +265,17 @@ std::optional<vcl::TPoint> QtHost::WindowPlace(const vcl::TForm& form) const {
 void QtHost::MoveWindow(vcl::TForm& form, vcl::TPoint place) {
     FormWindow* w = WindowOf(form);
     if (!w) return;
-    const QMargins frame =
-        w->isVisible() ? FrameMarginsOf(*w) : AskFrameMargins(*w).value_or(QMargins(4, 26, 4, 4));
+    const auto seen = framesSeen_.find(form.Description().BorderStyle);
+    QMargins frame = seen == framesSeen_.end() ? QMargins(4, 26, 4, 4) : seen->second;
+    if (w->isVisible()) {
+        frame = FrameMarginsOf(*w);
+    } else if (askForFrames_) {
+        // A manager that did not answer once is not asked again, here for
+        // every hidden window of a loaded game.
+        const std::optional<QMargins> answer = AskFrameMargins(*w);
+        askForFrames_ = answer.has_value();
+        frame = answer.value_or(frame);
+    }
     QPoint corner(place.X, place.Y);
     // A place saved on a larger screen is kept within this one.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -10,18 +10,26 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
+    // First of all: a signal from here on ends the game as it should, once
+    // there is a game to end.
+    qthost::SignalCatcher signalCatcher;
+
     QApplication::setApplicationName(QStringLiteral("Sector One"));
     QApplication::setApplicationVersion(QStringLiteral(SECTOR_VERSION));
     // Lets the desktop match the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(SECTOR_APP_ID));
 
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const qthost::CommandLine command = qthost::ParseCommandLine(arguments);
+    const std::vector<std::string> bytes(argv, argv + argc);
+    for (const std::string& argument : bytes)
+        arguments << QString::fromLocal8Bit(argument);
+    const qthost::CommandLine command = qthost::ParseCommandLine(arguments, bytes);
     if (command.exitStatus) {
+        signalCatcher.Release();
         std::fputs(qPrintable(command.output), stdout);
         std::fputs(qPrintable(command.error), stderr);
         return *command.exitStatus;
@@ -36,8 +44,9 @@ int main(int argc, char** argv) {
     qthost::QtHost host;
     game::Game game(host);
     qthost::SavedGames saves(host, game);
-    qthost::EndOnSignal endOnSignal(host, game);
+    qthost::EndOnSignal endOnSignal(signalCatcher, host, game, saves);
     if (options.resume) saves.Resume();
-    if (!options.savedGame.isEmpty()) saves.StartWith(options.savedGame);
-    return game.Run();
+    if (!options.savedGame.empty()) saves.StartWith(options.savedGame);
+    const int status = game.Run();
+    return status != 0 ? status : saves.ExitStatus();
 }
