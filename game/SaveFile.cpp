@@ -417,14 +417,16 @@ std::string WriteSaveFile(const Game& game, const GameState& state) {
 ReadResult ReadSaveFile(const Game& game, std::string_view text) {
     const vcl::TApplication& app = game.Application();
     if (text.size() > kMaxSaveBytes)
-        return {std::nullopt, app.Translate(GAME_TEXT("Game", "файл слишком велик для сохранённой игры")),
-                Refusal::TooLarge, {}};
+        return {std::nullopt,
+                app.Translate(GAME_TEXT("Game", "файл слишком велик для сохранённой игры")),
+                Refusal::TooLarge,
+                {}};
     json::Limits limits;
     limits.maxBytes = kMaxSaveBytes;
     json::ParseResult parsed = json::Parse(text, limits);
     if (!parsed.value)
-        return {std::nullopt, app.Translate(GAME_TEXT("Game", "файл повреждён или обрезан")), Refusal::Damaged,
-                parsed.error};
+        return {std::nullopt, app.Translate(GAME_TEXT("Game", "файл повреждён или обрезан")),
+                Refusal::Damaged, parsed.error};
     Reader reader(game);
     std::optional<GameState> state = reader.Read(*parsed.value);
     if (!state) return {std::nullopt, reader.Error(), reader.Newer() ? Refusal::Newer : Refusal::Refused, {}};

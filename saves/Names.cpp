@@ -44,8 +44,8 @@ std::string EntryFor(std::int64_t began, int number) {
     std::tm local{};
     if (const std::tm* at = std::localtime(&t)) local = *at;
     char name[64];
-    std::snprintf(name, sizeof name, "game-%04d-%02d-%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(name, sizeof name, "game-%04d-%02d-%02d-%02d%02d%02d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     std::string entry = name;
     if (number > 1) entry += "-" + std::to_string(number);
     return entry;

@@ -221,7 +221,7 @@ fs::path PosixStorage::TemporaryPath(int attempt) {
     return PathOf(unique + std::string(kTemporarySuffix));
 }
 
-Problem PosixStorage::WriteTemporary(std::string_view bytes, fs::path& temporary) {
+Problem PosixStorage::WriteTemporary(std::string_view bytes, std::int64_t at, fs::path& temporary) {
     // A name of this write's own, made here and now: never one planted
     // beforehand, never through a link, never shared with another copy.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -231,7 +231,9 @@ Problem PosixStorage::WriteTemporary(std::string_view bytes, fs::path& temporary
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return FromErrno(errno);
         Descriptor file(fd);
-        const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        const timespec times[2] = {{time_t(at / 1000), long(at % 1000) * 1000000},
+                                   {time_t(at / 1000), long(at % 1000) * 1000000}};
+        const bool written = WriteAll(fd, bytes) && ::futimens(fd, times) == 0 && ::fsync(fd) == 0;
         const int writeError = errno;
         if (file.Close() != 0 || !written) {
             const Problem p = FromErrno(written ? errno : writeError);
@@ -252,17 +254,20 @@ void PosixStorage::KeepPrevious(const fs::path& target, const std::string& previ
             if (errno == EEXIST) continue;
             return; // nothing there yet, or no links here: nothing kept
         }
-        if (::rename(kept.c_str(), PathOf(previous).c_str()) != 0) ::unlink(kept.c_str());
+        // Where both already name one file the rename does nothing: the
+        // second name goes either way.
+        ::rename(kept.c_str(), PathOf(previous).c_str());
+        ::unlink(kept.c_str());
         return;
     }
 }
 
-Problem PosixStorage::Write(const std::string& name, std::string_view bytes, Mode mode,
+Problem PosixStorage::Write(const std::string& name, std::string_view bytes, Mode mode, std::int64_t at,
                             const std::string& previous) {
     if (!folder_) return {Reason::NoFolder, {}, {}};
     if (Problem p = MakeFolder()) return p;
     fs::path temporary;
-    if (Problem p = WriteTemporary(bytes, temporary)) return p;
+    if (Problem p = WriteTemporary(bytes, at, temporary)) return p;
     const fs::path target = PathOf(name);
     if (mode == Mode::New) {
         if (RenameNoReplace(temporary, target) != 0) {
@@ -299,7 +304,8 @@ bool PosixStorage::Hold() {
     if (holding_) return true;
     if (!folder_ || MakeFolder()) return false;
     if (lock_ < 0)
-        lock_ = ::open(PathOf(kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        lock_ =
+            ::open(PathOf(kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0) return false;
     holding_ = true;
     RemoveStaleTemporaries();

@@ -27,7 +27,7 @@ class PosixStorage : public Storage {
 
     std::vector<Stored> List() override;
     Contents Read(const std::string& name, std::size_t most) override;
-    Problem Write(const std::string& name, std::string_view bytes, Mode mode,
+    Problem Write(const std::string& name, std::string_view bytes, Mode mode, std::int64_t at,
                   const std::string& previous = {}) override;
     Problem Rename(const std::string& name, const std::string& to) override;
     Problem Remove(const std::string& name) override;
@@ -42,7 +42,7 @@ class PosixStorage : public Storage {
     std::filesystem::path PathOf(const std::string& name) const;
     Problem MakeFolder();
     std::filesystem::path TemporaryPath(int attempt);
-    Problem WriteTemporary(std::string_view bytes, std::filesystem::path& temporary);
+    Problem WriteTemporary(std::string_view bytes, std::int64_t at, std::filesystem::path& temporary);
     void KeepPrevious(const std::filesystem::path& target, const std::string& previous);
     void RemoveStaleTemporaries();
 

@@ -208,8 +208,9 @@ bool SavePolicy::ClearForWriting(Storage& storage, const std::string& name, Outc
     }
     const vcl::TApplication& app = game_.Application();
     //: %1 is a file and what was wrong with it, %2 the name it has now
-    out.messages.push_back({GAME_TEXT("Game", "Прежний файл не читался:\r\n%1\r\nОн отложен под именем «%2»."),
-                            {FileProblem(app, storage.Shown(name), there.problem), to}});
+    out.messages.push_back(
+        {GAME_TEXT("Game", "Прежний файл не читался:\r\n%1\r\nОн отложен под именем «%2»."),
+         {FileProblem(app, storage.Shown(name), there.problem), to}});
     out.log.push_back(Log(storage, name, there.problem) + " -> " + storage.Shown(to));
     return true;
 }
@@ -228,7 +229,8 @@ std::vector<std::pair<std::string, SavePolicy::EntryFiles>> SavePolicy::Entries(
     }
     std::vector<std::pair<std::string, EntryFiles>> entries(byEntry.begin(), byEntry.end());
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.second.Played() != b.second.Played() ? a.second.Played() > b.second.Played() : a.first > b.first;
+        return a.second.Played() != b.second.Played() ? a.second.Played() > b.second.Played()
+                                                      : a.first > b.first;
     });
     return entries;
 }
@@ -248,11 +250,10 @@ Problem SavePolicy::CreateEntry(const std::string& text) {
     const std::vector<Stored> there = data_.List();
     for (int n = 1; n <= kMostTries; ++n) {
         const std::string entry = EntryFor(began_ / 1000, n);
-        const bool taken = std::any_of(there.begin(), there.end(), [&](const Stored& s) {
-            return s.name.starts_with(entry + ".");
-        });
+        const bool taken = std::any_of(there.begin(), there.end(),
+                                       [&](const Stored& s) { return s.name.starts_with(entry + "."); });
         if (taken) continue;
-        const Problem p = data_.Write(FileOf(entry, EntryFile::Playing), text, Storage::Mode::New);
+        const Problem p = data_.Write(FileOf(entry, EntryFile::Playing), text, Storage::Mode::New, clock_());
         if (p.reason == Reason::Exists) continue;
         if (p) return p;
         entry_ = entry;
@@ -269,8 +270,9 @@ void SavePolicy::Prune() {
         std::vector<std::string> names;
         for (const auto& f : {files.playing, files.ended, files.previous})
             if (f) names.push_back(f->name);
-        const bool sound = std::all_of(names.begin(), names.end(),
-                                       [&](const std::string& n) { return Fetch(data_, n).state.has_value(); });
+        const bool sound = std::all_of(names.begin(), names.end(), [&](const std::string& n) {
+            return Fetch(data_, n).state.has_value();
+        });
         if (!sound && entry != entry_) continue;
         if (++kept <= kGamesKept || entry == entry_) continue;
         for (const std::string& n : names)
@@ -291,7 +293,8 @@ void SavePolicy::MarkEnded(Outcome& out) {
     const std::string entry = *entry_;
     entry_.reset();
     const Problem p = data_.Rename(FileOf(entry, EntryFile::Playing), FileOf(entry, EntryFile::Ended));
-    if (p && p.reason != Reason::NotFound) out.log.push_back(Log(data_, FileOf(entry, EntryFile::Playing), p));
+    if (p && p.reason != Reason::NotFound)
+        out.log.push_back(Log(data_, FileOf(entry, EntryFile::Playing), p));
 }
 
 Outcome SavePolicy::Autosave() {
@@ -324,12 +327,14 @@ Outcome SavePolicy::Autosave() {
         if (entry_) written = FileOf(*entry_, EntryFile::Playing);
     } else {
         written = FileOf(*entry_, EntryFile::Playing);
-        p = mode == Storage::Mode::New ? data_.Write(written, text, mode) : GuardPrevious(*entry_, out);
+        p = mode == Storage::Mode::New ? data_.Write(written, text, mode, clock_())
+                                       : GuardPrevious(*entry_, out);
         if (!p && mode == Storage::Mode::Replace)
-            p = data_.Write(written, text, mode, FileOf(*entry_, EntryFile::Previous));
+            p = data_.Write(written, text, mode, clock_(), FileOf(*entry_, EntryFile::Previous));
     }
     if (p) {
-        const std::string shown = data_.Shown(written.empty() ? EntryFor(began_ / 1000, 1) + ".json" : written);
+        const std::string shown =
+            data_.Shown(written.empty() ? EntryFor(began_ / 1000, 1) + ".json" : written);
         Append(out, Failed({GAME_TEXT("Game", "Автосохранение не удалось:\r\n%1"),
                             {app.Format(kNotWritten, {shown, Explain(app, p)})}},
                            ForTheLog(app, shown, p)));
@@ -418,7 +423,7 @@ Outcome SavePolicy::QuickSave() {
     if (const Problem p = Check(text)) return NotSaved(data_, kQuickSave, p);
     Outcome out;
     if (!ClearForWriting(data_, kQuickSave, out)) return out;
-    if (const Problem p = data_.Write(kQuickSave, text, Storage::Mode::Replace)) {
+    if (const Problem p = data_.Write(kQuickSave, text, Storage::Mode::Replace, clock_())) {
         Append(out, NotSaved(data_, kQuickSave, p));
         return out;
     }
@@ -457,7 +462,7 @@ Outcome SavePolicy::SaveAs(Storage& folder, const std::string& name) {
     if (const Problem p = Check(text)) return NotSaved(folder, name, p);
     Outcome out;
     if (!ClearForWriting(folder, name, out)) return out;
-    if (const Problem p = folder.Write(name, text, Storage::Mode::Replace)) {
+    if (const Problem p = folder.Write(name, text, Storage::Mode::Replace, clock_())) {
         Append(out, NotSaved(folder, name, p));
         return out;
     }
@@ -526,7 +531,7 @@ Outcome SavePolicy::LoadListed(const std::string& entry) {
     for (const auto& [name, files] : Entries()) {
         if (name != entry) continue;
         const bool playing = files.playing.has_value();
-        const std::string file = playing ? files.playing->name
+        const std::string file = playing       ? files.playing->name
                                  : files.ended ? files.ended->name
                                                : files.previous->name;
         Fetched f = Fetch(data_, file);

@@ -43,10 +43,10 @@ struct Outcome {
 
 // One game of the load list.
 struct Listing {
-    std::string entry;       // what LoadListed takes
-    std::int64_t played = 0; // last saved, milliseconds since 1970
-    int room = 0;            // where the player stands; 0 when not known
-    std::string roomName;    // that room's window, as its title reads
+    std::string entry;              // what LoadListed takes
+    std::int64_t played = 0;        // last saved, milliseconds since 1970
+    int room = 0;                   // where the player stands; 0 when not known
+    std::string roomName;           // that room's window, as its title reads
     std::vector<std::string> items; // what the player holds, in the player's language
     bool ended = false;             // the game reached an ending: this is from the step before
     bool previous = false;          // its last autosave could not be read; this is the one before

@@ -21,8 +21,8 @@ enum class Reason {
     ReadOnly,
     NotRegular, // a folder, a pipe, a device: nothing to read a game from
     TooLarge,
-    Loop, // symbolic links that lead round in a circle
-    Exists, // a new name was asked for and it is taken
+    Loop,     // symbolic links that lead round in a circle
+    Exists,   // a new name was asked for and it is taken
     NoFolder, // nowhere to keep anything: no home folder
     // Read, but not a game this version loads.
     Damaged,
@@ -68,9 +68,10 @@ class Storage {
     };
     // Puts the bytes under the name whole: a reader sees the old bytes or
     // the new ones, never a mix, and once this returns they survive a crash
-    // or a power cut. With `previous`, what `name` held until now is kept
-    // under that name (Replace only).
-    virtual Problem Write(const std::string& name, std::string_view bytes, Mode mode,
+    // or a power cut. `at` (milliseconds since 1970) is the time List gives
+    // for it from now on. With `previous`, what `name` held until now is
+    // kept under that name (Replace only).
+    virtual Problem Write(const std::string& name, std::string_view bytes, Mode mode, std::int64_t at,
                           const std::string& previous = {}) = 0;
     // Gives a kept thing another name, which must be free (Exists).
     virtual Problem Rename(const std::string& name, const std::string& to) = 0;

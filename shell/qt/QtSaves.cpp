@@ -33,13 +33,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Tr(const char* source) {
-    return QCoreApplication::translate("Game", source);
-}
-
 std::unique_ptr<saves::PosixStorage> DataStorage() {
     const std::optional<fs::path> folder = saves::DataFolder();
-    return folder ? std::make_unique<saves::PosixStorage>(*folder, true) : std::make_unique<saves::PosixStorage>();
+    return folder ? std::make_unique<saves::PosixStorage>(*folder, true)
+                  : std::make_unique<saves::PosixStorage>();
 }
 
 std::string ToBytes(const QString& name) {
@@ -52,8 +49,12 @@ QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
         folder = QFile::decodeName(QByteArray::fromStdString(data->string()));
         QDir().mkpath(folder);
     }
-    const QString filter = Tr("Сохранённые игры (*%1)").arg(QString::fromUtf8(game::kSaveExtension));
-    QFileDialog dialog(parent, purpose == SavedGames::Purpose::Save ? Tr("Сохранить игру") : Tr("Загрузить игру"),
+    const QString filter = QCoreApplication::translate("Game", "Сохранённые игры (*%1)")
+                               .arg(QString::fromUtf8(game::kSaveExtension));
+    QFileDialog dialog(parent,
+                       purpose == SavedGames::Purpose::Save
+                           ? QCoreApplication::translate("Game", "Сохранить игру")
+                           : QCoreApplication::translate("Game", "Загрузить игру"),
                        folder, filter);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (purpose == SavedGames::Purpose::Save) {
@@ -69,26 +70,30 @@ QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
 // "Room9", and what else the player should know of the game.
 QString Where(const saves::Listing& game) {
     QString where = QString::fromStdString(game.roomName);
-    if (game.ended) where += QStringLiteral(" — ") + Tr("игра окончена");
-    if (game.previous) where += QStringLiteral(" — ") + Tr("предыдущее автосохранение");
+    if (game.ended) where += QStringLiteral(" — ") + QCoreApplication::translate("Game", "игра окончена");
+    if (game.previous)
+        where += QStringLiteral(" — ") + QCoreApplication::translate("Game", "предыдущее автосохранение");
     return where;
 }
 
 // The last games, played last first: when, where, with what.
 SavedGames::GameChoice GameListDialog(QWidget* parent, const std::vector<saves::Listing>& games) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(Tr("Загрузить игру"));
+    dialog.setWindowTitle(QCoreApplication::translate("Game", "Загрузить игру"));
     dialog.setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(&dialog);
     auto* list = new QTreeWidget(&dialog);
     list->setObjectName(QStringLiteral("games"));
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
-    list->setHeaderLabels({Tr("Когда"), Tr("Где"), Tr("Что при себе")});
+    list->setHeaderLabels({QCoreApplication::translate("Game", "Когда"),
+                           QCoreApplication::translate("Game", "Где"),
+                           QCoreApplication::translate("Game", "Что при себе")});
     const QLocale locale;
     QTreeWidgetItem* first = nullptr;
     for (const saves::Listing& game : games) {
-        const QString when = locale.toString(QDateTime::fromMSecsSinceEpoch(game.played), QLocale::ShortFormat);
+        const QString when =
+            locale.toString(QDateTime::fromMSecsSinceEpoch(game.played), QLocale::ShortFormat);
         QStringList items;
         for (const std::string& item : game.items)
             items << QString::fromStdString(item);
@@ -105,13 +110,17 @@ SavedGames::GameChoice GameListDialog(QWidget* parent, const std::vector<saves::
         list->resizeColumnToContents(column);
     list->setMinimumWidth(std::min(900, list->header()->length() + 40));
     if (first) list->setCurrentItem(first);
-    if (games.empty()) layout->addWidget(new QLabel(Tr("Сохранённых игр ещё нет."), &dialog));
+    if (games.empty())
+        layout->addWidget(
+            new QLabel(QCoreApplication::translate("Game", "Сохранённых игр ещё нет."), &dialog));
     layout->addWidget(list);
 
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* load = buttons->addButton(Tr("Загрузить"), QDialogButtonBox::AcceptRole);
+    QPushButton* load =
+        buttons->addButton(QCoreApplication::translate("Game", "Загрузить"), QDialogButtonBox::AcceptRole);
     load->setObjectName(QStringLiteral("load"));
-    QPushButton* other = buttons->addButton(Tr("Другой файл…"), QDialogButtonBox::ActionRole);
+    QPushButton* other =
+        buttons->addButton(QCoreApplication::translate("Game", "Другой файл…"), QDialogButtonBox::ActionRole);
     other->setObjectName(QStringLiteral("otherFile"));
     buttons->addButton(QDialogButtonBox::Cancel);
     layout->addWidget(buttons);
@@ -119,8 +128,9 @@ SavedGames::GameChoice GameListDialog(QWidget* parent, const std::vector<saves::
     load->setDefault(true);
 
     SavedGames::GameChoice chosen;
-    QObject::connect(list, &QTreeWidget::currentItemChanged, load,
-                     [load](QTreeWidgetItem* row) { load->setEnabled(row && (row->flags() & Qt::ItemIsEnabled)); });
+    QObject::connect(list, &QTreeWidget::currentItemChanged, load, [load](QTreeWidgetItem* row) {
+        load->setEnabled(row && (row->flags() & Qt::ItemIsEnabled));
+    });
     QObject::connect(list, &QTreeWidget::itemActivated, &dialog, [&dialog, load](QTreeWidgetItem* row) {
         if (row && (row->flags() & Qt::ItemIsEnabled)) load->click();
     });
@@ -148,7 +158,8 @@ SavedGames::SavedGames(QtHost& host, game::Game& game)
     host_.AfterInput = [this] { AfterInput(); };
     // The desktop session ends: saved now, with nobody to answer a box.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveUnattended(); });
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { SaveUnattended(); });
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { SaveUnattended(); });
     }
 }
@@ -160,17 +171,20 @@ SavedGames::~SavedGames() {
 }
 
 bool SavedGames::Tell(const saves::Outcome& outcome) {
-    for (const std::string& line : outcome.log)
-        std::fprintf(stderr, "sector-one: %s\n", line.c_str());
     vcl::TApplication& app = game_.Application();
     for (const saves::Message& m : outcome.messages) {
-        if (unattended_) {
-            // The player's words, where the details above are not already.
-            if (outcome.log.empty()) std::fprintf(stderr, "sector-one: %s\n", app.Format(m.text, m.values).c_str());
-        } else {
+        if (!unattended_) {
             app.ShowMessage(m.text, m.values);
+            continue;
         }
+        // One line each: the line breaks of a box become spaces.
+        std::string said;
+        for (const char c : app.Format(m.text, m.values))
+            if (c != '\r') said += c == '\n' ? ' ' : c;
+        std::fprintf(stderr, "sector-one: %s\n", said.c_str());
     }
+    for (const std::string& line : outcome.log)
+        std::fprintf(stderr, "sector-one: %s\n", line.c_str());
     return outcome.done;
 }
 

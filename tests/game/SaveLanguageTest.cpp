@@ -49,14 +49,4 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"THINGS\", field \"tag\": value out of range"}),
     [](const ::testing::TestParamInfo<Refusal>& r) { return std::string(r.param.name); });
 
-TEST(RefusedFileInEnglish, AFileThatCannotBeOpenedSaysSo) {
-    testing_host::HeadlessHost host;
-    host.SetLanguage("en");
-    game::Game game(host);
-    const game::LoadResult loaded = game::LoadGameFromFile(game, "/nonexistent/saved.json");
-    ASSERT_FALSE(loaded);
-    EXPECT_EQ(loaded.Error.rfind("could not open the file \"/nonexistent/saved.json\": ", 0), 0u)
-        << loaded.Error;
-}
-
 } // namespace

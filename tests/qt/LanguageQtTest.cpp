@@ -3,6 +3,7 @@
 #include "DataHome.h"
 #include "MessageBoxes.h"
 #include "game/Game.h"
+#include "game/Inv.h"
 #include "game/SaveGame.h"
 #include "inventory/ThingBox.h"
 #include "shell/l10n/Catalog.h"
@@ -127,6 +128,7 @@ TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
     qthost::QtHost host;
     game::Game game(host);
     qthost::SavedGames saves(host, game);
+    game.HUD().Show();
     QWidget* room = host.WindowOf(*game.Room(1));
     const auto pressAndRead = [&](int key) {
         QString text;
@@ -136,7 +138,7 @@ TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
     };
     EXPECT_EQ(pressAndRead(Qt::Key_F9), QStringLiteral("There is no quick save yet: F5 saves the game."));
     EXPECT_EQ(pressAndRead(Qt::Key_F5), QStringLiteral("Game saved. F9 brings it back."));
-    std::ofstream(game::QuickSaveFile()) << "{";
+    std::ofstream(home.Saves() / "quicksave.json", std::ios::trunc) << "{";
     const QString refused = pressAndRead(Qt::Key_F9);
     EXPECT_TRUE(refused.startsWith(QStringLiteral("The saved game was not loaded:\n")))
         << refused.toStdString();

@@ -22,4 +22,16 @@ inline void AnswerNextMessageBox(QString& text) {
     });
 }
 
+// Runs `act` on the first shown window of type T once one is open.
+template <class T, class F> void WhenOpen(F act) {
+    QTimer::singleShot(0, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<T*>(w); found && found->isVisible()) {
+                act(found);
+                return;
+            }
+        WhenOpen<T>(act);
+    });
+}
+
 } // namespace qt_test

@@ -11,7 +11,10 @@
 #include "shell/qt/QtSaves.h"
 #include "shell/vcl/Form.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,11 @@ namespace {
 namespace fs = std::filesystem;
 using qt_test::AnswerNextMessageBox;
 using qt_test::DataHome;
+
+// Ctrl+O: straight to the file dialog.
+qthost::SavedGames::GameChoice OtherFile(QWidget*, const std::vector<saves::Listing>&) {
+    return {{}, true};
+}
 
 class SavesQt : public ::testing::Test {
   protected:
@@ -52,7 +60,7 @@ class SavesQt : public ::testing::Test {
 
 TEST_F(SavesQt, F5SavesAndF9LoadsInAnyWindow) {
     EXPECT_EQ(PressAndRead(*game.Room(1), Qt::Key_F5), QStringLiteral("Игра сохранена. F9 вернёт её."));
-    ASSERT_TRUE(fs::exists(game::QuickSaveFile()));
+    ASSERT_TRUE(fs::exists(home.Saves() / "quicksave.json"));
     ToRoom3();
     ASSERT_TRUE(game.Room(3)->Visible());
     Press(game.THINGS(), Qt::Key_F9);
@@ -71,6 +79,7 @@ TEST_F(SavesQt, F9WithNothingSavedSaysSo) {
 
 TEST_F(SavesQt, NamedFilesGoThroughTheDialog) {
     const fs::path named = home.folder / "before the dump.json";
+    saves.ChooseGame = OtherFile;
     std::optional<qthost::SavedGames::Purpose> asked;
     saves.ChooseFile = [&](QWidget*, qthost::SavedGames::Purpose purpose) {
         asked = purpose;
@@ -96,6 +105,7 @@ TEST_F(SavesQt, ABadFileIsOneMessageAndTheGameGoesOn) {
     const fs::path bad = home.folder / "bad.json";
     fs::create_directories(home.folder);
     std::ofstream(bad) << "{\"format\": \"sector-one saved game\", \"formatVersion\": 7}";
+    saves.ChooseGame = OtherFile;
     saves.ChooseFile = [&](QWidget*, qthost::SavedGames::Purpose) {
         return QString::fromStdString(bad.string());
     };
@@ -109,9 +119,9 @@ TEST_F(SavesQt, ABadFileIsOneMessageAndTheGameGoesOn) {
 }
 
 TEST_F(SavesQt, LeavingARoomWritesTheAutosave) {
-    EXPECT_FALSE(fs::exists(game::AutosaveFile()));
+    EXPECT_TRUE(home.Entries().empty());
     ToRoom3();
-    ASSERT_TRUE(fs::exists(game::AutosaveFile()));
+    ASSERT_EQ(home.Entries().size(), 1u);
     qthost::QtHost otherHost;
     game::Game resumed(otherHost);
     qthost::SavedGames other(otherHost, resumed);
@@ -130,9 +140,40 @@ TEST_F(SavesQt, AMovedWindowComesBackToItsPlace) {
 }
 
 TEST_F(SavesQt, ClosingTheHudWritesTheAutosave) {
+    QTest::mouseClick(Window(game.THINGS()), Qt::LeftButton, {}, QPoint(33, 41)); // the firecracker selected
     Window(game.HUD())->close();
     EXPECT_TRUE(game.Application().Terminated());
-    EXPECT_TRUE(fs::exists(game::AutosaveFile()));
+    EXPECT_EQ(home.Entries().size(), 1u);
+    EXPECT_EQ(saves.ExitStatus(), 0);
+}
+
+// Ctrl+O lists the last games, played last first, with the room and what
+// the player held; the one chosen is loaded.
+TEST_F(SavesQt, TheLoadListShowsTheLastGames) {
+    {
+        qthost::QtHost otherHost;
+        game::Game other(otherHost);
+        qthost::SavedGames otherSaves(otherHost, other);
+        other.HUD().Show();
+        QTest::mouseClick(otherHost.WindowOf(other.HUD()), Qt::LeftButton, {},
+                          QPoint(8 + 37, 16 + 16)); // room 5
+    }
+    ToRoom3();
+    QStringList rows;
+    QTimer::singleShot(0, [&rows] {
+        qt_test::WhenOpen<QDialog>([&rows](QDialog* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("games"));
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                rows << list->topLevelItem(i)->text(1) + QStringLiteral(" | ") +
+                            list->topLevelItem(i)->text(2);
+            list->setCurrentItem(list->topLevelItem(1));
+            dialog->findChild<QPushButton*>(QStringLiteral("load"))->click();
+        });
+    });
+    Press(*game.Room(3), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Room3 | Хлопушка"), QStringLiteral("Room5 | Хлопушка")}));
+    EXPECT_TRUE(game.Room(5)->Visible()) << "the game played before the last one";
+    EXPECT_FALSE(game.Room(3)->Visible());
 }
 
 TEST(SavesQtStart, TheCommandLineNamesAFileOrResumes) {
@@ -141,12 +182,40 @@ TEST(SavesQtStart, TheCommandLineNamesAFileOrResumes) {
         return qthost::ParseCommandLine(arguments);
     };
     EXPECT_FALSE(parse({}).options.resume);
-    EXPECT_TRUE(parse({}).options.savedGame.isEmpty());
+    EXPECT_TRUE(parse({}).options.savedGame.empty());
     EXPECT_TRUE(parse({QStringLiteral("--continue")}).options.resume);
-    EXPECT_EQ(parse({QStringLiteral("my game.json")}).options.savedGame, QStringLiteral("my game.json"));
+    EXPECT_EQ(parse({QStringLiteral("my game.json")}).options.savedGame, "my game.json");
     EXPECT_EQ(parse({QStringLiteral("--continue"), QStringLiteral("a.json")}).exitStatus, qthost::kExitUsage);
     EXPECT_EQ(parse({QStringLiteral("a.json"), QStringLiteral("b.json")}).exitStatus, qthost::kExitUsage);
     EXPECT_TRUE(parse({QStringLiteral("--help")}).output.contains(QStringLiteral("--continue")));
+}
+
+// A name that is not UTF-8 reaches the game as the bytes it is.
+TEST(SavesQtStart, AFileNameThatIsNotUtf8IsKeptAsItsBytes) {
+    const std::vector<std::string> bytes{"sector-one", "--lang", "en",
+                                         "s\xe9"
+                                         "ance \xff.json"};
+    QStringList arguments;
+    for (const std::string& b : bytes)
+        arguments << QString::fromLocal8Bit(b);
+    EXPECT_EQ(qthost::ParseCommandLine(arguments, bytes).options.savedGame, bytes[3]);
+
+    DataHome home;
+    fs::create_directories(home.folder);
+    const fs::path file = home.folder / bytes[3];
+    {
+        qthost::QtHost host;
+        game::Game game(host);
+        game.HUD().Show();
+        game.Room(1)->Hide();
+        game.Room(3)->Show();
+        std::ofstream(file, std::ios::binary) << game::SaveGame(game);
+    }
+    qthost::QtHost host;
+    game::Game game(host);
+    qthost::SavedGames saves(host, game);
+    EXPECT_TRUE(saves.StartWith(file.string()));
+    EXPECT_TRUE(game.Room(3)->Visible());
 }
 
 TEST(SavesQtStart, ABadFileOnTheCommandLineLeavesANewGame) {
@@ -157,7 +226,7 @@ TEST(SavesQtStart, ABadFileOnTheCommandLineLeavesANewGame) {
     saves.Resume(); // nothing saved yet: a new game, said nothing
     QString text;
     AnswerNextMessageBox(text);
-    EXPECT_FALSE(saves.StartWith(QString::fromStdString((home.folder / "missing.json").string())));
+    EXPECT_FALSE(saves.StartWith((home.folder / "missing.json").string()));
     EXPECT_TRUE(text.endsWith(QStringLiteral("Начинается новая игра."))) << text.toStdString();
     EXPECT_TRUE(game.Room(1)->Visible());
 }
