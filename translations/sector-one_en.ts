@@ -251,7 +251,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Re-coding complete.</translation>
     </message>
     <message>
-        <location filename="../saves/SavePolicy.cpp" line="+23"/>
+        <location filename="../app/SavePolicy.cpp" line="+23"/>
         <source>Начинается новая игра.</source>
         <translation>A new game begins.</translation>
     </message>
@@ -261,7 +261,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>The game goes on as it was.</translation>
     </message>
     <message>
-        <location filename="../shell/qt/QtSaves.cpp" line="+52"/>
+        <location filename="../shell/qt/QtSaves.cpp" line="+40"/>
         <source>Сохранённые игры (*%1)</source>
         <translation>Saved games (*%1)</translation>
     </message>
@@ -317,7 +317,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Other File…</translation>
     </message>
     <message>
-        <location filename="../saves/SavePolicy.cpp" line="+409"/>
+        <location filename="../app/SavePolicy.cpp" line="+409"/>
         <source>Игра сохранена. F9 вернёт её.</source>
         <translation>Game saved. F9 brings it back.</translation>
     </message>
@@ -518,23 +518,23 @@ The game continues from the autosave before it.</translation>
     </message>
     <message>
         <location line="+77"/>
-        <location filename="../saves/Reasons.cpp" line="+23"/>
+        <location filename="../app/SaveReasons.cpp" line="+23"/>
         <source>файл слишком велик для сохранённой игры</source>
         <translation>the file is too large for a saved game</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../saves/Reasons.cpp" line="+8"/>
+        <location filename="../app/SaveReasons.cpp" line="+8"/>
         <source>файл повреждён или обрезан</source>
         <translation>the file is damaged or cut off</translation>
     </message>
     <message>
-        <location filename="../saves/SavePolicy.cpp" line="-376"/>
+        <location filename="../app/SavePolicy.cpp" line="-376"/>
         <source>не удалось записать файл «%1»: %2</source>
         <translation>could not write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../saves/Reasons.cpp" line="-18"/>
+        <location filename="../app/SaveReasons.cpp" line="-18"/>
         <source>такого файла нет</source>
         <translation>there is no such file</translation>
     </message>

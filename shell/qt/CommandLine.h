@@ -41,8 +41,6 @@ struct CommandLine {
 // Exit statuses besides success.
 inline constexpr int kExitNoDisplay = 1;
 inline constexpr int kExitUsage = 2;
-// The game ended, but its last autosave could not be written.
-inline constexpr int kExitNotSaved = 3;
 
 // `arguments` as main receives them, the program's name first, decoded;
 // `bytes` the same as they came, when known, for the FILE. Needs no

@@ -1,9 +1,7 @@
 #include "EndOnSignal.h"
 
 #include "QtHost.h"
-#include "QtSaves.h"
-#include "game/Game.h"
-#include "game/Inv.h"
+#include "app/Session.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -61,8 +59,8 @@ void SignalCatcher::Release() {
     gWriteEnd = -1;
 }
 
-EndOnSignal::EndOnSignal(SignalCatcher& catcher, QtHost& host, game::Game& game, SavedGames& saves)
-    : catcher_(catcher), host_(host), game_(game), saves_(saves) {
+EndOnSignal::EndOnSignal(SignalCatcher& catcher, QtHost& host, app::Session& session)
+    : catcher_(catcher), host_(host), session_(session) {
     if (catcher_.Pending() < 0) return;
     // A signal that came before the game was there waits in the pipe: the
     // notifier sees it as soon as a loop runs.
@@ -77,12 +75,10 @@ EndOnSignal::EndOnSignal(SignalCatcher& catcher, QtHost& host, game::Game& game,
 EndOnSignal::~EndOnSignal() = default;
 
 void EndOnSignal::End() {
-    // Nobody answers a box any more: whatever the autosave has to say goes
-    // to standard error.
-    saves_.Unattended();
     // As if the player closed the HUD: once no handler runs any more, the
-    // autosave is written and the loop stops.
-    host_.Deliver([this] { game_.HUD().Close(); });
+    // autosave is written, with no box for anyone to answer, and the loop
+    // stops.
+    host_.Deliver([this] { session_.End(); });
     // Ends every loop: an open message or input box closes as if cancelled,
     // and any the running handler opens later closes at once.
     QCoreApplication::exit(0);

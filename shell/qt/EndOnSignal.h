@@ -12,14 +12,13 @@
 
 class QSocketNotifier;
 
-namespace game {
-class Game;
+namespace app {
+class Session;
 }
 
 namespace qthost {
 
 class QtHost;
-class SavedGames;
 
 // Catches the three signals from the program's first moment on: until the
 // game can end on one, it waits. Make it before anything that takes time.
@@ -44,7 +43,7 @@ class SignalCatcher {
 
 class EndOnSignal : public QObject {
   public:
-    EndOnSignal(SignalCatcher& catcher, QtHost& host, game::Game& game, SavedGames& saves);
+    EndOnSignal(SignalCatcher& catcher, QtHost& host, app::Session& session);
     ~EndOnSignal() override;
     EndOnSignal(const EndOnSignal&) = delete;
     EndOnSignal& operator=(const EndOnSignal&) = delete;
@@ -54,8 +53,7 @@ class EndOnSignal : public QObject {
 
     SignalCatcher& catcher_;
     QtHost& host_;
-    game::Game& game_;
-    SavedGames& saves_;
+    app::Session& session_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

@@ -1,8 +1,7 @@
 #include "shell/qt/QtSaves.h"
 
-#include "game/SaveGame.h"
-#include "game/Texts.h"
-#include "shell/qt/CommandLine.h"
+#include "app/PosixStorage.h"
+#include "app/SaveNames.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtX11.h"
 #include "shell/vcl/Form.h"
@@ -26,31 +25,20 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace qthost {
 namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<saves::PosixStorage> DataStorage() {
-    const std::optional<fs::path> folder = saves::DataFolder();
-    return folder ? std::make_unique<saves::PosixStorage>(*folder, true)
-                  : std::make_unique<saves::PosixStorage>();
-}
-
-std::string ToBytes(const QString& name) {
-    return QFile::encodeName(name).toStdString();
-}
-
 QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
     QString folder;
-    if (const std::optional<fs::path> data = saves::DataFolder()) {
+    if (const std::optional<fs::path> data = app::DataFolder()) {
         folder = QFile::decodeName(QByteArray::fromStdString(data->string()));
         QDir().mkpath(folder);
     }
     const QString filter = QCoreApplication::translate("Game", "Сохранённые игры (*%1)")
-                               .arg(QString::fromUtf8(game::kSaveExtension));
+                               .arg(QString::fromUtf8(app::kSaveExtension));
     QFileDialog dialog(parent,
                        purpose == SavedGames::Purpose::Save
                            ? QCoreApplication::translate("Game", "Сохранить игру")
@@ -59,7 +47,7 @@ QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
     dialog.setWindowModality(Qt::ApplicationModal);
     if (purpose == SavedGames::Purpose::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QString::fromUtf8(game::kSaveExtension).mid(1));
+        dialog.setDefaultSuffix(QString::fromUtf8(app::kSaveExtension).mid(1));
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
@@ -68,7 +56,7 @@ QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
 }
 
 // "Room9", and what else the player should know of the game.
-QString Where(const saves::Listing& game) {
+QString Where(const app::Listing& game) {
     QString where = QString::fromStdString(game.roomName);
     if (game.ended) where += QStringLiteral(" — ") + QCoreApplication::translate("Game", "игра окончена");
     if (game.previous)
@@ -77,7 +65,7 @@ QString Where(const saves::Listing& game) {
 }
 
 // The last games, played last first: when, where, with what.
-SavedGames::GameChoice GameListDialog(QWidget* parent, const std::vector<saves::Listing>& games) {
+SavedGames::GameChoice GameListDialog(QWidget* parent, const std::vector<app::Listing>& games) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QCoreApplication::translate("Game", "Загрузить игру"));
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -91,7 +79,7 @@ SavedGames::GameChoice GameListDialog(QWidget* parent, const std::vector<saves::
                            QCoreApplication::translate("Game", "Что при себе")});
     const QLocale locale;
     QTreeWidgetItem* first = nullptr;
-    for (const saves::Listing& game : games) {
+    for (const app::Listing& game : games) {
         const QString when =
             locale.toString(QDateTime::fromMSecsSinceEpoch(game.played), QLocale::ShortFormat);
         QStringList items;
@@ -150,101 +138,46 @@ SavedGames::GameChoice GameListDialog(QWidget* parent, const std::vector<saves::
 
 } // namespace
 
-SavedGames::SavedGames(QtHost& host, game::Game& game)
-    : ChooseFile(StandardDialog), ChooseGame(GameListDialog), host_(host), game_(game), data_(DataStorage()),
-      policy_(game, *data_) {
-    for (const vcl::TForm* form : game_.Windows())
+std::string FileBytes(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+SavedGames::SavedGames(QtHost& host, app::Session& session)
+    : ChooseFile(StandardDialog), ChooseGame(GameListDialog), host_(host), session_(session) {
+    for (const vcl::TForm* form : session_.Windows())
         if (FormWindow* window = host_.WindowOf(*form)) window->installEventFilter(this);
-    host_.AfterInput = [this] { AfterInput(); };
-    // The desktop session ends: saved now, with nobody to answer a box.
+    host_.AfterInput = [this] { session_.AfterInput(); };
+    // The desktop session ends, or the program quits by a way of Qt's own:
+    // saved now, with nobody to answer a box.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { SaveUnattended(); });
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { SaveUnattended(); });
+                [this](QSessionManager&) { session_.SaveUnattended(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { session_.SaveUnattended(); });
     }
 }
 
 SavedGames::~SavedGames() {
     host_.AfterInput = nullptr;
-    for (const vcl::TForm* form : game_.Windows())
+    for (const vcl::TForm* form : session_.Windows())
         if (FormWindow* window = host_.WindowOf(*form)) window->removeEventFilter(this);
-}
-
-bool SavedGames::Tell(const saves::Outcome& outcome) {
-    vcl::TApplication& app = game_.Application();
-    for (const saves::Message& m : outcome.messages) {
-        if (!unattended_) {
-            app.ShowMessage(m.text, m.values);
-            continue;
-        }
-        // One line each: the line breaks of a box become spaces.
-        std::string said;
-        for (const char c : app.Format(m.text, m.values))
-            if (c != '\r') said += c == '\n' ? ' ' : c;
-        std::fprintf(stderr, "sector-one: %s\n", said.c_str());
-    }
-    for (const std::string& line : outcome.log)
-        std::fprintf(stderr, "sector-one: %s\n", line.c_str());
-    return outcome.done;
-}
-
-bool SavedGames::StartWith(const std::string& file) {
-    const saves::FileIn in = saves::FileAt(file);
-    return Tell(policy_.StartWith(*in.folder, in.name));
-}
-
-void SavedGames::Resume() {
-    Tell(policy_.Continue());
-}
-
-void SavedGames::QuickSave() {
-    Tell(policy_.QuickSave());
-}
-
-void SavedGames::QuickLoad() {
-    Tell(policy_.QuickLoad());
 }
 
 void SavedGames::SaveAs(QWidget* parent) {
     const QString chosen = ChooseFile(parent, Purpose::Save);
-    if (chosen.isEmpty()) return;
-    const saves::FileIn in = saves::FileAt(ToBytes(chosen));
-    Tell(policy_.SaveAs(*in.folder, in.name));
+    if (!chosen.isEmpty() && !session_.Ended()) session_.SaveTo(FileBytes(chosen));
 }
 
 void SavedGames::LoadFrom(QWidget* parent) {
-    const GameChoice choice = ChooseGame(parent, policy_.List());
-    if (game_.Application().Terminated()) return;
-    if (!choice.entry.empty()) Tell(policy_.LoadListed(choice.entry));
+    const GameChoice choice = ChooseGame(parent, session_.List());
+    if (session_.Ended()) return;
+    if (!choice.entry.empty()) session_.LoadListed(choice.entry);
     if (!choice.otherFile) return;
     const QString chosen = ChooseFile(parent, Purpose::Load);
-    if (chosen.isEmpty() || game_.Application().Terminated()) return;
-    const saves::FileIn in = saves::FileAt(ToBytes(chosen));
-    Tell(policy_.LoadFrom(*in.folder, in.name));
-}
-
-int SavedGames::ExitStatus() const {
-    return lastSaveFailed_ ? kExitNotSaved : 0;
-}
-
-void SavedGames::AfterInput() {
-    const bool last = game_.Application().Terminated();
-    const saves::Outcome outcome = policy_.AfterInput();
-    if (last && outcome.failed) lastSaveFailed_ = true;
-    Tell(outcome);
-}
-
-void SavedGames::SaveUnattended() {
-    const bool attended = !unattended_;
-    unattended_ = true;
-    const saves::Outcome outcome = policy_.SaveNow();
-    if (outcome.failed) lastSaveFailed_ = true;
-    Tell(outcome);
-    unattended_ = !attended;
+    if (!chosen.isEmpty() && !session_.Ended()) session_.LoadFrom(FileBytes(chosen));
 }
 
 bool SavedGames::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || game_.Application().Terminated()) return false;
+    if (event->type() != QEvent::KeyPress || session_.Ended()) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat()) return false;
     const Qt::KeyboardModifiers mods =
@@ -252,9 +185,9 @@ bool SavedGames::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QWidget*>(watched);
     std::function<void()> action;
     if (key->key() == Qt::Key_F5 && mods == Qt::NoModifier)
-        action = [this] { QuickSave(); };
+        action = [this] { session_.QuickSave(); };
     else if (key->key() == Qt::Key_F9 && mods == Qt::NoModifier)
-        action = [this] { QuickLoad(); };
+        action = [this] { session_.QuickLoad(); };
     else if (key->key() == Qt::Key_S && mods == Qt::ControlModifier)
         action = [this, window] { SaveAs(window); };
     else if (key->key() == Qt::Key_O && mods == Qt::ControlModifier)

@@ -1,5 +1,5 @@
 // Sector One: a point-and-click adventure in 22 rooms.
-#include "game/Game.h"
+#include "app/Session.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/DisplayChoice.h"
@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
     // Lets the desktop match the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(SECTOR_APP_ID));
 
-    QStringList arguments;
     const std::vector<std::string> bytes(argv, argv + argc);
+    QStringList arguments;
     for (const std::string& argument : bytes)
         arguments << QString::fromLocal8Bit(argument);
     const qthost::CommandLine command = qthost::ParseCommandLine(arguments, bytes);
@@ -42,11 +42,9 @@ int main(int argc, char** argv) {
     l10n::Catalog translation(l10n::ChooseLanguage(options.language));
     translation.Install();
     qthost::QtHost host;
-    game::Game game(host);
-    qthost::SavedGames saves(host, game);
-    qthost::EndOnSignal endOnSignal(signalCatcher, host, game, saves);
-    if (options.resume) saves.Resume();
-    if (!options.savedGame.empty()) saves.StartWith(options.savedGame);
-    const int status = game.Run();
-    return status != 0 ? status : saves.ExitStatus();
+    app::Session session(host);
+    qthost::SavedGames saves(host, session);
+    qthost::EndOnSignal endOnSignal(signalCatcher, host, session);
+    session.Begin({options.resume, options.savedGame});
+    return session.Run();
 }

@@ -1,6 +1,6 @@
 #include "Form.h"
 
-#include "shell/host/Host.h"
+#include "Host.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 // Why a saved game was refused, said in the player's language: the words
 // are translated, the names and values from the file are shown as they are.
 #include "Session.h"
-#include "game/SaveGame.h"
+#include "app/Town.h"
+#include "game/SaveFile.h"
 
 #include <gtest/gtest.h>
 

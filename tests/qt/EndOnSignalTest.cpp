@@ -3,10 +3,10 @@
 // autosave shows no box, says why on standard error and in the status.
 #include "shell/qt/EndOnSignal.h"
 #include "DataHome.h"
+#include "app/Session.h"
 #include "game/Game.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "inventory/ThingBox.h"
-#include "shell/qt/CommandLine.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtSaves.h"
 #include "support/NoOverride.h"
@@ -35,9 +35,10 @@ class EndOnSignalQt : public ::testing::Test {
     qt_test::DataHome home;
     qthost::SignalCatcher catcher;
     qthost::QtHost host;
-    game::Game game{host};
-    qthost::SavedGames saves{host, game};
-    qthost::EndOnSignal endOnSignal{catcher, host, game, saves};
+    app::Session session{host};
+    game::Game& game = session.Game();
+    qthost::SavedGames saves{host, session};
+    qthost::EndOnSignal endOnSignal{catcher, host, session};
 };
 
 // Sends the signal once a modal box is on screen.
@@ -55,9 +56,10 @@ TEST_F(EndOnSignalQt, TermAndHangUpEndTheGameWithTheAutosave) {
         qt_test::DataHome fresh;
         qthost::SignalCatcher catcherOfItsOwn;
         qthost::QtHost hostOfItsOwn;
-        game::Game played(hostOfItsOwn);
-        qthost::SavedGames savesOfItsOwn(hostOfItsOwn, played);
-        qthost::EndOnSignal end(catcherOfItsOwn, hostOfItsOwn, played, savesOfItsOwn);
+        app::Session sessionOfItsOwn(hostOfItsOwn);
+        game::Game& played = sessionOfItsOwn.Game();
+        qthost::SavedGames savesOfItsOwn(hostOfItsOwn, sessionOfItsOwn);
+        qthost::EndOnSignal end(catcherOfItsOwn, hostOfItsOwn, sessionOfItsOwn);
         QTimer::singleShot(0, [&] {
             QTest::mouseClick(hostOfItsOwn.WindowOf(played.THINGS()), Qt::LeftButton, {}, QPoint(33, 41));
             std::raise(signal);
@@ -65,7 +67,7 @@ TEST_F(EndOnSignalQt, TermAndHangUpEndTheGameWithTheAutosave) {
         EXPECT_EQ(played.Run(), 0) << signal;
         EXPECT_TRUE(played.Application().ClosedByPlayer()) << signal;
         EXPECT_EQ(fresh.Entries().size(), 1u) << signal;
-        EXPECT_EQ(savesOfItsOwn.ExitStatus(), 0) << signal;
+        EXPECT_EQ(sessionOfItsOwn.ExitStatus(), 0) << signal;
     }
 }
 
@@ -132,7 +134,7 @@ TEST_F(EndOnSignalQt, AFailingAutosaveOnASignalShowsNoBox) {
     const std::string said = testing::internal::GetCapturedStderr();
     ::chmod(home.Saves().c_str(), 0700);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(saves.ExitStatus(), qthost::kExitNotSaved);
+    EXPECT_EQ(session.ExitStatus(), app::kExitNotSaved);
     EXPECT_EQ(boxes, 0);
     EXPECT_NE(said.find("Автосохранение не удалось"), std::string::npos) << said;
     EXPECT_NE(said.find(home.Saves().string()), std::string::npos) << said;

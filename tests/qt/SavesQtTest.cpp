@@ -2,9 +2,11 @@
 // dialog, the message that confirms, and the autosave after input.
 #include "DataHome.h"
 #include "MessageBoxes.h"
+#include "app/Session.h"
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Inv.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "inventory/ThingBox.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/QtHost.h"
@@ -31,7 +33,7 @@ using qt_test::AnswerNextMessageBox;
 using qt_test::DataHome;
 
 // Ctrl+O: straight to the file dialog.
-qthost::SavedGames::GameChoice OtherFile(QWidget*, const std::vector<saves::Listing>&) {
+qthost::SavedGames::GameChoice OtherFile(QWidget*, const std::vector<app::Listing>&) {
     return {{}, true};
 }
 
@@ -54,8 +56,9 @@ class SavesQt : public ::testing::Test {
 
     DataHome home;
     qthost::QtHost host;
-    game::Game game{host};
-    qthost::SavedGames saves{host, game};
+    app::Session session{host};
+    game::Game& game = session.Game();
+    qthost::SavedGames saves{host, session};
 };
 
 TEST_F(SavesQt, F5SavesAndF9LoadsInAnyWindow) {
@@ -123,8 +126,8 @@ TEST_F(SavesQt, LeavingARoomWritesTheAutosave) {
     ToRoom3();
     ASSERT_EQ(home.Entries().size(), 1u);
     qthost::QtHost otherHost;
-    game::Game resumed(otherHost);
-    qthost::SavedGames other(otherHost, resumed);
+    app::Session other(otherHost);
+    const game::Game& resumed = other.Game();
     other.Resume();
     EXPECT_TRUE(resumed.Room(3)->Visible());
     EXPECT_FALSE(resumed.Room(1)->Visible());
@@ -144,7 +147,7 @@ TEST_F(SavesQt, ClosingTheHudWritesTheAutosave) {
     Window(game.HUD())->close();
     EXPECT_TRUE(game.Application().Terminated());
     EXPECT_EQ(home.Entries().size(), 1u);
-    EXPECT_EQ(saves.ExitStatus(), 0);
+    EXPECT_EQ(session.ExitStatus(), 0);
 }
 
 // Ctrl+O lists the last games, played last first, with the room and what
@@ -152,10 +155,10 @@ TEST_F(SavesQt, ClosingTheHudWritesTheAutosave) {
 TEST_F(SavesQt, TheLoadListShowsTheLastGames) {
     {
         qthost::QtHost otherHost;
-        game::Game other(otherHost);
+        app::Session other(otherHost);
         qthost::SavedGames otherSaves(otherHost, other);
-        other.HUD().Show();
-        QTest::mouseClick(otherHost.WindowOf(other.HUD()), Qt::LeftButton, {},
+        other.Game().HUD().Show();
+        QTest::mouseClick(otherHost.WindowOf(other.Game().HUD()), Qt::LeftButton, {},
                           QPoint(8 + 37, 16 + 16)); // room 5
     }
     ToRoom3();
@@ -205,28 +208,28 @@ TEST(SavesQtStart, AFileNameThatIsNotUtf8IsKeptAsItsBytes) {
     const fs::path file = home.folder / bytes[3];
     {
         qthost::QtHost host;
-        game::Game game(host);
+        game::Game game(host, app::Town());
         game.HUD().Show();
         game.Room(1)->Hide();
         game.Room(3)->Show();
         std::ofstream(file, std::ios::binary) << game::SaveGame(game);
     }
     qthost::QtHost host;
-    game::Game game(host);
-    qthost::SavedGames saves(host, game);
-    EXPECT_TRUE(saves.StartWith(file.string()));
+    app::Session session(host);
+    EXPECT_TRUE(session.StartWith(file.string()));
+    const game::Game& game = session.Game();
     EXPECT_TRUE(game.Room(3)->Visible());
 }
 
 TEST(SavesQtStart, ABadFileOnTheCommandLineLeavesANewGame) {
     DataHome home;
     qthost::QtHost host;
-    game::Game game(host);
-    qthost::SavedGames saves(host, game);
-    saves.Resume(); // nothing saved yet: a new game, said nothing
+    app::Session session(host);
+    const game::Game& game = session.Game();
+    session.Resume(); // nothing saved yet: a new game, said nothing
     QString text;
     AnswerNextMessageBox(text);
-    EXPECT_FALSE(saves.StartWith((home.folder / "missing.json").string()));
+    EXPECT_FALSE(session.StartWith((home.folder / "missing.json").string()));
     EXPECT_TRUE(text.endsWith(QStringLiteral("Начинается новая игра."))) << text.toStdString();
     EXPECT_TRUE(game.Room(1)->Visible());
 }

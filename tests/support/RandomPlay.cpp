@@ -1,4 +1,5 @@
 #include "RandomPlay.h"
+#include "app/Town.h"
 
 #include "HeadlessHost.h"
 #include "game/Game.h"
@@ -204,7 +205,7 @@ class PlayHost : public testing_host::HeadlessHost {
 // One game on the headless host, played event by event.
 class Session {
   public:
-    Session() : game_(std::make_unique<game::Game>(host_)) {
+    Session() : game_(std::make_unique<game::Game>(host_, app::Town())) {
         host_.cardCode = [this] { return game_->Room(19)->Get<vcl::TLabel>("CODE").Caption(); };
         game_->Run();
     }

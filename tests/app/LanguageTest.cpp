@@ -2,7 +2,7 @@
 // and the player's language: the system's words and the parser's English
 // go to the log, the path stays as the player typed it.
 #include "SavesFixture.h"
-#include "saves/Reasons.h"
+#include "app/SaveReasons.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,7 +10,7 @@
 namespace {
 
 using namespace saves_test;
-using saves::Reason;
+using app::Reason;
 
 struct Said {
     Reason reason;
@@ -23,17 +23,17 @@ class ReasonWords : public ::testing::TestWithParam<Said> {};
 TEST_P(ReasonWords, AreTheGamesOwnInEitherLanguage) {
     const Said& said = GetParam();
     // The system's words for it, in whatever language the system speaks.
-    const saves::Problem problem{said.reason, {}, std::strerror(EIO)};
+    const app::Problem problem{said.reason, {}, std::strerror(EIO)};
     testing_host::HeadlessHost russian;
-    game::Game inRussian(russian);
-    EXPECT_EQ(saves::Explain(inRussian.Application(), problem), said.russian);
+    game::Game inRussian(russian, app::Town());
+    EXPECT_EQ(app::Explain(inRussian.Application(), problem), said.russian);
     testing_host::HeadlessHost english;
     english.SetLanguage("en");
-    game::Game inEnglish(english);
-    EXPECT_EQ(saves::Explain(inEnglish.Application(), problem), said.english);
-    EXPECT_EQ(saves::FileProblem(inEnglish.Application(), "saves/x.json", problem),
+    game::Game inEnglish(english, app::Town());
+    EXPECT_EQ(app::Explain(inEnglish.Application(), problem), said.english);
+    EXPECT_EQ(app::FileProblem(inEnglish.Application(), "saves/x.json", problem),
               std::string("\"saves/x.json\": ") + said.english);
-    EXPECT_NE(saves::ForTheLog(inEnglish.Application(), "x", problem).find(std::strerror(EIO)),
+    EXPECT_NE(app::ForTheLog(inEnglish.Application(), "x", problem).find(std::strerror(EIO)),
               std::string::npos);
 }
 
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReasonWordsOther, KeepTheSystemsAsADetail) {
     testing_host::HeadlessHost english;
     english.SetLanguage("en");
-    game::Game game(english);
-    EXPECT_EQ(saves::Explain(game.Application(), {Reason::Other, {}, "Input/output error"}),
+    game::Game game(english, app::Town());
+    EXPECT_EQ(app::Explain(game.Application(), {Reason::Other, {}, "Input/output error"}),
               "the system refused: Input/output error");
 }
 
@@ -65,7 +65,7 @@ class SaysInEnglish : public SavesTest {};
 TEST_F(SaysInEnglish, AFileThatIsNotThere) {
     auto run = Start();
     run->host.SetLanguage("en");
-    const saves::FileIn in = saves::FileAt("/nonexistent/saved.json");
+    const app::FileIn in = app::FileAt("/nonexistent/saved.json");
     run->Tell(run->saves->StartWith(*in.folder, in.name));
     ASSERT_EQ(run->told.size(), 1u);
     EXPECT_EQ(run->told[0], "The saved game was not loaded:\r\n"
@@ -81,8 +81,8 @@ TEST_F(SaysInEnglish, ADamagedFileWithoutTheParsersWords) {
     for (const char* language : {"ru", "en"}) {
         auto run = Start();
         run->host.SetLanguage(language);
-        saves::PosixStorage here(folder);
-        const saves::Outcome out = run->saves->StartWith(here, "cut.json");
+        app::PosixStorage here(folder);
+        const app::Outcome out = run->saves->StartWith(here, "cut.json");
         run->Tell(out);
         ASSERT_EQ(run->told.size(), 1u);
         EXPECT_EQ(run->told[0].find("expected"), std::string::npos) << run->told[0];

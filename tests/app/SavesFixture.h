@@ -3,10 +3,11 @@
 // (a restart) sees the same folder.
 #pragma once
 
-#include "game/SaveGame.h"
-#include "saves/Names.h"
-#include "saves/PosixStorage.h"
-#include "saves/SavePolicy.h"
+#include "app/PosixStorage.h"
+#include "app/SaveNames.h"
+#include "app/SavePolicy.h"
+#include "app/Town.h"
+#include "game/SaveFile.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,22 +58,22 @@ struct Session {
     testing_host::HeadlessHost host;
     testing_host::Player player{host};
     std::unique_ptr<game::Game> game;
-    std::unique_ptr<saves::PosixStorage> data;
-    std::unique_ptr<saves::SavePolicy> saves;
+    std::unique_ptr<app::PosixStorage> data;
+    std::unique_ptr<app::SavePolicy> saves;
     std::vector<std::string> told; // every message, as the player read it
     bool failed = false;
 
-    Session(const fs::path& folder, const saves::Clock& clock) {
-        game = std::make_unique<game::Game>(host);
-        data = std::make_unique<saves::PosixStorage>(folder, true);
-        saves = std::make_unique<saves::SavePolicy>(*game, *data, clock);
+    Session(const fs::path& folder, const app::Clock& clock) {
+        game = std::make_unique<game::Game>(host, app::Town());
+        data = std::make_unique<app::PosixStorage>(folder, true);
+        saves = std::make_unique<app::SavePolicy>(*game, *data, clock);
         host.afterInput = [this] { Tell(saves->AfterInput()); };
     }
     // After the start-up choice, as the program does.
     void Start() { game->Run(); }
 
-    bool Tell(const saves::Outcome& out) {
-        for (const saves::Message& m : out.messages)
+    bool Tell(const app::Outcome& out) {
+        for (const app::Message& m : out.messages)
             told.push_back(game->Application().Format(m.text, m.values));
         failed = failed || out.failed;
         return out.done;
@@ -113,19 +114,19 @@ class SavesTest : public ::testing::Test {
     std::vector<std::string> EntryFiles() const {
         std::vector<std::string> files;
         for (const std::string& name : Listing(folder))
-            if (saves::ParseEntryName(name)) files.push_back(name);
+            if (app::ParseEntryName(name)) files.push_back(name);
         return files;
     }
     // Whether the file loads into a fresh game.
     static bool Loads(const fs::path& file) {
         testing_host::HeadlessHost host;
-        game::Game game(host);
+        game::Game game(host, app::Town());
         return bool(game::LoadGame(game, Contents(file)));
     }
     // Where the saved game in the file stands.
     static std::vector<int> RoomsIn(const fs::path& file) {
         testing_host::HeadlessHost host;
-        game::Game game(host);
+        game::Game game(host, app::Town());
         const game::LoadResult r = game::LoadGame(game, Contents(file));
         EXPECT_TRUE(r) << file << ": " << r.Error;
         std::vector<int> rooms;

@@ -164,7 +164,7 @@ TEST_F(Autosave, AnEndingKeepsTheGameAsEndedAndContinueBeginsANewOne) {
     next->Start();
     EXPECT_EQ(next->RoomsShown(), std::vector<int>{1});
     EXPECT_TRUE(next->told.empty());
-    const std::vector<saves::Listing> list = next->saves->List();
+    const std::vector<app::Listing> list = next->saves->List();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_TRUE(list[0].ended);
 }
@@ -185,7 +185,7 @@ TEST_F(Autosave, TheShopEndingIsAnEndingThoughItLeavesARoom) {
 TEST_F(Autosave, TenGamesAreKeptAndNothingUnreadableGoes) {
     // An entry that does not load, older than all: never removed.
     fs::create_directories(folder);
-    const std::string damaged = saves::EntryFor(now / 1000 - 3600, 1) + ".json";
+    const std::string damaged = app::EntryFor(now / 1000 - 3600, 1) + ".json";
     std::ofstream(folder / damaged) << "{\"format\": ";
     fs::last_write_time(folder / damaged,
                         std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::milliseconds>(

@@ -1,9 +1,9 @@
-#include "Reasons.h"
+#include "SaveReasons.h"
 
 #include "game/Texts.h"
 #include "shell/vcl/Application.h"
 
-namespace saves {
+namespace app {
 
 std::string Explain(const vcl::TApplication& app, const Problem& problem) {
     switch (problem.reason) {
@@ -70,4 +70,4 @@ Problem FromRefusal(const game::ReadResult& read) {
     return {Reason::Refused, read.error, {}};
 }
 
-} // namespace saves
+} // namespace app

@@ -1,17 +1,16 @@
 #include "SavePolicy.h"
 
+#include "app/SaveNames.h"
+#include "app/SaveReasons.h"
 #include "game/GameState.h"
 #include "game/SaveFile.h"
-#include "game/SaveGame.h"
 #include "game/Texts.h"
-#include "saves/Names.h"
-#include "saves/Reasons.h"
 
 #include <algorithm>
 #include <chrono>
 #include <map>
 
-namespace saves {
+namespace app {
 namespace {
 
 constexpr std::size_t kMost = game::kMaxSaveBytes;
@@ -584,4 +583,4 @@ Outcome SavePolicy::SaveNow() {
     return Autosave();
 }
 
-} // namespace saves
+} // namespace app

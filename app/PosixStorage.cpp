@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace saves {
+namespace app {
 namespace fs = std::filesystem;
 
 namespace {
@@ -359,4 +359,4 @@ std::optional<fs::path> DataFolder(const Environment& env) {
     return home / ".local" / "share" / "sector-one";
 }
 
-} // namespace saves
+} // namespace app

@@ -1,9 +1,9 @@
-#include "Names.h"
+#include "SaveNames.h"
 
 #include <cstdio>
 #include <ctime>
 
-namespace saves {
+namespace app {
 namespace {
 
 constexpr std::string_view kPrefix = "game-";
@@ -74,4 +74,4 @@ std::string AsideName(std::string_view name, Aside why, int number) {
     return aside + std::string(kJson);
 }
 
-} // namespace saves
+} // namespace app

@@ -22,7 +22,7 @@ TEST_F(LoadList, NamesEachGamesRoomTimeAndItems) {
     b->player.Click(b->Room(16), "EXIT");   // back in room 1
     const std::string gameB = *b->saves->Entry();
 
-    const std::vector<saves::Listing> list = b->saves->List();
+    const std::vector<app::Listing> list = b->saves->List();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].entry, gameB);
     EXPECT_EQ(list[0].room, 1);
@@ -33,7 +33,7 @@ TEST_F(LoadList, NamesEachGamesRoomTimeAndItems) {
     EXPECT_EQ(list[1].room, 3);
     EXPECT_EQ(list[1].items, std::vector<std::string>{"Firecracker"});
     EXPECT_EQ(list[1].played, playedA);
-    for (const saves::Listing& l : list) {
+    for (const app::Listing& l : list) {
         EXPECT_TRUE(l.problem.empty()) << l.problem;
         EXPECT_FALSE(l.ended || l.previous);
     }
@@ -46,14 +46,14 @@ TEST_F(LoadList, SaysWhyAGameCannotBeLoaded) {
     const std::string entry = *run->saves->Entry();
     // A newer version's game, and this one's last autosave cut off.
     fs::create_directories(folder);
-    const std::string newer = saves::EntryFor(now / 1000 + 5, 1);
+    const std::string newer = app::EntryFor(now / 1000 + 5, 1);
     std::ofstream(folder / (newer + ".json")) << R"({"format": "sector-one saved game", "formatVersion": 9})";
     std::ofstream(folder / (entry + ".json"), std::ios::trunc) << "{";
 
-    const std::vector<saves::Listing> list = run->saves->List();
+    const std::vector<app::Listing> list = run->saves->List();
     ASSERT_EQ(list.size(), 2u);
     const auto of = [&](const std::string& e) {
-        return *std::find_if(list.begin(), list.end(), [&](const saves::Listing& l) { return l.entry == e; });
+        return *std::find_if(list.begin(), list.end(), [&](const app::Listing& l) { return l.entry == e; });
     };
     EXPECT_NE(of(newer).problem.find("более новой версией"), std::string::npos) << of(newer).problem;
     EXPECT_TRUE(of(entry).previous) << "the autosave before the last stands in";

@@ -18,7 +18,7 @@ TEST_F(SavesTest, TwoCopiesWritingOneAutosaveNeverTearIt) {
     {
         testing_host::HeadlessHost host;
         testing_host::Player player(host);
-        game::Game game(host);
+        game::Game game(host, app::Town());
         game.Run();
         texts[0] = game::SaveGame(game);
         player.Click(*game.Room(1), "INTO");
@@ -28,7 +28,7 @@ TEST_F(SavesTest, TwoCopiesWritingOneAutosaveNeverTearIt) {
     ASSERT_NE(texts[0].size(), texts[1].size());
     for (const std::string& text : texts) {
         testing_host::HeadlessHost host;
-        game::Game game(host);
+        game::Game game(host, app::Town());
         ASSERT_TRUE(game::LoadGame(game, text));
     }
     pid_t writers[2];
@@ -36,14 +36,14 @@ TEST_F(SavesTest, TwoCopiesWritingOneAutosaveNeverTearIt) {
         writers[w] = ::fork();
         ASSERT_GE(writers[w], 0);
         if (writers[w] == 0) {
-            saves::PosixStorage storage(folder, true);
+            app::PosixStorage storage(folder, true);
             for (int i = 0; i < kWrites; ++i)
-                if (storage.Write("game.json", texts[w], saves::Storage::Mode::Replace, i, "game.bak.json"))
+                if (storage.Write("game.json", texts[w], app::Storage::Mode::Replace, i, "game.bak.json"))
                     ::_exit(1);
             ::_exit(0);
         }
     }
-    saves::PosixStorage reader(folder);
+    app::PosixStorage reader(folder);
     int running = 2, seen = 0, torn = 0, statuses = 0;
     bool written[2] = {false, false};
     while (running > 0) {
@@ -57,8 +57,8 @@ TEST_F(SavesTest, TwoCopiesWritingOneAutosaveNeverTearIt) {
         }
         const char* names[] = {"game.json", "game.bak.json"};
         for (int n = 0; n < 2; ++n) {
-            const saves::Contents read = reader.Read(names[n], game::kMaxSaveBytes);
-            if (read.problem.reason == saves::Reason::NotFound && !written[n]) continue; // not yet
+            const app::Contents read = reader.Read(names[n], game::kMaxSaveBytes);
+            if (read.problem.reason == app::Reason::NotFound && !written[n]) continue; // not yet
             written[n] = true;
             ++seen;
             if (read.problem || (read.bytes != texts[0] && read.bytes != texts[1])) ++torn;

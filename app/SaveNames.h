@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace saves {
+namespace app {
 
 enum class EntryFile { Playing, Ended, Previous };
 
@@ -34,8 +34,11 @@ enum class Aside { Damaged, Newer, Unreadable };
 // time as "quicksave.damaged-<number>.json".
 std::string AsideName(std::string_view name, Aside why, int number);
 
+// What saved-game files are called.
+inline constexpr std::string_view kSaveExtension = ".json";
+
 inline constexpr char kQuickSave[] = "quicksave.json";
 // The one autosave of versions before entries, taken over as an entry.
 inline constexpr char kOldAutosave[] = "autosave.json";
 
-} // namespace saves
+} // namespace app

@@ -3,8 +3,8 @@
 // the system's words only where the game has none.
 #pragma once
 
+#include "app/Storage.h"
 #include "game/SaveFile.h"
-#include "saves/Storage.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace vcl {
 class TApplication;
 }
 
-namespace saves {
+namespace app {
 
 // "there is no such file", in the player's language.
 std::string Explain(const vcl::TApplication& app, const Problem& problem);
@@ -24,4 +24,4 @@ std::string ForTheLog(const vcl::TApplication& app, const std::string& shown, co
 // A text that the reader refused, as a problem.
 Problem FromRefusal(const game::ReadResult& read);
 
-} // namespace saves
+} // namespace app

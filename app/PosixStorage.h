@@ -4,7 +4,7 @@
 // folder for the copy of the game that keeps it.
 #pragma once
 
-#include "saves/Storage.h"
+#include "app/Storage.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace saves {
+namespace app {
 
 class PosixStorage : public Storage {
   public:
@@ -76,4 +76,4 @@ std::optional<std::filesystem::path> DataFolder(const Environment& env = Process
 // saves. Exposed for the tests that plant one.
 bool IsTemporaryName(std::string_view name);
 
-} // namespace saves
+} // namespace app

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace saves {
+namespace app {
 
 // Why something could not be read or written. The common reasons have
 // the game's own words (Reasons.h); the rest keep the system's.
@@ -86,4 +86,4 @@ class Storage {
     virtual std::string Shown(const std::string& name) const = 0;
 };
 
-} // namespace saves
+} // namespace app

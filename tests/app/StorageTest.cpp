@@ -11,9 +11,9 @@
 namespace {
 
 using namespace saves_test;
-using saves::PosixStorage;
-using saves::Reason;
-using saves::Storage;
+using app::PosixStorage;
+using app::Reason;
+using app::Storage;
 
 class Storing : public SavesTest {
   protected:
@@ -38,7 +38,7 @@ TEST_P(UnreadableFile, IsRefusedAtOnceAndSaysWhy) {
     const fs::path file = folder / "saved.json";
     GetParam().make(file);
     const testing_host::NoPermissionOverride asTheOwner;
-    const saves::Contents read = storage.Read("saved.json", 1 << 20);
+    const app::Contents read = storage.Read("saved.json", 1 << 20);
     EXPECT_EQ(read.problem.reason, GetParam().reason) << read.problem.detail;
     EXPECT_TRUE(read.bytes.empty());
 }
@@ -65,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Storing, ReadsWhatWasWrittenWithTheTimeGiven) {
     EXPECT_FALSE(storage.Write("a.json", "first", Storage::Mode::Replace, 1234567890123));
-    const saves::Contents read = storage.Read("a.json", 100);
+    const app::Contents read = storage.Read("a.json", 100);
     EXPECT_FALSE(read.problem);
     EXPECT_EQ(read.bytes, "first");
-    const std::vector<saves::Stored> listed = storage.List();
+    const std::vector<app::Stored> listed = storage.List();
     ASSERT_EQ(listed.size(), 1u) << "the lock and no temporary file beside it";
     EXPECT_EQ(listed[0].name, "a.json");
     EXPECT_EQ(listed[0].modified, 1234567890123);
@@ -119,7 +119,7 @@ TEST_F(Storing, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     storage.Write("a.json", "first", Storage::Mode::Replace, 0);
     const testing_host::NoPermissionOverride asTheOwner;
     ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
-    const saves::Problem p = storage.Write("a.json", "second", Storage::Mode::Replace, 0);
+    const app::Problem p = storage.Write("a.json", "second", Storage::Mode::Replace, 0);
     ::chmod(folder.c_str(), 0700);
     EXPECT_EQ(p.reason, Reason::NoPermission);
     EXPECT_FALSE(p.detail.empty()) << "the system's own words, for the log";
@@ -134,8 +134,8 @@ TEST_F(Storing, OneCopyHoldsTheFolder) {
     const std::string writing = ".save." + std::to_string(::getppid()) + ".1.tmp";
     std::ofstream(folder / gone) << "half";
     std::ofstream(folder / writing) << "half";
-    EXPECT_TRUE(saves::IsTemporaryName(gone));
-    EXPECT_FALSE(saves::IsTemporaryName("a.json"));
+    EXPECT_TRUE(app::IsTemporaryName(gone));
+    EXPECT_FALSE(app::IsTemporaryName("a.json"));
     auto first = std::make_unique<PosixStorage>(folder, true);
     ASSERT_TRUE(first->Hold());
     EXPECT_TRUE(first->Hold());
@@ -148,10 +148,10 @@ TEST_F(Storing, OneCopyHoldsTheFolder) {
 }
 
 TEST_F(Storing, ShowsAFileAsThePlayerTypedIt) {
-    const saves::FileIn in = saves::FileAt("saves//my game.json");
+    const app::FileIn in = app::FileAt("saves//my game.json");
     EXPECT_EQ(in.name, "my game.json");
     EXPECT_EQ(in.folder->Shown(in.name), "saves//my game.json");
-    EXPECT_EQ(saves::FileAt("x.json").folder->Shown("x.json"), "x.json");
+    EXPECT_EQ(app::FileAt("x.json").folder->Shown("x.json"), "x.json");
     EXPECT_EQ(storage.Shown("a.json"), (folder / "a.json").string());
 }
 
@@ -159,8 +159,8 @@ TEST_F(Storing, ShowsAFileAsThePlayerTypedIt) {
 TEST_F(Storing, ReadsAFileWhoseNameIsNotUtf8) {
     const std::string name = "\xff\xfe save \xc3\x28.json";
     std::ofstream(folder / name) << "bytes";
-    const saves::FileIn in = saves::FileAt((folder / name).string());
-    const saves::Contents read = in.folder->Read(in.name, 100);
+    const app::FileIn in = app::FileAt((folder / name).string());
+    const app::Contents read = in.folder->Read(in.name, 100);
     EXPECT_FALSE(read.problem) << read.problem.detail;
     EXPECT_EQ(read.bytes, "bytes");
 }
@@ -170,7 +170,7 @@ TEST(DataFolder, FollowsTheUsualRules) {
         std::map<std::string, std::string> env;
         std::optional<std::string> folder;
     };
-    const auto home = saves::DataFolder([](const char*) { return std::string(); });
+    const auto home = app::DataFolder([](const char*) { return std::string(); });
     ASSERT_TRUE(home) << "the user database names a home folder";
     const Case cases[] = {
         {{{"XDG_DATA_HOME", "/data/home"}, {"HOME", "/home/player"}}, "/data/home/sector-one"},
@@ -183,7 +183,7 @@ TEST(DataFolder, FollowsTheUsualRules) {
         {{{"HOME", "."}}, home->string()},
     };
     for (const Case& c : cases) {
-        const auto got = saves::DataFolder([&](const char* name) {
+        const auto got = app::DataFolder([&](const char* name) {
             const auto it = c.env.find(name);
             return it == c.env.end() ? std::string() : it->second;
         });

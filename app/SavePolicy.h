@@ -11,8 +11,8 @@
 // copy that holds the data folder writes.
 #pragma once
 
+#include "app/Storage.h"
 #include "game/Game.h"
-#include "saves/Storage.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace saves {
+namespace app {
 
 // Milliseconds since 1970, UTC.
 using Clock = std::function<std::int64_t()>;
@@ -137,4 +137,4 @@ class SavePolicy {
     bool toldTrouble_ = false; // the player heard once that the autosave fails
 };
 
-} // namespace saves
+} // namespace app
