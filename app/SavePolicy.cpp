@@ -128,17 +128,18 @@ void SavePolicy::Restore(const Fetched& fetched) {
     Watch();
 }
 
-void SavePolicy::BeginAnew() {
+void SavePolicy::BeginAnew(bool chosen) {
     entry_.reset();
     known_.clear();
     knownPrevious_.clear();
     began_ = clock_();
-    reference_ = Progress();
+    // A game the player chose to load is one to keep, played or not.
+    reference_ = chosen ? std::string() : Progress();
     ++generation_;
 }
 
 void SavePolicy::GoOnIn(const std::string& entry, const std::string& bytes) {
-    BeginAnew();
+    BeginAnew(false);
     // Another copy holds the folder and may be playing it: this one goes
     // on in an entry of its own.
     if (!keeper_) return;
@@ -299,13 +300,6 @@ void SavePolicy::MarkEnded(Outcome& out) {
 Outcome SavePolicy::Autosave() {
     Outcome out;
     const std::string text = game::SaveGame(game_);
-    // Nothing new: a game nobody has played yet is not worth an entry.
-    if (entry_ ? text == known_ : Progress() == reference_) return out;
-    const vcl::TApplication& app = game_.Application();
-    if (const Problem p = Check(text))
-        //: %1 says why
-        return Failed({GAME_TEXT("Game", "Автосохранение не удалось:\r\n%1"), {Explain(app, p)}},
-                      Explain(app, p) + " (" + p.detail + ")");
     Storage::Mode mode = Storage::Mode::Replace;
     if (entry_) {
         const Contents now = data_.Read(FileOf(*entry_, EntryFile::Playing), kMost);
@@ -317,8 +311,17 @@ Outcome SavePolicy::Autosave() {
             out.log.push_back(data_.Shown(FileOf(*entry_, EntryFile::Playing)) +
                               " changed under this game; it goes on in a new entry");
             entry_.reset();
+        } else if (text == known_) {
+            return out; // nothing new, and it is there
         }
     }
+    // A game nobody has played yet is not worth an entry.
+    if (!entry_ && Progress() == reference_) return out;
+    const vcl::TApplication& app = game_.Application();
+    if (const Problem p = Check(text))
+        //: %1 says why
+        return Failed({GAME_TEXT("Game", "Автосохранение не удалось:\r\n%1"), {Explain(app, p)}},
+                      Explain(app, p) + " (" + p.detail + ")");
     Problem p;
     std::string written;
     if (!entry_) {
@@ -391,7 +394,7 @@ Outcome SavePolicy::Continue() {
     if (nameFree)
         GoOnIn(entry, {});
     else
-        BeginAnew();
+        BeginAnew(true);
     Outcome out;
     out.done = true;
     if (files.playing) {
@@ -409,7 +412,7 @@ Outcome SavePolicy::StartWith(Storage& folder, const std::string& name) {
     Fetched file = Fetch(folder, name);
     if (!file.state) return NotLoaded(folder, name, file.problem, kNewGame);
     Restore(file);
-    BeginAnew();
+    BeginAnew(true);
     Outcome out;
     out.done = true;
     return out;
@@ -448,7 +451,7 @@ Outcome SavePolicy::QuickLoad() {
     // Back to this game's own quick save, it goes on in its own entry;
     // another game's is a game of its own from here.
     if (!ours) {
-        BeginAnew();
+        BeginAnew(true);
         quickWritten_ = quick.bytes;
         quickGeneration_ = generation_;
     }
@@ -476,7 +479,7 @@ Outcome SavePolicy::LoadFrom(Storage& folder, const std::string& name) {
     if (!file.state) return NotLoaded(folder, name, file.problem, kGameGoesOn);
     Outcome out = Autosave();
     Restore(file);
-    BeginAnew();
+    BeginAnew(true);
     out.done = true;
     return out;
 }
@@ -551,7 +554,7 @@ Outcome SavePolicy::LoadListed(const std::string& entry) {
         if (playing && !previous)
             GoOnIn(entry, f.bytes);
         else
-            BeginAnew();
+            BeginAnew(true);
         out.done = true;
         return out;
     }

@@ -94,8 +94,9 @@ class SavePolicy {
     Problem Check(const std::string& text) const;
     std::string Progress() const;
     void Restore(const Fetched& fetched);
-    // The game now loaded begins an entry of its own at the next autosave.
-    void BeginAnew();
+    // The game now loaded begins an entry of its own at the next autosave;
+    // `chosen` by the player, even if nothing is done in it.
+    void BeginAnew(bool chosen);
     // The game now loaded goes on in this entry, which holds `bytes`.
     void GoOnIn(const std::string& entry, const std::string& bytes);
     bool LeftARoom();
