@@ -51,7 +51,8 @@ const char* Name(Way w) {
     return names[int(w)];
 }
 const char* Name(Odd o) {
-    constexpr const char* names[] = {"Missing", "Damaged", "Newer", "Fifo", "Folder", "NoPermission", "LinkLoop"};
+    constexpr const char* names[] = {"Missing", "Damaged",      "Newer",   "Fifo",
+                                     "Folder",  "NoPermission", "LinkLoop"};
     return names[int(o)];
 }
 const char* Name(Then t) {
@@ -245,8 +246,7 @@ TEST_P(NeverLost, NothingIsLostAndTheGameNeverBlocks) {
         game.HUD().Show();
         QCoreApplication::processEvents();
     }
-    if (way == Way::QuickLoad && !session.Ended())
-        QTest::keyClick(host.WindowOf(game.HUD()), Qt::Key_F9);
+    if (way == Way::QuickLoad && !session.Ended()) QTest::keyClick(host.WindowOf(game.HUD()), Qt::Key_F9);
 
     int status = 0;
     if (!session.Ended()) {
@@ -281,7 +281,8 @@ TEST_P(NeverLost, NothingIsLostAndTheGameNeverBlocks) {
     game::Game check(checkHost, app::Town());
     for (const auto& [name, thing] : now) {
         if (name == ".lock" || (before.contains(name) && before.at(name) == thing)) continue;
-        const bool same = std::any_of(before.begin(), before.end(), [&](const auto& b) { return b.second == thing; });
+        const bool same =
+            std::any_of(before.begin(), before.end(), [&](const auto& b) { return b.second == thing; });
         if (same) continue; // put aside: the earlier thing under a new name
         ASSERT_EQ(thing.type, fs::file_type::regular) << name;
         const game::ReadResult r = game::ReadSaveFile(check, thing.bytes);

@@ -239,10 +239,13 @@ class Session {
         fresh.Run();
         const game::LoadResult intoFresh = game::LoadGame(fresh, saved);
         if (!intoFresh) return Failed("save and reload", "a fresh game refuses the save: " + intoFresh.Error);
-        if (game::SaveGame(fresh) != saved) return Failed("save and reload", "a fresh game saves it otherwise");
+        if (game::SaveGame(fresh) != saved)
+            return Failed("save and reload", "a fresh game saves it otherwise");
         const game::LoadResult intoItself = game::LoadGame(*game_, saved);
-        if (!intoItself) return Failed("save and reload", "the game refuses its own save: " + intoItself.Error);
-        if (game::SaveGame(*game_) != saved) return Failed("save and reload", "the reloaded game saves otherwise");
+        if (!intoItself)
+            return Failed("save and reload", "the game refuses its own save: " + intoItself.Error);
+        if (game::SaveGame(*game_) != saved)
+            return Failed("save and reload", "the reloaded game saves otherwise");
         return std::nullopt;
     }
 
