@@ -420,20 +420,26 @@ Outcome SavePolicy::StartWith(Storage& folder, const std::string& name) {
 
 // During play.
 
-Outcome SavePolicy::QuickSave() {
+Outcome SavePolicy::Store(Storage& folder, const std::string& name, Message confirmation) {
     const std::string text = game::SaveGame(game_);
-    if (const Problem p = Check(text)) return NotSaved(data_, kQuickSave, p);
+    if (const Problem p = Check(text)) return NotSaved(folder, name, p);
     Outcome out;
-    if (!ClearForWriting(data_, kQuickSave, out)) return out;
-    if (const Problem p = data_.Write(kQuickSave, text, Storage::Mode::Replace, clock_())) {
-        Append(out, NotSaved(data_, kQuickSave, p));
+    if (!ClearForWriting(folder, name, out)) return out;
+    if (const Problem p = folder.Write(name, text, Storage::Mode::Replace, clock_())) {
+        Append(out, NotSaved(folder, name, p));
         return out;
     }
-    quickWritten_ = text;
-    quickGeneration_ = generation_;
     out.done = true;
-    out.messages.insert(out.messages.begin(), {GAME_TEXT("Game", "Игра сохранена. F9 вернёт её."), {}});
+    out.messages.insert(out.messages.begin(), std::move(confirmation));
+    if (&folder == &data_ && name == kQuickSave) {
+        quickWritten_ = text;
+        quickGeneration_ = generation_;
+    }
     return out;
+}
+
+Outcome SavePolicy::QuickSave() {
+    return Store(data_, kQuickSave, {GAME_TEXT("Game", "Игра сохранена. F9 вернёт её."), {}});
 }
 
 Outcome SavePolicy::QuickLoad() {
@@ -460,18 +466,8 @@ Outcome SavePolicy::QuickLoad() {
 }
 
 Outcome SavePolicy::SaveAs(Storage& folder, const std::string& name) {
-    const std::string text = game::SaveGame(game_);
-    if (const Problem p = Check(text)) return NotSaved(folder, name, p);
-    Outcome out;
-    if (!ClearForWriting(folder, name, out)) return out;
-    if (const Problem p = folder.Write(name, text, Storage::Mode::Replace, clock_())) {
-        Append(out, NotSaved(folder, name, p));
-        return out;
-    }
-    out.done = true;
     //: %1 is the file's name
-    out.messages.insert(out.messages.begin(), {GAME_TEXT("Game", "Игра сохранена в файл «%1»."), {name}});
-    return out;
+    return Store(folder, name, {GAME_TEXT("Game", "Игра сохранена в файл «%1»."), {name}});
 }
 
 Outcome SavePolicy::LoadFrom(Storage& folder, const std::string& name) {

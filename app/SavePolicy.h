@@ -110,6 +110,8 @@ class SavePolicy {
     void TakeOverOldAutosave();
     std::vector<std::pair<std::string, EntryFiles>> Entries() const;
 
+    // The checked write of the game to `name`, said with `confirmation`.
+    Outcome Store(Storage& folder, const std::string& name, Message confirmation);
     // Clears `name` for a write: what is there and cannot be read is put
     // aside first. False when it could not be.
     bool ClearForWriting(Storage& storage, const std::string& name, Outcome& out);

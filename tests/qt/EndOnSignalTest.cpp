@@ -3,6 +3,7 @@
 // autosave shows no box, says why on standard error and in the status.
 #include "shell/qt/EndOnSignal.h"
 #include "DataHome.h"
+#include "QtGame.h"
 #include "app/Session.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
@@ -33,12 +34,10 @@ class EndOnSignalQt : public ::testing::Test {
     void Play() { QTest::mouseClick(host.WindowOf(game.THINGS()), Qt::LeftButton, {}, QPoint(33, 41)); }
 
     qt_test::DataHome home;
-    qthost::SignalCatcher catcher;
-    qthost::QtHost host;
-    app::Session session{host};
-    game::Game& game = session.Game();
-    qthost::SavedGames saves{host, session};
-    qthost::EndOnSignal endOnSignal{catcher, host, session};
+    qt_test::QtGame qt;
+    qthost::QtHost& host = qt.host;
+    app::Session& session = qt.session;
+    game::Game& game = qt.game;
 };
 
 // Sends the signal once a modal box is on screen.
@@ -54,20 +53,15 @@ void SignalOnceABoxIsOpen(int signal) {
 TEST_F(EndOnSignalQt, TermAndHangUpEndTheGameWithTheAutosave) {
     for (int signal : {SIGTERM, SIGHUP}) {
         qt_test::DataHome fresh;
-        qthost::SignalCatcher catcherOfItsOwn;
-        qthost::QtHost hostOfItsOwn;
-        app::Session sessionOfItsOwn(hostOfItsOwn);
-        game::Game& played = sessionOfItsOwn.Game();
-        qthost::SavedGames savesOfItsOwn(hostOfItsOwn, sessionOfItsOwn);
-        qthost::EndOnSignal end(catcherOfItsOwn, hostOfItsOwn, sessionOfItsOwn);
+        qt_test::QtGame other;
         QTimer::singleShot(0, [&] {
-            QTest::mouseClick(hostOfItsOwn.WindowOf(played.THINGS()), Qt::LeftButton, {}, QPoint(33, 41));
+            QTest::mouseClick(other.host.WindowOf(other.game.THINGS()), Qt::LeftButton, {}, QPoint(33, 41));
             std::raise(signal);
         });
-        EXPECT_EQ(played.Run(), 0) << signal;
-        EXPECT_TRUE(played.Application().ClosedByPlayer()) << signal;
+        EXPECT_EQ(other.game.Run(), 0) << signal;
+        EXPECT_TRUE(other.game.Application().ClosedByPlayer()) << signal;
         EXPECT_EQ(fresh.Entries().size(), 1u) << signal;
-        EXPECT_EQ(sessionOfItsOwn.ExitStatus(), 0) << signal;
+        EXPECT_EQ(other.session.ExitStatus(), 0) << signal;
     }
 }
 

@@ -7,6 +7,7 @@
 // game never blocks.
 #include "DataHome.h"
 #include "MessageBoxes.h"
+#include "QtGame.h"
 #include "app/Session.h"
 #include "app/Town.h"
 #include "game/Game.h"
@@ -213,12 +214,10 @@ TEST_P(NeverLost, NothingIsLostAndTheGameNeverBlocks) {
     std::optional<testing_host::NoPermissionOverride> asTheOwner;
     if (odd == Odd::NoPermission) asTheOwner.emplace();
 
-    qthost::SignalCatcher catcher;
-    qthost::QtHost host;
-    app::Session session(host);
-    game::Game& game = session.Game();
-    qthost::SavedGames saves(host, session);
-    qthost::EndOnSignal endOnSignal(catcher, host, session);
+    qt_test::QtGame qt;
+    qthost::QtHost& host = qt.host;
+    app::Session& session = qt.session;
+    game::Game& game = qt.game;
     session.Log = [](const std::string&) {};
 
     // Every box is answered; at the first, SIGTERM comes instead when asked.
