@@ -1,6 +1,9 @@
 // The command line: the game's own options and Qt's, read before any window
-// or display exists, so --help and --version work anywhere.
+// or display exists, so --help and --version work anywhere. What it prints
+// is in the game's language, which is known by then.
 #pragma once
+
+#include "shell/l10n/Language.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +21,6 @@ struct Options {
     // the game opens, so the display check has to see them.
     QString platform;
     QString display;
-    // --lang: the language to play in; unset, the system's language decides.
-    std::optional<std::string> language;
     // FILE: a saved game to start with, the bytes as the system gave them
     // (a name need not be UTF-8).
     std::string savedGame;
@@ -32,6 +33,8 @@ struct Options {
 // and `error` (to standard error).
 struct CommandLine {
     QString program; // the name the game was started by, for messages
+    // The language the game speaks: that of --lang, else the system's.
+    std::string language;
     Options options;
     std::optional<int> exitStatus;
     QString output;
@@ -43,9 +46,12 @@ inline constexpr int kExitNoDisplay = 1;
 inline constexpr int kExitUsage = 2;
 
 // `arguments` as main receives them, the program's name first, decoded;
-// `bytes` the same as they came, when known, for the FILE. Needs no
-// application object; the name and version come from QCoreApplication's
-// static setters.
-CommandLine ParseCommandLine(const QStringList& arguments, const std::vector<std::string>& bytes = {});
+// the environment whose locale settings choose the language when --lang
+// does not; and the arguments' bytes as they came, when known, for the
+// FILE. Needs no application object; the name and version come from
+// QCoreApplication's static setters.
+CommandLine ParseCommandLine(const QStringList& arguments, const l10n::Environment& environment,
+                             const std::vector<std::string>& bytes = {});
+CommandLine ParseCommandLine(const QStringList& arguments);
 
 } // namespace qthost

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (const std::string& argument : bytes)
         arguments << QString::fromLocal8Bit(argument);
-    const qthost::CommandLine command = qthost::ParseCommandLine(arguments, bytes);
+    const qthost::CommandLine command = qthost::ParseCommandLine(arguments, l10n::ProcessEnvironment, bytes);
     if (command.exitStatus) {
         signalCatcher.Release();
         std::fputs(qPrintable(command.output), stdout);
@@ -35,11 +35,11 @@ int main(int argc, char** argv) {
         return *command.exitStatus;
     }
     const qthost::Options& options = command.options;
-    if (!qthost::PrepareDisplay(command.program, options.platform, options.display))
+    l10n::Catalog translation(command.language);
+    if (!qthost::PrepareDisplay(command.program, options.platform, options.display, translation))
         return qthost::kExitNoDisplay;
 
-    const auto app = qthost::OpenApplication(argc, argv);
-    l10n::Catalog translation(l10n::ChooseLanguage(options.language));
+    const auto app = qthost::OpenApplication(argc, argv, command.program, translation);
     translation.Install();
     qthost::QtHost host;
     app::Session session(host);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 namespace qt_test {
 
 // Answers the next message box that opens with OK, recording its text.
@@ -22,15 +24,16 @@ inline void AnswerNextMessageBox(QString& text) {
     });
 }
 
-// Runs `act` on the first shown window of type T once one is open.
-template <class T, class F> void WhenOpen(F act) {
-    QTimer::singleShot(0, [act] {
+// Once the next box of this kind is open, lets `answer` look at it and
+// close it, as the player would.
+template <class Box> void WhenNextBoxOpens(std::function<void(Box&)> answer) {
+    QTimer::singleShot(0, [answer = std::move(answer)]() mutable {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<T*>(w); found && found->isVisible()) {
-                act(found);
+            if (auto* box = qobject_cast<Box*>(w); box && box->isVisible()) {
+                answer(*box);
                 return;
             }
-        WhenOpen<T>(act);
+        WhenNextBoxOpens<Box>(std::move(answer)); // not open yet: look again
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/Inv.h"
 #include "game/SaveFile.h"
 #include "inventory/ThingBox.h"
+#include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtSaves.h"
@@ -164,13 +165,13 @@ TEST_F(SavesQt, TheLoadListShowsTheLastGames) {
     ToRoom3();
     QStringList rows;
     QTimer::singleShot(0, [&rows] {
-        qt_test::WhenOpen<QDialog>([&rows](QDialog* dialog) {
-            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("games"));
+        qt_test::WhenNextBoxOpens<QDialog>([&rows](QDialog& dialog) {
+            auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("games"));
             for (int i = 0; i < list->topLevelItemCount(); ++i)
                 rows << list->topLevelItem(i)->text(1) + QStringLiteral(" | ") +
                             list->topLevelItem(i)->text(2);
             list->setCurrentItem(list->topLevelItem(1));
-            dialog->findChild<QPushButton*>(QStringLiteral("load"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("load"))->click();
         });
     });
     Press(*game.Room(3), Qt::Key_O, Qt::ControlModifier);
@@ -201,7 +202,8 @@ TEST(SavesQtStart, AFileNameThatIsNotUtf8IsKeptAsItsBytes) {
     QStringList arguments;
     for (const std::string& b : bytes)
         arguments << QString::fromLocal8Bit(b);
-    EXPECT_EQ(qthost::ParseCommandLine(arguments, bytes).options.savedGame, bytes[3]);
+    EXPECT_EQ(qthost::ParseCommandLine(arguments, l10n::ProcessEnvironment, bytes).options.savedGame,
+              bytes[3]);
 
     DataHome home;
     fs::create_directories(home.folder);

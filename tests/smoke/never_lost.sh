@@ -37,7 +37,7 @@ expect_exit_status 0
 # SIGTERM at the box that says a file could not be loaded.
 empty=$(mktemp --suffix=.json)
 start_game "$1" "$empty"
-wait_for "the box about the empty file" is_visible "Sector One"
+wait_for "the box about the empty file" is_visible "$BOX_TITLE"
 kill -TERM "$GAME_PID"
 expect_exit_status 0
 rm -f "$empty"
