@@ -47,7 +47,11 @@ std::string EntryFor(std::int64_t began, int number) {
     std::snprintf(name, sizeof name, "game-%04d-%02d-%02d-%02d%02d%02d", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     std::string entry = name;
-    if (number > 1) entry += "-" + std::to_string(number);
+    // Piece by piece: "-" + a new string trips a false -Wrestrict in GCC 12 at -O3.
+    if (number > 1) {
+        entry += '-';
+        entry += std::to_string(number);
+    }
     return entry;
 }
 
@@ -70,7 +74,10 @@ std::string AsideName(std::string_view name, Aside why, int number) {
     if (name.ends_with(kJson)) name.remove_suffix(kJson.size());
     std::string aside(name);
     aside += why == Aside::Damaged ? ".damaged" : why == Aside::Newer ? ".newer" : ".unreadable";
-    if (number > 1) aside += "-" + std::to_string(number);
+    if (number > 1) {
+        aside += '-';
+        aside += std::to_string(number);
+    }
     return aside + std::string(kJson);
 }
 
