@@ -80,10 +80,10 @@ struct Lump {
     Tone Shade;
 };
 
-void Rubble(Canvas& c, std::span<const Lump> lumps, Speckle speckle = Speckle::Grain) {
+void Rubble(Canvas& c, std::span<const Lump> lumps) {
     int seed = 0;
     for (const Lump& lump : lumps)
-        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2, speckle);
+        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2);
 }
 
 // A bank of black rubble under a wreck, filling `area`: a taller back row of
@@ -95,14 +95,14 @@ void RubbleBank(Canvas& c, QRect area, int across) {
     const int step = (area.width() - w) / (across - 1);
     for (int i = 0; i < across; ++i) {
         const int rise = (i % 3) * h / 10;
-        lumps.push_back(
-            {QRect(area.left() + i * step, area.top() + rise, w, h - rise), i % 2 ? Tone::Deep : Tone::Dark});
+        lumps.push_back({QRect(area.left() + i * step, area.top() + rise, w, h - rise),
+                         i % 2 ? Tone::Dark : Tone::Darker});
     }
     for (int i = 0; i + 1 < across; ++i)
         lumps.push_back(
             {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
-             i % 2 ? Tone::Dark : Tone::Deep});
-    Rubble(c, lumps, Speckle::Ordered);
+             i % 2 ? Tone::Darker : Tone::Dark});
+    Rubble(c, lumps);
 }
 
 // One battery of the 1-bit pile, lying at `degrees`: a dark cylinder shaded
@@ -437,60 +437,44 @@ void DrawP38(Canvas& c) {
     RubbleBank(c, QRect(2, 118, 182, 56), 4);
 }
 
-// A tall stone slab standing on end, lit from the upper left: a pale top
-// and left side, a mid-tone front darkening to its right-hand edge, chips
-// bitten out of its corners and cracks across it, all edged in heavy black
-// so it holds on a grey floor.
+// A tall stone slab standing on end in the one projection and the one
+// light: a pale top, a dark front darkening to its right-hand edge, a black
+// side, chips bitten out of its corners and cracks across it.
 void DrawP39(Canvas& c) {
-    const QPolygon top({{6, 16}, {22, 6}, {68, 10}, {60, 22}, {34, 18}, {22, 26}});
-    const QPolygon side({{6, 16}, {22, 26}, {14, 194}, {3, 182}});
-    const QPolygon front(
-        {{22, 26}, {34, 18}, {60, 22}, {68, 10}, {74, 30}, {78, 96}, {86, 104}, {88, 194}, {14, 194}});
-    c.Grain(AreaOf(top), Tone::Faint);
-    c.Grain(AreaOf(side), Tone::Light);
-    ShadedDither(c, AreaOf(front), 14, 0, Tone::Light, Tone::Half, Tone::Darker);
-    for (const QPolygon& face : {top, side, front})
-        c.Outline(face, Black, 3);
-    // Chips knocked off the edges show their dark broken faces.
+    const QPolygonF front{{4, 32},   {16, 24},  {34, 28},  {44, 22}, {58, 30},  {60, 96}, {54, 104},
+                          {60, 112}, {62, 194}, {10, 194}, {6, 150}, {10, 140}, {4, 130}};
+    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Half, Tone::Shadow});
+    // Cracks with a bare lip below them, and the chips' dark broken faces.
+    const std::array<QPolygon, 3> cracks{QPolygon({{6, 72}, {20, 76}, {30, 88}, {40, 86}}),
+                                         QPolygon({{60, 128}, {46, 124}, {36, 132}}),
+                                         QPolygon({{8, 166}, {22, 168}, {34, 178}})};
+    for (const QPolygon& crack : cracks) {
+        c.Polyline(crack.translated(1, 2), White, 1);
+        c.Polyline(crack, Black, 2);
+    }
     for (const QPolygon& chip :
-         {QPolygon({{60, 22}, {68, 10}, {66, 24}}), QPolygon({{78, 96}, {86, 104}, {80, 106}}),
-          QPolygon({{3, 100}, {9, 96}, {8, 110}, {4, 112}}), QPolygon({{40, 194}, {46, 186}, {54, 194}})})
+         {QPolygon({{54, 104}, {60, 96}, {60, 112}}), QPolygon({{4, 130}, {10, 140}, {6, 150}})})
         c.Polygon(chip, Black, Black, 1);
-    const std::array<QPolygon, 4> cracks{
-        QPolygon({{22, 62}, {36, 66}, {48, 78}, {60, 76}}), QPolygon({{40, 116}, {56, 108}, {78, 106}}),
-        QPolygon({{16, 152}, {32, 154}, {50, 166}}), QPolygon({{52, 30}, {56, 42}, {58, 52}})};
-    for (const QPolygon& crack : cracks)
-        c.Polyline(crack, Black, 3);
 }
 
-// A long low ridge of rubble: separate stones along its top, each lit on
-// its upper left, on a dense dark bank, under one heavy black edge.
+// A long low ridge of dark rubble: a bank in the one projection, its top
+// pale, its face dark, and separate stones of several sizes lying along it.
 void DrawP40(Canvas& c) {
-    const std::array<int, 11> top{24, 18, 22, 16, 20, 18, 14, 22, 18, 20, 26};
-    QPolygon bank;
-    for (std::size_t i = 0; i < top.size(); ++i)
-        bank << QPoint(2 + int(i) * 195 / int(top.size() - 1), top[i]);
-    bank << QPoint(197, 46) << QPoint(2, 46);
-    ShadedDither(c, AreaOf(bank), 6, 3, Tone::Half, Tone::Dark, Tone::Darker);
-    struct Stone {
-        QRect Bounds;
-        Tone Shade;
-    };
-    const std::array<Stone, 9> stones{{{{4, 10, 26, 18}, Tone::Mid},
-                                       {{26, 4, 24, 20}, Tone::Half},
-                                       {{48, 12, 22, 16}, Tone::Mid},
-                                       {{68, 2, 28, 22}, Tone::Mid},
-                                       {{94, 10, 22, 16}, Tone::Half},
-                                       {{114, 4, 26, 20}, Tone::Mid},
-                                       {{138, 12, 20, 16}, Tone::Half},
-                                       {{156, 6, 24, 20}, Tone::Mid},
-                                       {{176, 12, 20, 16}, Tone::Half}}};
+    const QPolygonF bank{{2, 26}, {40, 22}, {80, 27}, {120, 21}, {160, 25}, {188, 22}, {188, 46}, {2, 46}};
+    FacetedStone(c, bank, 8, 9, 3, {Tone::Light, Tone::Half, Tone::Shadow});
+    const std::array<std::pair<QRect, Tone>, 8> stones{{{{6, 6, 28, 22}, Tone::Deep},
+                                                        {{30, 12, 20, 16}, Tone::Dark},
+                                                        {{54, 2, 32, 26}, Tone::Half},
+                                                        {{88, 12, 22, 16}, Tone::Dark},
+                                                        {{108, 4, 28, 24}, Tone::Deep},
+                                                        {{138, 14, 18, 14}, Tone::Dark},
+                                                        {{154, 6, 26, 22}, Tone::Half},
+                                                        {{20, 30, 16, 12}, Tone::Dark}}};
     int seed = 3;
-    for (const Stone& stone : stones)
-        DitheredLump(c, stone.Bounds, stone.Shade, seed++, 3);
-    // A few loose stones in the face of the bank.
-    for (QRect r : {QRect(34, 30, 14, 10), QRect(104, 32, 16, 10), QRect(160, 30, 14, 10)})
-        DitheredLump(c, r, Tone::Light, seed++, 2);
+    for (const auto& [bounds, tone] : stones)
+        DitheredLump(c, bounds, tone, seed++, 2);
+    for (QRect r : {QRect(100, 32, 14, 10), QRect(166, 30, 16, 11)})
+        DitheredLump(c, r, Tone::Deep, seed++, 2);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.

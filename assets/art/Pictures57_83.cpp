@@ -126,11 +126,28 @@ void WedgeShip(Canvas& c, const Livery& look) {
     Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
     c.Outline(OnWedge(kNose, w), Black, 2);
     if (look.HullRules) {
+        // Plating: seams along the keel and the top, frames across them,
+        // the nose's joint, and rivets where seams meet.
+        const QRgb rule = *look.HullRules;
+        auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        for (int y = 40; y < 176; y += 16)
-            c.Line({0, y}, {w, y - 6}, *look.HullRules, 2);
+        for (int frame : {56, 110, 164, 212})
+            c.Line({x(frame), 84}, {x(frame - 8), 176}, rule, 2);
+        c.Line({x(20), 34}, {x(248), 34}, rule, 2);
+        for (int lift : {20, 42}) {
+            const QPointF from(x(20), 176 - lift + 8), to(x(322), 64 - lift);
+            c.Line(from.toPoint(), to.toPoint(), rule, 2);
+            for (int i = 1; i < 12; ++i) {
+                const QPoint rivet = (from + (to - from) * (i / 12.0)).toPoint() + QPoint(0, -5);
+                c.Rect(QRect(rivet.x() - 1, rivet.y() - 1, 3, 3), look.Edge, std::nullopt);
+            }
+        }
         c.Painter().restore();
+        c.Polyline(
+            Points({OnWedge(kNose, w).point(0) + QPoint(0, 4), OnWedge(kNose, w).point(2) + QPoint(4, 0),
+                    OnWedge(kNose, w).point(1) + QPoint(-10, 2)}),
+            rule, 2);
     }
     const QPolygon panel = OnWedge(kPanel, w);
     c.Polygon(panel, look.Panel, Black, 2);
@@ -148,6 +165,12 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Polyline({fin.point(1) + QPoint(2, 3), hull.point(1) + QPoint(0, 3), hull.point(2) + QPoint(-5, 0)},
                look.Edge, 3);
     c.Line(panel.point(0) + QPoint(3, 3), panel.point(1) + QPoint(-3, 3), look.Edge, 2); // on the glass
+    if (look.HullRules) { // a dark hull needs its light spelt out: glints on the edges, a lit keel line
+        c.Line(hull.point(1) + QPoint(-40, 2), hull.point(1) + QPoint(-4, 2), Silver, 3);
+        c.Line(fin.point(2) + QPoint(-14, 2), fin.point(2) + QPoint(-2, 2), Silver, 3);
+        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 6), look.Edge, 2);
+        c.Line(hull.point(3) + QPoint(4, -5), hull.point(2) + QPoint(-12, 3), *look.HullRules, 2);
+    }
     if (look.Marks)
         for (int x : {34, 52, 70})
             c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
@@ -368,14 +391,65 @@ void DrawP60(Canvas& c) {
                     {right + over, top, -over},
                     {left - over, top, -over}}),
               Silver, Black, 2);
-    // The front: navy, darker in the overhang's shadow, a checked plinth.
+    // The front: navy, darker in the overhang's shadow, three raised panels
+    // lit along their upper and left edges, a black kick recess at the foot.
     c.Polygon(face({{left, top, 0}, {right, top, 0}, {right, foot, 0}, {left, foot, 0}}), Navy, Black, 2);
     Checker(c, AreaOf(face({{left, top, 0}, {right, top, 0}, {right, top + 8, 0}, {left, top + 8, 0}})), Navy,
             Black);
-    const QPolygon plinth =
-        face({{left, foot - 34, 0}, {right, foot - 34, 0}, {right, foot, 0}, {left, foot, 0}});
-    Checker(c, AreaOf(plinth), Navy, Black);
-    c.Outline(plinth, Black, 2);
+    constexpr qreal panelTop = top + 18, panelFoot = foot - 30, gap = 10;
+    const qreal panelWidth = (right - left - 4 * gap) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const qreal x0 = left + gap + i * (panelWidth + gap), x1 = x0 + panelWidth;
+        c.Polygon(face({{x0, panelTop, 0}, {x1, panelTop, 0}, {x1, panelFoot, 0}, {x0, panelFoot, 0}}), Navy,
+                  Black, 2);
+        c.Polygon(face({{x0 + 2, panelTop + 2, 0},
+                        {x1 - 2, panelTop + 2, 0},
+                        {x1 - 6, panelTop + 6, 0},
+                        {x0 + 6, panelTop + 6, 0},
+                        {x0 + 6, panelFoot - 6, 0},
+                        {x0 + 2, panelFoot - 2, 0}}),
+                  Blue, std::nullopt);
+        c.Polygon(face({{x0 + 8, panelTop + 8, 0},
+                        {x1 - 8, panelTop + 8, 0},
+                        {x1 - 8, panelFoot - 8, 0},
+                        {x0 + 8, panelFoot - 8, 0}}),
+                  Navy, Black, 1);
+        Checker(c,
+                AreaOf(face({{x0 + 10, panelFoot - 22, 0},
+                             {x1 - 10, panelFoot - 22, 0},
+                             {x1 - 10, panelFoot - 10, 0},
+                             {x0 + 10, panelFoot - 10, 0}})),
+                Navy, Black);
+        for (qreal sx : {x0 + 4, x1 - 6})
+            for (qreal sy : {panelTop + 3, panelFoot - 5}) {
+                const QPoint screw = at(sx, sy, 0);
+                c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
+            }
+    }
+    // The shaded side: a panel pressed into it and its own kick recess.
+    c.Polygon(face({{right, panelTop, 14},
+                    {right, panelTop, back - 14},
+                    {right, panelFoot, back - 14},
+                    {right, panelFoot, 14}}),
+              Navy, Black, 2);
+    c.Polygon(face({{right, foot - 19, 4}, {right, foot - 19, back}, {right, foot, back}, {right, foot, 4}}),
+              Black, std::nullopt);
+    // Glints across the worktops and a paper lying on the right arm.
+    for (qreal x : {34.0, 150.0, 200.0})
+        c.Line(at(x, work, 2), at(x + 14, work, front - 2), Silver, 2);
+    c.Polygon(
+        face({{right - 36, work, 44}, {right - 12, work, 40}, {right - 8, work, 66}, {right - 32, work, 70}}),
+        Silver, Black, 1);
+    for (qreal d : {50.0, 56.0, 62.0})
+        c.Line(at(right - 30, work, d), at(right - 14, work, d - 3), Grey, 1);
+    // A silver trim over the kick recess, which lies in black shadow.
+    c.Polygon(
+        face({{left, foot - 24, 0}, {right, foot - 24, 0}, {right, foot - 20, 0}, {left, foot - 20, 0}}),
+        Silver, Black, 1);
+    c.Polygon(
+        face(
+            {{left + 4, foot - 19, 0}, {right - 4, foot - 19, 0}, {right - 4, foot, 0}, {left + 4, foot, 0}}),
+        Black, std::nullopt);
     // The till near the left end: a grey box, its keys on a sloping face,
     // a small aqua display on a stalk, clear of the salesman.
     constexpr qreal tx = 70, tw = 46, th = 18, td = 12;
