@@ -59,13 +59,15 @@ rm -rf "$seeds"
 
 # A signal before there is any window: caught from the program's first
 # moment, it ends the game as soon as the game runs.
+# The game itself (not yet the shell that starts it) catches SIGTERM.
 catches_sigterm() {
     local caught
+    [ "$(readlink "/proc/$GAME_PID/exe")" = "$(readlink -f "$1")" ] || return 1
     caught=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$GAME_PID/status")
     [ $((0x${caught:-0} & (1 << (15 - 1)))) -ne 0 ]
 }
 start_game "$1" --continue
-wait_for "SIGTERM caught" catches_sigterm
+wait_for "SIGTERM caught" catches_sigterm "$1"
 kill -TERM "$GAME_PID"
 expect_exit_status 0
 all_saves_load "$1" || fail "a save in the data folder does not load"
