@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <random>
 #include <sstream>
 #include <string>
@@ -125,12 +126,13 @@ int KillLoop(const fs::path& folder, int changes) {
             Walk(folder, pipe[1], r());
         }
         ::close(pipe[1]);
-        // A few room changes saved, then the kill lands anywhere in the next.
-        const int before = int(r() % 6);
+        // Some room changes saved, then the kill lands anywhere in the next;
+        // a copy that stands still a while is killed all the same.
+        const int before = int(r() % 12);
         char byte;
         int got = 0;
-        while (got < before && ::read(pipe[0], &byte, 1) == 1)
-            ++got;
+        for (pollfd ready{pipe[0], POLLIN, 0}; got < before && ::poll(&ready, 1, 2000) == 1; ++got)
+            if (::read(pipe[0], &byte, 1) != 1) break;
         ::usleep(useconds_t(r() % 3000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
