@@ -307,6 +307,7 @@ void DrawP57(Canvas& c) {
     // The front rim and the tray's low front over the lumps' feet.
     c.Polygon({{8, 40}, {60, 40}, {66, 44}, {2, 44}}, Red, Black, 1);
     c.Rect(QRect(2, 44, 65, 7), Maroon, Black, 2);
+    c.Line({4, 46}, {64, 46}, Red, 1); // light along the front's top edge
     c.EdgeSilhouette(1);
 }
 
