@@ -137,6 +137,7 @@ void DrawPileCell(Canvas& c, const PileCell& cell) {
     const QPainterPath body = part(-h, -t, h - cap, t), capEnd = part(h - cap, -t, h, t),
                        nub = part(h, -t * 0.45, h + 3, t * 0.45);
     c.Path(body.united(capEnd).united(nub), White, Black, 2);
+    c.Dither(part(-h, -t * 0.55, h - cap, -t * 0.25), Tone::Faint);
     c.Dither(part(-h, -t * 0.25, h - cap, t * 0.35), Tone::Half);
     c.Path(part(-h, t * 0.35, h - cap, t), Black, std::nullopt);
     c.Path(nub, Black, Black, 1);
