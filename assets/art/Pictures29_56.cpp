@@ -290,6 +290,11 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Foot({55, 286}, {70, 290});
     figure.Draw(c, colour);
     c.Polygon(QPolygon({{33, 150}, {55, 150}, {55, 158}, {33, 158}}), ShadedOf(colour), Black, 2); // the belt
+    // A collar and a row of buttons down the front.
+    c.Polygon(QPolygon({{36, 62}, {44, 74}, {52, 62}}), ShadedOf(colour), Black, 2);
+    for (int y : {88, 108, 128})
+        c.Rect(QRect(42, y, 5, 5), Silver, Black);
+
     FigureHead(c, {44, 28}, 25, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
 }
 
