@@ -111,8 +111,8 @@ void WebHost::Paint() {
     for (const vcl::TDesk::TPiece& piece : desk_.PaintPieces(picture_, text_)) {
         const vcl::TRaster& source = piece.Source ? *piece.Source : picture_;
         const vcl::TRect& r = piece.Area;
-        page_put(source.Pixels.data(), source.Width, source.Height, piece.Origin.X, piece.Origin.Y, r.Left, r.Top,
-                 r.Width(), r.Height());
+        page_put(source.Pixels.data(), source.Width, source.Height, piece.Origin.X, piece.Origin.Y, r.Left,
+                 r.Top, r.Width(), r.Height());
     }
     page_show();
 }

@@ -1,15 +1,16 @@
 // Sector One in a web page. The page (page/page.js) starts the game and
-// hands it its events through these functions; the game's saves live in
-// the module's file system under /saves, which the page keeps in the
-// browser's storage.
+// hands it its events through these functions. The game's saves live in
+// the browser's storage (WebStorage.h); a file to download or one the
+// player opened passes through the module's working folder.
 #include "app/Placement.h"
-#include "app/SaveFiles.h"
+#include "app/SaveNames.h"
 #include "app/Session.h"
 #include "shell/l10n/TextTable.h"
 #include "shell/vcl/Form.h"
 #include "shell/web/PageLanguage.h"
 #include "shell/web/PageTexts.h"
 #include "shell/web/WebHost.h"
+#include "shell/web/WebStorage.h"
 
 #include <emscripten.h>
 
@@ -22,7 +23,7 @@
 #include <string>
 
 // clang-format off
-EM_JS(int, page_persist, (), { return Module.page.persist() ? 1 : 0; });
+EM_JS(void, page_log, (const char* line), { Module.page.log(UTF8ToString(line)); });
 EM_JS(void, page_download, (const char* path, const char* name), {
     Module.page.download(UTF8ToString(path), UTF8ToString(name));
 });
@@ -44,15 +45,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kDataHome[] = "/saves";
-const fs::path kDownloads = "/downloads";
+// Where files to download and files opened pass through.
+constexpr char kFiles[] = "/files";
 
-const char* const kStorageRefused = PAGE_TEXT("Game", "хранилище браузера не приняло его");
 const char* const kPaused = PAGE_TEXT("Game", "Игра сохранена и продолжится, когда вы вернётесь.");
 const char* const kOver = PAGE_TEXT("Game", "Игра окончена.");
 const char* const kContinue = PAGE_TEXT("Game", "Продолжить");
 const char* const kStartNew = PAGE_TEXT("Game", "Новая игра");
-const char* const kAutosaveFailed = PAGE_TEXT("Game", "Автосохранение не удалось:\r\n%1");
 
 std::vector<std::string> Split(const std::string& list) {
     std::vector<std::string> parts;
@@ -78,8 +77,10 @@ class WebGame {
                 [](const vcl::TForm& form, vcl::TSize outer, vcl::TRect desk) {
                     return app::PlaceFrame(form.Description(), outer, desk, desk);
                 }),
-          session_(host_) {
-        host_.AfterInput = [this] { AfterInput(); };
+          session_(host_, std::make_unique<webhost::WebStorage>()) {
+        // The details of what went wrong stay with the page, off the console.
+        session_.Log = [](const std::string& line) { page_log(line.c_str()); };
+        host_.AfterInput = [this] { session_.AfterInput(); };
         host_.OnEnd = [this] { Ended(); };
     }
 
@@ -119,42 +120,31 @@ class WebGame {
     // The page is left (closed, reloaded, hidden): the game as it stands,
     // with no box to say anything, as nobody is there to read it.
     void Leave() {
-        if (host_.Ended()) return;
-        if (app::Autosave(session_.Game())) page_persist();
+        if (!host_.Ended()) session_.SaveUnattended();
     }
 
   private:
-    // A file for the browser's downloads.
+    // A file for the browser's downloads, by its name alone.
     void Download() {
+        const std::string name = DownloadName();
+        session_.SaveTo(name);
         std::error_code ec;
-        fs::create_directories(kDownloads, ec);
-        const fs::path file = kDownloads / DownloadName();
-        session_.SaveTo(file);
-        if (fs::exists(file, ec)) page_download(file.c_str(), file.filename().c_str());
-        fs::remove(file, ec);
+        if (fs::exists(name, ec)) page_download(name.c_str(), name.c_str());
+        fs::remove(name, ec);
     }
 
     void Open() {
         char* chosen = page_open_file();
         if (!chosen) return;
-        const fs::path file(chosen);
+        const std::string name(chosen);
         std::free(chosen);
-        session_.LoadFrom(file);
+        session_.LoadFrom(name);
         std::error_code ec;
-        fs::remove(file, ec);
-    }
-
-    // After the session's autosave, what it wrote into the browser's storage.
-    void AfterInput() {
-        session_.AfterInput();
-        if (page_persist() || storageTrouble_) return;
-        storageTrouble_ = true; // once is enough: the next room would say it again
-        session_.Application().ShowMessage(kAutosaveFailed, {host_.Translate(kStorageRefused)});
+        fs::remove(name, ec);
     }
 
     void Ended() {
         // The game closed by the player waits in the autosave; an ending is over.
-        page_persist();
         const bool paused = session_.Application().ClosedByPlayer();
         page_ended(host_.Language().c_str(), host_.Translate(paused ? kPaused : kOver).c_str(),
                    paused ? host_.Translate(kContinue).c_str() : "", host_.Translate(kStartNew).c_str());
@@ -162,7 +152,6 @@ class WebGame {
 
     webhost::WebHost host_;
     app::Session session_;
-    bool storageTrouble_ = false;
 };
 
 webhost::TPointerEvent PointerEvent(int kind, int button, double x, double y, double time, int mods) {
@@ -184,7 +173,9 @@ extern "C" {
 // (preferred, comma-separated). A new game unless resume.
 EMSCRIPTEN_KEEPALIVE WebGame* web_start(const char* asked, const char* preferred, int resume, int width,
                                         int height, double pixelRatio) {
-    ::setenv("XDG_DATA_HOME", kDataHome, 1);
+    std::error_code ec;
+    fs::create_directories(kFiles, ec);
+    fs::current_path(kFiles, ec);
     const std::vector<std::string> languages = Split(preferred);
     const std::string language = webhost::PageLanguage(asked, languages, l10n::TableLanguages());
     page_language(language.c_str());

@@ -2,7 +2,6 @@
 // mouse and keys at the window's pixels.
 #include "DataHome.h"
 #include "MessageBoxes.h"
-#include "app/SaveFiles.h"
 #include "app/Session.h"
 #include "game/Game.h"
 #include "game/Inv.h"
@@ -78,7 +77,7 @@ TEST_F(DeskQt, SavingKeysWorkInTheDeskWindow) {
     AnswerNextMessageBox(text);
     QTest::keyClick(&host.Window(), Qt::Key_F5);
     EXPECT_EQ(text, QStringLiteral("Игра сохранена. F9 вернёт её."));
-    ASSERT_TRUE(std::filesystem::exists(app::QuickSaveFile()));
+    ASSERT_TRUE(std::filesystem::exists(home.Saves() / "quicksave.json"));
     Click(Over(game.HUD(), "ToRight"));
     ASSERT_TRUE(game.Room(3)->Visible());
     QTest::keyClick(&host.Window(), Qt::Key_F9);

@@ -11,9 +11,11 @@ wait_for "the game's window" is_visible "Sector One"
 for title in Room1 THINGS HUD; do is_hidden "$title" || fail "$title has a window of its own"; done
 [ "$(client_size "$(window_id "Sector One")")" = "1024x768" ] || fail "client size $(client_size "$(window_id "Sector One")")"
 
+# The game's own autosave, game-<when it began>.json, has it in room 3.
 in_room3() {
-    /usr/bin/python3 -c 'import json, sys; sys.exit(0 if json.load(open(sys.argv[1]))["windows"]["Room3"]["visible"] else 1)' \
-        "$saves/autosave.json"
+    /usr/bin/python3 -c 'import glob, json, sys
+sys.exit(0 if any(json.load(open(f))["windows"]["Room3"]["visible"]
+                  for f in glob.glob(sys.argv[1] + "/game-*[0-9].json")) else 1)' "$saves"
 }
 # The HUD's >> on the 1024 x 768 layout: the HUD's client area at
 # (346 + 4, 626 + 19), the button's middle at (280 + 37, 16 + 16) in it.

@@ -9,8 +9,11 @@
     const screen = canvas.getContext('2d', {alpha: false});
     const box = document.getElementById('box');
     const spoken = document.getElementById('spoken');
-    const storagePrefix = 'sector-one:';
-    const saveFolder = '/saves';
+    const savePrefix = 'sector-one/saves/';
+    const keeperKey = 'sector-one/keeper';
+    const tab = Math.random().toString(36).slice(2) + Date.now().toString(36);
+    let holding = false;
+    const logged = []; // the game's log: what went wrong, in detail
     // The reader refuses larger files unread; no more is taken from a chosen one.
     const largestSave = 1 << 20;
 
@@ -197,37 +200,90 @@
             document.getElementById('box-title').textContent = 'Sector One';
             return answer === 'ok' ? field.value : null;
         },
-        // The saves folder into the browser's storage; false when refused.
-        persist() {
-            const files = new Map();
-            const walk = folder => {
-                for (const name of module.FS.readdir(folder)) {
-                    if (name === '.' || name === '..') continue;
-                    const path = folder + '/' + name;
-                    if (module.FS.isDir(module.FS.stat(path).mode))
-                        walk(path);
-                    else
-                        files.set(path, module.FS.readFile(path, {encoding: 'utf8'}));
-                }
-            };
+        // The saved games, one item each: "time:bytes", a byte a character.
+        storageList() {
+            const lines = [];
             try {
-                if (module.FS.analyzePath(saveFolder).exists) walk(saveFolder);
-                for (const [path, text] of files)
-                    if (localStorage.getItem(storagePrefix + path) !== text) localStorage.setItem(storagePrefix + path, text);
-                for (const key of Object.keys(localStorage))
-                    if (key.startsWith(storagePrefix) && !files.has(key.slice(storagePrefix.length))) localStorage.removeItem(key);
+                for (const key of Object.keys(localStorage)) {
+                    if (!key.startsWith(savePrefix)) continue;
+                    const item = localStorage.getItem(key);
+                    lines.push(item.slice(0, item.indexOf(':')) + ' ' + key.slice(savePrefix.length));
+                }
+            } catch (e) {
+                // No storage at all: nothing kept.
+            }
+            return lines.join('\n');
+        },
+        storageRead(name, bytes, length) {
+            let item;
+            try {
+                item = localStorage.getItem(savePrefix + name);
+            } catch (e) {
+                return 4;
+            }
+            if (item === null) return 1;
+            const text = item.slice(item.indexOf(':') + 1);
+            const copy = module._malloc(text.length + 1);
+            for (let i = 0; i < text.length; ++i)
+                module.HEAPU8[copy + i] = text.charCodeAt(i);
+            module.HEAP32[bytes >> 2] = copy;
+            module.HEAP32[length >> 2] = text.length;
+            return 0;
+        },
+        storageWrite(name, bytes, length, fresh, at, previous) {
+            const key = savePrefix + name;
+            let text = '';
+            for (let i = 0; i < length; i += 8192)
+                text += String.fromCharCode.apply(null, module.HEAPU8.subarray(bytes + i, bytes + Math.min(length, i + 8192)));
+            try {
+                const before = localStorage.getItem(key);
+                if (fresh && before !== null) return 2;
+                if (previous && before !== null) localStorage.setItem(savePrefix + previous, before);
+                localStorage.setItem(key, Math.round(at) + ':' + text);
+                return 0;
+            } catch (e) {
+                return e.name === 'QuotaExceededError' ? 3 : 4;
+            }
+        },
+        storageRename(name, to) {
+            try {
+                const item = localStorage.getItem(savePrefix + name);
+                if (item === null) return 1;
+                if (localStorage.getItem(savePrefix + to) !== null) return 2;
+                localStorage.setItem(savePrefix + to, item);
+                localStorage.removeItem(savePrefix + name);
+                return 0;
+            } catch (e) {
+                return e.name === 'QuotaExceededError' ? 3 : 4;
+            }
+        },
+        storageRemove(name) {
+            try {
+                if (localStorage.getItem(savePrefix + name) === null) return 1;
+                localStorage.removeItem(savePrefix + name);
+                return 0;
+            } catch (e) {
+                return 4;
+            }
+        },
+        // One tab keeps the store: the first to ask, while it stays open and
+        // says so every few seconds.
+        storageHold() {
+            const now = Date.now();
+            try {
+                const keeper = JSON.parse(localStorage.getItem(keeperKey) || 'null');
+                if (keeper && keeper.tab !== tab && keeper.until > now) return false;
+                const renew = () => localStorage.setItem(keeperKey, JSON.stringify({tab, until: Date.now() + 10000}));
+                renew();
+                if (!holding) setInterval(renew, 3000);
+                holding = true;
                 return true;
             } catch (e) {
                 return false;
             }
         },
-        restore() {
-            for (const key of Object.keys(localStorage)) {
-                if (!key.startsWith(storagePrefix + saveFolder + '/')) continue;
-                const path = key.slice(storagePrefix.length);
-                module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-                module.FS.writeFile(path, localStorage.getItem(key));
-            }
+        log(line) {
+            logged.push(line);
         },
         download(path, name) {
             const blob = new Blob([module.FS.readFile(path)], {type: 'application/json'});
@@ -248,10 +304,10 @@
                     const file = chooser.files[0];
                     if (!file) return resolve(null);
                     const bytes = new Uint8Array(await file.slice(0, largestSave + 1).arrayBuffer());
-                    module.FS.mkdirTree('/opened');
-                    const path = '/opened/' + (file.name.replace(/[\/\0]/g, '_') || 'save.json');
-                    module.FS.writeFile(path, bytes);
-                    resolve(path);
+                    // Into the game's working folder, by the name the player chose.
+                    const name = file.name.replace(/[\/\0]/g, '_') || 'save.json';
+                    module.FS.writeFile(name, bytes);
+                    resolve(name);
                 };
                 const cancelled = () => {
                     chooser.removeEventListener('change', chosen);
@@ -357,7 +413,15 @@
     function leave() {
         if (game && !busy) module.ccall('web_leave', null, ['number'], [game]);
     }
-    window.addEventListener('pagehide', leave);
+    window.addEventListener('pagehide', () => {
+        leave();
+        // Another tab may keep the store from now on.
+        try {
+            if (holding && JSON.parse(localStorage.getItem(keeperKey) || 'null')?.tab === tab) localStorage.removeItem(keeperKey);
+        } catch (e) {
+            // Nothing kept, nothing to give up.
+        }
+    });
     document.addEventListener('visibilitychange', () => {
         if (document.visibilityState === 'hidden') leave();
     });
@@ -369,7 +433,6 @@
         const fonts = ['11px "DejaVu Sans"', 'bold 11px "DejaVu Sans"', '11px "Liberation Sans Narrow"'];
         await Promise.all(fonts.map(f => document.fonts.load(f)));
         module = await loading;
-        page.restore();
         const search = new URLSearchParams(location.search);
         const languages = (navigator.languages || [navigator.language || '']).join(',');
         game = await call('web_start', [search.get('lang') || '', languages, search.has('new') ? 0 : 1, ...viewport()]);
@@ -385,6 +448,8 @@
             return at < 0 ? null : {x: Math.floor(at / 65536), y: at % 65536};
         },
         ready: () => game !== 0,
+        // The game's log since the page opened.
+        log: () => logged.slice(),
         // A full repaint of the room on screen, timed over n rounds against
         // one putImageData of the same area: milliseconds per round each.
         measureRepaint(n) {
