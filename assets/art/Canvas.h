@@ -36,13 +36,26 @@ inline constexpr QRgb Aqua = 0xFF00FFFF;
 inline constexpr QRgb White = 0xFFFFFFFF;
 
 // Share of black pixels in a 1-bit dither, in sixteenths: 8 is a checkerboard.
-enum class Tone : int { Faint = 2, Light = 4, Mid = 6, Half = 8, Deep = 10, Dark = 12, Darker = 14 };
+// Shadow leaves one pixel in sixteen bare.
+enum class Tone : int {
+    Faint = 2,
+    Light = 4,
+    Mid = 6,
+    Half = 8,
+    Deep = 10,
+    Dark = 12,
+    Darker = 14,
+    Shadow = 15
+};
 
 // Which colour becomes which when a picture repeats another in other colours.
 using ColourMap = std::vector<std::pair<QRgb, QRgb>>;
 
 // Text faces with Cyrillic letters.
 enum class Face { Sans, SansBold, Narrow, NarrowBold };
+
+// Whether the ordered dither of `tone` blacks the pixel (x, y) of a picture.
+bool DitherIsBlack(int x, int y, Tone tone);
 
 // An all-white RGB32 image with a painter that never smooths.
 class Canvas {
@@ -82,13 +95,15 @@ class Canvas {
     // edge round the whole silhouette, for pictures that are drawn small.
     void EdgeSilhouette(int width);
 
+    // Lays `layer`, a picture of this size that is white where empty, over
+    // this one with a see-through gap `gap` pixels wide all round what it
+    // shows, so that it stands clear of a busy ground.
+    void Cutout(const QImage& layer, int gap);
+
     // Black-and-white ordered dither over a shape; its white pixels are see-through.
     void Dither(const QPainterPath& area, Tone tone);
     void Dither(const QPolygon& area, Tone tone);
     void DitherEllipse(QRect bounds, Tone tone);
-    // The same tones as an irregular grain, for stone and rubble that rooms
-    // draw shrunk.
-    void Grain(const QPainterPath& area, Tone tone);
 
     // Text whose bounding box is stretched into the quadrilateral (top-left,
     // top-right, bottom-right, bottom-left): signs in perspective, upward
@@ -106,6 +121,24 @@ class Canvas {
   private:
     QImage image_;
     QPainter painter_;
+};
+
+// Draws in a frame moved to `origin`, turned by `degrees` and scaled; the
+// painter's own frame comes back when this goes out of scope.
+class Turned {
+  public:
+    Turned(Canvas& c, QPointF origin, qreal degrees = 0, QSizeF scale = {1, 1}) : painter_(c.Painter()) {
+        painter_.save();
+        painter_.translate(origin);
+        painter_.rotate(degrees);
+        painter_.scale(scale.width(), scale.height());
+    }
+    Turned(const Turned&) = delete;
+    Turned& operator=(const Turned&) = delete;
+    ~Turned() { painter_.restore(); }
+
+  private:
+    QPainter& painter_;
 };
 
 // Filled area of a quadrilateral or any polygon, for Dither and Path.

@@ -1,7 +1,9 @@
 #include "assets/art/Style.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace art {
@@ -111,28 +113,156 @@ void Shaded(Canvas& c, const QPainterPath& shape, QRgb base, int rim, int edge) 
 
 void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Tone light, Tone mid,
                   Tone dark) {
-    c.Grain(shape, mid);
-    c.Grain(LitRim(shape, rim), light);
-    c.Grain(ShadedRim(shape, rim), dark);
+    c.Dither(shape, mid);
+    c.Dither(LitRim(shape, rim), light);
+    c.Dither(ShadedRim(shape, rim), dark);
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
+namespace {
+// Repeatable small numbers for chips and pits, the same on every build.
+class Picks {
+  public:
+    explicit Picks(int seed) : state_(std::uint32_t(seed) * 2654435761u + 12345u) {}
+    qreal Next() { // 0 <= value < 1
+        state_ = state_ * 1664525u + 1013904223u;
+        return qreal(state_ >> 8) / qreal(1u << 24);
+    }
+
+  private:
+    std::uint32_t state_;
+};
+
+// Which part of a stone a pixel shows.
+enum Facet : std::uint8_t { Outside, Front, Top, Side };
+} // namespace
+
+QPolygonF ChippedFront(QRectF r, int seed, qreal round) {
+    Picks pick(seed);
+    const qreal side = std::min(r.width(), r.height());
+    auto cut = [&] { return side * (0.06 + 0.2 * round + 0.2 * pick.Next()); };
+    const qreal c0 = cut(), c1 = cut(), c2 = cut(), c3 = cut();
+    // The upper edge rises or sags a little between its corners.
+    const qreal bump = side * (0.12 * pick.Next() - 0.06);
+    const qreal notch = side * 0.1 * pick.Next();
+    return {{r.left() + c0, r.top()},
+            {r.center().x(), r.top() - bump},
+            {r.right() - c1, r.top()},
+            {r.right(), r.top() + c1 * 0.8},
+            {r.right() - notch, r.center().y()},
+            {r.right(), r.bottom() - c2},
+            {r.right() - c2 * 0.7, r.bottom()},
+            {r.left() + c3, r.bottom()},
+            {r.left(), r.bottom() - c3 * 0.8},
+            {r.left(), r.top() + c0 * 0.8}};
+}
+
+void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, int edge, StoneTones tones) {
+    // Worked out pixel by pixel on the picture, so the faces meet exactly.
+    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
+    const QPointF shift = DepthShift(depth);
+    const QRect area = front.boundingRect()
+                           .united(front.boundingRect().translated(shift))
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1) &
+                       c.Area();
+    if (area.isEmpty()) return;
+    QImage mask(area.size(), QImage::Format_Grayscale8);
+    mask.fill(Outside);
+    {
+        QPainter m(&mask);
+        m.translate(-area.topLeft());
+        m.setPen(Qt::NoPen);
+        const int steps = std::max(1, int(std::ceil(depth)));
+        m.setBrush(QColor(Side, Side, Side));
+        for (int k = 1; k <= steps; ++k)
+            m.drawPolygon(front.translated(shift * (qreal(k) / steps)));
+        m.setBrush(QColor(Front, Front, Front));
+        m.drawPolygon(front);
+    }
+    // Top and side part along the shift through the front's upper right corner.
+    const QPointF corner = *std::max_element(
+        front.begin(), front.end(), [](QPointF a, QPointF b) { return a.x() - a.y() < b.x() - b.y(); });
+    auto at = [&](int x, int y) -> Facet {
+        if (!QRect(QPoint(), area.size()).contains(x, y)) return Outside;
+        return Facet(mask.constScanLine(y)[x]);
+    };
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (at(x, y) == Side) {
+                const QPointF d = QPointF(area.left() + x, area.top() + y) - corner;
+                if (d.x() * shift.y() - d.y() * shift.x() > 0) mask.scanLine(y)[x] = Top;
+            }
+    // The front darkens towards its lower right, a step denser than its body.
+    const int rim = std::max(2, int(depth * 0.4));
+    const Tone rimTone = Tone(std::min(16, int(tones.Front) + 4));
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const Facet f = at(x, y);
+            if (f == Outside) continue;
+            Tone tone = f == Top ? tones.Top : f == Side ? tones.Side : tones.Front;
+            if (f == Front && at(x + rim, y + rim) != Front) tone = rimTone;
+            const int px = area.left() + x, py = area.top() + y;
+            c.Pixel(px, py, DitherIsBlack(px, py, tone) ? Black : White);
+        }
+    // Pits and cracks in small clusters: a pebble's bare lit top over its
+    // black underside, and a crack with a bare lip beside it.
+    const QRectF box = front.boundingRect();
+    Picks pick(seed + 7);
+    QPainter& p = c.Painter();
+    p.save();
+    p.resetTransform();
+    p.setClipRegion(QRegion(front.translated(-rim / 2.0, -rim / 2.0).toPolygon()), Qt::IntersectClip);
+    const int clusters = 1 + int(box.width() * box.height() / 3000);
+    for (int k = 0; k < clusters; ++k) {
+        const QPointF centre(box.left() + box.width() * (0.2 + 0.5 * pick.Next()),
+                             box.top() + box.height() * (0.45 + 0.35 * pick.Next()));
+        for (int i = 0; i < 3; ++i) {
+            const QPoint o = (centre + QPointF(10 * pick.Next() - 5, 6 * pick.Next() - 3)).toPoint();
+            const int w = 2 + int(3 * pick.Next());
+            c.Rect(QRect(o.x(), o.y(), w, 1), White, std::nullopt);
+            c.Rect(QRect(o.x(), o.y() + 1, w + 1, 2), Black, std::nullopt);
+        }
+    }
+    if (box.width() > 24) { // a crack running down from the upper edge
+        const qreal x0 = box.left() + box.width() * (0.35 + 0.3 * pick.Next());
+        const QPoint from = QPointF(x0, box.top()).toPoint(),
+                     mid = QPointF(x0 - box.width() * 0.08, box.top() + box.height() * 0.22).toPoint(),
+                     to = QPointF(x0 + box.width() * 0.02, box.top() + box.height() * 0.4).toPoint();
+        c.Polyline({from + QPoint(1, 1), mid + QPoint(1, 1), to + QPoint(1, 1)}, White, 1);
+        c.Polyline({from, mid, to}, Black, 1);
+    }
+    p.restore();
+    // Specks on the lit top, the ridges round the front and the contour.
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (at(x, y) == Top && at(x + 1, y) == Top && pick.Next() < 0.012)
+                c.Rect(QRect(area.left() + x, area.top() + y, 2, 1), Black, std::nullopt);
+    const int ridge = std::max(1, edge - 1);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const Facet f = at(x, y);
+            if (f == Outside) continue;
+            bool contour = false, crease = false;
+            for (int dy = -edge + 1; dy < edge; ++dy)
+                for (int dx = -edge + 1; dx < edge; ++dx) {
+                    const Facet n = at(x + dx, y + dy);
+                    contour = contour || n == Outside;
+                    crease =
+                        crease || (f == Front && n != Front && std::abs(dx) < ridge && std::abs(dy) < ridge);
+                }
+            if (contour || crease) c.Pixel(area.left() + x, area.top() + y, Black);
+        }
+}
+
 void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge) {
-    const QPointF centre = QRectF(bounds).center();
-    const qreal radius = bounds.width() / 2.0, squash = qreal(bounds.height()) / bounds.width();
-    const QPainterPath lump = Boulder(centre, radius, seed, squash);
+    const qreal depth = std::min(bounds.width(), bounds.height()) * 0.3;
+    const QPointF shift = DepthShift(depth);
+    const QRectF front(bounds.left(), bounds.top() - shift.y(), bounds.width() - shift.x(),
+                       bounds.height() + shift.y());
     const int tone = int(body);
-    ShadedDither(c, lump, std::max(3, bounds.width() / 6), edge, Tone(std::max(2, tone - 2)), body,
-                 Tone(std::min(16, tone + 4)));
-    // A ridge between the lit face and the shaded one makes it a stone.
-    const QPolygonF corners = LumpCorners(centre, radius, seed, squash);
-    const auto top =
-        std::min_element(corners.begin(), corners.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
-    const auto right = std::max_element(corners.begin(), corners.end(),
-                                        [](QPointF a, QPointF b) { return a.x() + a.y() < b.x() + b.y(); });
-    const QPointF middle = centre + QPointF(radius * 0.12, radius * squash * 0.12);
-    c.Polyline({((*top + middle) / 2).toPoint(), middle.toPoint(), ((*right + middle) / 2).toPoint()}, Black,
-               std::max(1, edge));
+    FacetedStone(c, ChippedFront(front, seed, 0.6), depth, seed, edge,
+                 {Tone(std::max(2, tone - 8)), Tone(std::max(4, tone - 2)), Tone::Shadow});
 }
 
 QPointF DepthShift(qreal depth) {
@@ -162,43 +292,179 @@ BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edg
     return box;
 }
 
+// A pane of glass in a thick grey frame: the glass darker towards its foot,
+// silver glints slanting across it, so an opening of any shape reads as a window.
+void Glazing(Canvas& c, const QPolygon& pane, QRgb glass) {
+    c.Polygon(pane, Grey, Black, 3);
+    const QPointF centre = QPolygonF(pane).boundingRect().center();
+    QPolygon inner;
+    for (QPoint p : pane)
+        inner << (centre + (QPointF(p) - centre) * 0.82).toPoint();
+    c.Polygon(inner, glass, Black, 2);
+    const QRect box = inner.boundingRect();
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(inner));
+    c.Rect(QRect(box.left(), box.top() + box.height() * 2 / 3, box.width(), box.height() / 3 + 1),
+           ShadedOf(glass), std::nullopt);
+    for (int k : {0, 1}) {
+        const int x = box.left() + box.width() * (1 + 2 * k) / 5;
+        c.Line({x, box.bottom()}, {x + box.height() / 2, box.top()}, Silver, k ? 3 : 6);
+    }
+    c.Painter().restore();
+}
+void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge, QRgb metal,
+                QRgb ring) {
+    const QPointF along = mouth - root;
+    const qreal length = std::hypot(along.x(), along.y());
+    const QPointF across = QPointF(-along.y(), along.x()) / length;
+    QPainterPath bell;
+    bell.addPolygon(QPolygonF{root - across * rootHalf, mouth - across * mouthHalf,
+                              mouth + across * mouthHalf, root + across * rootHalf});
+    bell.closeSubpath();
+    FigureShaded(c, bell, metal, 3, edge);
+    const Turned frame(c, mouth, std::atan2(along.y(), along.x()) * 180 / M_PI);
+    const qreal depth = std::max(3.0, mouthHalf * 0.32);
+    c.Ellipse(QRectF(-depth, -mouthHalf, 2 * depth, 2 * mouthHalf).toRect(), Black, Black, edge);
+    c.Ring(QRectF(-depth + 1, -mouthHalf + 1, 2 * depth - 2, 2 * mouthHalf - 2).toRect(), ring,
+           edge > 2 ? 2 : 1);
+}
+
 Figure& Figure::Limb(std::initializer_list<QPoint> points, int width) {
-    shape_ = shape_.united(Band(QPolygon(QList<QPoint>(points)), width > 0 ? width : limb_, Qt::RoundCap));
-    return *this;
+    return Part(Band(QPolygon(QList<QPoint>(points)), width > 0 ? width : limb_, Qt::RoundCap));
 }
 
 Figure& Figure::Hand(QPoint at, qreal radius) {
-    const qreal r = radius > 0 ? radius : limb_ * 0.8;
+    const qreal r = radius > 0 ? radius : limb_ * 0.72;
     QPainterPath hand;
     hand.addEllipse(QPointF(at), r, r);
-    shape_ = shape_.united(hand);
+    return Part(hand);
+}
+
+Figure& Figure::Foot(QPoint ankle, QPoint toe) {
+    return Part(Band(QPolygon({ankle, toe}), limb_ * 1.25, Qt::RoundCap));
+}
+
+Figure& Figure::Part(const QPainterPath& part) {
+    layers_.back() = layers_.back().united(part);
     return *this;
 }
 
-Figure& Figure::Foot(QPoint heel, int facing) {
-    return Limb({heel, heel + QPoint(facing * limb_ * 2, 0)});
+Figure& Figure::Front() {
+    layers_.emplace_back();
+    return *this;
 }
 
 void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
-    c.Path(shape_.simplified(), colour, Black, edge);
+    for (const QPainterPath& layer : layers_)
+        if (!layer.isEmpty()) FigureShaded(c, layer.simplified(), colour, std::max(2.0, limb_ * 0.28), edge);
 }
 
-void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, int edge) {
+void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
+    // The light comes from the picture's upper left however the figure is turned.
     QPainter& p = c.Painter();
+    const QPainterPath onPicture = p.worldTransform().map(shape);
+    p.save();
+    p.resetTransform();
+    c.Path(onPicture, colour, std::nullopt);
+    if (IsLight(colour))
+        c.Path(ShadedRim(onPicture, rim), ShadedOf(colour), std::nullopt);
+    else if (LitOf(colour) != colour) // a thinner rim: the light colour must not take over
+        c.Path(LitRim(onPicture, std::max(1.5, rim * 0.7)), LitOf(colour), std::nullopt);
+    if (edge > 0) c.Outline(onPicture, Black, edge);
+    p.restore();
+}
+
+namespace {
+// Eyes and mouth in the head's own frame: centre at the origin, the face
+// turned towards `facing`.
+void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
+    const int eye = std::max(3, radius / 6), eyeY = -radius / 6;
+    const std::array<int, 2> eyes = facing == 0
+                                        ? std::array<int, 2>{-radius / 3, radius / 3}
+                                        : std::array<int, 2>{facing * radius / 8, facing * (radius / 2 + 2)};
+    const int mouthX = facing * radius / 4, mouthY = radius * 2 / 5, half = std::max(3, radius / 4);
+    const int stroke = radius >= 24 ? 3 : 2;
+    for (int x : eyes) {
+        switch (mood) {
+        case Mood::Calm:
+            c.Rect(QRect(x - eye / 2, eyeY - eye / 2, eye, eye + 1), Black, std::nullopt);
+            break;
+        case Mood::Happy: // shut tight with pleasure
+            c.Polyline({{x - eye, eyeY + 1}, {x, eyeY - eye / 2 - 1}, {x + eye, eyeY + 1}}, Black, stroke);
+            break;
+        case Mood::Drunk: // one eye shut, the other half open under a heavy lid
+            if (x == eyes[0]) {
+                c.Line({x - eye, eyeY + 1}, {x + eye, eyeY + 1}, Black, stroke);
+            } else {
+                c.Line({x - eye, eyeY - 2}, {x + eye, eyeY - 2}, Black, stroke);
+                c.Rect(QRect(x - eye / 2, eyeY - 1, eye, eye / 2 + 2), Black, std::nullopt);
+            }
+            break;
+        case Mood::Dazed: // crossed out
+            c.Line({x - eye + 1, eyeY - eye + 1}, {x + eye - 1, eyeY + eye - 1}, Black, stroke);
+            c.Line({x - eye + 1, eyeY + eye - 1}, {x + eye - 1, eyeY - eye + 1}, Black, stroke);
+            break;
+        case Mood::Wince: // screwed shut
+            c.Polyline({{x - eye, eyeY - eye / 2}, {x + eye, eyeY}, {x - eye, eyeY + eye / 2}}, Black,
+                       stroke);
+            break;
+        }
+    }
+    switch (mood) {
+    case Mood::Calm:
+        c.Line({mouthX - half, mouthY}, {mouthX + half, mouthY}, Black, stroke);
+        break;
+    case Mood::Happy:
+        c.Polyline({{mouthX - half, mouthY - 2}, {mouthX, mouthY + 2}, {mouthX + half, mouthY - 2}}, Black,
+                   stroke);
+        break;
+    case Mood::Drunk: { // a lopsided open grin, the tongue lolling out of one corner
+        QPainterPath grin;
+        grin.moveTo(mouthX - half - 1, mouthY - 3);
+        grin.quadTo(mouthX, mouthY + half + 2, mouthX + half + 2, mouthY - 1);
+        grin.closeSubpath();
+        c.Path(grin, Black, Black, 1);
+        QPainterPath tongue;
+        tongue.addEllipse(QPointF(mouthX + half / 2 + 1, mouthY + half / 2 + 2), half * 0.45 + 1,
+                          half * 0.6 + 1);
+        c.Path(tongue, Red, Black, 1);
+        break;
+    }
+    case Mood::Dazed:
+        c.Ellipse(QRect(mouthX - half / 2, mouthY - half / 2, half + 1, half + 2), Black, std::nullopt);
+        break;
+    case Mood::Wince:
+        c.Polyline({{mouthX - half, mouthY},
+                    {mouthX - half / 3, mouthY - 2},
+                    {mouthX + half / 3, mouthY + 2},
+                    {mouthX + half, mouthY}},
+                   Black, stroke);
+        break;
+    }
+}
+} // namespace
+
+void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, int edge) {
+    QPainterPath disc;
+    disc.addEllipse(QPointF(centre), radius, radius);
+    FigureShaded(c, disc, colour, std::max(2, radius / 4), 0);
+    // The glint, high on the picture's lit side, and the edge.
+    QPainter& p = c.Painter();
+    const QTransform toPicture = p.worldTransform();
+    const qreal scale = std::sqrt(std::abs(toPicture.determinant()));
+    const QPointF middle = toPicture.map(QPointF(centre));
+    const qreal r = radius * scale;
+    p.save();
+    p.resetTransform();
+    QPainterPath glint;
+    glint.addEllipse(middle + QPointF(-r * 0.5, -r * 0.5), std::max(1.5, r * 0.16), std::max(1.2, r * 0.11));
+    c.Path(glint, Silver, std::nullopt);
+    c.Outline(toPicture.map(disc), Black, edge);
+    p.restore();
     p.save();
     p.translate(centre);
     p.rotate(look.Degrees);
-    QPainterPath disc;
-    disc.addEllipse(QPointF(0, 0), radius, radius);
-    Shaded(c, disc, colour, look.Lit ? std::max(2, radius / 7) : 0, edge);
-    const int eye = std::max(2, radius / 6), eyeY = -radius / 5;
-    const std::array<int, 2> eyes =
-        look.Facing == 0 ? std::array<int, 2>{-radius / 3, radius / 3}
-                         : std::array<int, 2>{look.Facing * radius / 6, look.Facing * (radius / 2 + 1)};
-    for (int x : eyes)
-        c.Rect(QRect(x - eye / 2, eyeY - eye / 2, eye, eye + 1), Black, std::nullopt);
-    const int mouthX = look.Facing * radius / 3, mouthY = radius * 2 / 5, half = std::max(2, radius / 5);
-    c.Line({mouthX - half, mouthY}, {mouthX + half, mouthY}, Black, 2);
+    FaceOf(c, radius, look.Facing, look.Feeling);
     p.restore();
 }
 

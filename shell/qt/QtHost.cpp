@@ -1,10 +1,12 @@
 #include "QtHost.h"
 
 #include "QtAccessible.h"
+#include "QtBoxes.h"
 #include "QtX11.h"
-#include "assets/Pictures.h"
+#include "app/Session.h"
 
-#include "game/Placement.h"
+#include "app/GameName.h"
+#include "app/Placement.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
@@ -255,7 +257,7 @@ QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame()) {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.
-    const auto icon = assets::IconFile();
+    const auto icon = app::IconFile();
     QPixmap pixmap;
     if (pixmap.loadFromData(icon.data(), uint(icon.size()), "ICO"))
         QApplication::setWindowIcon(QIcon(pixmap));
@@ -307,10 +309,10 @@ QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
     const vcl::TRect available = ToRect(screen->availableGeometry());
     const vcl::TSize outer{form.ClientWidth() + frame.left() + frame.right(),
                            form.ClientHeight() + frame.top() + frame.bottom()};
-    const game::TPoint p = form.Description().Position == vcl::TPosition::poScreenCenter
-                               ? game::CentreWindow(outer, available)
-                               : game::PlaceWindow({form.Description().Left, form.Description().Top}, outer,
-                                                   ToRect(screen->geometry()), available);
+    const app::TPoint p = form.Description().Position == vcl::TPosition::poScreenCenter
+                              ? app::CentreWindow(outer, available)
+                              : app::PlaceWindow({form.Description().Left, form.Description().Top}, outer,
+                                                 ToRect(screen->geometry()), available);
     return {p.X, p.Y};
 }
 
@@ -379,19 +381,24 @@ void QtHost::Invalidate(vcl::TForm& form) {
 void QtHost::ShowMessage(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sector One"), shown, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(Translate(app::kGameName)), shown,
+                    QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // the game's texts are never markup
     box.setWindowModality(Qt::ApplicationModal);
+    MakeRoomForTitle(box);
     box.exec();
 }
 
 std::string QtHost::InputBox(const std::string& caption, const std::string& prompt,
                              const std::string& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(nullptr, QString::fromStdString(caption), QString::fromStdString(prompt),
-                              QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
-    return ok ? text.toStdString() : defaultText;
+    QInputDialog box;
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(QString::fromStdString(defaultText));
+    box.setWindowModality(Qt::ApplicationModal);
+    MakeRoomForTitle(box);
+    return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
 }
 
 std::string QtHost::Translate(const std::string& source) {

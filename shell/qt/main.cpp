@@ -1,5 +1,5 @@
 // Sector One: a point-and-click adventure in 22 rooms.
-#include "game/Game.h"
+#include "app/Session.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/DisplayChoice.h"
@@ -27,17 +27,16 @@ int main(int argc, char** argv) {
         return *command.exitStatus;
     }
     const qthost::Options& options = command.options;
-    if (!qthost::PrepareDisplay(command.program, options.platform, options.display))
+    l10n::Catalog translation(command.language);
+    if (!qthost::PrepareDisplay(command.program, options.platform, options.display, translation))
         return qthost::kExitNoDisplay;
 
-    const auto app = qthost::OpenApplication(argc, argv);
-    l10n::Catalog translation(l10n::ChooseLanguage(options.language));
+    const auto app = qthost::OpenApplication(argc, argv, command.program, translation);
     translation.Install();
     qthost::QtHost host;
-    game::Game game(host);
-    qthost::SavedGames saves(host, game);
-    qthost::EndOnSignal endOnSignal(host, game);
-    if (options.resume) saves.Resume();
-    if (!options.savedGame.isEmpty()) saves.StartWith(options.savedGame);
-    return game.Run();
+    app::Session session(host);
+    qthost::SavedGames saves(host, session);
+    qthost::EndOnSignal endOnSignal(host, session);
+    session.Begin({options.resume, qthost::FilePath(options.savedGame)});
+    return session.Run();
 }

@@ -7,6 +7,11 @@ XVFB_PID=""
 WM_PID=""
 WM_CONFIG=""
 BOUND=${BOUND:-60} # seconds to wait for any one condition
+# The game speaks its own language whatever the machine's; its message boxes
+# are titled with its name in it.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+BOX_TITLE="Сектор Один"
 # The game saves itself as it is played: into a folder of the test's own.
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
@@ -47,28 +52,56 @@ wait_for() {
     done
 }
 
-# start_display [WIDTHxHEIGHT]: 1024x768 unless given.
+# start_display [WIDTHxHEIGHT]: 1024x768 unless given. Xvfb picks a free
+# display number itself; when it or the window manager does not live to
+# see the manager up (another program's server took the number first),
+# both go and a new pair starts.
 start_display() {
-    local fifo
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" &
-    XVFB_PID=$!
-    read -r display <"$fifo"
-    rm -f "$fifo"
-    export DISPLAY=":$display"
-    # Without the minimise animation: while it plays the manager holds the
-    # pointer, and a click right after a window comes back would be lost.
-    WM_CONFIG=$(mktemp --suffix=.xml)
-    cat >"$WM_CONFIG" <<'XML'
+    local fifo attempt
+    for attempt in 1 2 3 4 5; do
+        fifo=$(mktemp -u)
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" &
+        XVFB_PID=$!
+        display=""
+        read -r display <"$fifo" || true
+        rm -f "$fifo"
+        export DISPLAY=":$display"
+        # Without the minimise animation: while it plays the manager holds the
+        # pointer, and a click right after a window comes back would be lost.
+        [ -n "$WM_CONFIG" ] || WM_CONFIG=$(mktemp --suffix=.xml)
+        cat >"$WM_CONFIG" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <theme><animateIconify>no</animateIconify></theme>
 </openbox_config>
 XML
-    openbox --config-file "$WM_CONFIG" >/dev/null 2>&1 &
-    WM_PID=$!
-    wait_for "the window manager" wmctrl -m
+        if [ -n "$display" ]; then
+            openbox --config-file "$WM_CONFIG" >/dev/null 2>&1 &
+            WM_PID=$!
+            local deadline=$((SECONDS + BOUND))
+            while kill -0 "$XVFB_PID" 2>/dev/null && kill -0 "$WM_PID" 2>/dev/null; do
+                wmctrl -m >/dev/null 2>&1 && return 0
+                [ $SECONDS -lt $deadline ] || fail "timed out waiting for the window manager"
+                sleep 0.1
+            done
+        fi
+        echo "the X server on :$display did not come up with its window manager (attempt $attempt)" >&2
+        stop_display
+    done
+    fail "no X server came up with a window manager"
+}
+
+# Stops the window manager and the X server.
+stop_display() {
+    local pid
+    for pid in "$WM_PID" "$XVFB_PID"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    WM_PID=""
+    XVFB_PID=""
 }
 
 # start_game PROGRAM [ARGUMENT...]
@@ -200,9 +233,9 @@ double_click_at() {
 
 # Closes the next message box with its OK button, by the keyboard.
 answer_message() {
-    wait_for "a message box" is_visible "Sector One"
+    wait_for "a message box" is_visible "$BOX_TITLE"
     local id
-    id=$(window_id "Sector One")
+    id=$(window_id "$BOX_TITLE")
     wait_for "the message box to close" press_return_on "$id"
 }
 # Focuses the window and presses Return; succeeds once it has gone.
@@ -222,5 +255,5 @@ drink_a_beer() {
     wait_for "Room18" is_visible Room18
     click_at Room18 72 188       # a beer
     double_click_at THINGS 89 41 # slot 2
-    wait_for "a message box" is_visible "Sector One"
+    wait_for "a message box" is_visible "$BOX_TITLE"
 }
