@@ -1,5 +1,6 @@
 #include "tools/StateSearch.h"
 
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Inv.h"
 #include "inventory/ThingBox.h"
@@ -515,7 +516,7 @@ class Worker {
 };
 
 Worker::Worker(Shared& shared) : shared_(shared) {
-    game_ = std::make_unique<game::Game>(host_);
+    game_ = std::make_unique<game::Game>(host_, app::Town());
     game_->Run();
     if (shared_.parts.empty()) shared_.Learn(*game_);
     seen_.resize(shared_.parts.size());
@@ -537,7 +538,7 @@ void Worker::Renew() {
     game_.reset();
     host_.endRequested = false;
     host_.running = false;
-    game_ = std::make_unique<game::Game>(host_);
+    game_ = std::make_unique<game::Game>(host_, app::Town());
     game_->Run();
     values_ = shared_.start;
     hashes_ = shared_.startHashes;
