@@ -497,8 +497,17 @@ void DrawP18(Canvas& c) {
 // a card pictured over an arrow, and the slot the arrow points into.
 void DrawP19(Canvas& c) {
     DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
+    c.Line({8, 18}, {8, 238}, Silver, 2); // light down the near edge
     c.Line({6, 60}, {42, 60}, Black);
     c.Line({6, 200}, {42, 200}, Black);
+    for (int y : {22, 54, 206, 234}) // bolts
+        for (int x : {12, 34}) {
+            c.Rect(QRect(x, y, 3, 3), Black, std::nullopt);
+            c.Pixel(x, y, Silver);
+        }
+    for (int y : {66, 72, 78}) // a grille over the panel
+        c.Line({12, y}, {36, y}, Black, 2);
+    Checker(c, AreaOf(QPolygon(QRect(7, 216, 34, 24))), Grey, Black);
     c.Rect(QRect(8, 88, 32, 82), Navy, Black, 2);
     c.Rect(QRect(12, 92, 9, 7), Lime, Black);
     c.Rect(QRect(27, 92, 9, 7), Red, Black);
@@ -592,8 +601,21 @@ void DrawP22(Canvas& c) {
     const BoxFaces platform = ObliqueBox(QRectF(118, 188, 300, 36), 44);
     c.Polygon(platform.Top.toPolygon(), Lime, Black, 2);
     c.Polygon(platform.Front.toPolygon(), Green, Black, 2);
-    for (int x = 150; x < 371; x += 44)
+    for (int x = 150; x < 371; x += 44) {
         c.Line({x, 192}, {x, 220}, Black, 1);
+        c.Line({x + 1, 192}, {x + 1, 220}, Lime, 1);
+        for (int y : {194, 216})
+            c.Rect(QRect(x + 6, y, 3, 3), Lime, std::nullopt);
+    }
+    // Hazard stripes along the platform's front edge.
+    const QPolygon edge = OnFace(platform.Top, QRectF(0.02, 0.7, 0.98, 0.3));
+    c.Polygon(edge, Yellow, std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(edge));
+    for (int x = 110; x < 420; x += 20)
+        c.Polygon({{x, 178}, {x + 10, 178}, {x + 2, 192}, {x - 8, 192}}, Black, std::nullopt);
+    c.Painter().restore();
+    c.Outline(edge, Black, 1);
     auto pipe = [&](int y, int bendX, QRgb colour) {
         QPainterPath centre;
         centre.moveTo(-10, y);
@@ -601,13 +623,26 @@ void DrawP22(Canvas& c) {
         centre.quadTo(bendX, y, bendX, y + 34);
         centre.lineTo(bendX, 176);
         FigureShaded(c, Band(centre, 28), colour, 6, 2);
-        for (int x = 40; x < bendX - 40; x += 70)
+        // A glint along the top of the run and down the bend's lit side.
+        c.Line({0, y - 7}, {bendX - 40, y - 7}, Silver, 2);
+        c.Line({bendX - 7, y + 40}, {bendX - 7, 164}, Silver, 2);
+        for (int x = 40; x < bendX - 40; x += 70) {
             c.Rect(QRect(x, y - 16, 8, 32), Grey, Black);
+            c.Rect(QRect(x + 1, y - 15, 2, 30), Silver, std::nullopt);
+            for (int dy : {-12, 9})
+                c.Rect(QRect(x + 3, y + dy, 3, 3), Black, std::nullopt);
+        }
         c.Ellipse(QRect(bendX - 22, 168, 44, 16), Grey, Black, 2);
         c.Line({bendX - 16, 171}, {bendX + 6, 171}, Silver, 2);
     };
     pipe(40, 300, Navy);
     pipe(100, 226, Purple);
+    // A valve wheel on the purple pipe.
+    c.Rect(QRect(142, 72, 8, 16), Grey, Black);
+    c.Ring(QRect(126, 56, 40, 18), Black, 6);
+    c.Ring(QRect(128, 58, 36, 14), Red, 2);
+    c.Line({146, 58}, {146, 72}, Red, 2);
+    c.Line({128, 65}, {164, 65}, Red, 2);
 }
 
 // A tall leaning stack of flat stone blocks in the one projection and the
@@ -646,8 +681,20 @@ void DrawP24(Canvas& c) {
     Wall(c, top, Lime);
     InShadow(c, end, Green);
     Wall(c, wall, Green);
-    for (qreal v : {0.25, 0.5, 0.75})
-        c.Line(OnFace(wall, QPointF(0.2, v)), OnFace(wall, QPointF(1, v)), Black, 1);
+    // Courses of big blocks: seams with a lit lip under them, joints
+    // staggered from course to course, and streaks of grime.
+    for (int k = 0; k < 4; ++k) {
+        const qreal v0 = k * 0.25, v1 = v0 + 0.25;
+        if (k > 0) {
+            c.Line(OnFace(wall, QPointF(0.2, v0)), OnFace(wall, QPointF(1, v0)), Black, 2);
+            c.Line(OnFace(wall, QPointF(0.2, v0 + 0.008)), OnFace(wall, QPointF(1, v0 + 0.008)), Lime, 1);
+        }
+        for (qreal u = k % 2 ? 0.42 : 0.6; u < 0.98; u += 0.36)
+            c.Line(OnFace(wall, QPointF(u, v0)), OnFace(wall, QPointF(u, v1)), Black, 2);
+    }
+    for (auto [u, v, length] : std::array<std::array<qreal, 3>, 4>{
+             {{0.34, 0.26, 0.12}, {0.7, 0.02, 0.16}, {0.92, 0.5, 0.1}, {0.5, 0.86, 0.06}}})
+        Checker(c, AreaOf(OnFace(wall, QRectF(u, v, 0.025, length))), Green, Black);
     Plinth(c, wall, 0.2, 1, 0.08, Green);
     Panel(c, wall, QRectF(0.4, 0.56, 0.46, 0.3), Grey, 2); // the chute
     Panel(c, wall, QRectF(0.42, 0.58, 0.42, 0.06), Silver, 1);
@@ -720,20 +767,21 @@ void DrawP27(Canvas& c) {
     FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1});
 }
 
-// The olive man, standing at ease, turned a little towards the others.
+// The olive man, standing with his weight on one leg, a hand on his hip
+// and the other raised in a wave to the others.
 void DrawP28(Canvas& c) {
     Figure()
-        .Limb({{30, 102}, {24, 140}, {22, 170}}) // legs
-        .Foot({22, 172}, {10, 175})
-        .Limb({{34, 102}, {42, 140}, {44, 170}})
-        .Foot({44, 172}, {56, 175})
-        .Limb({{32, 104}, {32, 40}})           // body
-        .Limb({{30, 48}, {18, 76}, {14, 100}}) // arms hanging
-        .Hand({14, 102})
-        .Limb({{34, 48}, {46, 76}, {50, 100}})
-        .Hand({50, 102})
+        .Limb({{34, 102}, {38, 140}, {40, 170}}) // the leg he stands on
+        .Foot({40, 172}, {54, 176})
+        .Limb({{30, 102}, {20, 136}, {24, 170}}) // the other, knee bent
+        .Foot({24, 172}, {10, 176})
+        .Limb({{32, 104}, {32, 44}})          // body
+        .Limb({{30, 52}, {12, 76}, {26, 98}}) // hand on the hip
+        .Hand({27, 99})
+        .Limb({{34, 52}, {50, 56}, {53, 30}}) // the arm raised in a wave
+        .Hand({53, 27})
         .Draw(c, Olive);
-    FigureHead(c, {32, 22}, 19, Olive, {.Facing = 1});
+    FigureHead(c, {30, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }
 
 } // namespace art
