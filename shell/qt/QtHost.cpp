@@ -79,19 +79,16 @@ bool StaysAboveOthers(const vcl::TWindowSpec& desc) {
            desc.BorderStyle == vcl::TBorderStyle::bsDialog;
 }
 
-Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
+Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc, bool mainWindow) {
     Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    switch (desc.BorderStyle) {
-    case vcl::TBorderStyle::bsToolWindow:
+    // The windows that accompany the rooms are utility windows: managers
+    // give them a slim frame with no buttons beyond the ones asked for, so
+    // a short caption fits. Not the main window: minimising it minimises
+    // the game, and some managers (mutter) never minimise a utility window.
+    if (StaysAboveOthers(desc) && !mainWindow)
         f |= Qt::Tool;
-        break;
-    case vcl::TBorderStyle::bsDialog:
-        f |= Qt::Dialog;
-        break;
-    default:
+    else
         f |= Qt::Window;
-        break;
-    }
     if (desc.BorderIcons.SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (HasMinimiseBox(desc)) f |= Qt::WindowMinimizeButtonHint;
     if (desc.BorderIcons.Maximize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
@@ -112,9 +109,10 @@ vcl::TRect ToRect(const QRect& r) {
 
 } // namespace
 
-FormWindow::FormWindow(QtHost& host, vcl::TForm& form) : QWidget(nullptr), host_(host), form_(form) {
+FormWindow::FormWindow(QtHost& host, vcl::TForm& form, bool mainWindow)
+    : QWidget(nullptr), host_(host), form_(form) {
     const vcl::TWindowSpec& desc = form.Description();
-    setWindowFlags(FlagsFor(desc));
+    setWindowFlags(FlagsFor(desc, mainWindow));
     setWindowTitle(QString::fromStdString(form.Caption()));
     setObjectName(QString::fromStdString(form.Name()));
     setAccessibleName(QString::fromStdString(form.Caption()));
@@ -220,7 +218,19 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     host_.Deliver([&] { form_.KeyDown(key, shift); });
 }
 
+void FormWindow::RememberPlace() {
+    if (isVisible()) place_ = geometry();
+}
+
+void FormWindow::ReturnToPlace() {
+    // Back where the window was, by its client area: some managers, as they
+    // let a window go, move it to where its frame was (mutter, weston), and
+    // Qt would show it there, one title bar higher at each showing.
+    if (place_ && geometry() != *place_) setGeometry(*place_);
+}
+
 void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame) {
+    place_.reset();
     winId();
     windowHandle()->installEventFilter(this);
     // move() takes the frame's corner as far as Qt knows the frame (not at
@@ -251,7 +261,7 @@ void FormWindow::resizeEvent(QResizeEvent*) {
     MarkDirty();
 }
 
-QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame()) {
+QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame([this]() -> QWidget* { return DialogOwner(); })) {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.
@@ -272,9 +282,27 @@ FormWindow* QtHost::WindowOf(const vcl::TForm& form) const {
 }
 
 void QtHost::FormCreated(vcl::TForm& form) {
-    auto* window = new FormWindow(*this, form);
+    auto* window = new FormWindow(*this, form, !main_); // the first window created is the main window
     windows_[&form] = window;
-    if (!main_) main_ = window; // the first window created is the main window
+    if (!main_) main_ = window;
+}
+
+bool QtHost::IsRoom(const FormWindow& window) const {
+    return !StaysAboveOthers(window.Form().Description());
+}
+
+void QtHost::KeepCompanionsAbove(FormWindow* room) {
+    // Transient for the current room: every manager keeps a transient above
+    // its owner (not every one honours a window transient for the whole group).
+    currentRoom_ = room;
+    for (auto& [form, window] : windows_)
+        if (!IsRoom(*window) && window->isVisible()) KeepAbove(*window, room);
+}
+
+FormWindow* QtHost::DialogOwner() const {
+    // The window the player acted in; else the current room.
+    if (auto* active = dynamic_cast<FormWindow*>(QApplication::activeWindow())) return active;
+    return currentRoom_ ? currentRoom_ : main_;
 }
 
 void QtHost::WindowStateChanged(FormWindow& window) {
@@ -283,9 +311,12 @@ void QtHost::WindowStateChanged(FormWindow& window) {
         return;
     }
     if (gameMinimised_) return;
-    if (&window == main_)
+    // The HUD and THINGS are transient for the room, and managers minimise
+    // a window's transients with it: the game goes as one, and comes back
+    // as one when any of its windows is restored.
+    if (&window == main_ || HasMinimiseBox(window.Form().Description()))
         MinimiseGame();
-    else if (!HasMinimiseBox(window.Form().Description()))
+    else
         window.showNormal(); // some window managers offer a box the window does not have
 }
 
@@ -343,10 +374,16 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     if (!w->ShownBefore()) {
         Place(*w);
         w->SetShownBefore();
+    } else {
+        w->ReturnToPlace();
     }
     w->MarkDirty();
+    if (!IsRoom(*w)) SkipTaskbarAndPager(*w);
     w->show();
-    if (StaysAboveOthers(form.Description())) KeepAboveTheGame(*w);
+    if (IsRoom(*w))
+        KeepCompanionsAbove(w);
+    else
+        KeepAbove(*w, currentRoom_);
     if (w->isMinimized()) w->showNormal();
     if (bringToFront) {
         w->raise();
@@ -357,7 +394,14 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
 
 void QtHost::FormHidden(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
+        w->RememberPlace();
         w->hide();
+        if (w == currentRoom_) {
+            FormWindow* next = nullptr;
+            for (auto& [f, window] : windows_)
+                if (IsRoom(*window) && window != main_ && window->isVisible()) next = window;
+            KeepCompanionsAbove(next);
+        }
         // A hidden window keeps no image of itself, neither ours nor Qt's
         // backing store; the next showing sizes and paints both again.
         w->MarkDirty();

@@ -23,7 +23,7 @@ class QtHost;
 // A top-level window that shows a form's scene and feeds it the mouse.
 class FormWindow : public QWidget {
   public:
-    FormWindow(QtHost& host, vcl::TForm& form);
+    FormWindow(QtHost& host, vcl::TForm& form, bool mainWindow);
 
     vcl::TForm& Form() const { return form_; }
     // Forgets the drawn image: the next paint draws the whole window.
@@ -39,6 +39,10 @@ class FormWindow : public QWidget {
     // frame it was placed for is checked once the window manager has drawn
     // the real one; a different frame places it again, once.
     void PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame);
+    // Keeps the place of a window about to hide; the next showing puts it
+    // back there exactly, the player's move included.
+    void RememberPlace();
+    void ReturnToPlace();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +69,7 @@ class FormWindow : public QWidget {
     ScenePicture picture_; // what the screen shows of it
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
+    std::optional<QRect> place_;            // the client area when last hidden
 };
 
 class QtHost : public host::Host {
@@ -114,6 +119,10 @@ class QtHost : public host::Host {
 
   private:
     void Place(FormWindow& window);
+    bool IsRoom(const FormWindow& window) const;
+    // The HUD and THINGS go above this room (none: above the whole game).
+    void KeepCompanionsAbove(FormWindow* room);
+    FormWindow* DialogOwner() const;
     void Quit();
     void MinimiseGame();
     void RestoreGame();
@@ -121,6 +130,7 @@ class QtHost : public host::Host {
     QtTextRenderer text_;
     std::map<const vcl::TForm*, FormWindow*> windows_;
     FormWindow* main_ = nullptr;
+    FormWindow* currentRoom_ = nullptr; // the room shown last that is still shown
     std::unique_ptr<QObject> dialogKeeper_;
     bool askForFrames_ = true;
     std::map<vcl::TBorderStyle, QMargins> framesSeen_;

@@ -2,17 +2,22 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace qthost {
 namespace {
@@ -69,23 +74,65 @@ QMargins DeviceIndependent(const QMargins& m, const QWidget& window) {
             qRound(m.bottom() / scale)};
 }
 
+// Moves the window so its frame is centred over the owner's frame, within
+// the screen's available area.
+void CentreOver(QWidget& window, QWidget& owner) {
+    const QRect ownerFrame = owner.geometry().marginsAdded(FrameMarginsOf(owner));
+    const QMargins frame = window.isVisible() ? FrameMarginsOf(window) : QMargins();
+    const QSize outer = window.size().grownBy(frame);
+    QPoint corner = ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    if (const QScreen* screen = owner.screen()) {
+        const QRect available = screen->availableGeometry();
+        corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));
+        corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height())));
+    }
+    const QPoint client = corner + QPoint(frame.left(), frame.top());
+    if (window.geometry().topLeft() != client)
+        window.move(client - (window.geometry().topLeft() - window.pos()));
+}
+
 class DialogKeeper : public QObject {
   public:
-    using QObject::QObject;
+    explicit DialogKeeper(std::function<QWidget*()> ownerOf) : ownerOf_(std::move(ownerOf)) {}
     bool eventFilter(QObject* watched, QEvent* e) override {
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (e->type() == QEvent::Show && dialog && dialog->isWindow())
-            // Once Qt has shown it: showing names a transient parent of its own.
+        if (e->type() == QEvent::Show && dialog && dialog->isWindow()) {
+            QPointer<QWidget> owner = ownerOf_();
+            // Before it is mapped, as far as its size is known: some managers
+            // take a window's place only from its mapping.
+            if (owner) CentreOver(*dialog, *owner);
+            // Once Qt has shown it: showing names a transient parent of its own,
+            // and the real frame is there.
             QMetaObject::invokeMethod(
                 dialog,
-                [dialog] {
-                    KeepAboveTheGame(*dialog);
+                [dialog, owner] {
+                    KeepAbove(*dialog, owner.data());
+                    if (owner) CentreOver(*dialog, *owner);
                     dialog->raise();
                 },
                 Qt::QueuedConnection);
+        }
         return false;
     }
+
+  private:
+    std::function<QWidget*()> ownerOf_;
 };
+
+void ChangeState(xcb_connection_t* c, xcb_window_t window, std::initializer_list<xcb_atom_t> added) {
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> atoms;
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (reply && reply->format == 32) {
+        const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        atoms.assign(v, v + xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t)));
+    }
+    for (const xcb_atom_t a : added)
+        if (std::find(atoms.begin(), atoms.end(), a) == atoms.end()) atoms.push_back(a);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
+                        std::uint32_t(atoms.size()), atoms.data());
+}
 
 } // namespace
 
@@ -122,15 +169,41 @@ QMargins FrameMarginsOf(QWidget& window) {
     return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
-void KeepAboveTheGame(QWidget& window) {
+void KeepAbove(QWidget& window, QWidget* owner) {
     xcb_connection_t* c = Connection();
-    if (!c || !window.windowHandle()) return;
+    if (!c || !window.windowHandle() || owner == &window) return;
     // Transient for the root window means transient for the whole window
-    // group, which managers keep above the group's other windows. Qt names
-    // its hidden group leader instead, which some managers ignore.
-    const xcb_window_t root = Root(c);
+    // group. Qt names its hidden group leader instead, which some managers
+    // ignore.
+    const xcb_window_t parent = owner && owner->windowHandle() ? xcb_window_t(owner->winId()) : Root(c);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &root);
+                        XCB_ATOM_WINDOW, 32, 1, &parent);
+    xcb_flush(c);
+}
+
+void SkipTaskbarAndPager(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (!c) return;
+    const auto id = xcb_window_t(window.winId());
+    const xcb_atom_t skipTaskbar = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t skipPager = Atom(c, "_NET_WM_STATE_SKIP_PAGER");
+    if (!window.isVisible()) {
+        // A window not yet mapped says its state itself; Qt adds its own to it.
+        ChangeState(c, id, {skipTaskbar, skipPager});
+    } else {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = Atom(c, "_NET_WM_STATE");
+        message.data.data32[0] = 1; // add
+        message.data.data32[1] = skipTaskbar;
+        message.data.data32[2] = skipPager;
+        message.data.data32[3] = 1; // from an application
+        xcb_send_event(c, 0, Root(c),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+    }
     xcb_flush(c);
 }
 
@@ -145,9 +218,9 @@ void NameADialog(QWidget& window) {
     xcb_flush(c);
 }
 
-std::unique_ptr<QObject> KeepDialogsAboveTheGame() {
+std::unique_ptr<QObject> KeepDialogsAboveTheGame(std::function<QWidget*()> ownerOf) {
     if (!Connection()) return nullptr;
-    auto keeper = std::make_unique<DialogKeeper>();
+    auto keeper = std::make_unique<DialogKeeper>(std::move(ownerOf));
     qApp->installEventFilter(keeper.get());
     return keeper;
 }
