@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <vector>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -192,6 +194,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) host_.WindowStateChanged(*this);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) host_.WindowActivated(*this);
     QWidget::changeEvent(e);
 }
 
@@ -291,17 +294,42 @@ bool QtHost::IsRoom(const FormWindow& window) const {
     return !StaysAboveOthers(window.Form().Description());
 }
 
-void QtHost::KeepCompanionsAbove(FormWindow* room) {
+void QtHost::SettleCompanions() {
+    // The room shown last, else any room still on screen.
+    FormWindow* room = shownRoom_ && shownRoom_->isVisible() ? shownRoom_ : nullptr;
+    for (auto& [form, window] : windows_)
+        if (!room && IsRoom(*window) && window->isVisible()) room = window;
+    if (!room || room == currentRoom_) return;
     // Transient for the current room: every manager keeps a transient above
-    // its owner (not every one honours a window transient for the whole group).
+    // its owner (not every one honours a window transient for the whole
+    // group). Once per piece of input, when the rooms have settled.
     currentRoom_ = room;
     for (auto& [form, window] : windows_)
         if (!IsRoom(*window) && window->isVisible()) KeepAbove(*window, room);
+    RaiseCompanions();
+}
+
+void QtHost::RaiseCompanions() {
+    // Some managers keep a transient above its owner only as they map it,
+    // or not at all (fluxbox): raising puts them back above the room that
+    // just came forward, which the player is using.
+    // The HUD last: where the two overlap (a small screen) it leads on.
+    std::vector<FormWindow*> companions;
+    for (auto& [form, window] : windows_)
+        if (!IsRoom(*window) && window != main_) companions.push_back(window);
+    companions.push_back(main_);
+    for (FormWindow* window : companions)
+        if (window->isVisible() && !window->isMinimized()) window->raise();
+}
+
+void QtHost::WindowActivated(FormWindow& window) {
+    if (IsRoom(window)) RaiseCompanions();
 }
 
 FormWindow* QtHost::DialogOwner() const {
-    // The window the player acted in; else the current room.
-    if (auto* active = dynamic_cast<FormWindow*>(QApplication::activeWindow())) return active;
+    // The room the player acted in; else the current room, where the game goes on.
+    auto* active = dynamic_cast<FormWindow*>(QApplication::activeWindow());
+    if (active && IsRoom(*active)) return active;
     return currentRoom_ ? currentRoom_ : main_;
 }
 
@@ -362,6 +390,8 @@ void QtHost::Place(FormWindow& window) {
     // Such a manager also puts a tool window where it likes (XWayland's in
     // its corner), yet a dialog where asked; both stay above the rooms.
     if (!answer && form.Description().BorderStyle == vcl::TBorderStyle::bsToolWindow) NameADialog(window);
+    // Minimising the main window minimises the game, though it has no box for it.
+    if (&window == main_) AllowMinimise(window);
 }
 
 void QtHost::FrameSeen(const vcl::TForm& form, const QMargins& frame) {
@@ -381,9 +411,10 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     if (!IsRoom(*w)) SkipTaskbarAndPager(*w);
     w->show();
     if (IsRoom(*w))
-        KeepCompanionsAbove(w);
+        shownRoom_ = w;
     else
         KeepAbove(*w, currentRoom_);
+    if (depth_ == 0) SettleCompanions();
     if (w->isMinimized()) w->showNormal();
     if (bringToFront) {
         w->raise();
@@ -396,12 +427,7 @@ void QtHost::FormHidden(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
         w->RememberPlace();
         w->hide();
-        if (w == currentRoom_) {
-            FormWindow* next = nullptr;
-            for (auto& [f, window] : windows_)
-                if (IsRoom(*window) && window != main_ && window->isVisible()) next = window;
-            KeepCompanionsAbove(next);
-        }
+        if (depth_ == 0) SettleCompanions();
         // A hidden window keeps no image of itself, neither ours nor Qt's
         // backing store; the next showing sizes and paints both again.
         w->MarkDirty();

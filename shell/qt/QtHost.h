@@ -101,6 +101,7 @@ class QtHost : public host::Host {
         ++depth_;
         input();
         --depth_;
+        if (depth_ == 0) SettleCompanions();
         if (depth_ == 0 && AfterInput) AfterInput();
         if (depth_ == 0 && endRequested_) Quit();
     }
@@ -111,6 +112,8 @@ class QtHost : public host::Host {
     // takes the whole game with it and brings it back; a window without a
     // minimise box of its own never stays minimised.
     void WindowStateChanged(FormWindow& window);
+    // The player turned to this window: the HUD and THINGS stay above a room.
+    void WindowActivated(FormWindow& window);
     // The window manager drew this frame around the window: windows of its
     // kind are placed for it from now on where the manager does not say.
     void FrameSeen(const vcl::TForm& form, const QMargins& frame);
@@ -120,8 +123,9 @@ class QtHost : public host::Host {
   private:
     void Place(FormWindow& window);
     bool IsRoom(const FormWindow& window) const;
-    // The HUD and THINGS go above this room (none: above the whole game).
-    void KeepCompanionsAbove(FormWindow* room);
+    // The HUD and THINGS go above the current room.
+    void SettleCompanions();
+    void RaiseCompanions();
     FormWindow* DialogOwner() const;
     void Quit();
     void MinimiseGame();
@@ -130,7 +134,8 @@ class QtHost : public host::Host {
     QtTextRenderer text_;
     std::map<const vcl::TForm*, FormWindow*> windows_;
     FormWindow* main_ = nullptr;
-    FormWindow* currentRoom_ = nullptr; // the room shown last that is still shown
+    FormWindow* shownRoom_ = nullptr;   // the room shown last
+    FormWindow* currentRoom_ = nullptr; // the room the HUD and THINGS are kept above
     std::unique_ptr<QObject> dialogKeeper_;
     bool askForFrames_ = true;
     std::map<vcl::TBorderStyle, QMargins> framesSeen_;

@@ -76,9 +76,8 @@ QMargins DeviceIndependent(const QMargins& m, const QWidget& window) {
 
 // Moves the window so its frame is centred over the owner's frame, within
 // the screen's available area.
-void CentreOver(QWidget& window, QWidget& owner) {
+void CentreOver(QWidget& window, QWidget& owner, const QMargins& frame) {
     const QRect ownerFrame = owner.geometry().marginsAdded(FrameMarginsOf(owner));
-    const QMargins frame = window.isVisible() ? FrameMarginsOf(window) : QMargins();
     const QSize outer = window.size().grownBy(frame);
     QPoint corner = ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2);
     if (const QScreen* screen = owner.screen()) {
@@ -100,14 +99,19 @@ class DialogKeeper : public QObject {
             QPointer<QWidget> owner = ownerOf_();
             // Before it is mapped, as far as its size is known: some managers
             // take a window's place only from its mapping.
-            if (owner) CentreOver(*dialog, *owner);
+            if (owner) {
+                std::optional<QMargins> frame;
+                if (askForFrames_) frame = AskFrameMargins(*dialog);
+                askForFrames_ = frame.has_value(); // a manager that cannot answer is not asked again
+                CentreOver(*dialog, *owner, frame.value_or(QMargins()));
+            }
             // Once Qt has shown it: showing names a transient parent of its own,
-            // and the real frame is there.
+            // and the real frame and size are there.
             QMetaObject::invokeMethod(
                 dialog,
                 [dialog, owner] {
                     KeepAbove(*dialog, owner.data());
-                    if (owner) CentreOver(*dialog, *owner);
+                    if (owner) CentreOver(*dialog, *owner, FrameMarginsOf(*dialog));
                     dialog->raise();
                 },
                 Qt::QueuedConnection);
@@ -117,6 +121,7 @@ class DialogKeeper : public QObject {
 
   private:
     std::function<QWidget*()> ownerOf_;
+    bool askForFrames_ = true;
 };
 
 void ChangeState(xcb_connection_t* c, xcb_window_t window, std::initializer_list<xcb_atom_t> added) {
@@ -178,6 +183,24 @@ void KeepAbove(QWidget& window, QWidget* owner) {
     const xcb_window_t parent = owner && owner->windowHandle() ? xcb_window_t(owner->winId()) : Root(c);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &parent);
+    xcb_flush(c);
+}
+
+void AllowMinimise(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (!c) return;
+    // The frame's hints as Qt wrote them: flags, functions, decorations, input mode, status.
+    constexpr std::uint32_t kFunctionsGiven = 1, kAllFunctions = 1, kMinimise = 8;
+    const auto id = xcb_window_t(window.winId());
+    const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, hints, hints, 0, 5), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 20) return;
+    std::uint32_t v[5];
+    std::memcpy(v, xcb_get_property_value(reply.get()), sizeof v);
+    if (!(v[0] & kFunctionsGiven) || (v[1] & kAllFunctions)) return; // nothing withheld
+    v[1] |= kMinimise;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, v);
     xcb_flush(c);
 }
 

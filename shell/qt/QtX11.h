@@ -27,6 +27,10 @@ QMargins FrameMarginsOf(QWidget& window);
 // manager honours. Call after each showing: Qt rewrites the property then.
 void KeepAbove(QWidget& window, QWidget* owner);
 
+// Lets the window manager minimise the window (from its menu, a key, a
+// pager) though its frame shows no minimise box. Call before it is shown.
+void AllowMinimise(QWidget& window);
+
 // Keeps the window off taskbars and pagers: the game is one entry there.
 // Call before the window is shown.
 void SkipTaskbarAndPager(QWidget& window);

@@ -93,8 +93,10 @@ XML
         ;;
     kwin-wayland)
         # It names its X display only to the programs it starts.
+        printf '#!/bin/sh\necho "X display $DISPLAY" >&2\n' >"$HOME/say-display"
+        chmod +x "$HOME/say-display"
         KWIN_COMPOSE=Q "$(kwin_wayland_program)" --virtual --xwayland --socket sector-$$ --width "$width" \
-            --height "$height" sh -c 'echo "X display $DISPLAY" >&2' >"$WM_LOG" 2>&1 &
+            --height "$height" "$HOME/say-display" >"$WM_LOG" 2>&1 &
         ;;
     *)
         echo "unknown desktop $name" >&2

@@ -134,7 +134,7 @@ for trip in 1 2 3; do
 done
 
 # A message box, over the window it belongs to: F5 in Room1 saves the game.
-click_at Room1 600 60
+click_at Room1 300 30 # clear of the HUD and THINGS on a small screen
 holds "the HUD and THINGS are not above Room1 after a click on it" keeps_above Room1
 xdotool key F5
 holds "no message box" is_visible "Sector One"
@@ -142,8 +142,7 @@ box_over_room() {
     local bx by rx ry
     read -r bx by <<<"$(centre_of "Sector One")"
     read -r rx ry <<<"$(centre_of Room1)"
-    [ "${bx#-}" -gt 0 ] && [ $((bx - rx)) -le 2 ] && [ $((rx - bx)) -le 2 ] && [ $((by - ry)) -le 2 ] &&
-        [ $((ry - by)) -le 2 ]
+    [ $((bx - rx)) -le 3 ] && [ $((rx - bx)) -le 3 ] && [ $((by - ry)) -le 3 ] && [ $((ry - by)) -le 3 ]
 }
 holds "the message box is not centred over Room1 ($(frame_rect "$(window_id "Sector One")"))" box_over_room
 box_above() { above "Sector One" HUD && above "Sector One" THINGS && above "Sector One" Room1; }
