@@ -81,13 +81,12 @@ bool StaysAboveOthers(const vcl::TWindowSpec& desc) {
            desc.BorderStyle == vcl::TBorderStyle::bsDialog;
 }
 
-Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc, bool mainWindow) {
+Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // The windows that accompany the rooms are utility windows: managers
     // give them a slim frame with no buttons beyond the ones asked for, so
-    // a short caption fits. Not the main window: minimising it minimises
-    // the game, and some managers (mutter) never minimise a utility window.
-    if (StaysAboveOthers(desc) && !mainWindow)
+    // a short caption fits, and keep them above the group's other windows.
+    if (StaysAboveOthers(desc))
         f |= Qt::Tool;
     else
         f |= Qt::Window;
@@ -111,10 +110,9 @@ vcl::TRect ToRect(const QRect& r) {
 
 } // namespace
 
-FormWindow::FormWindow(QtHost& host, vcl::TForm& form, bool mainWindow)
-    : QWidget(nullptr), host_(host), form_(form) {
+FormWindow::FormWindow(QtHost& host, vcl::TForm& form) : QWidget(nullptr), host_(host), form_(form) {
     const vcl::TWindowSpec& desc = form.Description();
-    setWindowFlags(FlagsFor(desc, mainWindow));
+    setWindowFlags(FlagsFor(desc));
     setWindowTitle(QString::fromStdString(form.Caption()));
     setObjectName(QString::fromStdString(form.Name()));
     setAccessibleName(QString::fromStdString(form.Caption()));
@@ -285,9 +283,9 @@ FormWindow* QtHost::WindowOf(const vcl::TForm& form) const {
 }
 
 void QtHost::FormCreated(vcl::TForm& form) {
-    auto* window = new FormWindow(*this, form, !main_); // the first window created is the main window
+    auto* window = new FormWindow(*this, form);
     windows_[&form] = window;
-    if (!main_) main_ = window;
+    if (!main_) main_ = window; // the first window created is the main window
 }
 
 bool QtHost::IsRoom(const FormWindow& window) const {
@@ -300,12 +298,11 @@ void QtHost::SettleCompanions() {
     for (auto& [form, window] : windows_)
         if (!room && IsRoom(*window) && window->isVisible()) room = window;
     if (!room || room == currentRoom_) return;
-    // Transient for the current room: every manager keeps a transient above
-    // its owner (not every one honours a window transient for the whole
-    // group). Once per piece of input, when the rooms have settled.
+    // Transient for the whole game rather than the room: managers minimise
+    // and place a window's transients with it (openbox, weston), which would
+    // take the HUD along with any room. Once per piece of input, when the
+    // rooms have settled.
     currentRoom_ = room;
-    for (auto& [form, window] : windows_)
-        if (!IsRoom(*window) && window->isVisible()) KeepAbove(*window, room);
     RaiseCompanions();
 }
 
@@ -339,9 +336,9 @@ void QtHost::WindowStateChanged(FormWindow& window) {
         return;
     }
     if (gameMinimised_) return;
-    // The HUD and THINGS are transient for the room, and managers minimise
-    // a window's transients with it: the game goes as one, and comes back
-    // as one when any of its windows is restored.
+    // Some managers minimise the HUD and THINGS, transient for the game,
+    // with any room: the game goes as one, and comes back as one when any
+    // of its windows is restored.
     if (&window == main_ || HasMinimiseBox(window.Form().Description()))
         MinimiseGame();
     else
@@ -351,7 +348,7 @@ void QtHost::WindowStateChanged(FormWindow& window) {
 void QtHost::MinimiseGame() {
     gameMinimised_ = true;
     for (auto& [form, window] : windows_)
-        if (window != main_ && window->isVisible() && !window->isMinimized()) window->showMinimized();
+        if (window->isVisible() && !window->isMinimized()) window->showMinimized();
 }
 
 void QtHost::RestoreGame() {
@@ -389,7 +386,7 @@ void QtHost::Place(FormWindow& window) {
     window.PlaceFrame(FramePlace(form, frame), frame);
     // Such a manager also puts a tool window where it likes (XWayland's in
     // its corner), yet a dialog where asked; both stay above the rooms.
-    if (!answer && form.Description().BorderStyle == vcl::TBorderStyle::bsToolWindow) NameADialog(window);
+    if (!answer && StaysAboveOthers(form.Description())) NameADialog(window);
     // Minimising the main window minimises the game, though it has no box for it.
     if (&window == main_) AllowMinimise(window);
 }
@@ -413,7 +410,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     if (IsRoom(*w))
         shownRoom_ = w;
     else
-        KeepAbove(*w, currentRoom_);
+        KeepAbove(*w, nullptr);
     if (depth_ == 0) SettleCompanions();
     if (w->isMinimized()) w->showNormal();
     if (bringToFront) {

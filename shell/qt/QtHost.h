@@ -23,7 +23,7 @@ class QtHost;
 // A top-level window that shows a form's scene and feeds it the mouse.
 class FormWindow : public QWidget {
   public:
-    FormWindow(QtHost& host, vcl::TForm& form, bool mainWindow);
+    FormWindow(QtHost& host, vcl::TForm& form);
 
     vcl::TForm& Form() const { return form_; }
     // Forgets the drawn image: the next paint draws the whole window.
