@@ -7,10 +7,35 @@
 # build-release/, compiled but not run again. Last, a short run of each
 # fuzz target (clang, in build-fuzz/).
 # The benchmark: build/bench/render_bench.
+#
+# The first build draws the pictures; the other three take them from it and
+# run side by side with the first suite, each reported once it is done.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
-bash scripts/test-sanitized.sh
-bash scripts/build-release.sh
-bash scripts/fuzz.sh
+export SECTOR_PICTURES_FROM="$PWD/build"
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+# run NAME COMPILERS COMMAND...: in the background, into NAME's log.
+run() {
+    local name=$1 compilers=$2
+    shift 2
+    (SECTOR_BUILD_JOBS=$compilers "$@" >"$logs/$name.log" 2>&1; echo $? >"$logs/$name.status") &
+}
+cores=$(nproc)
+run tests 1 ctest --test-dir build --output-on-failure -j "$cores" --timeout 600
+run sanitized $((cores * 2 / 3 + 1)) bash scripts/test-sanitized.sh
+run release $((cores / 3 + 1)) bash scripts/build-release.sh
+run fuzz $((cores / 4 + 1)) bash scripts/fuzz.sh
+wait
+
+failed=()
+for name in tests sanitized release fuzz; do
+    cat "$logs/$name.log"
+    [ "$(cat "$logs/$name.status")" = 0 ] || failed+=("$name")
+done
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "./test.sh: FAILED: ${failed[*]}" >&2
+    exit 1
+fi

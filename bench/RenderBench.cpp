@@ -1,5 +1,6 @@
 // The cost of a full repaint of a room, and of the usual repaint after one
 // control changed, compared with one plain copy of a frame of a room's size.
+#include "app/Town.h"
 #include "assets/Pictures.h"
 #include "game/Game.h"
 #include "inventory/ThingBox.h"
@@ -51,7 +52,7 @@ class AgainstCopy {
 struct Fixture {
     vcl::TBlockTextRenderer text;
     host::QuietHost host{text};
-    game::Game game{host};
+    game::Game game{host, app::Town()};
 };
 
 // The clearing (22 pictures: one-bit dithers stretched and natural, four-bit
@@ -136,7 +137,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         vcl::TBlockTextRenderer text;
         host::QuietHost host(text);
-        game::Game game(host);
+        game::Game game(host, app::Town());
         vcl::TRaster frame;
         vcl::PaintForm(*game.Room(1), frame);
         benchmark::DoNotOptimize(frame.Pixels.data());

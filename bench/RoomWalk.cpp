@@ -1,5 +1,6 @@
 // The game as it starts, then every room shown once in turn, each painted
 // before the next: what memory holds once the whole town has been seen.
+#include "app/Town.h"
 #include "game/Game.h"
 #include "shell/qt/QtHost.h"
 #include "shell/vcl/Form.h"
@@ -43,7 +44,7 @@ class RoomWalk : public QObject {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qthost::QtHost host;
-    game::Game game(host);
+    game::Game game(host, app::Town());
     RoomWalk walk(host, game);
     QTimer::singleShot(0, &walk, [&walk] { walk.Next(); });
     return game.Run();

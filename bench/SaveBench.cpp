@@ -1,8 +1,9 @@
 // Saving and loading a game under way, against one frame at 60 Hz (16.7 ms)
 // and beside a full repaint of a room.
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Inv.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "inventory/ThingBox.h"
 #include "shell/host/QuietHost.h"
 #include "shell/vcl/Compositor.h"
@@ -17,7 +18,7 @@ namespace {
 struct Fixture {
     vcl::TBlockTextRenderer text;
     host::QuietHost host{text};
-    game::Game game{host};
+    game::Game game{host, app::Town()};
 
     // A left click in the middle of a control, as the player gives it.
     void Click(vcl::TForm& form, const char* control) {
@@ -90,7 +91,7 @@ void BM_LoadAndRepaint(benchmark::State& state) {
     const std::string text = game::SaveGame(played.game);
     vcl::TBlockTextRenderer text2;
     host::QuietHost host(text2);
-    game::Game fresh(host);
+    game::Game fresh(host, app::Town());
     fresh.Run();
     vcl::TRaster frame(688, 453);
     for (auto _ : state) {

@@ -1,8 +1,9 @@
 // Any bytes as a saved game. A refused file leaves the game exactly as it
 // was; an accepted one saves again to a text that loads into a fresh game
 // and saves the same.
+#include "app/Town.h"
 #include "game/Game.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "shell/host/QuietHost.h"
 #include "shell/vcl/Text.h"
 
@@ -20,7 +21,7 @@ void Require(bool holds) {
 struct Fresh {
     vcl::TBlockTextRenderer text;
     host::QuietHost host{text};
-    game::Game game{host};
+    game::Game game{host, app::Town()};
     Fresh() { game.Run(); }
 };
 

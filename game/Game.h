@@ -19,10 +19,24 @@ namespace game {
 
 constexpr int kRoomCount = 22;
 
+class Game;
+
+// What makes the windows the game does not know itself: the inventory and
+// the rooms, which lie above it. The application layer supplies them.
+struct Cast {
+    struct Things {
+        std::unique_ptr<vcl::TForm> window;
+        TTHINGS* things = nullptr; // the same window
+    };
+    Things (*MakeThings)(Game& game) = nullptr;
+    // Room n, 1 … kRoomCount.
+    std::unique_ptr<vcl::TForm> (*MakeRoom)(Game& game, int n) = nullptr;
+};
+
 class Game {
   public:
     // Pictures come from the built-in catalogue unless a test gives its own.
-    explicit Game(host::Host& host, vcl::TPictureSource pictures = {});
+    Game(host::Host& host, const Cast& cast, vcl::TPictureSource pictures = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -42,12 +56,11 @@ class Game {
     const std::vector<vcl::TForm*>& Windows() const;
 
   private:
-    template <class T> void Create(std::unique_ptr<T>& slot);
-
     vcl::TApplication app_;
     std::unique_ptr<THUD> hud_;
     std::array<std::unique_ptr<vcl::TForm>, kRoomCount + 1> rooms_; // index 0 unused
-    std::unique_ptr<TTHINGS> things_;
+    std::unique_ptr<vcl::TForm> thingsWindow_;
+    TTHINGS* things_ = nullptr;
 };
 
 // A window of the game: it reaches the others through the game.

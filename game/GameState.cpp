@@ -1,6 +1,6 @@
 #include "GameState.h"
 
-#include "shell/host/Host.h"
+#include "shell/vcl/Host.h"
 
 namespace game {
 

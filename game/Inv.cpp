@@ -22,9 +22,9 @@ vcl::TWindowSpec HudWindow() {
 // clang-format off
 const vcl::TScene kScene = {
     //     Name       Left  Top  Width Height  Caption
-    Button("ToLeft",     8,  16,  75,  33,     "<<"  ).Click("ToRightClick"),
-    Button("ToRight",  280,  16,  75,  33,     ">>"  ).Click("ToRightClick"),
-    Button("Back",     143,  20,  75,  25,     "BACK").Click("ToRightClick").Disable(),
+    Button("ToLeft",     8,  16,  75,  33,     "<<"  ).Click(&THUD::ToRightClick),
+    Button("ToRight",  280,  16,  75,  33,     ">>"  ).Click(&THUD::ToRightClick),
+    Button("Back",     143,  20,  75,  25,     "BACK").Click(&THUD::ToRightClick).Disable(),
     Panel ("Panel1",     0,   0, 368,  66             ).Hide(),
 };
 // clang-format on
@@ -32,7 +32,6 @@ const vcl::TScene kScene = {
 } // namespace
 
 THUD::THUD(game::Game& game) : TGameForm(game, HudWindow()) {
-    Handler("ToRightClick", &THUD::ToRightClick);
     Build(kScene);
 }
 

@@ -427,4 +427,20 @@ ReadResult ReadSaveFile(const Game& game, std::string_view text) {
     return {std::move(state), {}};
 }
 
+std::string SaveGame(const Game& game) {
+    return WriteSaveFile(game, CaptureGame(game));
+}
+
+LoadResult LoadGame(Game& game, std::string_view text) {
+    ReadResult read = ReadSaveFile(game, text);
+    if (!read.state) return {false, read.error};
+    RestoreGame(game, *read.state);
+    return {true, {}};
+}
+
+bool GameEnded(const Game& game) {
+    const vcl::TApplication& app = game.Application();
+    return app.Terminated() && !app.ClosedByPlayer();
+}
+
 } // namespace game

@@ -49,4 +49,19 @@ struct ReadResult {
 // shape and the picture catalogue.
 ReadResult ReadSaveFile(const Game& game, std::string_view text);
 
+// The game as it stands, as the text of a saved game.
+std::string SaveGame(const Game& game);
+
+struct LoadResult {
+    bool Loaded = false;
+    std::string Error; // why not, for the player
+    explicit operator bool() const { return Loaded; }
+};
+// Loads a saved game from any bytes. The whole text is checked first; when
+// anything is wrong the game stays exactly as it was.
+LoadResult LoadGame(Game& game, std::string_view text);
+
+// Whether the game has reached one of its endings (closing the HUD is not one).
+bool GameEnded(const Game& game);
+
 } // namespace game

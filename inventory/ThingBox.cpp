@@ -1,10 +1,8 @@
 #include "inventory/ThingBox.h"
 
 #include "game/Texts.h"
+#include "inventory/ItemRules.h"
 
-#include <algorithm>
-#include <array>
-#include <iterator>
 #include <utility>
 
 using namespace vcl::scene;
@@ -17,47 +15,6 @@ constexpr int kNothingSelected = 0;
 
 const std::string kNoItem = "NONE";
 const std::string kUnknownItem = GAME_TEXT("Game", "Неизвестный предмет");
-
-// The card code's caption until room 19 has drawn one.
-const std::string kCodeNotDrawn = "CODE";
-const std::string kCardName = GAME_TEXT("Game", "Карточка-ключ");
-
-// Items that only remark on themselves when used on their own.
-constexpr std::pair<std::string_view, std::string_view> kRemarks[] = {
-    {"xlop", GAME_TEXT("Game", "Это будет настолько глупо, что ты покраснеешь сам, Дорвин!")},
-    {"coder", GAME_TEXT("Game", "Кодировщик не полностью заряжен! Не получается включить.")},
-    {"coder1", GAME_TEXT("Game", "Кодировщик не полностью заряжен! Не получается включить.")},
-    {"coder2", GAME_TEXT("Game", "Вставьте, пожалуйста, карточку")},
-};
-
-constexpr std::array<std::string_view, 7> kFoodMessages = {
-    GAME_TEXT("Game", "- Фу! Я не буду есть эту дрянь!"),
-    GAME_TEXT("Game", "- Меня сейчас стошнит!.."),
-    GAME_TEXT("Game", "- Такое нормальные люди не едят!"),
-    GAME_TEXT("Game", "Вы посмотрели на это \"блюдо\" - на вашем лице появилась \"рвотная\" мимика..."),
-    GAME_TEXT("Game", "Такое вы никогда не пробовали и, в общем, не рекомендую!"),
-    GAME_TEXT("Game", "- От этого дурно попахивает! Неужели это кто-то ест?!"),
-    GAME_TEXT("Game", "Вы уже сомневаетесь в целесообразности своей покупки."),
-};
-
-constexpr std::string_view kBeerMessages[] = {
-    GAME_TEXT("Game", "Как можно устоять перед ТАКИМ пивом! У-у!"),
-    GAME_TEXT("Game", "Вы отпили немного и ..."),
-    GAME_TEXT("Game", "- А-а-а! Помогиттттт..е..!"),
-    GAME_TEXT("Game", "Но никто уже вас не слышал..."),
-    GAME_TEXT("Game", "ИГРА ОКОНЧЕНА"),
-};
-
-// One charged battery moves the coder one state on; the charged coder
-// takes a battery without effect (empty `to`). Later rows win.
-struct Charge {
-    std::string_view from, to, name;
-};
-constexpr Charge kCharges[] = {
-    {"coder", "coder1", GAME_TEXT("Game", "Полузаряженный кодировщик")},
-    {"coder1", "coder2", GAME_TEXT("Game", "Заряженный кодировщик")},
-    {"coder2", "", ""},
-};
 
 vcl::TWindowSpec Window() {
     vcl::TWindowSpec w;
@@ -72,7 +29,7 @@ vcl::TWindowSpec Window() {
     w.Left = 887;
     w.Top = 172;
     w.Visible = true;
-    w.OnMouseMove = "FormMouseMove";
+    w.OnMouseMove = vcl::Handler(&TTHINGS::FormMouseMove);
     return w;
 }
 
@@ -86,17 +43,17 @@ vcl::TControlSpec SlotFrame(std::string name, int left, int top) {
 vcl::TControlSpec SlotPicture(std::string name, int left, int top, std::string picture) {
     return Image(std::move(name), left, top, 36, 36, std::move(picture), StretchCentre)
         .UpArrow()
-        .Click("Thing1Click")
-        .DblClick("Thing1DblClick")
-        .MouseMove("Thing1MouseMove");
+        .Click(&TTHINGS::Thing1Click)
+        .DblClick(&TTHINGS::Thing1DblClick)
+        .MouseMove(&TTHINGS::Thing1MouseMove);
 }
 
 // clang-format off
 const vcl::TScene kScene = {
     //          Name       Left  Top Width Height  Picture / caption
-    SlotFrame  ("Bevel1",     8,  16)                                 .WithHint(GAME_TEXT("Game", "Хлопушка")),
+    SlotFrame  ("Bevel1",     8,  16)                                 .WithHint(std::string(items::Firecracker.name)),
     SlotFrame  ("Bevel2",    64,  16),
-    SlotPicture("Thing1",    15,  23,            "P70")               .WithTag(1).WithHint("xlop"),
+    SlotPicture("Thing1",    15,  23,            "P70")               .WithTag(1).WithHint(std::string(items::Firecracker.key)),
     SlotPicture("Thing2",    71,  23,            "")                  .Hide(),
     SlotFrame  ("Bevel3",     8,  80),
     SlotFrame  ("Bevel4",    64,  80),
@@ -114,10 +71,10 @@ const vcl::TScene kScene = {
     SlotFrame  ("Bevel10",   64, 272),
     SlotPicture("Thing9",    15, 279,            "")                  .Hide(),
     SlotPicture("Thing10",   71, 279,            "")                  .Hide(),
-    Image      ("Change",   -16, -16,  49,  49,  "", Centre)          .Hide().Click("ChangeClick"),
+    Image      ("Change",   -16, -16,  49,  49,  "", Centre)          .Hide().Click(&TTHINGS::ChangeClick),
     Label      ("Swap",       0, 312,  13,  52,  "S\r\nW\r\nA\r\nP")  .WithFont(kBoldRed).Hide()
-                                                                      .Click("SwapClick").MouseDown("SwapMouseDown"),
-    Button     ("NONE",      24, 333,  75,  25,  "NONE")              .WithFont(kBoldRed).Disable().Click("NONEClick"),
+                                                                      .Click(&TTHINGS::SwapClick).MouseDown(&TTHINGS::SwapMouseDown),
+    Button     ("NONE",      24, 333,  75,  25,  "NONE")              .WithFont(kBoldRed).Disable().Click(&TTHINGS::NONEClick),
     StatusBar  ("Hinter",     0, 371, 129,  19,  "NONE")              .WithFont(kNarrow),
 };
 // clang-format on
@@ -135,14 +92,6 @@ int SlotNumber(const vcl::TComponent& slot) {
 } // namespace
 
 TTHINGS::TTHINGS(game::Game& game) : TGameForm(game, Window()) {
-    Handler("Thing1Click", &TTHINGS::Thing1Click);
-    Handler("Thing1DblClick", &TTHINGS::Thing1DblClick);
-    Handler("Thing1MouseMove", &TTHINGS::Thing1MouseMove);
-    Handler("FormMouseMove", &TTHINGS::FormMouseMove);
-    Handler("NONEClick", &TTHINGS::NONEClick);
-    Handler("ChangeClick", &TTHINGS::ChangeClick);
-    Handler("SwapClick", &TTHINGS::SwapClick);
-    Handler("SwapMouseDown", &TTHINGS::SwapMouseDown);
     Build(kScene);
     for (int n = 1; n <= kSlotCount; ++n)
         Announce(n);
@@ -246,6 +195,10 @@ bool TTHINGS::HasFreeSlot() const {
     return false;
 }
 
+void TTHINGS::SetItem(int n, const items::Item& item) {
+    Slot(n).Hint = std::string(item.key);
+}
+
 void TTHINGS::TakeAway(int n) {
     Tag = n;
     TakeSelected();
@@ -267,77 +220,22 @@ void TTHINGS::Receive(const vcl::TPicture& picture, std::string key, std::string
     Get<vcl::TImage>("Change").Click();
 }
 
+void TTHINGS::Give(const items::Item& item) {
+    Give(item, Application().LoadPicture(std::string(item.picture)));
+}
+
+void TTHINGS::Give(const items::Item& item, const vcl::TPicture& look) {
+    Receive(look, std::string(item.key), std::string(item.name));
+}
+
+void TTHINGS::ReplaceSelected(const items::Item& item) {
+    LoadTransfer(Application().LoadPicture(std::string(item.picture)), std::string(item.key),
+                 std::string(item.name));
+    Get<vcl::TLabel>("Swap").Click();
+}
+
 // Use on its own.
 
 void TTHINGS::Thing1DblClick(vcl::TComponent& Sender) {
-    const std::string& key = Sender.Hint;
-    const auto* remark =
-        std::find_if(std::begin(kRemarks), std::end(kRemarks), [&](const auto& r) { return r.first == key; });
-    if (remark != std::end(kRemarks))
-        Application().ShowMessage(std::string(remark->second));
-    else if (key == "eat")
-        EatFood();
-    else if (key == "beer")
-        DrinkBeer();
-    else if (key == "card")
-        InsertCard();
-    else if (key == "coder3")
-        RecodeCard();
-    else if (key == "batz")
-        ChargeCoder(SlotNumber(Sender));
-}
-
-void TTHINGS::EatFood() {
-    Application().Randomize();
-    const int r = Application().Random(int(kFoodMessages.size()));
-    Application().ShowMessage(std::string(kFoodMessages[std::size_t(r)]));
-}
-
-void TTHINGS::DrinkBeer() {
-    for (std::string_view message : kBeerMessages)
-        Application().ShowMessage(std::string(message));
-    Application().Terminate();
-}
-
-void TTHINGS::InsertCard() {
-    const int coder = FindThing("coder2");
-    if (coder == 0) {
-        Application().ShowMessage(GAME_TEXT("Game", "Вам нужен заряженный кодировщик"));
-        return;
-    }
-    Slot(coder).Hint = "coder3";
-    TakeAway(FindThing("card"));
-    Application().ShowMessage(GAME_TEXT("Game", "Вы вставили карточку в кодировщик"));
-}
-
-void TTHINGS::RecodeCard() {
-    // The card comes back whatever the answer: without a slot for it the
-    // coder keeps it and nothing is asked.
-    if (!HasFreeSlot()) return;
-    const std::string answer = Application().InputBox(GAME_TEXT("Game", "Перекодирование карточки"),
-                                                      GAME_TEXT("Game", "Введите новый код:"), "0000000");
-    Receive(game().Room(15)->Get<vcl::TImage>("Thing").Picture(), "card", kCardName);
-    const std::string& code = game().Room(19)->Get<vcl::TLabel>("CODE").Caption();
-    if (answer == code && code != kCodeNotDrawn) {
-        Application().Beep();
-        TakeAway(FindThing("coder3"));
-        if (const int card = FindThing("card")) Slot(card).Hint = "cardne";
-    } else if (const int coder = FindThing("coder3")) {
-        // A failed attempt leaves the coder charged and empty, so the one
-        // card goes in again for the next try.
-        Slot(coder).Hint = "coder2";
-    }
-    Application().ShowMessage(GAME_TEXT("Game", "Перекодировка окончена."));
-}
-
-void TTHINGS::ChargeCoder(int battery) {
-    const Charge* charge = nullptr;
-    for (const Charge& c : kCharges)
-        if (FindThing(c.from) != 0) charge = &c;
-    if (!charge) return;
-    const int coder = FindThing(charge->from);
-    TakeAway(battery);
-    if (charge->to.empty()) return;
-    Slot(coder).Hint = charge->to;
-    SetDisplayName(coder, std::string(charge->name));
+    items::UseOnItsOwn(game(), *this, SlotNumber(Sender));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "inventory/Items.h"
 
 #include <string>
 #include <string_view>
@@ -20,11 +21,34 @@ class TTHINGS : public game::TGameForm {
     void SwapMouseDown(vcl::TComponent& Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
                        int Y);
 
-    // The highest-numbered slot whose item key is exactly `key`, 0 if none.
-    int FindThing(std::string_view key) const;
+    // What the rooms ask and do.
+
+    // Whether the player has selected this item to use.
+    bool Selected(const items::Item& item) const { return Hint == item.key; }
     // Whether a hand-over would find a slot. A site asks first and gives
     // nothing otherwise, so no item is ever lost to a full inventory.
     bool HasFreeSlot() const;
+    // Puts the item into the first free slot, in its catalogue picture or
+    // in the look it had where the player took it.
+    void Give(const items::Item& item);
+    void Give(const items::Item& item, const vcl::TPicture& look);
+    // Takes the selected item away through the mouse-down of Swap, which
+    // also drops the selection.
+    void TakeSelected();
+    // The selected item becomes this one, in the same slot, through the
+    // click of Swap; the selection stays.
+    void ReplaceSelected(const items::Item& item);
+
+    // What the item rules ask and do.
+
+    // The highest-numbered slot whose item key is exactly `key`, 0 if none.
+    int FindThing(std::string_view key) const;
+    int FindThing(const items::Item& item) const { return FindThing(item.key); }
+    // Slot n's item becomes this one; its name stays.
+    void SetItem(int n, const items::Item& item);
+    void SetDisplayName(int n, std::string name);
+    // Empties slot n through the mouse-down of Swap, as the rooms do.
+    void TakeAway(int n);
 
     // Loads the transfer slot: a copy of the picture, the item key and the
     // pending display name.
@@ -32,9 +56,6 @@ class TTHINGS : public game::TGameForm {
     // The pickup step: loads the transfer slot and fires the click of
     // Change, which puts the item into the first free slot.
     void Receive(const vcl::TPicture& picture, std::string key, std::string name);
-    // Takes the selected item away through the mouse-down of Swap, which
-    // also drops the selection.
-    void TakeSelected();
 
   private:
     vcl::TImage& Slot(int n) const { return Get<vcl::TImage>("Thing", n); }
@@ -43,16 +64,7 @@ class TTHINGS : public game::TGameForm {
 
     // What the status panel calls the item in slot n.
     std::string ItemName(int n) const;
-    void SetDisplayName(int n, std::string name);
     // Keeps what assistive technology reads for slot n in step with it.
     void Announce(int n);
     void UnframeAll();
-    // Empties slot n through the mouse-down of Swap, as the rooms do.
-    void TakeAway(int n);
-
-    void EatFood();
-    void DrinkBeer();
-    void InsertCard();
-    void RecodeCard();
-    void ChargeCoder(int battery);
 };

@@ -1,15 +1,11 @@
-#include "rooms/Sector1_1.h"
-
-#include "game/Inv.h"
-#include "game/Rooms.h"
+#include "rooms/Room.h"
 
 using namespace vcl::scene;
-using game::To;
 
 namespace {
 
 vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(1, game::kStreetGreen);
+    vcl::TWindowSpec w = rooms::RoomWindow(1, rooms::kStreetGreen);
     w.Visible = true;
     return w;
 }
@@ -19,34 +15,18 @@ const vcl::TScene kScene = {
     Image ("Image3",  48,  48, 177, 209, "P01", Stretch),
     Image ("Image2", 416,  80, 289, 329, "P02", Stretch),
     Image ("Image1", 144, 136, 297, 273, "P03", Stretch),
-    Button("Front",   72, 200,  75,  25, "FRONT").Click("FrontClick"),
-    Button("INTO",   280, 344,  75,  25, "INTO") .Click("INTOClick"),
-    Button("INTO2",  600, 344,  75,  25, "INTO") .Click("INTO2Click"),
+    Button("Front",   72, 200,  75,  25, "FRONT"),
+    Button("INTO",   280, 344,  75,  25, "INTO"),
+    Button("INTO2",  600, 344,  75,  25, "INTO"),
 };
 // clang-format on
 
 } // namespace
 
-TRoom1::TRoom1(game::Game& game) : TGameForm(game, Window()) {
-    Handler("FormShow", &TRoom1::FormShow);
-    Handler("FrontClick", &TRoom1::FrontClick);
-    Handler("INTOClick", &TRoom1::INTOClick);
-    Handler("INTO2Click", &TRoom1::INTO2Click);
-    Build(kScene);
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom1(game::Game& game) {
+    return std::make_unique<TRoom>(game, 1, Window(), kScene);
 }
 
-void TRoom1::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 1, To(5), To(3), To(10));
-}
-
-void TRoom1::FrontClick(vcl::TComponent&) {
-    game::Pass(*this, *game().Room(2));
-}
-
-void TRoom1::INTOClick(vcl::TComponent&) {
-    game::Pass(*this, *game().Room(16));
-}
-
-void TRoom1::INTO2Click(vcl::TComponent&) {
-    game::Pass(*this, *game().Room(17));
-}
+} // namespace rooms

@@ -1,11 +1,6 @@
-#include "rooms/Sector1_10.h"
-
-#include "game/Inv.h"
-#include "game/Rooms.h"
+#include "rooms/Room.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
@@ -21,22 +16,16 @@ const vcl::TScene kScene = {
     Image ("Image5",  223,  264, 189, 120, "P04", Stretch),
     Image ("Image9",  335,  272, 189, 120, "P04", Stretch),
     Image ("Image10", 247,  272, 189, 120, "P04", Stretch),
-    Button("ToDown",  304,  408,  75,  25, "DOWN")        .Click("ToDownClick"),
+    Button("ToDown",  304,  408,  75,  25, "DOWN"),
 };
 // clang-format on
 
 } // namespace
 
-TRoom10::TRoom10(game::Game& game) : TGameForm(game, game::RoomWindow(10, vcl::clGray)) {
-    Handler("FormShow", &TRoom10::FormShow);
-    Handler("ToDownClick", &TRoom10::ToDownClick);
-    Build(kScene);
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom10(game::Game& game) {
+    return std::make_unique<TRoom>(game, 10, RoomWindow(10, vcl::clGray), kScene);
 }
 
-void TRoom10::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 10, To(11), Off, To(1));
-}
-
-void TRoom10::ToDownClick(vcl::TComponent&) {
-    game::Pass(*this, *game().Room(12));
-}
+} // namespace rooms

@@ -1,11 +1,6 @@
-#include "rooms/Sector1_11.h"
-
-#include "game/Inv.h"
-#include "game/Rooms.h"
+#include "rooms/Room.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
@@ -30,11 +25,10 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom11::TRoom11(game::Game& game) : TGameForm(game, game::RoomWindow(11, vcl::clGray)) {
-    Handler("FormShow", &TRoom11::FormShow);
-    Build(kScene);
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom11(game::Game& game) {
+    return std::make_unique<TRoom>(game, 11, RoomWindow(11, vcl::clGray), kScene);
 }
 
-void TRoom11::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 11, Off, To(10), Off);
-}
+} // namespace rooms

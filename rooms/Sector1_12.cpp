@@ -1,11 +1,6 @@
-#include "rooms/Sector1_12.h"
-
-#include "game/Inv.h"
-#include "game/Rooms.h"
+#include "rooms/Room.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
@@ -31,11 +26,10 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom12::TRoom12(game::Game& game) : TGameForm(game, game::RoomWindow(12, vcl::clGray)) {
-    Handler("FormShow", &TRoom12::FormShow);
-    Build(kScene);
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom12(game::Game& game) {
+    return std::make_unique<TRoom>(game, 12, RoomWindow(12, vcl::clGray), kScene);
 }
 
-void TRoom12::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 12, To(13), Off, To(10));
-}
+} // namespace rooms

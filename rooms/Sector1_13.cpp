@@ -1,11 +1,6 @@
-#include "rooms/Sector1_13.h"
-
-#include "game/Inv.h"
-#include "game/Rooms.h"
+#include "rooms/Room.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
@@ -29,11 +24,10 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom13::TRoom13(game::Game& game) : TGameForm(game, game::RoomWindow(13, vcl::clGray)) {
-    Handler("FormShow", &TRoom13::FormShow);
-    Build(kScene);
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom13(game::Game& game) {
+    return std::make_unique<TRoom>(game, 13, RoomWindow(13, vcl::clGray), kScene);
 }
 
-void TRoom13::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 13, To(14), To(12), Off);
-}
+} // namespace rooms

@@ -1,11 +1,6 @@
-#include "rooms/Sector1_14.h"
-
-#include "game/Inv.h"
-#include "game/Rooms.h"
+#include "rooms/Room.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
@@ -22,22 +17,16 @@ const vcl::TScene kScene = {
     Image ("Image9",  568,  -72, 192, 169, "P35", Stretch),
     Image ("Image10", 520, -104, 192, 169, "P35", Stretch),
     Image ("Image14", 240,  112, 187, 175, "P38", AutoSize),
-    Button("ToUp",    248,   32,  75,  25, "UP")          .Click("ToUpClick"),
+    Button("ToUp",    248,   32,  75,  25, "UP"),
 };
 // clang-format on
 
 } // namespace
 
-TRoom14::TRoom14(game::Game& game) : TGameForm(game, game::RoomWindow(14, vcl::clGray)) {
-    Handler("FormShow", &TRoom14::FormShow);
-    Handler("ToUpClick", &TRoom14::ToUpClick);
-    Build(kScene);
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom14(game::Game& game) {
+    return std::make_unique<TRoom>(game, 14, RoomWindow(14, vcl::clGray), kScene);
 }
 
-void TRoom14::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 14, Off, To(13), Off);
-}
-
-void TRoom14::ToUpClick(vcl::TComponent&) {
-    game::Pass(*this, *game().Room(15));
-}
+} // namespace rooms

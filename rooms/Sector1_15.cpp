@@ -1,13 +1,8 @@
 #include "rooms/Sector1_15.h"
 
-#include "game/Inv.h"
-#include "game/Rooms.h"
-#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::OnKeepTarget;
 
 namespace {
 
@@ -28,27 +23,29 @@ const vcl::TScene kScene = {
     Image("Image13", 560, 172, 192, 169, "P35", Stretch),
     Image("Image15", 552,  68, 192, 169, "P35", Stretch),
     Image("Image14", 168, 144, 246, 187, "P37", AutoSize),
-    Image("Thing",   440, 160,  37,  34, "P43", AutoSize).Hand().Click("ThingClick"),
+    Image("Thing",   440, 160,  37,  34, "P43", AutoSize).Hand().Click(&TRoom15::ThingClick),
 };
 // clang-format on
 
 } // namespace
 
-TRoom15::TRoom15(game::Game& game) : TGameForm(game, game::RoomWindow(15, vcl::clGray)) {
-    Handler("FormShow", &TRoom15::FormShow);
-    Handler("ThingClick", &TRoom15::ThingClick);
+TRoom15::TRoom15(game::Game& game) : TRoom(game, 15, rooms::RoomWindow(15, vcl::clGray)) {
     Build(kScene);
 }
 
-void TRoom15::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 15, Off, Off, OnKeepTarget);
-}
-
-// The key card, taken once. Its picture stays here for the re-coding.
+// The key card, taken once.
 void TRoom15::ThingClick(vcl::TComponent&) {
     if (!game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     auto& card = Get<vcl::TImage>("Thing");
     card.Hide();
-    game().THINGS().Receive(card.Picture(), "card", GAME_TEXT("Game", "Карточка-ключ"));
+    game().THINGS().Give(items::KeyCard);
 }
+
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom15(game::Game& game) {
+    return std::make_unique<TRoom15>(game);
+}
+
+} // namespace rooms

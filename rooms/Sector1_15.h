@@ -1,12 +1,11 @@
 // Room 15.
 #pragma once
 
-#include "game/Game.h"
+#include "rooms/Room.h"
 
-class TRoom15 : public game::TGameForm {
+class TRoom15 : public rooms::TRoom {
   public:
     explicit TRoom15(game::Game& game);
 
-    void FormShow(vcl::TComponent& Sender);
     void ThingClick(vcl::TComponent& Sender);
 };

@@ -1,19 +1,15 @@
 #include "rooms/Sector1_17.h"
 
-#include "game/Inv.h"
-#include "game/Rooms.h"
 #include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
 vcl::TWindowSpec Window() {
-    vcl::TWindowSpec w = game::RoomWindow(17, 8421440);
-    w.OnHide = "FormHide";
+    vcl::TWindowSpec w = rooms::RoomWindow(17, 8421440);
+    w.OnHide = vcl::Handler(&TRoom17::FormHide);
     return w;
 }
 
@@ -26,27 +22,18 @@ const vcl::TScene kScene = {
     Image ("Image2",   432,  80,  57, 257, "P50", Stretch),
     Image ("Image3",   448,  88,  73, 273, "P48", Stretch),
     Image ("Image4",   488, 104,  73, 273, "P50", Stretch),
-    Image ("Thing",    568, 353,  56,  59, "P51", AutoSize).Hide().Hand().Click("ThingClick"),
+    Image ("Thing",    568, 353,  56,  59, "P51", AutoSize).Hide().Hand().Click(&TRoom17::ThingClick),
     Image ("Image6",   512, 112,  89, 273, "P48", Stretch),
-    Image ("Image1",   544, 136,  97, 273, "P50", Stretch) .Hand().Click("Image1Click"),
+    Image ("Image1",   544, 136,  97, 273, "P50", Stretch) .Hand().Click(&TRoom17::Image1Click),
     Image ("Xaos",     376,  96, 233, 273, "P52", Stretch) .Hide().Arrow(),
-    Button("EXIT",     288, 408, 105,  33, "EXIT")         .Abort().Click("EXITClick"),
+    Button("EXIT",     288, 408, 105,  33, "EXIT")         .Abort(),
 };
 // clang-format on
 
 } // namespace
 
-TRoom17::TRoom17(game::Game& game) : TGameForm(game, Window()) {
-    Handler("FormShow", &TRoom17::FormShow);
-    Handler("FormHide", &TRoom17::FormHide);
-    Handler("Image1Click", &TRoom17::Image1Click);
-    Handler("ThingClick", &TRoom17::ThingClick);
-    Handler("EXITClick", &TRoom17::EXITClick);
+TRoom17::TRoom17(game::Game& game) : TRoom(game, 17, Window()) {
     Build(kScene);
-}
-
-void TRoom17::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 17, Off, Off, To(1));
 }
 
 // Whatever takes the player out of the wrecked shop, the shopkeeper has
@@ -79,10 +66,13 @@ void TRoom17::ThingClick(vcl::TComponent& Sender) {
     Get<vcl::TImage>("Xaos").Show();
     auto& wrench = vcl::As<vcl::TImage>(Sender);
     wrench.Hide();
-    game().THINGS().Receive(wrench.Picture(), "wrench",
-                            GAME_TEXT("Game", "Долбаный ключ")); // no beep: the crash is noise enough
+    game().THINGS().Give(items::Wrench); // no beep: the crash is noise enough
 }
 
-void TRoom17::EXITClick(vcl::TComponent&) {
-    game::Pass(*this, *game().Room(1));
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom17(game::Game& game) {
+    return std::make_unique<TRoom17>(game);
 }
+
+} // namespace rooms

@@ -1,15 +1,13 @@
 // Room 17.
 #pragma once
 
-#include "game/Game.h"
+#include "rooms/Room.h"
 
-class TRoom17 : public game::TGameForm {
+class TRoom17 : public rooms::TRoom {
   public:
     explicit TRoom17(game::Game& game);
 
-    void FormShow(vcl::TComponent& Sender);
     void FormHide(vcl::TComponent& Sender);
     void Image1Click(vcl::TComponent& Sender);
     void ThingClick(vcl::TComponent& Sender);
-    void EXITClick(vcl::TComponent& Sender);
 };

@@ -1,13 +1,9 @@
 #include "rooms/Sector1_19.h"
 
-#include "game/Inv.h"
-#include "game/Rooms.h"
 #include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
@@ -16,7 +12,7 @@ const vcl::TScene kScene = {
     //     Name       Left  Top Width Height Picture / fill / caption
     Shape ("Shape1",   448,  24, 193, 201, 9737364),
     Image ("Image6",   424, 168,  65, 279, "P47", Stretch),
-    Image ("Image1",   136,  96, 115, 134, "P59", AutoSize).Hand().Click("Image1Click"),
+    Image ("Image1",   136,  96, 115, 134, "P59", AutoSize).Hand().Click(&TRoom19::Image1Click),
     Image ("Image2",     0, 312,  79,  34, "P13", AutoSize),
     Image ("Image3",    74, 333,  79,  34, "P13", AutoSize),
     Image ("Image4",   148, 355,  79,  34, "P13", AutoSize),
@@ -28,24 +24,16 @@ const vcl::TScene kScene = {
     Image ("Image11",  536,  96,  90,  28, "P61", AutoSize),
     Image ("Image12",  456, 136,  55,  44, "P62", AutoSize),
     Image ("Image13",  512, 136,  55,  44, "P63", AutoSize),
-    Image ("Thing",    576, 128,  69,  98, "P64", AutoSize).Hand().Click("ThingClick"),
+    Image ("Thing",    576, 128,  69,  98, "P64", AutoSize).Hand().Click(&TRoom19::ThingClick),
     Label ("CODE",      64,  32,  30,  13, "CODE")          .Hide(),
-    Button("EXIT",       0, 400, 105,  33, "EXIT")          .Abort().Click("EXITClick"),
+    Button("EXIT",       0, 400, 105,  33, "EXIT")          .Abort(),
 };
 // clang-format on
 
 } // namespace
 
-TRoom19::TRoom19(game::Game& game) : TGameForm(game, game::RoomWindow(19, 13236425)) {
-    Handler("FormShow", &TRoom19::FormShow);
-    Handler("Image1Click", &TRoom19::Image1Click);
-    Handler("ThingClick", &TRoom19::ThingClick);
-    Handler("EXITClick", &TRoom19::EXITClick);
+TRoom19::TRoom19(game::Game& game) : TRoom(game, 19, rooms::RoomWindow(19, 13236425)) {
     Build(kScene);
-}
-
-void TRoom19::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 19, Off, Off, To(5));
 }
 
 std::string TRoom19::CardCode(const std::array<int, kCardCodeDigits>& digits) {
@@ -55,11 +43,20 @@ std::string TRoom19::CardCode(const std::array<int, kCardCodeDigits>& digits) {
     return std::to_string(code); // a leading 0 drops out
 }
 
+// The label's caption until the first look has drawn a code.
+const std::string kCodeNotDrawn = "CODE";
+
+std::optional<std::string> TRoom19::CardCode() const {
+    const std::string& code = Get<vcl::TLabel>("CODE").Caption();
+    if (code == kCodeNotDrawn) return std::nullopt;
+    return code;
+}
+
 void TRoom19::Image1Click(vcl::TComponent&) {
-    if (game().THINGS().Hint != "bino") return;
+    if (!game().THINGS().Selected(items::Binoculars)) return;
     auto& code = Get<vcl::TLabel>("CODE");
     // Drawn at the first look only; the label keeps it for the re-coding.
-    if (code.Caption() == "CODE") {
+    if (code.Caption() == kCodeNotDrawn) {
         Application().Randomize();
         std::array<int, kCardCodeDigits> digits{};
         for (int& digit : digits)
@@ -76,9 +73,13 @@ void TRoom19::ThingClick(vcl::TComponent& Sender) {
     auto& vest = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     vest.Hide(); // taken once
-    game().THINGS().Receive(vest.Picture(), "vest", GAME_TEXT("Game", "Бронежилет"));
+    game().THINGS().Give(items::Vest);
 }
 
-void TRoom19::EXITClick(vcl::TComponent&) {
-    game::Pass(*this, *game().Room(5));
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom19(game::Game& game) {
+    return std::make_unique<TRoom19>(game);
 }
+
+} // namespace rooms

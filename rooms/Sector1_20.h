@@ -1,13 +1,12 @@
 // Room 20.
 #pragma once
 
-#include "game/Game.h"
+#include "rooms/Room.h"
 
-class TRoom20 : public game::TGameForm {
+class TRoom20 : public rooms::TRoom {
   public:
     explicit TRoom20(game::Game& game);
 
-    void FormShow(vcl::TComponent& Sender);
     void Image1Click(vcl::TComponent& Sender);
     void Image1MouseDown(vcl::TComponent& Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
                          int Y);

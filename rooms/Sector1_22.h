@@ -1,13 +1,12 @@
 // Room 22.
 #pragma once
 
-#include "game/Game.h"
+#include "rooms/Room.h"
 
-class TRoom22 : public game::TGameForm {
+class TRoom22 : public rooms::TRoom {
   public:
     explicit TRoom22(game::Game& game);
 
-    void FormShow(vcl::TComponent& Sender);
     void CosmerClick(vcl::TComponent& Sender);
     void CosmerMouseDown(vcl::TComponent& Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
                          int Y);

@@ -1,12 +1,8 @@
 #include "rooms/Sector1_4.h"
 
-#include "game/Inv.h"
-#include "game/Rooms.h"
-#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
-using game::Off;
 
 namespace {
 
@@ -23,23 +19,16 @@ const vcl::TScene kScene = {
     Image ("Image9",  472, 268, 79,  34, "P13", AutoSize),
     Image ("Image10", 546, 289, 79,  34, "P13", AutoSize),
     Image ("Image11", 618, 309, 79,  34, "P13", AutoSize),
-    Image ("Image12", 285, 349, 76,  86, "P14", AutoSize).Hand().Click("Image12Click"),
+    Image ("Image12", 285, 349, 76,  86, "P14", AutoSize).Hand().Click(&TRoom4::Image12Click),
     Image ("Thing",   365, 389, 39,  42, "P15", AutoSize).Hide().WithTag(1).Hand(),
-    Button("ToUp",    320,  48, 75,  25, "UP").Click("ToUpClick"),
+    Button("ToUp",    320,  48, 75,  25, "UP"),
 };
 // clang-format on
 
 } // namespace
 
-TRoom4::TRoom4(game::Game& game) : TGameForm(game, game::RoomWindow(4, vcl::clGray)) {
-    Handler("FormShow", &TRoom4::FormShow);
-    Handler("Image12Click", &TRoom4::Image12Click);
-    Handler("ToUpClick", &TRoom4::ToUpClick);
+TRoom4::TRoom4(game::Game& game) : TRoom(game, 4, rooms::RoomWindow(4, vcl::clGray)) {
     Build(kScene);
-}
-
-void TRoom4::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 4, Off, Off, Off);
 }
 
 void TRoom4::Image12Click(vcl::TComponent&) {
@@ -48,9 +37,13 @@ void TRoom4::Image12Click(vcl::TComponent&) {
     if (coins.Tag != 1 || !game().THINGS().HasFreeSlot()) return;
     Application().Beep();
     coins.Tag = 0;
-    game().THINGS().Receive(coins.Picture(), "$10", GAME_TEXT("Game", "10 зуларов"));
+    game().THINGS().Give(items::Coins);
 }
 
-void TRoom4::ToUpClick(vcl::TComponent&) {
-    game::Pass(*this, *game().Room(3));
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom4(game::Game& game) {
+    return std::make_unique<TRoom4>(game);
 }
+
+} // namespace rooms

@@ -1,13 +1,11 @@
 // Room 4.
 #pragma once
 
-#include "game/Game.h"
+#include "rooms/Room.h"
 
-class TRoom4 : public game::TGameForm {
+class TRoom4 : public rooms::TRoom {
   public:
     explicit TRoom4(game::Game& game);
 
-    void FormShow(vcl::TComponent& Sender);
     void Image12Click(vcl::TComponent& Sender);
-    void ToUpClick(vcl::TComponent& Sender);
 };

@@ -1,11 +1,6 @@
-#include "rooms/Sector1_7.h"
-
-#include "game/Inv.h"
-#include "game/Rooms.h"
+#include "rooms/Room.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
@@ -18,22 +13,16 @@ const vcl::TScene kScene = {
     Image ("Image5", 140,  26,  93, 143, "P02", Stretch),
     Image ("Image6", 233,  26,  72, 143, "P09", Stretch),
     Image ("Image7", 344, 152,  73,  49, "P10", Stretch),
-    Button("Into",   144, 408,  75,  25, "INTO").Click("IntoClick"),
+    Button("Into",   144, 408,  75,  25, "INTO"),
 };
 // clang-format on
 
 } // namespace
 
-TRoom7::TRoom7(game::Game& game) : TGameForm(game, game::RoomWindow(7, game::kStreetGreen)) {
-    Handler("FormShow", &TRoom7::FormShow);
-    Handler("IntoClick", &TRoom7::IntoClick);
-    Build(kScene);
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom7(game::Game& game) {
+    return std::make_unique<TRoom>(game, 7, RoomWindow(7, kStreetGreen), kScene);
 }
 
-void TRoom7::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 7, Off, Off, To(3));
-}
-
-void TRoom7::IntoClick(vcl::TComponent&) {
-    game::Pass(*this, *game().Room(8));
-}
+} // namespace rooms

@@ -1,13 +1,8 @@
 #include "rooms/Sector1_8.h"
 
-#include "game/Inv.h"
-#include "game/Rooms.h"
-#include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
@@ -25,20 +20,14 @@ const vcl::TScene kScene = {
     Image("Image10", 160, 400,  87, 195, "P23", Stretch),
     Image("Image11",   8, -24,  87, 195, "P23", Stretch),
     // Stretched too, which changes nothing at the picture's own size.
-    Image("Image12", 296, 392,  53,  54, "P25", StretchAutoSize).Hand().Click("Image12Click"),
+    Image("Image12", 296, 392,  53,  54, "P25", StretchAutoSize).Hand().Click(&TRoom8::Image12Click),
 };
 // clang-format on
 
 } // namespace
 
-TRoom8::TRoom8(game::Game& game) : TGameForm(game, game::RoomWindow(8, game::kStreetGreen)) {
-    Handler("FormShow", &TRoom8::FormShow);
-    Handler("Image12Click", &TRoom8::Image12Click);
+TRoom8::TRoom8(game::Game& game) : TRoom(game, 8, rooms::RoomWindow(8, rooms::kStreetGreen)) {
     Build(kScene);
-}
-
-void TRoom8::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 8, Off, Off, To(7));
 }
 
 void TRoom8::Image12Click(vcl::TComponent& Sender) {
@@ -46,5 +35,13 @@ void TRoom8::Image12Click(vcl::TComponent& Sender) {
     auto& binoculars = vcl::As<vcl::TImage>(Sender);
     Application().Beep();
     binoculars.Hide(); // taken once
-    game().THINGS().Receive(binoculars.Picture(), "bino", GAME_TEXT("Game", "Суперволокон. бинокль"));
+    game().THINGS().Give(items::Binoculars);
 }
+
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom8(game::Game& game) {
+    return std::make_unique<TRoom8>(game);
+}
+
+} // namespace rooms

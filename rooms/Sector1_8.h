@@ -1,12 +1,11 @@
 // Room 8.
 #pragma once
 
-#include "game/Game.h"
+#include "rooms/Room.h"
 
-class TRoom8 : public game::TGameForm {
+class TRoom8 : public rooms::TRoom {
   public:
     explicit TRoom8(game::Game& game);
 
-    void FormShow(vcl::TComponent& Sender);
     void Image12Click(vcl::TComponent& Sender);
 };

@@ -1,13 +1,9 @@
 #include "rooms/Sector1_9.h"
 
-#include "game/Inv.h"
-#include "game/Rooms.h"
 #include "game/Texts.h"
 #include "inventory/ThingBox.h"
 
 using namespace vcl::scene;
-using game::Off;
-using game::To;
 
 namespace {
 
@@ -26,13 +22,13 @@ const vcl::TScene kScene = {
     Image("Image11", 560, 317, 189, 120, "P04", Natural),
     Image("Image12", 560, 229, 189, 120, "P04", Natural),
     Image("Image13", 488,  92, 144, 145, "P06", Natural),
-    Image("Man1",    312, 216, 136, 117, "P26", Natural) .Hand().Click("Man1Click"),
-    Image("Man2",    144, 224, 136, 117, "P27", Natural) .Hand().Click("Man1Click"),
-    Image("Man3",    264,  72,  64, 183, "P28", AutoSize).Hand().Click("Man1Click"),
+    Image("Man1",    312, 216, 136, 117, "P26", Natural) .Hand().Click(&TRoom9::Man1Click),
+    Image("Man2",    144, 224, 136, 117, "P27", Natural) .Hand().Click(&TRoom9::Man1Click),
+    Image("Man3",    264,  72,  64, 183, "P28", AutoSize).Hand().Click(&TRoom9::Man1Click),
     Image("Troop2",  104, 256, 169, 114, "P29", AutoSize).Hide().Arrow(),
     Image("Troop1",  304, 248, 232,  90, "P30", AutoSize).Hide().Arrow(),
     Image("Troop3",  272, 224,  47,  37, "P31", AutoSize).Hide().Arrow(),
-    Image("Kucha",   326, 224,  54,  55, "P32", AutoSize).Hand().Click("KuchaClick"),
+    Image("Kucha",   326, 224,  54,  55, "P32", AutoSize).Hand().Click(&TRoom9::KuchaClick),
     Image("Thing",    14, 281,  43,  36, "P33", Natural) .Hide().Hand(),
     Image("Kucha2",  327, 239,  54,  39, "P34", AutoSize).Hide().Arrow(),
 };
@@ -49,15 +45,11 @@ bool PileGuarded(const vcl::TForm& clearing) {
 
 } // namespace
 
-TRoom9::TRoom9(game::Game& game) : TGameForm(game, game::RoomWindow(9, game::kStreetGreen)) {
-    Handler("FormShow", &TRoom9::FormShow);
-    Handler("Man1Click", &TRoom9::Man1Click);
-    Handler("KuchaClick", &TRoom9::KuchaClick);
+TRoom9::TRoom9(game::Game& game) : TRoom(game, 9, rooms::RoomWindow(9, rooms::kStreetGreen)) {
     Build(kScene);
 }
 
-void TRoom9::FormShow(vcl::TComponent&) {
-    game::Navigate(game().HUD(), 9, To(2), Off, Off);
+void TRoom9::Shown() {
     // A man who had his beer is found lying beside his can on the next visit.
     for (int n = 1; n <= kMen; ++n) {
         auto& man = Get<vcl::TImage>("Man", n);
@@ -70,10 +62,9 @@ void TRoom9::FormShow(vcl::TComponent&) {
 // A man who has not had his beer yet takes the selected one.
 void TRoom9::Man1Click(vcl::TComponent& Sender) {
     TTHINGS& things = game().THINGS();
-    if (things.Hint != "beer" || Sender.Tag != 0) return;
+    if (!things.Selected(items::Beer) || Sender.Tag != 0) return;
     Application().Beep();
     things.TakeSelected();
-    things.Get<vcl::TBitBtn>("NONE").Click();
     Sender.Tag = 1;
     Application().ShowMessage(GAME_TEXT("Game", "Спасибо, за пиво, братан!"));
 }
@@ -88,6 +79,13 @@ void TRoom9::KuchaClick(vcl::TComponent&) {
     Application().Beep();
     Get<vcl::TImage>("Kucha").Hide();
     Get<vcl::TImage>("Kucha2").Show();
-    game().THINGS().Receive(Get<vcl::TImage>("Thing").Picture(), "batt",
-                            GAME_TEXT("Game", "Дохлая батарейка"));
+    game().THINGS().Give(items::DeadBattery);
 }
+
+namespace rooms {
+
+std::unique_ptr<vcl::TForm> MakeRoom9(game::Game& game) {
+    return std::make_unique<TRoom9>(game);
+}
+
+} // namespace rooms

@@ -1,13 +1,15 @@
 // Room 9.
 #pragma once
 
-#include "game/Game.h"
+#include "rooms/Room.h"
 
-class TRoom9 : public game::TGameForm {
+class TRoom9 : public rooms::TRoom {
   public:
     explicit TRoom9(game::Game& game);
 
-    void FormShow(vcl::TComponent& Sender);
     void Man1Click(vcl::TComponent& Sender);
     void KuchaClick(vcl::TComponent& Sender);
+
+  protected:
+    void Shown() override;
 };

@@ -11,6 +11,9 @@
 #
 # A crash, a leak, a hang (10 s on one input) or a single allocation above
 # 64 MB fails the run; the input that shows it lands in build-fuzz/findings/.
+#
+# SECTOR_PICTURES_FROM names a build folder whose drawn pictures to take;
+# SECTOR_BUILD_JOBS how many compilers to run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-}
@@ -19,9 +22,10 @@ bash scripts/install-deps.sh
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DSECTOR_SANITIZERS=fuzzer-no-link,address,undefined -DSECTOR_BUILD_FUZZERS=ON \
-    -DSECTOR_BUILD_TESTS=OFF -DSECTOR_BUILD_BENCH=OFF -DSECTOR_BUILD_TOOLS=OFF >/dev/null
+    -DSECTOR_BUILD_TESTS=OFF -DSECTOR_BUILD_BENCH=OFF -DSECTOR_BUILD_TOOLS=OFF \
+    -DSECTOR_PICTURES_FROM="${SECTOR_PICTURES_FROM:-}" >/dev/null
 source scripts/sanitizer-env.sh
-cmake --build build-fuzz --target bmp-fuzzer save-fuzzer
+cmake --build build-fuzz --target bmp-fuzzer save-fuzzer ${SECTOR_BUILD_JOBS:+-j "$SECTOR_BUILD_JOBS"}
 
 seeds=build-fuzz/seeds
 rm -rf "$seeds"

@@ -1,5 +1,6 @@
 // Renders every window of a fresh game to PNG, as the player would see it:
 // docs/rooms/Room1.png … Room22.png, HUD.png and THINGS.png.
+#include "app/Town.h"
 #include "game/Game.h"
 #include "shell/host/QuietHost.h"
 #include "shell/qt/QtText.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     qthost::InstallFontSubstitutes();
     qthost::QtTextRenderer text;
     host::QuietHost host(text);
-    game::Game game(host);
+    game::Game game(host, app::Town());
     for (const vcl::TForm* form : game.Windows()) {
         vcl::TRaster raster;
         vcl::PaintForm(*form, raster);

@@ -2,7 +2,7 @@
 // step: the seeds from which the saved-game fuzzer starts.
 //
 //   save-seeds FOLDER
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "tests/support/RandomPlay.h"
 
 #include <cstdio>

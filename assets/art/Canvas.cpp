@@ -46,7 +46,7 @@ QBrush GrainBrush(Tone tone) {
             const qreal u = fx - x0, w = fy - y0;
             const qreal v = (blotch[y0][x0] * (1 - u) + blotch[y0][x1] * u) * (1 - w) +
                             (blotch[y1][x0] * (1 - u) + blotch[y1][x1] * u) * w;
-            ranked.emplace_back(0.4 * v + 0.6 * next(), y * size + x);
+            ranked.emplace_back(0.7 * v + 0.3 * next(), y * size + x);
         }
     std::sort(ranked.begin(), ranked.end());
     QImage tile(size, size, QImage::Format_RGB32);
@@ -177,19 +177,35 @@ void Canvas::Ring(QRect bounds, QRgb colour, int width) {
     painter_.drawEllipse(bounds);
 }
 
+namespace {
+bool Drawn(const QImage& image, int x, int y) {
+    return image.rect().contains(x, y) && (image.pixel(x, y) | 0xFF000000u) != White;
+}
+
+// Whether a drawn pixel of `image` lies within `reach` of (x, y).
+bool NearDrawn(const QImage& image, int x, int y, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= reach * reach + 1 && Drawn(image, x + dx, y + dy)) return true;
+    return false;
+}
+} // namespace
+
 void Canvas::EdgeSilhouette(int width) {
     const QImage before = image_.copy();
-    auto drawn = [&](int x, int y) {
-        return before.rect().contains(x, y) && (before.pixel(x, y) | 0xFF000000u) != White;
-    };
+    for (int y = 0; y < image_.height(); ++y)
+        for (int x = 0; x < image_.width(); ++x)
+            if (!Drawn(before, x, y) && NearDrawn(before, x, y, width)) image_.setPixel(x, y, Black);
+}
+
+void Canvas::Cutout(const QImage& layer, int gap) {
+    const QImage top = layer.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image_.height(); ++y)
         for (int x = 0; x < image_.width(); ++x) {
-            if (drawn(x, y)) continue;
-            bool near = false;
-            for (int dy = -width; dy <= width && !near; ++dy)
-                for (int dx = -width; dx <= width && !near; ++dx)
-                    near = dx * dx + dy * dy <= width * width + 1 && drawn(x + dx, y + dy);
-            if (near) image_.setPixel(x, y, Black);
+            if (Drawn(top, x, y))
+                image_.setPixel(x, y, top.pixel(x, y));
+            else if (NearDrawn(top, x, y, gap))
+                image_.setPixel(x, y, White);
         }
 }
 

@@ -82,6 +82,11 @@ class Canvas {
     // edge round the whole silhouette, for pictures that are drawn small.
     void EdgeSilhouette(int width);
 
+    // Lays `layer`, a picture of this size that is white where empty, over
+    // this one with a see-through gap `gap` pixels wide all round what it
+    // shows, so that it stands clear of a busy ground.
+    void Cutout(const QImage& layer, int gap);
+
     // Black-and-white ordered dither over a shape; its white pixels are see-through.
     void Dither(const QPainterPath& area, Tone tone);
     void Dither(const QPolygon& area, Tone tone);
@@ -106,6 +111,24 @@ class Canvas {
   private:
     QImage image_;
     QPainter painter_;
+};
+
+// Draws in a frame moved to `origin`, turned by `degrees` and scaled; the
+// painter's own frame comes back when this goes out of scope.
+class Turned {
+  public:
+    Turned(Canvas& c, QPointF origin, qreal degrees = 0, QSizeF scale = {1, 1}) : painter_(c.Painter()) {
+        painter_.save();
+        painter_.translate(origin);
+        painter_.rotate(degrees);
+        painter_.scale(scale.width(), scale.height());
+    }
+    Turned(const Turned&) = delete;
+    Turned& operator=(const Turned&) = delete;
+    ~Turned() { painter_.restore(); }
+
+  private:
+    QPainter& painter_;
 };
 
 // Filled area of a quadrilateral or any polygon, for Dither and Path.

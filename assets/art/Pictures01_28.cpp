@@ -49,6 +49,19 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
     return box;
 }
 
+// A checked band at the foot of a face, from `from` to `to` across it,
+// `height` of the face high: it breaks up a large flat wall.
+void Plinth(Canvas& c, const Plane& face, qreal from, qreal to, qreal height, QRgb colour) {
+    const QPolygon band = OnFace(face, QRectF(from, 1 - height, to - from, height));
+    Checker(c, AreaOf(band), colour);
+    c.Outline(band, Black, 2);
+}
+
+// A window on a part of a face.
+void Window(Canvas& c, const Plane& face, QRectF part, QRgb glass = Aqua) {
+    Glazing(c, OnFace(face, part), glass);
+}
+
 // Grid lines across a face: `across` cells left to right, `down` cells top to bottom.
 void Grate(Canvas& c, const Plane& face, int across, int down, int width) {
     for (int i = 0; i <= across; ++i) {
@@ -62,88 +75,89 @@ void Grate(Canvas& c, const Plane& face, int across, int down, int width) {
 }
 
 // The cyan robot shop, whose sign reads "РОБОТЫ" across two pictures: P02
-// shows its left part and P09 the rest, the split running through the first O.
+// shows its left part and P09 the rest, the split running through the
+// second O. It is a box in the one oblique projection like every building:
+// the silver roof recedes up and to the right, and its shaded end wall
+// shows at the right of P09.
 constexpr int kRobotShopSplit = 314;
-constexpr int kRobotShopEnd = 504;
+constexpr int kRobotShopEnd = 472;
 
 void RobotShop(Canvas& c, int from) {
     c.Painter().translate(-from, 0);
-    const Plane side = Quad({4, 40}, {50, 62}, {50, 410}, {4, 378});
-    const Plane front = Quad({50, 62}, {kRobotShopEnd, 62}, {kRobotShopEnd, 410}, {50, 410});
-    const Plane roof = Quad({4, 40}, {kRobotShopEnd - 46, 40}, {kRobotShopEnd, 62}, {50, 62});
     // Room 7 draws the shop at under a third of its size: edges are 4 pixels.
-    Wall(c, roof, Teal, 4);
-    Wall(c, side, Teal, 4);
-    Wall(c, front, Aqua, 4);
-    // Sign: large letters on the upper facade, the first O split between the pictures.
-    const QRectF sign(0, 0.06, 1, 0.28);
-    auto letterAt = [&](const QString& letter, int left) {
-        const qreal u0 = qreal(left - 50) / (kRobotShopEnd - 50),
-                    u1 = qreal(left + 58 - 50) / (kRobotShopEnd - 50);
-        Lettering(c, front, letter, QRectF(u0, sign.top(), u1 - u0, sign.height()), Green, 0);
-    };
-    const std::array<int, 6> lefts{78, 146, 214, 282, 350, 418};
+    const BoxFaces shop = DrawBox(c, {4, 70}, {kRobotShopEnd, 414}, 50, Aqua, Aqua, Silver, 4);
+    const Plane& front = shop.Front;
+    // Sign: large letters on the upper facade, the second O split between the pictures.
+    const std::array<int, 6> lefts{102, 164, 226, 288, 350, 412};
     const QString word = QStringLiteral("РОБОТЫ");
-    for (std::size_t i = 0; i < lefts.size(); ++i)
-        letterAt(word.mid(qsizetype(i), 1), lefts[i]);
-    // Band under the sign and round lamps over the door.
-    c.Rect(QRect(50, 192, kRobotShopEnd - 50, 8), Teal, Black);
-    // A row of lamps runs across both pictures, alike on each side of the cut.
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+        const qreal u0 = qreal(lefts[i] - 4) / (kRobotShopEnd - 4),
+                    u1 = qreal(lefts[i] + 52 - 4) / (kRobotShopEnd - 4);
+        Lettering(c, front, word.mid(qsizetype(i), 1), QRectF(u0, 0.05, u1 - u0, 0.26), Green, 0);
+    }
+    // A teal band under the sign and a row of lamps over the door, alike on each side of the cut.
+    c.Rect(QRect(4, 184, kRobotShopEnd - 4, 10), Teal, Black, 2);
     for (int x : {214, 272, 358, 416}) {
-        c.Ellipse(QRect(x, 214, 24, 24), Yellow, Black, 3);
-        c.Rect(QRect(x + 6, 220, 5, 5), Silver, std::nullopt);
+        c.Ellipse(QRect(x, 212, 24, 24), Yellow, Black, 3);
+        c.Rect(QRect(x + 6, 218, 5, 5), Silver, std::nullopt);
     }
     // Shop window with a robot in it.
-    c.Rect(QRect(70, 250, 100, 120), Navy, Black, 4);
-    c.Rect(QRect(100, 268, 40, 30), Silver, Black); // head
-    c.Line({120, 268}, {120, 258}, Black, 2);       // antenna
-    c.Ellipse(QRect(116, 253, 8, 8), Red, Black);
-    c.Rect(QRect(106, 276, 9, 8), Aqua, Black); // eyes
-    c.Rect(QRect(125, 276, 9, 8), Aqua, Black);
-    c.Rect(QRect(94, 302, 52, 50), Silver, Black); // body
-    c.Rect(QRect(104, 312, 32, 14), Grey, Black);
-    c.Bar(QPolygon({QPoint(92, 310), QPoint(80, 340)}), Silver, 6);
-    c.Bar(QPolygon({QPoint(148, 310), QPoint(160, 340)}), Silver, 6);
-    c.Rect(QRect(100, 352, 12, 16), Grey, Black); // legs
-    c.Rect(QRect(128, 352, 12, 16), Grey, Black);
+    c.Rect(QRect(30, 250, 120, 124), Navy, Black, 4);
+    c.Rect(QRect(34, 254, 112, 20), Blue, std::nullopt); // light on the glass
+    c.Rect(QRect(70, 268, 40, 30), Silver, Black);       // head
+    c.Line({90, 268}, {90, 258}, Black, 2);              // antenna
+    c.Ellipse(QRect(86, 253, 8, 8), Red, Black);
+    c.Rect(QRect(76, 276, 9, 8), Aqua, Black); // eyes
+    c.Rect(QRect(95, 276, 9, 8), Aqua, Black);
+    c.Rect(QRect(64, 302, 52, 50), Silver, Black); // body
+    c.Rect(QRect(74, 312, 32, 14), Grey, Black);
+    c.Bar(QPolygon({QPoint(62, 310), QPoint(50, 340)}), Silver, 6);
+    c.Bar(QPolygon({QPoint(118, 310), QPoint(130, 340)}), Silver, 6);
+    c.Rect(QRect(70, 352, 12, 18), Grey, Black); // legs
+    c.Rect(QRect(98, 352, 12, 18), Grey, Black);
     // Double door with blue handles.
-    c.Rect(QRect(196, 268, 126, 142), Black, std::nullopt);
-    c.Rect(QRect(200, 272, 59, 138), Silver, Black);
-    c.Rect(QRect(259, 272, 59, 138), Silver, Black);
+    c.Rect(QRect(196, 268, 126, 146), Black, std::nullopt);
+    c.Rect(QRect(200, 272, 59, 142), Silver, Black);
+    c.Rect(QRect(259, 272, 59, 142), Silver, Black);
+    c.Rect(QRect(204, 276, 51, 40), Aqua, Black); // its glass
+    c.Rect(QRect(263, 276, 51, 40), Aqua, Black);
     c.Rect(QRect(248, 330, 6, 22), Blue, Black);
     c.Rect(QRect(264, 330, 6, 22), Blue, Black);
     // A window with a robot arm along the right-hand end.
-    c.Rect(QRect(350, 270, 130, 100), Navy, Black, 4);
-    c.Bar(QPolygon({QPoint(372, 368), QPoint(398, 318), QPoint(444, 304)}), Silver, 8);
-    c.Ellipse(QRect(390, 310, 16, 16), Grey, Black);
-    c.Bar(QPolygon({QPoint(444, 304), QPoint(458, 294)}), Grey, 4);
-    c.Bar(QPolygon({QPoint(444, 304), QPoint(460, 312)}), Grey, 4);
+    c.Rect(QRect(344, 270, 116, 104), Navy, Black, 4);
+    c.Rect(QRect(348, 274, 108, 16), Blue, std::nullopt);
+    c.Bar(QPolygon({QPoint(366, 370), QPoint(392, 320), QPoint(436, 306)}), Silver, 8);
+    c.Ellipse(QRect(384, 312, 16, 16), Grey, Black);
+    c.Bar(QPolygon({QPoint(436, 306), QPoint(450, 296)}), Grey, 4);
+    c.Bar(QPolygon({QPoint(436, 306), QPoint(452, 314)}), Grey, 4);
+    // A checked band at the foot, broken by the door.
+    Plinth(c, front, 0, 0.41, 0.06, Aqua);
+    Plinth(c, front, 0.68, 1, 0.06, Aqua);
     c.Painter().resetTransform();
 }
 
 } // namespace
 
-// An olive box of a building, its small dark red door on the left side.
+// An olive box of a building in the one oblique projection, its small dark
+// red door at the left-hand end, where the street's button stands beside it.
 void DrawP01(Canvas& c) {
-    const Plane side = Quad({8, 54}, {78, 80}, {78, 296}, {8, 262});
-    const Plane front = Quad({78, 80}, {222, 62}, {222, 282}, {78, 296});
-    const Plane roof = Quad({8, 54}, {152, 36}, {222, 62}, {78, 80});
-    Wall(c, roof, Silver); // roofs take the light
-    Wall(c, side, Olive);
-    Wall(c, front, Olive);
+    const BoxFaces house = DrawBox(c, {4, 92}, {168, 298}, 56, Olive, Olive, Silver);
+    const Plane& front = house.Front;
     // Windows, two rows of three, and a ledge between the floors.
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col)
-            Panel(c, front, QRectF(0.1 + 0.3 * col, 0.12 + 0.32 * row, 0.18, 0.17), Teal, 2);
-    c.Polygon(OnFace(front, QRectF(0, 0.78, 1, 0.03)), Grey, Black);
-    Panel(c, side, QRectF(0.15, 0.14, 0.5, 0.12), Teal, 2);
-    // The small door low on the side.
-    Panel(c, side, QRectF(0.12, 0.64, 0.4, 0.36), Maroon, 2);
-    c.Ellipse(QRect(OnFace(side, QPointF(0.42, 0.82)), QSize(4, 4)), Red, Black);
-    // Aerial on the roof.
-    c.Line({150, 50}, {150, 10}, Black, 2);
-    c.Line({142, 22}, {158, 16}, Black, 2);
-    c.Ellipse(QRect(145, 4, 10, 10), Red, Black);
+            Window(c, front, QRectF(0.1 + 0.3 * col, 0.1 + 0.3 * row, 0.2, 0.17));
+    c.Polygon(OnFace(front, QRectF(0, 0.66, 1, 0.04)), Grey, Black);
+    Window(c, house.Side, QRectF(0.25, 0.12, 0.5, 0.14));
+    // The small door, low at the left-hand end.
+    Panel(c, front, QRectF(0.04, 0.72, 0.16, 0.28), Maroon, 2);
+    c.Rect(QRect(OnFace(front, QPointF(0.06, 0.72)), QSize(22, 3)), Red, std::nullopt); // its lit lintel
+    c.Ellipse(QRect(OnFace(front, QPointF(0.15, 0.86)), QSize(5, 5)), Red, Black);
+    // A checked band at the foot and an aerial on the roof.
+    Plinth(c, front, 0.2, 1, 0.08, Olive);
+    c.Line({140, 64}, {140, 22}, Black, 2);
+    c.Line({132, 34}, {148, 28}, Black, 2);
+    c.Ellipse(QRect(135, 14, 10, 10), Red, Black);
 }
 
 void DrawP02(Canvas& c) {
@@ -153,7 +167,7 @@ void DrawP02(Canvas& c) {
 // The spare-parts shop: bright green, the blue sign, a door edged in black.
 void DrawP03(Canvas& c) {
     // Room 7 draws the shop at a third of its size: edges are 4 pixels.
-    const BoxFaces shop = DrawBox(c, {20, 72}, {300, 318}, 36, Lime, Green, Green, 4);
+    const BoxFaces shop = DrawBox(c, {20, 72}, {300, 318}, 36, Lime, Green, Silver, 4);
     // Sign board and the word.
     c.Rect(QRect(30, 86, 260, 70), Lime, Black, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
@@ -169,13 +183,15 @@ void DrawP03(Canvas& c) {
     c.Rect(QRect(262, 190, 30, 86), Aqua, Black, 3);
     c.Rect(QRect(270, 206, 14, 10), Grey, Black);
     c.Rect(QRect(274, 216, 6, 40), Grey, Black);
+    Plinth(c, shop.Front, 0, 0.46, 0.12, Lime);
+    Plinth(c, shop.Front, 0.82, 1, 0.12, Lime);
     // The door, edged in black.
     c.Rect(QRect(150, 196, 100, 122), Green, Black, 3);
     c.Rect(QRect(166, 210, 68, 36), Aqua, Black, 2);
     c.Rect(QRect(232, 262, 8, 14), Black, std::nullopt);
     // Roof vents.
-    c.Rect(QRect(90, 40, 26, 20), Grey, Black);
-    c.Rect(QRect(220, 38, 26, 22), Grey, Black);
+    for (int x : {90, 220})
+        DrawObliqueBox(c, QRectF(x, 48, 24, 12), 8, Grey);
 }
 
 // A heap of bulging lumps in black-and-white dither.
@@ -243,23 +259,32 @@ void DrawP09(Canvas& c) {
 // The snack bar: an olive building, its sign and its trapezoid door.
 void DrawP07(Canvas& c) {
     const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Silver);
-    // Sign board with dark red letters.
+    // Sign board with dark red letters, its shadow under it.
+    c.Rect(QRect(60, 182, 398, 5), Black, std::nullopt);
     c.Rect(QRect(56, 106, 398, 76), Yellow, Black, 2);
     Lettering(c, bar.Front, QStringLiteral("ЗАКУСОЧНАЯ"), QRectF(0.05, 0.07, 0.9, 0.22), Maroon, 0.12);
     // Big windows with a cup and a plate on the sill.
-    c.Rect(QRect(64, 210, 110, 90), Aqua, Black, 2);
-    c.Rect(QRect(330, 210, 110, 90), Aqua, Black, 2);
-    c.Rect(QRect(96, 258, 26, 26), Red, Black);
-    c.Ring(QRect(118, 262, 12, 14), Black, 2);
-    c.Ellipse(QRect(356, 268, 60, 14), Silver, Black);
-    c.Ellipse(QRect(372, 256, 28, 16), Yellow, Black);
-    // The trapezoid door with its red handle.
+    Glazing(c, QPolygon(QRect(64, 210, 110, 90)));
+    Glazing(c, QPolygon(QRect(330, 210, 110, 90)));
+    c.Rect(QRect(96, 262, 26, 24), Red, Black);
+    c.Rect(QRect(99, 265, 4, 16), Silver, std::nullopt);
+    c.Ring(QRect(118, 266, 12, 14), Black, 2);
+    c.Ellipse(QRect(356, 272, 60, 14), Silver, Black);
+    c.Ellipse(QRect(372, 260, 28, 16), Yellow, Black);
+    // The trapezoid door with its red handle, lit along its left edge.
     c.Polygon({{208, 226}, {282, 226}, {302, 346}, {188, 346}}, Maroon, Black, 2);
+    c.Line({210, 230}, {192, 342}, Red, 3);
     c.Rect(QRect(266, 280, 10, 18), Red, Black);
+    Plinth(c, bar.Front, 0, 0.34, 0.08, Olive);
+    Plinth(c, bar.Front, 0.62, 1, 0.08, Olive);
     // Lamps and a round vent on the side.
     for (int x : {150, 340})
-        c.Ellipse(QRect(x, 190, 16, 12), Yellow, Black);
-    c.Ellipse(QRect(480, 130, 28, 40), Grey, Black, 2);
+        c.Ellipse(QRect(x, 192, 16, 12), Yellow, Black);
+    QPainterPath vent;
+    vent.addEllipse(QRectF(480, 130, 28, 40));
+    FigureShaded(c, vent, Grey, 4, 2);
+    for (int y : {140, 150, 160})
+        c.Line({486, y}, {502, y - 4}, Black, 2);
 }
 
 // A tilted grate, four by four.
@@ -281,26 +306,28 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge on the floor with black strokes through it.
+// A grey smudge of dirt lying flat on the cellar floor: an irregular blot,
+// paler at its ragged rim and dense at its heart, black scuffs and strokes
+// raked through it and a few grit stones on it.
 void DrawP14(Canvas& c) {
-    QPainterPath smudge;
-    smudge.moveTo(4, 46);
-    smudge.cubicTo(0, 10, 44, -2, 64, 14);
-    smudge.cubicTo(80, 28, 78, 70, 58, 80);
-    smudge.cubicTo(36, 90, 8, 82, 4, 46);
-    c.Dither(smudge, Tone::Mid);
-    QPainterPath core;
-    core.addEllipse(QRect(20, 24, 40, 40));
-    c.Dither(core.intersected(smudge), Tone::Deep);
-    const std::array<std::pair<QPoint, QPoint>, 7> strokes{{{{10, 40}, {40, 28}},
-                                                            {{28, 68}, {64, 50}},
-                                                            {{18, 58}, {34, 14}},
-                                                            {{46, 74}, {68, 32}},
-                                                            {{38, 44}, {58, 46}},
-                                                            {{50, 12}, {60, 30}},
-                                                            {{12, 64}, {24, 74}}}};
+    const QPainterPath blot = Blob({38, 56}, 34, 2, 0.62)
+                                  .united(Blob({20, 46}, 14, 4, 0.8))
+                                  .united(Blob({58, 64}, 15, 6, 0.7))
+                                  .simplified();
+    ShadedDither(c, blot, 7, 0, Tone::Faint, Tone::Light, Tone::Half, Speckle::Ordered);
+    c.Dither(Blob({40, 58}, 16, 1, 0.6).intersected(blot), Tone::Half);
+    const std::array<std::pair<QPoint, QPoint>, 7> strokes{{{{10, 50}, {34, 40}},
+                                                            {{26, 72}, {60, 58}},
+                                                            {{22, 62}, {30, 36}},
+                                                            {{44, 76}, {64, 46}},
+                                                            {{36, 50}, {56, 52}},
+                                                            {{48, 36}, {58, 48}},
+                                                            {{12, 64}, {22, 72}}}};
     for (const auto& [from, to] : strokes)
         c.Line(from, to, Black, 2);
+    for (auto [x, y, r] :
+         std::array<std::array<int, 3>, 5>{{{16, 40, 3}, {62, 42, 3}, {30, 80, 2}, {68, 70, 3}, {46, 30, 2}}})
+        c.Path(Boulder(QPointF(x, y), r, x), Black, Black, 1);
 }
 
 // A yellow coin with a dollar sign.
@@ -339,8 +366,12 @@ void DrawP17(Canvas& c) {
                                                                {180, 150, 14}}})
         c.Line({x, y}, {x, y + len}, Fuchsia, 3);
     // The yellow door and a barred window on the side.
+    Plinth(c, armoury.Front, 0, 0.64, 0.07, Green);
     c.Rect(QRect(132, 186, 56, 120), Yellow, Black, 2);
-    c.Rect(QRect(176, 240, 6, 14), Black, std::nullopt);
+    c.Rect(QRect(176, 186, 10, 118), Olive, std::nullopt); // its shaded edge
+    c.Frame(QRect(132, 186, 56, 120), Black, 2);
+    c.Rect(QRect(140, 196, 30, 40), Olive, Black, 1);
+    c.Rect(QRect(166, 240, 6, 14), Black, std::nullopt);
     const Plane window = QPolygonF(OnFace(armoury.Side, QRectF(0.25, 0.18, 0.5, 0.22)));
     c.Polygon(window.toPolygon(), Black, Black);
     for (int i = 1; i < 4; ++i)
@@ -355,17 +386,40 @@ void DrawP18(Canvas& c) {
     Wall(c, door, Black, 1);
     const Plane leaf = QPolygonF(OnFace(door, QRectF(0.05, 0.04, 0.9, 0.94)));
     Wall(c, leaf, Grey, 1);
-    Panel(c, leaf, QRectF(0.15, 0.1, 0.7, 0.3), Silver);
-    Panel(c, leaf, QRectF(0.15, 0.55, 0.7, 0.3), Silver);
+    // Light along the leaf's upper and left edges.
+    c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.99, 0.01)), Silver, 3);
+    c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.01, 0.99)), Silver, 3);
+    // Two panels pressed into it: shadow in their upper and left edges, light in the lower and right.
+    for (qreal v : {0.1, 0.55}) {
+        const Plane panel = QPolygonF(OnFace(leaf, QRectF(0.15, v, 0.7, 0.3)));
+        Wall(c, panel, Silver, 1);
+        c.Polygon(OnFace(panel, QRectF(0, 0, 1, 0.08)), Grey, std::nullopt);
+        c.Polygon(OnFace(panel, QRectF(0, 0, 0.06, 1)), Grey, std::nullopt);
+        c.Outline(panel.toPolygon(), Black, 2);
+    }
+    // Rivets along the edges.
+    for (int i = 0; i < 8; ++i)
+        for (qreal u : {0.06, 0.94}) {
+            const QPoint at = OnFace(leaf, QPointF(u, 0.06 + i * 0.125));
+            c.Rect(QRect(at.x() - 1, at.y() - 1, 3, 3), Black, std::nullopt);
+            c.Pixel(at.x() - 1, at.y() - 1, Silver);
+        }
+    // Scratches: a dark groove with a bright lip.
     for (auto [u0, v0, u1, v1] : std::array<std::array<double, 4>, 7>{{{0.3, 0.45, 0.5, 0.5},
                                                                        {0.6, 0.2, 0.75, 0.3},
                                                                        {0.55, 0.62, 0.8, 0.66},
                                                                        {0.7, 0.42, 0.9, 0.47},
                                                                        {0.2, 0.7, 0.35, 0.8},
                                                                        {0.8, 0.75, 0.88, 0.9},
-                                                                       {0.65, 0.05, 0.7, 0.12}}})
-        c.Line(OnFace(leaf, QPointF(u0, v0)), OnFace(leaf, QPointF(u1, v1)), Black, 1);
-    c.Rect(QRect(OnFace(leaf, QPointF(0.84, 0.48)), QSize(8, 12)), Black, std::nullopt);
+                                                                       {0.65, 0.05, 0.7, 0.12}}}) {
+        const QPoint from = OnFace(leaf, QPointF(u0, v0)), to = OnFace(leaf, QPointF(u1, v1));
+        c.Line(from + QPoint(0, 1), to + QPoint(0, 1), Silver, 1);
+        c.Line(from, to, Black, 1);
+    }
+    // The handle plate and its grip.
+    const QPoint handle = OnFace(leaf, QPointF(0.8, 0.46));
+    c.Rect(QRect(handle, QSize(14, 26)), Silver, Black, 2);
+    c.Rect(QRect(handle + QPoint(4, 8), QSize(6, 12)), Black, std::nullopt);
     for (int y = 14; y < 272; y += 12)
         c.Line({166, y}, {172, y}, Black, 2);
 }
@@ -388,36 +442,38 @@ void DrawP19(Canvas& c) {
     c.Rect(QRect(15, 146, 18, 4), Black, std::nullopt); // its stripe
 }
 
-// A blue wall going away to the right, a cyan zigzag along it, a navy double door.
+// A long blue wall in the one oblique projection, its silver coping and
+// its shaded end going back up to the right; a cyan zigzag along it, a navy
+// double door under a lamp, small windows further along.
 void DrawP20(Canvas& c) {
-    const Plane wall = Quad({0, 0}, {472, 56}, {472, 396}, {0, 446});
-    Wall(c, wall, Blue);
-    // A lit coping along the top, panel seams down the wall, a dark band at its foot.
-    c.Polygon(OnFace(wall, QRectF(0, 0, 1, 0.06)), Silver, Black, 2);
-    for (int i = 1; i < 12; ++i)
-        if (qreal u = i / 12.0; u < 0.28 || u > 0.58)
-            c.Line(OnFace(wall, QPointF(u, 0.06)), OnFace(wall, QPointF(u, 0.88)), Navy, 2);
-    const QPolygon base = OnFace(wall, QRectF(0, 0.88, 1, 0.12));
-    Checker(c, AreaOf(base), Blue);
-    c.Outline(base, Black, 2);
+    const BoxFaces block = DrawBox(c, {0, 64}, {420, 454}, 52, Blue, Blue, Silver);
+    const Plane& wall = block.Front;
+    for (int i = 1; i < 10; ++i)
+        if (qreal u = i / 10.0; u < 0.3 || u > 0.68)
+            c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, 0.9)), Navy, 2);
+    Plinth(c, wall, 0, 1, 0.1, Blue);
     QPolygon upper, lower;
     for (int i = 0; i <= 12; ++i) {
-        const qreal u = i / 12.0, v = i % 2 ? 0.26 : 0.38;
+        const qreal u = i / 12.0, v = i % 2 ? 0.16 : 0.3;
         upper << OnFace(wall, QPointF(u, v));
-        lower.prepend(OnFace(wall, QPointF(u, v + 0.09)));
+        lower.prepend(OnFace(wall, QPointF(u, v + 0.08)));
     }
     c.Polygon(upper + lower, Aqua, Black, 2);
-    // The double door with teal handles.
-    const Plane door = QPolygonF(OnFace(wall, QRectF(0.3, 0.56, 0.26, 0.44)));
+    // The zigzag turns the corner onto the shaded end.
+    c.Polygon(OnFace(block.Side, QRectF(0, 0.22, 1, 0.08)), Teal, Black, 2);
+    // The double door with teal handles, a lamp over it.
+    const Plane door = QPolygonF(OnFace(wall, QRectF(0.36, 0.48, 0.3, 0.52)));
     Wall(c, door, Black, 1);
-    Panel(c, wall, QRectF(0.4, 0.5, 0.06, 0.04), Yellow, 2); // a lamp over it
+    Panel(c, wall, QRectF(0.47, 0.42, 0.08, 0.04), Yellow, 2);
     Panel(c, door, QRectF(0.05, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
+    Panel(c, door, QRectF(0.1, 0.08, 0.34, 0.3), Blue);
+    Panel(c, door, QRectF(0.56, 0.08, 0.34, 0.3), Blue);
     Panel(c, door, QRectF(0.38, 0.45, 0.07, 0.16), Teal);
     Panel(c, door, QRectF(0.55, 0.45, 0.07, 0.16), Teal);
-    // A row of small windows far along the wall.
+    // Small windows further along the wall.
     for (int i = 0; i < 3; ++i)
-        Panel(c, wall, QRectF(0.68 + 0.1 * i, 0.58, 0.06, 0.14), Navy, 2);
+        Window(c, wall, QRectF(0.72 + 0.09 * i, 0.5, 0.06, 0.14));
 }
 
 // A flat grate on the ground, six by three.
@@ -425,29 +481,25 @@ void DrawP21(Canvas& c) {
     Grate(c, Quad({26, 4}, {140, 4}, {146, 44}, {4, 44}), 6, 3, 2);
 }
 
-// Two thick pipes, navy and purple, bending down into a green platform.
+// Two thick pipes, navy and purple, bending down into a green platform, a
+// slab in the one oblique projection that runs on past the picture's edge.
 void DrawP22(Canvas& c) {
-    const Plane top = Quad({150, 150}, {371, 150}, {371, 186}, {118, 186});
-    const Plane front = Quad({118, 186}, {371, 186}, {371, 224}, {118, 224});
-    Wall(c, front, Green);
-    Wall(c, top, Lime);
+    const BoxFaces platform = ObliqueBox(QRectF(118, 188, 300, 36), 44);
+    c.Polygon(platform.Top.toPolygon(), Lime, Black, 2);
+    c.Polygon(platform.Front.toPolygon(), Green, Black, 2);
     for (int x = 150; x < 371; x += 44)
-        c.Line({x, 190}, {x, 220}, Black, 1);
+        c.Line({x, 192}, {x, 220}, Black, 1);
     auto pipe = [&](int y, int bendX, QRgb colour) {
         QPainterPath centre;
         centre.moveTo(-10, y);
         centre.lineTo(bendX - 34, y);
         centre.quadTo(bendX, y, bendX, y + 34);
-        centre.lineTo(bendX, 170);
-        c.Path(Band(centre, 28), colour, Black, 2);
-        // Light along the pipe's upper side.
-        QPainterPath lit;
-        lit.moveTo(-10, y - 8);
-        lit.lineTo(bendX - 34, y - 8);
-        c.Path(Band(lit, 4), LitOf(colour), std::nullopt);
+        centre.lineTo(bendX, 176);
+        FigureShaded(c, Band(centre, 28), colour, 6, 2);
         for (int x = 40; x < bendX - 40; x += 70)
             c.Rect(QRect(x, y - 16, 8, 32), Grey, Black);
-        c.Ellipse(QRect(bendX - 22, 160, 44, 16), Grey, Black, 2);
+        c.Ellipse(QRect(bendX - 22, 168, 44, 16), Grey, Black, 2);
+        c.Line({bendX - 16, 171}, {bendX + 6, 171}, Silver, 2);
     };
     pipe(40, 300, Navy);
     pipe(100, 226, Purple);
@@ -489,26 +541,32 @@ void DrawP23(Canvas& c) {
     }
 }
 
-// The waste-processing wall: green, a teal slanted strip with the words written upward.
+// The waste-processing wall in the one oblique projection: green, its
+// coping lit and its end shaded; the left-hand end leans, and a teal strip
+// runs up it with the words written upward.
 void DrawP24(Canvas& c) {
-    const Plane strip = Quad({40, 6}, {120, 6}, {86, 324}, {6, 324});
-    const Plane wall = Quad({120, 6}, {314, 0}, {314, 328}, {86, 324});
+    constexpr qreal depth = 34;
+    const QPointF back = DepthShift(depth);
+    const Plane wall = Quad({40, 30}, {280, 30}, {280, 329}, {6, 329});
+    const Plane top = Quad(QPointF(40, 30) + back, QPointF(280, 30) + back, {280, 30}, {40, 30});
+    const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
+    Wall(c, top, Lime);
+    InShadow(c, end, Green);
     Wall(c, wall, Green);
     for (qreal v : {0.25, 0.5, 0.75})
-        c.Line(OnFace(wall, QPointF(0, v)), OnFace(wall, QPointF(1, v)), Black, 1);
-    // A lit coping along the top and a dark band at the foot.
-    c.Polygon(OnFace(wall, QRectF(0, 0, 1, 0.04)), Lime, Black, 2);
-    const QPolygon base = OnFace(wall, QRectF(0, 0.9, 1, 0.1));
-    Checker(c, AreaOf(base), Green);
-    c.Outline(base, Black, 2);
-    Panel(c, wall, QRectF(0.3, 0.56, 0.5, 0.3), Grey, 2); // the chute
-    Panel(c, wall, QRectF(0.36, 0.62, 0.38, 0.18), Black, 1);
+        c.Line(OnFace(wall, QPointF(0.2, v)), OnFace(wall, QPointF(1, v)), Black, 1);
+    Plinth(c, wall, 0.2, 1, 0.08, Green);
+    Panel(c, wall, QRectF(0.4, 0.56, 0.46, 0.3), Grey, 2); // the chute
+    Panel(c, wall, QRectF(0.42, 0.58, 0.42, 0.06), Silver, 1);
+    Panel(c, wall, QRectF(0.46, 0.64, 0.34, 0.18), Black, 1);
     // A warning plate over the chute.
-    const Plane plate = QPolygonF(OnFace(wall, QRectF(0.4, 0.44, 0.4, 0.07)));
+    const Plane plate = QPolygonF(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)));
     Wall(c, plate, Yellow, 1);
     for (int i = 0; i < 6; ++i)
         c.Polygon(OnFace(plate, QRectF(i / 6.0 + 0.02, 0, 0.08, 1)), Black, std::nullopt);
+    const Plane strip = Quad({40, 30}, {110, 30}, {76, 329}, {6, 329});
     Wall(c, strip, Teal);
+    c.Line({44, 34}, {12, 325}, Aqua, 2); // the light along its leaning edge
     // Upward text: the glyphs' tops face left, the first line is the left one.
     auto upward = [&](const QString& text, qreal u0, qreal u1, qreal v0, qreal v1) {
         const QPolygonF quad{QPointF(OnFace(strip, QPointF(u0, v1))), QPointF(OnFace(strip, QPointF(u0, v0))),
@@ -516,7 +574,7 @@ void DrawP24(Canvas& c) {
                              QPointF(OnFace(strip, QPointF(u1, v1)))};
         c.TextInQuad(text, quad, Maroon, Face::SansBold);
     };
-    upward(QStringLiteral("Обработка"), 0.1, 0.46, 0.08, 0.92);
+    upward(QStringLiteral("Обработка"), 0.12, 0.48, 0.08, 0.92);
     upward(QStringLiteral("ОТХОДОВ"), 0.56, 0.9, 0.2, 0.8);
 }
 
@@ -534,50 +592,55 @@ void DrawP25(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The blue man: seated, leaning back on one arm, legs stretched out.
+// The blue man: seated on the ground facing left, leaning back on one arm,
+// legs stretched out towards the others, the other hand on his knee.
 void DrawP26(Canvas& c) {
     Figure()
-        .Limb({{46, 98}, {86, 92}, {124, 100}})   // far leg, knee a little up
-        .Limb({{46, 100}, {84, 104}, {122, 108}}) // near leg
-        .Limb({{124, 100}, {130, 90}}, 5)
-        .Limb({{122, 108}, {128, 98}}, 5)
-        .Limb({{30, 64}, {18, 86}, {10, 106}}) // arm propped behind
-        .Limb({{46, 100}, {28, 58}}, 8)        // body
-        .Limb({{32, 66}, {54, 80}, {74, 92}})  // arm on the thigh
-        .Hand({10, 106})
-        .Hand({74, 92})
-        .Draw(c, Blue, kEdge);
-    FigureHead(c, {26, 34}, 22, Blue, {.Facing = 1});
+        .Limb({{98, 100}, {66, 80}, {32, 98}}) // far leg, its knee up
+        .Foot({30, 99}, {23, 89})
+        .Limb({{110, 64}, {122, 86}, {126, 104}}) // arm propped behind him
+        .Hand({127, 106})
+        .Front()
+        .Limb({{98, 102}, {112, 62}})            // body
+        .Limb({{98, 104}, {62, 106}, {24, 106}}) // near leg
+        .Foot({22, 106}, {14, 97})
+        .Front()
+        .Limb({{110, 66}, {92, 80}, {70, 80}}) // hand resting on the knee
+        .Hand({68, 80})
+        .Draw(c, Blue);
+    FigureHead(c, {114, 38}, 21, Blue, {.Facing = -1, .Degrees = 8});
 }
 
 // The dark red man: seated with his knees drawn up, arms round them.
 void DrawP27(Canvas& c) {
     Figure()
-        .Limb({{40, 90}, {62, 50}, {78, 92}}) // far leg
-        .Limb({{40, 92}, {70, 58}, {88, 94}}) // near leg
-        .Limb({{78, 92}, {88, 92}}, 5)
-        .Limb({{88, 94}, {98, 94}}, 5)
-        .Limb({{40, 92}, {34, 46}}, 8)        // body
-        .Limb({{36, 52}, {52, 74}, {68, 62}}) // arms round the knees
-        .Hand({68, 62})
-        .Draw(c, Maroon, kEdge);
-    FigureHead(c, {34, 26}, 19, Maroon, {.Facing = 1});
+        .Limb({{40, 88}, {72, 54}, {88, 86}}) // far leg
+        .Foot({88, 86}, {98, 88})
+        .Front()
+        .Limb({{34, 90}, {30, 48}})           // body
+        .Limb({{36, 90}, {64, 56}, {80, 90}}) // near leg
+        .Foot({80, 90}, {92, 92})
+        .Front()
+        .Limb({{32, 54}, {50, 74}, {70, 68}}) // arms round the knees
+        .Hand({72, 67})
+        .Draw(c, Maroon);
+    FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1});
 }
 
-// The olive man, standing.
+// The olive man, standing at ease, turned a little towards the others.
 void DrawP28(Canvas& c) {
     Figure()
-        .Limb({{32, 108}, {18, 176}}) // legs
-        .Limb({{32, 108}, {46, 176}})
-        .Limb({{18, 176}, {8, 178}}, 5)
-        .Limb({{46, 176}, {56, 178}}, 5)
-        .Limb({{32, 110}, {32, 36}}, 8)        // body
-        .Limb({{32, 50}, {16, 76}, {10, 104}}) // arms
-        .Limb({{32, 50}, {48, 76}, {54, 104}})
-        .Hand({10, 104})
-        .Hand({54, 104})
-        .Draw(c, Olive, kEdge);
-    FigureHead(c, {32, 20}, 17, Olive, {.Facing = 1});
+        .Limb({{30, 102}, {24, 140}, {22, 170}}) // legs
+        .Foot({22, 172}, {10, 175})
+        .Limb({{34, 102}, {42, 140}, {44, 170}})
+        .Foot({44, 172}, {56, 175})
+        .Limb({{32, 104}, {32, 40}})           // body
+        .Limb({{30, 48}, {18, 76}, {14, 100}}) // arms hanging
+        .Hand({14, 102})
+        .Limb({{34, 48}, {46, 76}, {50, 100}})
+        .Hand({50, 102})
+        .Draw(c, Olive);
+    FigureHead(c, {32, 22}, 19, Olive, {.Facing = 1});
 }
 
 } // namespace art

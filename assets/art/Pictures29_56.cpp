@@ -11,24 +11,6 @@
 namespace art {
 namespace {
 
-// Draws in a frame moved to `origin`, turned by `degrees` and scaled; the
-// painter's own frame comes back when this goes out of scope.
-class Turned {
-  public:
-    Turned(Canvas& c, QPointF origin, qreal degrees = 0, QSizeF scale = {1, 1}) : painter_(c.Painter()) {
-        painter_.save();
-        painter_.translate(origin);
-        painter_.rotate(degrees);
-        painter_.scale(scale.width(), scale.height());
-    }
-    Turned(const Turned&) = delete;
-    Turned& operator=(const Turned&) = delete;
-    ~Turned() { painter_.restore(); }
-
-  private:
-    QPainter& painter_;
-};
-
 QPainterPath EllipsePath(QRectF bounds) {
     QPainterPath path;
     path.addEllipse(bounds);
@@ -40,14 +22,6 @@ QPainterPath Area(const QPolygonF& points) {
     path.addPolygon(points);
     path.closeSubpath();
     return path;
-}
-
-// A head lying face up: a disc whose eyes sit on its upper rim.
-void HeadUp(Canvas& c, QPoint centre, int radius, QRgb colour) {
-    c.Ellipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), colour, Black, 2);
-    const int eye = std::max(2, radius / 5);
-    for (int dx : {-radius / 3, radius / 4})
-        c.Rect(QRect(centre.x() + dx - eye / 2, centre.y() - radius / 2, eye + 1, eye), Black, std::nullopt);
 }
 
 // A cylinder along the x axis from -length/2 to +length/2, its right-hand end
@@ -106,28 +80,29 @@ struct Lump {
     Tone Shade;
 };
 
-void Rubble(Canvas& c, std::span<const Lump> lumps) {
+void Rubble(Canvas& c, std::span<const Lump> lumps, Speckle speckle = Speckle::Grain) {
     int seed = 0;
     for (const Lump& lump : lumps)
-        DitheredLump(c, lump.Bounds, lump.Shade, seed++);
+        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2, speckle);
 }
 
-// A bank of black rubble filling `area`: a taller back row of lumps and a
-// lower front row set between them.
+// A bank of black rubble under a wreck, filling `area`: a taller back row of
+// lumps and a lower front row set between them, in the ordered pattern that
+// shades the hulls, so that heap and wreck are one picture.
 void RubbleBank(Canvas& c, QRect area, int across) {
     std::vector<Lump> lumps;
     const int h = area.height(), w = area.width() * 5 / (4 * across + 1);
     const int step = (area.width() - w) / (across - 1);
     for (int i = 0; i < across; ++i) {
         const int rise = (i % 3) * h / 10;
-        lumps.push_back({QRect(area.left() + i * step, area.top() + rise, w, h - rise),
-                         i % 2 ? Tone::Dark : Tone::Darker});
+        lumps.push_back(
+            {QRect(area.left() + i * step, area.top() + rise, w, h - rise), i % 2 ? Tone::Deep : Tone::Dark});
     }
     for (int i = 0; i + 1 < across; ++i)
         lumps.push_back(
             {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
-             i % 2 ? Tone::Darker : Tone::Dark});
-    Rubble(c, lumps);
+             i % 2 ? Tone::Dark : Tone::Deep});
+    Rubble(c, lumps, Speckle::Ordered);
 }
 
 // One battery of the 1-bit pile, lying at `degrees`: a dark cylinder shaded
@@ -180,39 +155,52 @@ class Scatter {
 
 // ---- Hulls of the dump -------------------------------------------------
 
-// A wedge-shaped hull, nose to the right, in a 246 x 187 frame: a long side
-// face, a narrow deck along its sloping top and a window panel ruled in
-// light blue near the top.
+// A wedge-shaped hull, nose to the right, in a 246 x 187 frame, in the
+// one light: the deck along its sloping top lit, the long side face in the
+// base colour darkening into the belly, a silver glint along the deck's
+// edge. Two engine bells stand out of the stern, a glazed cockpit sits on
+// the deck over the front of the window panel, which is ruled in light blue.
 struct HullLook {
-    QRgb Side;
-    QRgb Deck;
+    QRgb Base;
     QRgb Panel = Blue;
     QRgb Rules = Aqua;
 };
 
 // The keel sweeps up into a sharp nose.
-const QPolygonF kHullSide{{8, 40}, {244, 120}, {160, 152}, {16, 166}};
-const QPolygonF kHullDeck{{8, 40}, {42, 16}, {245, 114}, {244, 120}};
-const QPolygonF kHullPanel{{30, 54}, {156, 100}, {150, 124}, {26, 82}};
+const QPolygonF kHullSide{{22, 42}, {244, 120}, {164, 152}, {30, 166}};
+const QPolygonF kHullDeck{{22, 42}, {54, 18}, {245, 114}, {244, 120}};
+const QPolygonF kHullPanel{{40, 58}, {150, 97}, {144, 121}, {36, 84}};
+const QPolygonF kCockpit{{112, 74}, {128, 60}, {168, 80}, {176, 96}};
+const QPolygonF kHullBelly{{28, 142}, {160, 130}, {244, 120}, {164, 152}, {30, 166}};
+constexpr std::array<int, 2> kBellHeights{74, 128};
+
+QPainterPath BellsArea() {
+    QPainterPath bells;
+    for (int y : kBellHeights)
+        bells.addRect(QRectF(0, y - 18, 30, 36));
+    return bells;
+}
 
 void Hull(Canvas& c, const HullLook& look) {
-    // Engine nozzles at the stern, behind the hull.
-    for (int y : {62, 112}) {
-        c.Rect(QRect(0, y, 14, 26), Grey, Black);
-        c.Rect(QRect(2, y + 5, 6, 16), Black, std::nullopt);
-    }
-    c.Polygon(kHullDeck.toPolygon(), look.Deck, Black, 2);
-    c.Polygon(kHullSide.toPolygon(), look.Side, Black, 2);
-    // A seam along the lower side and a hatch towards the nose.
-    c.Line(OnFace(kHullSide, QPointF(0, 0.8)), OnFace(kHullSide, QPointF(0.85, 0.8)), Black, 2);
-    c.Polygon(OnFace(kHullSide, QRectF(0.56, 0.55, 0.1, 0.22)), look.Side, Black, 2);
+    for (int y : kBellHeights)
+        EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15);
+    c.Polygon(kHullDeck.toPolygon(), LitOf(look.Base), Black, 2);
+    c.Polygon(kHullSide.toPolygon(), look.Base, Black, 2);
+    InShadow(c, kHullBelly, look.Base, 2);
+    c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
+    // A hatch towards the nose.
+    c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), look.Base, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
+    // The cockpit: a glazed canopy in a black frame, a strut across it, a glint.
+    c.Polygon(kCockpit.toPolygon(), look.Panel, Black, 3);
+    c.Line(OnFace(kCockpit, QPointF(0.45, 0)), OnFace(kCockpit, QPointF(0.5, 1)), Black, 2);
+    c.Line(OnFace(kCockpit, QPointF(0.12, 0.62)), OnFace(kCockpit, QPointF(0.36, 0.22)), Silver, 2);
 }
 
-const HullLook kRedHull{Red, Maroon};
+const HullLook kRedHull{Red};
 
 // A torn cable hanging from a wreck, its bare metal end at the bottom.
 void Cable(Canvas& c, QPointF from, QPointF bend, QPointF to, QRgb colour) {
@@ -243,7 +231,7 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
 }
 
 QPainterPath HullSilhouette() {
-    return Area(kHullSide).united(Area(kHullDeck)).united(Area(QRectF(0, 60, 16, 82)));
+    return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
 }
 
 // A hull broken off: only what `keep` covers is drawn, and the break, a
@@ -260,61 +248,83 @@ void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QP
 
 // ---- The shop figures ----------------------------------------------------
 
-// The robot shop's customer: a disc of a head on a narrow box of a body,
-// arms hanging or flung up, in an 88 x 303 frame. Its colours are the body's
-// and the chest plate's, so that P50 can recolour them.
-void BoxFigure(Canvas& c, QRgb body, QRgb plate, bool armsUp = false) {
-    Figure figure;
-    figure
-        .Limb({{38, 176}, {32, 288}, {18, 292}}, 8) // legs
-        .Limb({{50, 176}, {56, 288}, {70, 292}}, 8)
-        .Limb({{44, 40}, {44, 58}}); // neck
-    if (armsUp)
-        figure.Limb({{32, 64}, {6, 40}, {0, -6}}).Limb({{56, 64}, {84, 44}, {96, 4}});
+// The robot shop's customer, in an 88 x 303 frame: the round head, a narrow
+// torso with square shoulders and a dark belt, the limbs of the other
+// figures, arms hanging or flung up. It is drawn in a light colour and its
+// dark partner only, so that P50 can recolour both.
+void Customer(Canvas& c, QRgb colour, bool flung = false) {
+    constexpr int limb = 11;
+    QPainterPath torso;
+    torso.addRoundedRect(QRectF(28, 56, 32, 120), 7, 7);
+    Figure figure(limb);
+    figure.Part(torso).Limb({{44, 40}, {44, 60}}); // neck
+    if (flung)                                     // arms thrown up, legs kicked apart
+        figure.Limb({{30, 64}, {10, 36}, {4, 2}})
+            .Hand({4, 0})
+            .Limb({{58, 64}, {80, 40}, {90, 6}})
+            .Hand({90, 4})
+            .Limb({{38, 172}, {24, 230}, {6, 280}})
+            .Foot({5, 282}, {-8, 276})
+            .Limb({{50, 172}, {70, 226}, {86, 276}})
+            .Foot({87, 278}, {100, 270});
     else
-        figure.Limb({{32, 64}, {16, 122}, {12, 176}}).Limb({{56, 64}, {72, 122}, {76, 176}});
-    figure.Draw(c, body, kEdge);
-    c.Rect(QRect(30, 56, 28, 126), body, Black, 2);
-    c.Rect(QRect(35, 70, 18, 32), plate, Black);
-    for (int y : {112, 124, 136})
-        c.Line({35, y}, {52, y}, Black, 1);
-    FigureHead(c, {44, 26}, 22, body, {.Lit = false});
+        figure.Limb({{30, 64}, {17, 116}, {15, 166}})
+            .Hand({15, 169})
+            .Limb({{58, 64}, {71, 116}, {73, 166}})
+            .Hand({73, 169})
+            .Limb({{38, 172}, {34, 284}})
+            .Foot({33, 286}, {18, 290})
+            .Limb({{50, 172}, {54, 284}})
+            .Foot({55, 286}, {70, 290});
+    figure.Draw(c, colour);
+    c.Rect(QRect(29, 150, 31, 8), ShadedOf(colour), Black, 2); // the belt
+    FigureHead(c, {44, 28}, 25, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
 }
 
 } // namespace
 
-// The dark red man lying on his back, arms and legs flung wide, his can beside him.
+// The dark red man sprawled on his back where the beer felled him, seen
+// from above: arms and legs flung wide and slack, head lolled to one side
+// with a drunken grin, the empty can tipped out of his open hand and the
+// last of the beer spilt in a puddle.
 void DrawP29(Canvas& c) {
+    const QPainterPath puddle =
+        Blob({124, 103}, 17, 3, 0.5).united(Blob({106, 106}, 9, 5, 0.6)).united(Blob({145, 108}, 4, 1, 0.7));
+    FigureShaded(c, puddle.simplified(), Yellow, 2);
+    DrinkCan(c, {92, 100}, 8, 26, 15);
     Figure()
-        .Limb({{92, 64}, {128, 34}, {156, 14}}, 6) // legs spread
-        .Limb({{92, 66}, {130, 86}, {160, 104}}, 6)
-        .Limb({{156, 14}, {164, 4}}, 4)
-        .Limb({{160, 104}, {166, 94}}, 4)
-        .Limb({{50, 62}, {62, 30}, {64, 6}}, 5) // arms spread
-        .Limb({{50, 64}, {64, 92}, {72, 108}}, 5)
-        .Limb({{40, 62}, {94, 65}}, 7) // body
-        .Hand({64, 8}, 4)
-        .Hand({72, 108}, 4)
-        .Draw(c, Maroon, kEdge);
-    HeadUp(c, {24, 60}, 18, Maroon);
-    DrinkCan(c, {112, 100}, 12, 26, 15);
+        .Limb({{98, 60}, {126, 38}, {148, 24}}) // legs flung apart
+        .Foot({148, 24}, {158, 14})
+        .Limb({{98, 64}, {124, 80}, {148, 94}})
+        .Foot({148, 94}, {160, 100})
+        .Limb({{48, 60}, {98, 62}})           // body
+        .Limb({{56, 56}, {70, 32}, {88, 18}}) // arm flung up, hand open
+        .Hand({90, 16})
+        .Limb({{56, 64}, {58, 88}, {70, 102}}) // the hand the can fell from
+        .Hand({72, 103})
+        .Draw(c, Maroon);
+    FigureHead(c, {28, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
 }
 
-// The blue man on his back, holding his can up over his face.
+// The blue man on his back, one knee up, his arm bent at the elbow to tip
+// the can into his mouth, his fist round it.
 void DrawP30(Canvas& c) {
     Figure()
-        .Limb({{110, 70}, {62, 72}, {14, 74}}, 6) // legs
-        .Limb({{110, 72}, {70, 80}, {20, 84}}, 6)
-        .Limb({{14, 74}, {8, 64}}, 4)
-        .Limb({{20, 84}, {12, 76}}, 4)
-        .Limb({{108, 71}, {176, 68}}, 7)            // body
-        .Limb({{170, 68}, {140, 80}, {118, 82}}, 5) // arm on the ground
-        .Limb({{170, 66}, {160, 44}, {176, 26}}, 5) // arm holding the can
-        .Hand({118, 82}, 4)
-        .Hand({176, 26}, 4)
-        .Draw(c, Blue, kEdge);
-    HeadUp(c, {200, 64}, 20, Blue);
-    DrinkCan(c, {186, 18}, -30, 30, 17);
+        .Limb({{114, 72}, {82, 48}, {54, 78}}) // far leg, knee up
+        .Foot({52, 79}, {44, 68})
+        .Front()
+        .Limb({{114, 74}, {66, 80}, {22, 82}}) // near leg
+        .Foot({20, 82}, {12, 71})
+        .Limb({{112, 73}, {182, 68}})            // body
+        .Limb({{178, 72}, {152, 80}, {128, 82}}) // arm on the ground
+        .Hand({126, 82})
+        .Draw(c, Blue);
+    FigureHead(c, {204, 62}, 21, Blue, {.Facing = -1, .Degrees = 90, .Feeling = Mood::Happy});
+    DrinkCan(c, {195, 27}, 128, 30, 17);
+    Figure()
+        .Limb({{176, 64}, {160, 40}, {186, 24}}) // the arm, bent at the elbow
+        .Hand({188, 23}, 7)
+        .Draw(c, Blue);
 }
 
 // The can left behind, lying on its side.
@@ -416,7 +426,7 @@ void DrawP38(Canvas& c) {
         const QPolygonF brk{{44, 0}, {30, 50}, {46, 76}, {26, 104}, {40, 134}, {24, 190}};
         QPolygonF keep = brk;
         keep << QPointF(300, 190) << QPointF(300, 0);
-        BrokenHull(c, {Yellow, Olive}, keep, brk);
+        BrokenHull(c, {Yellow}, keep, brk);
         // Holes rusted through the side: ragged dark red edges round black.
         for (auto [x, y, r] :
              std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
@@ -489,7 +499,7 @@ void DrawP41(Canvas& c) {
     const QPolygonF brk{{204, 80}, {188, 104}, {200, 120}, {182, 136}, {194, 150}, {180, 180}};
     QPolygonF keep = brk;
     keep << QPointF(-20, 180) << QPointF(-20, 0) << QPointF(204, 0);
-    BrokenHull(c, {Green, Lime}, keep, brk);
+    BrokenHull(c, {Green}, keep, brk);
     Cable(c, {192, 108}, {240, 100}, {236, 150}, Teal);
     Cable(c, {190, 122}, {214, 150}, {200, 170}, Olive);
     Cable(c, {186, 136}, {250, 140}, {222, 176}, Red);
@@ -504,16 +514,16 @@ void DrawP42(Canvas& c) {
         const QPolygonF brk{{40, 0}, {26, 50}, {40, 90}, {20, 130}, {34, 170}};
         QPolygonF keep = brk;
         keep << QPointF(260, 170) << QPointF(260, 0);
-        BrokenHull(c, {Fuchsia, Purple}, keep, brk);
+        BrokenHull(c, {Fuchsia}, keep, brk);
     }
-    // The dark red blocks at the right-hand end.
-    for (const QRect& block : std::array<QRect, 6>{{{186, 64, 30, 36},
-                                                    {214, 70, 30, 30},
-                                                    {194, 36, 26, 30},
-                                                    {220, 44, 24, 26},
-                                                    {204, 14, 22, 24},
-                                                    {168, 84, 22, 18}}})
-        c.Rect(block, Maroon, Black, 2);
+    // The dark red blocks at the right-hand end, boxes in the one light.
+    for (const QRect& block : std::array<QRect, 6>{{{204, 18, 18, 18},
+                                                    {194, 40, 20, 22},
+                                                    {218, 48, 20, 20},
+                                                    {186, 66, 24, 30},
+                                                    {214, 72, 24, 26},
+                                                    {168, 86, 20, 16}}})
+        DrawObliqueBox(c, block, 7, Maroon);
     RubbleBank(c, QRect(0, 96, 250, 44), 5);
     // The crumpled star, lying on the deck towards the stern.
     QPolygon star;
@@ -626,6 +636,22 @@ void DrawP44(Canvas& c) {
                 break;
             }
         }
+    // A few bigger pieces break up the scatter: a wheel half sunk in the
+    // heap, a length of pipe and a bent red panel.
+    c.Painter().save();
+    c.Painter().setClipPath(mound);
+    c.Ellipse(QRect(18, 160, 44, 44), Black, Black, 2);
+    c.Ellipse(QRect(29, 171, 22, 22), Grey, Black, 2);
+    c.Rect(QRect(35, 176, 4, 4), Silver, std::nullopt);
+    c.Painter().restore();
+    FigureShaded(c, Band(QPolygon({QPoint(112, 150), QPoint(168, 132)}), 12, Qt::FlatCap), Blue, 3, 2);
+    c.Ellipse(QRect(163, 125, 10, 15), Black, Black, 1); // the pipe's open end
+    QPainterPath panel;
+    panel.addPolygon(
+        QPolygonF{QPointF(70, 96), QPointF(104, 88), QPointF(110, 110), QPointF(84, 122), QPointF(72, 114)});
+    panel.closeSubpath();
+    FigureShaded(c, panel, Red, 3, 2);
+    c.Line({78, 104}, {102, 98}, Maroon, 2);
 }
 
 // The coder: a purple hand-held box with a cyan display and a keypad.
@@ -658,27 +684,29 @@ void DrawP46(Canvas& c) {
     c.Rect(QRect(2, 198, 51, 10), Black, std::nullopt);
 }
 
-// The green shopkeeper, facing us with his hands on his hips. Green is his
-// alone, so that P49 can make him red.
+// The green shopkeeper, facing us with his hands on his hips. He is drawn
+// in lime and green only, so that P49 can make him red.
 void DrawP47(Canvas& c) {
-    Figure()
-        .Limb({{44, 168}, {26, 268}, {10, 271}}, 8) // legs
-        .Limb({{44, 168}, {62, 268}, {78, 271}}, 8)
-        .Limb({{44, 74}, {44, 170}}, 9)            // body
-        .Limb({{44, 96}, {10, 126}, {36, 160}}, 7) // arms akimbo
-        .Limb({{44, 96}, {78, 126}, {52, 160}}, 7)
-        .Hand({36, 160}, 5)
-        .Hand({52, 160}, 5)
-        .Draw(c, Green, kEdge);
-    FigureHead(c, {44, 40}, 38, Green, {.Lit = false});
+    Figure(11)
+        .Limb({{40, 166}, {28, 264}}) // legs
+        .Foot({27, 266}, {11, 270})
+        .Limb({{48, 166}, {60, 264}})
+        .Foot({61, 266}, {77, 270})
+        .Limb({{44, 70}, {44, 168}})            // body
+        .Limb({{42, 92}, {12, 122}, {32, 156}}) // arms akimbo
+        .Hand({34, 157}, 7)
+        .Limb({{46, 92}, {76, 122}, {56, 156}})
+        .Hand({54, 157}, 7)
+        .Draw(c, Lime);
+    FigureHead(c, {44, 40}, 37, Lime);
 }
 
 void DrawP48(Canvas& c) {
-    BoxFigure(c, Fuchsia, Purple);
+    Customer(c, Fuchsia);
 }
 
 Derivation DeriveP49() {
-    return {"P47", false, {{Green, Red}}};
+    return {"P47", false, {{Lime, Red}, {Green, Maroon}}};
 }
 
 Derivation DeriveP50() {
@@ -702,46 +730,60 @@ void DrawP51(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The wrecked shop: a magenta customer thrown among flying rods, rings and a block.
+// The wrecked shop: a magenta customer flung head over heels among flying
+// rods, rings and a tumbling block. The rods are thin and the figure stands
+// clear of them by a see-through gap, so that it never sinks into the tangle.
 void DrawP52(Canvas& c) {
-    auto rod = [&](QPoint from, QPoint to, QRgb colour) { c.Bar(QPolygon({from, to}), colour, 9); };
-    // Behind the figure.
-    rod({20, 40}, {130, 120}, Blue);
-    rod({250, 20}, {170, 160}, Purple);
-    rod({150, 10}, {266, 90}, Blue);
-    c.Ellipse(QRect(180, 190, 74, 36), Purple, Black, 2);
-    c.Ellipse(QRect(196, 200, 40, 14), White, Black, 1);
-    c.Ellipse(QRect(8, 196, 50, 84), Blue, Black, 2);
-    c.Ring(QRect(70, 8, 60, 32), Purple, 5);
-    {
-        const Turned frame(c, {186, 14}, 34, {0.95, 0.95});
-        BoxFigure(c, Fuchsia, Purple, true);
-    }
-    // In front of it.
-    rod({6, 160}, {262, 118}, Purple);
-    rod({60, 296}, {160, 196}, Blue);
-    rod({200, 250}, {262, 300}, Purple);
-    rod({90, 60}, {70, 180}, Blue);
-    c.Ellipse(QRect(30, 84, 44, 26), Blue, Black, 2);
-    c.Ellipse(QRect(118, 250, 40, 22), Purple, Black, 2);
-    c.Ring(QRect(150, 136, 46, 46), Blue, 5);
+    auto rod = [&](QPoint from, QPoint to, QRgb colour) {
+        const QPainterPath bar = Band(QPolygon({from, to}), 7, Qt::RoundCap);
+        FigureShaded(c, bar, colour, 2, 2);
+    };
+    auto ring = [&](QRect bounds, QRgb colour) {
+        QPainterPath band, hole;
+        band.addEllipse(bounds);
+        hole.addEllipse(QRectF(bounds).adjusted(bounds.width() * 0.28, bounds.height() * 0.28,
+                                                -bounds.width() * 0.28, -bounds.height() * 0.28));
+        FigureShaded(c, band.subtracted(hole), colour, 3, 2);
+    };
+    rod({14, 34}, {124, 110}, Blue);
+    rod({256, 16}, {176, 150}, Purple);
+    rod({146, 8}, {264, 86}, Blue);
+    rod({4, 168}, {262, 122}, Purple);
+    rod({56, 298}, {150, 206}, Blue);
+    rod({196, 248}, {264, 300}, Purple);
+    rod({96, 52}, {78, 176}, Blue);
+    rod({170, 180}, {250, 206}, Blue);
+    ring(QRect(180, 194, 76, 38), Purple);
+    ring(QRect(66, 6, 62, 32), Purple);
+    ring(QRect(148, 250, 44, 44), Blue);
+    QPainterPath disc;
+    disc.addEllipse(QRectF(6, 196, 48, 80));
+    FigureShaded(c, disc, Blue, 4, 2);
+    QPainterPath nut;
+    nut.addEllipse(QRectF(26, 82, 44, 26));
+    FigureShaded(c, nut, Purple, 3, 2);
     // The blue block, tumbling.
     {
-        const Turned frame(c, {26, 250}, -20);
-        c.Polygon({{0, 0}, {40, 0}, {40, 34}, {0, 34}}, Blue, Black, 2);
-        c.Polygon({{0, 0}, {14, -12}, {54, -12}, {40, 0}}, Navy, Black, 2);
-        c.Polygon({{40, 0}, {54, -12}, {54, 22}, {40, 34}}, Navy, Black, 2);
+        const Turned frame(c, {20, 130}, -20);
+        DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue);
     }
     // Streaks behind what flies.
-    for (auto [a, b] : std::array<std::pair<QPoint, QPoint>, 8>{{{{4, 30}, {14, 36}},
-                                                                 {{256, 8}, {262, 2}},
-                                                                 {{176, 232}, {166, 240}},
-                                                                 {{20, 186}, {14, 178}},
-                                                                 {{250, 54}, {262, 48}},
-                                                                 {{60, 4}, {66, 12}},
-                                                                 {{104, 282}, {96, 292}},
-                                                                 {{8, 236}, {2, 228}}}})
+    for (auto [a, b] : std::array<std::pair<QPoint, QPoint>, 8>{{{{4, 22}, {14, 28}},
+                                                                 {{256, 2}, {264, 10}},
+                                                                 {{176, 236}, {166, 244}},
+                                                                 {{20, 186}, {12, 178}},
+                                                                 {{250, 52}, {264, 46}},
+                                                                 {{56, 4}, {64, 12}},
+                                                                 {{104, 284}, {96, 294}},
+                                                                 {{8, 114}, {2, 106}}}})
         c.Line(a, b, Black, 2);
+    // The customer, turning over in the air in front of it all.
+    Canvas figure(c.Width(), c.Height());
+    {
+        const Turned frame(figure, {180, 22}, 38, {0.86, 0.86});
+        Customer(figure, Fuchsia, true);
+    }
+    c.Cutout(figure.Finish(), 3);
 }
 
 // The beer: a tall dark red can with a grey rim, a ring pull and green scribbles.

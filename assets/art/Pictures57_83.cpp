@@ -32,15 +32,44 @@ void Star(Canvas& c, QPoint at, int size, QRgb colour, bool edged = false) {
     }
 }
 
-// A black gun held at `grip`, its muzzle pointing along `towards` (a unit step).
-void HeldGun(Canvas& c, QPoint grip, QPoint towards) {
-    const QPoint across(towards.y(), -towards.x()); // the magazine's side
-    c.Polygon(Points({grip - towards * 22 - across * 4, grip - towards * 22 + across * 8,
-                      grip - towards * 8 + across * 4, grip - towards * 8 - across * 4}),
-              Black, std::nullopt); // stock
-    Stroke(c, {grip - towards * 10, grip + towards * 24}, Black, 9);
-    Stroke(c, {grip + towards * 20, grip + towards * 62}, Black, 4);
-    Stroke(c, {grip + towards * 12, grip + towards * 12 + across * 10}, Black, 5); // magazine
+// A black rifle from its butt to its muzzle, `thick` pixels through its
+// body: a stock deeper at the butt, a pistol grip and a magazine on its
+// under side, a thin barrel with a sight, and grey light along its upper
+// edges so that it reads on a dark ground.
+void Rifle(Canvas& c, QPointF butt, QPointF muzzle, qreal thick) {
+    const QPointF along = muzzle - butt;
+    const qreal l = std::hypot(along.x(), along.y()), t = thick;
+    const Turned frame(c, butt, std::atan2(along.y(), along.x()) * 180 / M_PI);
+    auto part = [&](std::initializer_list<QPointF> points) {
+        QPolygonF poly;
+        for (QPointF p : points)
+            poly << QPointF(p.x() * l, p.y() * t);
+        return poly.toPolygon();
+    };
+    c.Polygon(part({{0.46, 0.3}, {0.55, 0.3}, {0.58, 1.5}, {0.49, 1.55}}), Black, Black, 1); // magazine
+    c.Polygon(part({{0.31, 0.3}, {0.38, 0.3}, {0.35, 1.15}, {0.28, 1.1}}), Black, Black, 1); // grip
+    c.Polygon(part({{0, -0.45}, {0.3, -0.5}, {0.3, 0.4}, {0, 0.95}}), Black, Black, 1);      // stock
+    c.Polygon(part({{0.28, -0.5}, {0.7, -0.5}, {0.7, 0.4}, {0.28, 0.4}}), Black, Black, 1);  // body
+    c.Polygon(part({{0.68, -0.18}, {1, -0.18}, {1, 0.16}, {0.68, 0.16}}), Black, Black, 1);  // barrel
+    c.Polygon(part({{0.9, -0.5}, {0.94, -0.5}, {0.94, -0.15}, {0.9, -0.15}}), Black, std::nullopt);
+    const int lit = t >= 10 ? 2 : 1;
+    c.Polyline(part({{0.03, -0.3}, {0.3, -0.34}}), Grey, lit);
+    c.Polyline(part({{0.32, -0.34}, {0.68, -0.34}}), Grey, lit);
+    c.Polyline(part({{0.7, -0.06}, {0.98, -0.06}}), Grey, 1);
+    c.Polyline(part({{0.4, -0.2}, {0.5, -0.2}}), Silver, 1); // a glint on the receiver
+}
+
+// A five-pointed star, yellow and edged, as a dazed man sees them.
+void DizzyStar(Canvas& c, QPointF at, qreal radius, qreal turn = 0) {
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = (turn - 90 + i * 36) * M_PI / 180, r = i % 2 ? radius * 0.45 : radius;
+        star << at + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    QPainterPath path;
+    path.addPolygon(star);
+    path.closeSubpath();
+    FigureShaded(c, path, Yellow, 2, 2);
 }
 
 // Colours of a wedge-shaped ship seen from the side.
@@ -51,13 +80,14 @@ struct Livery {
     QRgb Rules;                      // lines ruled across the window panel
     std::optional<QRgb> Marks;       // slanted stripes at the stern
     std::optional<QRgb> HullRules{}; // lines ruled along the whole hull
+    QRgb Edge = Silver;              // the light along its upper edges
 };
 
 // The wedge's outline on a 326 × 187 grid, nose to the right: a swept fin at
 // the stern, a flat top, the keel rising to the nose tip.
 constexpr int kWedgeGrid = 326;
-constexpr std::array<QPoint, 5> kHull{{{8, 26}, {250, 26}, {322, 64}, {30, 176}, {8, 156}}};
-constexpr std::array<QPoint, 4> kFin{{{16, 27}, {72, 27}, {40, 4}, {14, 4}}};
+constexpr std::array<QPoint, 5> kHull{{{20, 26}, {250, 26}, {322, 64}, {40, 176}, {20, 156}}};
+constexpr std::array<QPoint, 4> kFin{{{26, 27}, {80, 27}, {50, 4}, {26, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
 constexpr std::array<QPoint, 4> kBelly{{{0, 140}, {236, 112}, {30, 180}, {0, 180}}};
@@ -65,7 +95,7 @@ constexpr std::array<QPoint, 3> kNoseBelly{{{236, 112}, {322, 64}, {230, 99}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
 constexpr std::array<QPointF, 4> kFlank{{{58, 90}, {180, 88}, {176, 114}, {60, 128}}};
-constexpr std::array<QPointF, 4> kStern{{{24, 92}, {140, 88}, {138, 116}, {26, 128}}};
+constexpr std::array<QPointF, 4> kStern{{{36, 92}, {150, 88}, {148, 116}, {38, 128}}};
 
 template <std::size_t N> QPolygon OnWedge(const std::array<QPoint, N>& points, int width) {
     QPolygon out;
@@ -84,9 +114,9 @@ QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
-    // Engine nozzles at the stern, behind the hull.
-    for (int y : {44, 104})
-        c.Rect(QRect(1, y, 10, 26), Grey, Black);
+    // Engine bells at the stern, behind the hull.
+    for (int y : {58, 118})
+        EngineBell(c, {qreal(24 * w / kWedgeGrid), qreal(y)}, {3, qreal(y)}, 9, 14);
     c.Polygon(OnWedge(kFin, w), look.Body, Black, 2);
     c.Polygon(hull, look.Body, Black, 2);
     // The belly turns from the light: its paint checkered with black, so
@@ -112,12 +142,18 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line({x, 38}, {x - 4, 80}, look.Rules, 1);
     c.Painter().restore();
     c.Outline(panel, Black, 2);
+    // The light along the upper edges: the fin's leading edge, the top, the nose.
+    const QPolygon fin = OnWedge(kFin, w);
+    c.Line(fin.point(3) + QPoint(2, 3), fin.point(2) + QPoint(1, 3), look.Edge, 3);
+    c.Polyline({fin.point(1) + QPoint(2, 3), hull.point(1) + QPoint(0, 3), hull.point(2) + QPoint(-5, 0)},
+               look.Edge, 3);
+    c.Line(panel.point(0) + QPoint(3, 3), panel.point(1) + QPoint(-3, 3), look.Edge, 2); // on the glass
     if (look.Marks)
-        for (int x : {22, 40, 58})
+        for (int x : {34, 52, 70})
             c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
 }
 
-// A ship seen end-on from behind, as it stands at the dock.
+// A ship standing on its tail at the back of the dock, nose up.
 struct EndOnLook {
     QRgb Wings;
     QRgb Body;
@@ -125,58 +161,46 @@ struct EndOnLook {
 };
 
 // The dock draws these at two thirds of their size, so edges are three
-// pixels wide and there are no checkers to coarsen. We look up the ship's
-// tail: a broad hull in section, lit on its upper left, filled by a row of
-// engine bells with dark glowing throats; the wings and the fins above and
-// below are thin blades seen edge-on.
+// pixels wide. A pointed body, lit from the upper left, with a slit of a
+// cockpit under its nose; two swept blades of wings rising from its sides
+// in a V, each with its lit leading edge and its dark under side; two
+// engine cones under it, their mouths ringed in navy.
 void EndOnShip(Canvas& c, const EndOnLook& look) {
     constexpr int edge = 3;
     const int m = c.Width() / 2, s = (c.Width() - 135) / 2; // wider pictures spread the wings
-    // The fins, thin blades above and below the hull: left faces lit.
-    for (int dir : {-1, 1}) {
-        const int root = dir < 0 ? 84 : 120, end = dir < 0 ? 22 : 174;
-        c.Polygon(Points({{m - 6, root}, {m - 3, end}, {m + 3, end}, {m + 6, root}}), ShadedOf(look.Body),
-                  Black, edge);
-        c.Polygon(Points({{m - 4, root}, {m - 1, end - dir * 4}, {m, end - dir * 4}, {m, root}}), look.Body,
-                  std::nullopt);
-    }
-    // The wings: blades seen edge-on, lit along their upper edge, each with
-    // a small end plate hanging at the tip.
     for (int side : {-1, 1}) {
-        const int root = m + side * 26, tip = m + side * (64 + s);
-        c.Polygon(Points({{root, 92}, {tip, 78}, {tip, 86}, {root, 106}}), look.Wings, Black, edge);
-        c.Polygon(Points({{root, 92}, {tip, 78}, {tip, 81}, {root, 97}}), LitOf(look.Wings), std::nullopt);
+        auto at = [&](int dx, int y) { return QPoint(m + side * dx, y); };
+        const QPolygon wing({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
+        c.Polygon(wing, look.Wings, Black, edge);
+        c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}), LitOf(look.Wings),
+                  std::nullopt);
+        InShadow(c, QPolygonF(QPolygon({at(16, 132), at(64 + s, 62), at(64 + s, 70), at(16, 142)})),
+                 look.Wings, 0);
+        c.Outline(wing, Black, edge);
     }
-    // The hull in section: a broad rounded block, lit upper left, shaded lower right.
-    const QRect hull(m - 34, 70, 68, 64);
-    QPainterPath block;
-    block.addRoundedRect(hull, 20, 20);
-    c.Path(block, ShadedOf(look.Body), std::nullopt);
+    for (int side : {-1, 1})
+        EngineBell(c, {qreal(m + side * 11), 136}, {qreal(m + side * 17), 172}, 6, 12, edge, look.Cones,
+                   Navy);
+    QPainterPath body;
+    body.moveTo(m - 22, 140);
+    body.lineTo(m - 22, 84);
+    body.cubicTo(m - 22, 46, m - 8, 18, m, 6);
+    body.cubicTo(m + 8, 18, m + 22, 46, m + 22, 84);
+    body.lineTo(m + 22, 140);
+    body.closeSubpath();
+    FigureShaded(c, body, look.Body, 6, edge);
+    // A band round the base and the cockpit slit under the nose.
     c.Painter().save();
-    c.Painter().setClipPath(AreaOf(Points({{0, 0}, {c.Width(), 0}, {c.Width(), 60}, {0, 160}})));
-    c.Path(block, look.Body, std::nullopt);
+    c.Painter().setClipPath(body);
+    c.Rect(QRect(m - 24, 116, 48, 10), ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body), Black,
+           2);
     c.Painter().restore();
-    c.Painter().save();
-    c.Painter().setClipPath(block);
-    c.Line({m - 24, 74}, {m + 16, 74}, LitOf(look.Body), 4);
-    c.Line({m - 31, 82}, {m - 31, 118}, LitOf(look.Body), 4);
-    c.Painter().restore();
-    c.Outline(block, Black, edge);
-    // The engines end-on: a big bell between two smaller ones, each a rim
-    // round a black throat with a faint glow deep inside.
-    auto bell = [&](QPoint at, int r) {
-        c.Ellipse(QRect(at.x() - r, at.y() - r, 2 * r, 2 * r), look.Cones, Black, edge);
-        c.Ellipse(QRect(at.x() - r + 4, at.y() - r + 4, 2 * r - 8, 2 * r - 8), ShadedOf(look.Cones), Black,
-                  2);
-        const int t = r * 2 / 3;
-        c.Ellipse(QRect(at.x() - t, at.y() - t, 2 * t, 2 * t), Black, Black);
-        const int g = t / 2;
-        c.Ring(QRect(at.x() - g, at.y() - g, 2 * g, 2 * g), Maroon, 3);
-        c.Rect(QRect(at.x() - r + 3, at.y() - r + 5, 4, 4), Silver, std::nullopt); // light on the rim
-    };
-    bell({m - 23, 104}, 11);
-    bell({m + 23, 104}, 11);
-    bell({m, 102}, 17);
+    // A column of portholes down the body.
+    for (int y : {34, 56, 78}) {
+        c.Ellipse(QRect(m - 7, y, 14, 14), Aqua, Black, 2);
+        c.Rect(QRect(m - 4, y + 3, 3, 3), Silver, std::nullopt);
+    }
+    c.Outline(body, Black, edge);
 }
 
 // A box in one-point perspective: world x across, y up, z away from the viewer.
@@ -507,30 +531,81 @@ void DrawP66(Canvas& c) {
     c.Line(OnFace(box.Top, QPointF(0.03, 0.5)), OnFace(box.Top, QPointF(0.97, 0.5)), Purple, 1);
 }
 
-// The red guard: a big round head, a wide body, a black gun held across it.
-// Its left columns stay empty: the green guard, its mirror image, is cut there.
+// The guards' build: legs and arms of one heavy weight, black boots lit
+// along their tops, a wide tunic shaded from the upper left with a black
+// belt and a silver buckle. The red guard is red and dark red only, so that
+// P68 can make him lime and green; the knocked-about guards are posed from
+// the same parts so that they stay the same two men.
+constexpr int kGuardLimb = 18;
+
+void Boot(Canvas& c, QPoint ankle, int facing, qreal degrees = 0) {
+    const Turned frame(c, ankle, degrees);
+    QPainterPath boot;
+    boot.addRoundedRect(QRectF(facing > 0 ? -12 : -18, -4, 30, 16), 5, 5);
+    c.Path(boot, Black, Black, 2);
+    c.Line({facing > 0 ? -9 : -15, -1}, {facing > 0 ? 12 : 6, -1}, Grey, 2);
+}
+
+// The tunic: its outline from the left shoulder round, shoulders first; a
+// collar at the neck, a pocket on each breast, the belt at `beltY`.
+void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
+    const QPainterPath tunic = AreaOf(outline);
+    FigureShaded(c, tunic, colour, 5, 2);
+    const QRgb dark = ShadedOf(colour);
+    c.Painter().save();
+    c.Painter().setClipPath(tunic);
+    const QRect box = outline.boundingRect();
+    const int mid = (outline.point(0).x() + outline.point(1).x()) / 2, top = outline.point(0).y();
+    const int w = box.width();
+    c.Polygon({{mid - w / 5, top - 2}, {mid + w / 5, top - 2}, {mid, top + w / 6}}, dark, Black, 2); // collar
+    for (int side : {-1, 1}) {
+        const QRect pocket(mid + side * w / 4 - w / 8, top + w / 4, w / 4, w / 6);
+        c.Rect(pocket, colour, Black, 2);
+        c.Rect(QRect(pocket.left(), pocket.top(), pocket.width(), 5), dark, Black, 2); // its flap
+    }
+    c.Rect(QRect(box.left(), beltY, box.width(), 10), Black, std::nullopt);
+    c.Painter().restore();
+    c.Rect(QRect(mid - 7, beltY + 1, 14, 8), Silver, Black, 2);
+}
+
+// A guard's head: the round head under a helmet in the dark colour, its
+// brim just over the eyes, tilted with the face.
+void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look) {
+    FigureHead(c, centre, radius, colour, look);
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(look.Degrees);
+    const qreal r = radius, brim = -r * 0.47;
+    QPainterPath dome, above, peak;
+    dome.addEllipse(QPointF(0, 0), r + 3, r + 3);
+    above.addRect(QRectF(-r - 10, -r - 10, 2 * r + 20, r + 10 + brim));
+    peak.addRoundedRect(QRectF(-r - 5 + look.Facing * 4, brim - 3, 2 * r + 10, 7), 3, 3);
+    FigureShaded(c, turn.map(dome.intersected(above).united(peak).simplified()), ShadedOf(colour), 3, 2);
+}
+
+// The red guard, facing right, his rifle held slantwise across him: stock
+// low on the left, muzzle high on the right, a fist on its grip and one
+// under its fore-end. His left columns stay empty: the green guard, his
+// mirror image, is cut there.
 void DrawP67(Canvas& c) {
-    c.Rect(QRect(60, 190, 26, 70), Red, Black, 2); // legs
-    c.Rect(QRect(108, 190, 26, 70), Red, Black, 2);
-    c.Rect(QRect(52, 256, 36, 16), Black, std::nullopt); // boots
-    c.Rect(QRect(106, 256, 38, 16), Black, std::nullopt);
-    c.Polygon({{52, 84}, {142, 84}, {150, 110}, {138, 200}, {56, 200}, {44, 110}}, Red, Black, 2);
-    c.Rect(QRect(56, 176, 82, 10), Black, std::nullopt); // belt
-    FigureHead(c, {96, 46}, 34, Red, {.Facing = 1, .Lit = false});
-    // The gun, stock low on the left, barrel up to the right.
-    c.Polygon({{30, 208}, {42, 190}, {60, 200}, {48, 220}}, Black, std::nullopt);
-    Stroke(c, {{46, 202}, {140, 112}}, Black, 14);
-    Stroke(c, {{136, 116}, {160, 92}}, Black, 6);
-    Stroke(c, {{100, 150}, {114, 170}}, Black, 8); // magazine
-    c.Line({60, 192}, {134, 120}, Grey, 1);
-    Figure()
-        .Limb({{56, 96}, {38, 150}, {72, 178}}, 16) // arms
-        .Limb({{138, 96}, {150, 124}, {122, 132}}, 16)
-        .Draw(c, Red, kEdge);
+    Figure(kGuardLimb).Limb({{74, 196}, {70, 254}}).Limb({{120, 196}, {124, 254}}).Draw(c, Red);
+    Boot(c, {70, 256}, 1);
+    Boot(c, {124, 256}, 1);
+    Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
+    Tunic(c, Points({{54, 84}, {140, 84}, {152, 110}, {142, 206}, {54, 206}, {42, 110}}), 180, Red);
+    GuardHead(c, {97, 48}, 32, Red, {.Facing = 1});
+    Rifle(c, {38, 216}, {160, 96}, 14);
+    Figure(kGuardLimb)
+        .Limb({{58, 100}, {42, 150}, {64, 184}}) // the arm to the grip
+        .Hand({66, 188}, 11)
+        .Front()
+        .Limb({{136, 100}, {150, 128}, {130, 132}}) // the arm to the fore-end
+        .Hand({128, 130}, 11)
+        .Draw(c, Red);
 }
 
 Derivation DeriveP68() {
-    return {"P67", true, {{Red, Green}}};
+    return {"P67", true, {{Red, Lime}, {Maroon, Green}}};
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.
@@ -590,67 +665,54 @@ void DrawP70(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The guards' build, as P67 draws it: thick legs in black boots, a wide
-// tunic with a black belt, thick arms. The knocked-about guards are posed
-// from these parts so that they stay the same two men.
-void GuardLeg(Canvas& c, std::initializer_list<QPoint> hipKneeAnkle, QRgb colour, int facing) {
-    const QPoint ankle = *std::prev(hipKneeAnkle.end());
-    Figure().Limb(hipKneeAnkle, 18).Draw(c, colour);
-    c.Rect(QRect(facing > 0 ? ankle.x() - 10 : ankle.x() - 18, ankle.y() - 2, 28, 14), Black, std::nullopt);
-}
-void GuardTunic(Canvas& c, const QPolygon& tunic, QLine belt, QRgb colour) {
-    c.Polygon(tunic, colour, Black, 2);
-    c.Painter().save();
-    c.Painter().setClipPath(AreaOf(tunic));
-    c.Line(belt.p1(), belt.p2(), Black, 9);
-    c.Painter().restore();
-}
-constexpr int kGuardArm = 13;
-
-// The red guard after the bang, dazed: knees giving way, head tilted, a
-// forearm laid across its crown, the gun hanging muzzle down from the other
-// hand, little stars about its head.
+// The red guard after the bang, reeling: knees buckling, the tunic askew,
+// his head tilted and his eyes crossed out, one hand clapped to his crown,
+// the rifle hanging muzzle down from the other, big stars about his head.
 void DrawP71(Canvas& c) {
-    GuardLeg(c, {{34, 164}, {22, 204}, {30, 238}}, Red, -1);
-    GuardLeg(c, {{64, 164}, {78, 202}, {68, 238}}, Red, 1);
-    GuardTunic(c, Points({{22, 74}, {76, 74}, {84, 94}, {76, 172}, {24, 172}, {14, 94}}),
-               {{0, 158}, {99, 158}}, Red);
-    Figure()
-        .Limb({{22, 86}, {8, 126}, {14, 150}}, kGuardArm) // arm hanging
-        .Hand({14, 152}, 8)
-        .Draw(c, Red, kEdge);
-    HeldGun(c, {14, 160}, {0, 1});
-    FigureHead(c, {46, 42}, 30, Red, {.Facing = 1, .Degrees = 14, .Lit = false});
-    Figure()
-        .Limb({{74, 86}, {90, 54}, {62, 12}}, kGuardArm) // arm up, its forearm over the crown
-        .Hand({58, 12}, 8)
-        .Draw(c, Red, kEdge);
-    Star(c, {12, 22}, 6, Yellow, true);
-    Star(c, {88, 94}, 5, Yellow, true);
+    Figure(kGuardLimb)
+        .Limb({{34, 170}, {26, 204}, {22, 236}})
+        .Limb({{62, 170}, {76, 202}, {64, 236}})
+        .Draw(c, Red);
+    Boot(c, {22, 238}, -1, -6);
+    Boot(c, {64, 238}, 1, 4);
+    Tunic(c, Points({{28, 76}, {80, 84}, {86, 106}, {72, 182}, {20, 174}, {16, 96}}), 152, Red);
+    Rifle(c, {24, 124}, {8, 252}, 12);
+    Figure(kGuardLimb)
+        .Limb({{26, 92}, {12, 126}, {16, 154}}) // the arm the rifle hangs from
+        .Hand({17, 157}, 10)
+        .Draw(c, Red);
+    GuardHead(c, {46, 46}, 28, Red, {.Facing = 1, .Degrees = 16, .Feeling = Mood::Dazed});
+    Figure(kGuardLimb)
+        .Limb({{74, 92}, {90, 52}, {66, 20}}) // the hand on his head
+        .Hand({62, 19}, 10)
+        .Draw(c, Red);
+    DizzyStar(c, {11, 18}, 10, 10);
+    DizzyStar(c, {88, 12}, 9, -12);
+    DizzyStar(c, {8, 66}, 8, 20);
 }
 
-// The green guard after the bang, sat down hard on the floor: legs out in
-// front of him, slumped forward, one hand clutching his head, the other arm
-// limp on his thigh; his gun lies on the floor beyond his boots.
+// The green guard after the bang, squatting low on the floor and facing
+// us, knees wide, his head ducked under one hand, the other hand gripping
+// his rifle, which stands butt down beside him. The floor spot on his left
+// stays clear: the spent firecracker lies there.
 void DrawP72(Canvas& c) {
-    // The gun, further off than he is, so drawn smaller than the one he holds.
-    c.Polygon({{2, 114}, {2, 123}, {16, 122}, {16, 117}}, Black, std::nullopt); // stock
-    Stroke(c, {{14, 119}, {36, 119}}, Black, 7);
-    Stroke(c, {{32, 119}, {54, 119}}, Black, 3);
-    Stroke(c, {{26, 118}, {28, 111}}, Black, 4);                 // magazine
-    GuardLeg(c, {{154, 104}, {126, 82}, {102, 106}}, Green, -1); // far leg
-    GuardTunic(c, Points({{128, 42}, {156, 36}, {170, 56}, {170, 114}, {124, 114}, {118, 74}}),
-               {{116, 104}, {172, 104}}, Green);
-    GuardLeg(c, {{138, 108}, {108, 92}, {80, 108}}, Green, -1); // near leg
-    FigureHead(c, {114, 34}, 26, Green, {.Facing = -1, .Degrees = -20, .Lit = false});
-    Figure()
-        .Limb({{138, 52}, {132, 84}, {112, 92}}, kGuardArm) // arm limp on the thigh
-        .Hand({108, 93}, 8)
-        .Draw(c, Green, kEdge);
-    Figure()
-        .Limb({{158, 46}, {152, 12}, {118, 6}}, kGuardArm) // hand on the head
-        .Hand({114, 9}, 8)
-        .Draw(c, Green, kEdge);
+    Figure(kGuardLimb)
+        .Limb({{88, 100}, {60, 78}, {62, 110}}) // legs: knees wide, feet under him
+        .Limb({{112, 100}, {138, 78}, {136, 110}})
+        .Draw(c, Lime);
+    Boot(c, {62, 112}, -1);
+    Boot(c, {136, 112}, 1);
+    Tunic(c, Points({{78, 56}, {122, 56}, {130, 74}, {120, 108}, {80, 108}, {70, 74}}), 92, Lime);
+    Rifle(c, {158, 124}, {164, 6}, 13);
+    Figure(kGuardLimb)
+        .Limb({{122, 66}, {142, 88}, {156, 72}}) // the hand on the rifle
+        .Hand({158, 70}, 10)
+        .Draw(c, Lime);
+    GuardHead(c, {100, 38}, 25, Lime, {.Facing = -1, .Degrees = -14, .Feeling = Mood::Wince});
+    Figure(kGuardLimb)
+        .Limb({{78, 64}, {58, 32}, {84, 12}}) // the hand on his head
+        .Hand({88, 12}, 10)
+        .Draw(c, Lime);
 }
 
 // Window grids along the hangar wall: eight lines across, four down, no frame,
@@ -662,54 +724,32 @@ void DrawP73(Canvas& c) {
         c.Rect(QRect(0, y - 2, c.Width(), 6), Black, std::nullopt);
 }
 
-namespace {
-// A pane of glass in a thick grey frame: the glass darker towards its foot,
-// silver glints slanting across it, so an opening of any shape reads as a window.
-void Glazing(Canvas& c, const QPolygon& pane, QRgb glass = Aqua) {
-    c.Polygon(pane, Grey, Black, 3);
-    const QPointF centre = QPolygonF(pane).boundingRect().center();
-    QPolygon inner;
-    for (QPoint p : pane)
-        inner << (centre + (QPointF(p) - centre) * 0.82).toPoint();
-    c.Polygon(inner, glass, Black, 2);
-    const QRect box = inner.boundingRect();
-    c.Painter().save();
-    c.Painter().setClipPath(AreaOf(inner));
-    c.Rect(QRect(box.left(), box.top() + box.height() * 2 / 3, box.width(), box.height() / 3 + 1),
-           ShadedOf(glass), std::nullopt);
-    for (int k : {0, 1}) {
-        const int x = box.left() + box.width() * (1 + 2 * k) / 5;
-        c.Line({x, box.bottom()}, {x + box.height() / 2, box.top()}, Silver, k ? 3 : 6);
-    }
-    c.Painter().restore();
-}
-} // namespace
-
-// A big bright green box with two cyan triangular windows pointing at each other.
+// A big bright green box in the one oblique projection: silver roof, lime
+// front, its end in shadow; two cyan triangular windows point at each other
+// across the front, a small one sits in the end.
 void DrawP74(Canvas& c) {
-    const Plane front{QPointF(8, 40), QPointF(234, 12), QPointF(234, 302), QPointF(8, 286)};
-    const Plane side{QPointF(234, 12), QPointF(344, 50), QPointF(344, 280), QPointF(234, 302)};
-    c.Polygon(side.toPolygon(), Green, Black, 3);
-    c.Polygon(front.toPolygon(), Lime, Black, 3);
-    // Dark bands at the foot, panel seams and a lit strip along the top edge.
-    for (const auto& [face, colour] : {std::pair{front, Lime}, std::pair{side, Green}}) {
-        const QPolygon base = OnFace(face, QRectF(0, 0.84, 1, 0.16));
+    const BoxFaces box = ObliqueBox(QRectF(8, 66, 246, 238), 84);
+    c.Polygon(box.Top.toPolygon(), Silver, Black, 3);
+    c.Polygon(box.Side.toPolygon(), Green, Black, 3);
+    c.Polygon(box.Front.toPolygon(), Lime, Black, 3);
+    // Dark bands at the foot, panel seams and a seam under the roof line.
+    for (const auto& [face, colour] : {std::pair{box.Front, Lime}, std::pair{box.Side, Green}}) {
+        const QPolygon base = OnFace(face, QRectF(0, 0.86, 1, 0.14));
         Checker(c, AreaOf(base), colour);
         c.Outline(base, Black, 2);
-        c.Line(OnFace(face, QPointF(0, 0.16)), OnFace(face, QPointF(1, 0.16)), Black, 2);
+        c.Line(OnFace(face, QPointF(0, 0.1)), OnFace(face, QPointF(1, 0.1)), Black, 2);
         for (qreal u : {0.25, 0.5, 0.75})
-            c.Line(OnFace(face, QPointF(u, 0.16)), OnFace(face, QPointF(u, 0.84)), Green, 2);
+            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), Green, 2);
     }
-    c.Polygon(OnFace(front, QRectF(0, 0, 1, 0.04)), Silver, Black, 2);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
-            p << OnFace(front, uv);
+            p << OnFace(box.Front, uv);
         Glazing(c, p);
     };
-    window({{0.08, 0.26}, {0.44, 0.48}, {0.08, 0.7}});
-    window({{0.92, 0.26}, {0.56, 0.48}, {0.92, 0.7}});
-    Glazing(c, OnFace(side, QRectF(0.3, 0.3, 0.4, 0.36)), Teal);
+    window({{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}});
+    window({{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}});
+    Glazing(c, OnFace(box.Side, QRectF(0.3, 0.3, 0.4, 0.34)), Teal);
 }
 
 // The yellow ship, nose to the right.
@@ -731,7 +771,7 @@ void DrawP78(Canvas& c) {
 }
 
 Derivation DeriveP79() {
-    return {"P36", false, {{Red, Maroon}, {Maroon, Red}, {Aqua, Red}}};
+    return {"P36", false, {{Red, Maroon}, {Maroon, Black}, {Aqua, Red}}};
 }
 
 // The olive ship the card opens, its name lettered in yellow on its flank.
@@ -748,7 +788,7 @@ Derivation DeriveP81() {
 void DrawP82(Canvas& c) {
     c.Painter().translate(c.Width(), 0);
     c.Painter().scale(-1, 1);
-    WedgeShip(c, {Black, Black, Black, Maroon, std::nullopt, Maroon});
+    WedgeShip(c, {Black, Black, Black, Maroon, std::nullopt, Maroon, Grey});
     c.Painter().resetTransform();
 }
 

@@ -109,21 +109,27 @@ void Shaded(Canvas& c, const QPainterPath& shape, QRgb base, int rim, int edge) 
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
-void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Tone light, Tone mid,
-                  Tone dark) {
-    c.Grain(shape, mid);
-    c.Grain(LitRim(shape, rim), light);
-    c.Grain(ShadedRim(shape, rim), dark);
+void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Tone light, Tone mid, Tone dark,
+                  Speckle speckle) {
+    auto lay = [&](const QPainterPath& area, Tone tone) {
+        if (speckle == Speckle::Grain)
+            c.Grain(area, tone);
+        else
+            c.Dither(area, tone);
+    };
+    lay(shape, mid);
+    lay(LitRim(shape, rim), light);
+    lay(ShadedRim(shape, rim), dark);
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge) {
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge, Speckle speckle) {
     const QPointF centre = QRectF(bounds).center();
     const qreal radius = bounds.width() / 2.0, squash = qreal(bounds.height()) / bounds.width();
     const QPainterPath lump = Boulder(centre, radius, seed, squash);
     const int tone = int(body);
-    ShadedDither(c, lump, std::max(3, bounds.width() / 6), edge, Tone(std::max(2, tone - 2)), body,
-                 Tone(std::min(16, tone + 4)));
+    ShadedDither(c, lump, std::max(3, bounds.width() / 6), edge, Tone(std::max(2, tone - 4)), body,
+                 Tone(std::min(16, tone + 4)), speckle);
     // A ridge between the lit face and the shaded one makes it a stone.
     const QPolygonF corners = LumpCorners(centre, radius, seed, squash);
     const auto top =
@@ -162,43 +168,179 @@ BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edg
     return box;
 }
 
+// A pane of glass in a thick grey frame: the glass darker towards its foot,
+// silver glints slanting across it, so an opening of any shape reads as a window.
+void Glazing(Canvas& c, const QPolygon& pane, QRgb glass) {
+    c.Polygon(pane, Grey, Black, 3);
+    const QPointF centre = QPolygonF(pane).boundingRect().center();
+    QPolygon inner;
+    for (QPoint p : pane)
+        inner << (centre + (QPointF(p) - centre) * 0.82).toPoint();
+    c.Polygon(inner, glass, Black, 2);
+    const QRect box = inner.boundingRect();
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(inner));
+    c.Rect(QRect(box.left(), box.top() + box.height() * 2 / 3, box.width(), box.height() / 3 + 1),
+           ShadedOf(glass), std::nullopt);
+    for (int k : {0, 1}) {
+        const int x = box.left() + box.width() * (1 + 2 * k) / 5;
+        c.Line({x, box.bottom()}, {x + box.height() / 2, box.top()}, Silver, k ? 3 : 6);
+    }
+    c.Painter().restore();
+}
+void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge, QRgb metal,
+                QRgb ring) {
+    const QPointF along = mouth - root;
+    const qreal length = std::hypot(along.x(), along.y());
+    const QPointF across = QPointF(-along.y(), along.x()) / length;
+    QPainterPath bell;
+    bell.addPolygon(QPolygonF{root - across * rootHalf, mouth - across * mouthHalf,
+                              mouth + across * mouthHalf, root + across * rootHalf});
+    bell.closeSubpath();
+    FigureShaded(c, bell, metal, 3, edge);
+    const Turned frame(c, mouth, std::atan2(along.y(), along.x()) * 180 / M_PI);
+    const qreal depth = std::max(3.0, mouthHalf * 0.32);
+    c.Ellipse(QRectF(-depth, -mouthHalf, 2 * depth, 2 * mouthHalf).toRect(), Black, Black, edge);
+    c.Ring(QRectF(-depth + 1, -mouthHalf + 1, 2 * depth - 2, 2 * mouthHalf - 2).toRect(), ring,
+           edge > 2 ? 2 : 1);
+}
+
 Figure& Figure::Limb(std::initializer_list<QPoint> points, int width) {
-    shape_ = shape_.united(Band(QPolygon(QList<QPoint>(points)), width > 0 ? width : limb_, Qt::RoundCap));
-    return *this;
+    return Part(Band(QPolygon(QList<QPoint>(points)), width > 0 ? width : limb_, Qt::RoundCap));
 }
 
 Figure& Figure::Hand(QPoint at, qreal radius) {
-    const qreal r = radius > 0 ? radius : limb_ * 0.8;
+    const qreal r = radius > 0 ? radius : limb_ * 0.72;
     QPainterPath hand;
     hand.addEllipse(QPointF(at), r, r);
-    shape_ = shape_.united(hand);
+    return Part(hand);
+}
+
+Figure& Figure::Foot(QPoint ankle, QPoint toe) {
+    return Part(Band(QPolygon({ankle, toe}), limb_ * 1.25, Qt::RoundCap));
+}
+
+Figure& Figure::Part(const QPainterPath& part) {
+    layers_.back() = layers_.back().united(part);
     return *this;
 }
 
-Figure& Figure::Foot(QPoint heel, int facing) {
-    return Limb({heel, heel + QPoint(facing * limb_ * 2, 0)});
+Figure& Figure::Front() {
+    layers_.emplace_back();
+    return *this;
 }
 
 void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
-    c.Path(shape_.simplified(), colour, Black, edge);
+    for (const QPainterPath& layer : layers_)
+        if (!layer.isEmpty()) FigureShaded(c, layer.simplified(), colour, std::max(2.0, limb_ * 0.28), edge);
 }
 
-void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, int edge) {
+void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
+    // The light comes from the picture's upper left however the figure is turned.
     QPainter& p = c.Painter();
+    const QPainterPath onPicture = p.worldTransform().map(shape);
+    p.save();
+    p.resetTransform();
+    c.Path(onPicture, colour, std::nullopt);
+    if (IsLight(colour))
+        c.Path(ShadedRim(onPicture, rim), ShadedOf(colour), std::nullopt);
+    else if (LitOf(colour) != colour) // a thinner rim: the light colour must not take over
+        c.Path(LitRim(onPicture, std::max(1.5, rim * 0.7)), LitOf(colour), std::nullopt);
+    if (edge > 0) c.Outline(onPicture, Black, edge);
+    p.restore();
+}
+
+namespace {
+// Eyes and mouth in the head's own frame: centre at the origin, the face
+// turned towards `facing`.
+void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
+    const int eye = std::max(3, radius / 6), eyeY = -radius / 6;
+    const std::array<int, 2> eyes = facing == 0
+                                        ? std::array<int, 2>{-radius / 3, radius / 3}
+                                        : std::array<int, 2>{facing * radius / 8, facing * (radius / 2 + 2)};
+    const int mouthX = facing * radius / 4, mouthY = radius * 2 / 5, half = std::max(3, radius / 4);
+    const int stroke = radius >= 24 ? 3 : 2;
+    for (int x : eyes) {
+        switch (mood) {
+        case Mood::Calm:
+            c.Rect(QRect(x - eye / 2, eyeY - eye / 2, eye, eye + 1), Black, std::nullopt);
+            break;
+        case Mood::Happy: // shut tight with pleasure
+            c.Polyline({{x - eye, eyeY + 1}, {x, eyeY - eye / 2 - 1}, {x + eye, eyeY + 1}}, Black, stroke);
+            break;
+        case Mood::Drunk: // one eye shut, the other half open under a heavy lid
+            if (x == eyes[0]) {
+                c.Line({x - eye, eyeY + 1}, {x + eye, eyeY + 1}, Black, stroke);
+            } else {
+                c.Line({x - eye, eyeY - 2}, {x + eye, eyeY - 2}, Black, stroke);
+                c.Rect(QRect(x - eye / 2, eyeY - 1, eye, eye / 2 + 2), Black, std::nullopt);
+            }
+            break;
+        case Mood::Dazed: // crossed out
+            c.Line({x - eye + 1, eyeY - eye + 1}, {x + eye - 1, eyeY + eye - 1}, Black, stroke);
+            c.Line({x - eye + 1, eyeY + eye - 1}, {x + eye - 1, eyeY - eye + 1}, Black, stroke);
+            break;
+        case Mood::Wince: // screwed shut
+            c.Polyline({{x - eye, eyeY - eye / 2}, {x + eye, eyeY}, {x - eye, eyeY + eye / 2}}, Black,
+                       stroke);
+            break;
+        }
+    }
+    switch (mood) {
+    case Mood::Calm:
+        c.Line({mouthX - half, mouthY}, {mouthX + half, mouthY}, Black, stroke);
+        break;
+    case Mood::Happy:
+        c.Polyline({{mouthX - half, mouthY - 2}, {mouthX, mouthY + 2}, {mouthX + half, mouthY - 2}}, Black,
+                   stroke);
+        break;
+    case Mood::Drunk: { // a lopsided open grin, the tongue lolling out of one corner
+        QPainterPath grin;
+        grin.moveTo(mouthX - half - 1, mouthY - 3);
+        grin.quadTo(mouthX, mouthY + half + 2, mouthX + half + 2, mouthY - 1);
+        grin.closeSubpath();
+        c.Path(grin, Black, Black, 1);
+        QPainterPath tongue;
+        tongue.addEllipse(QPointF(mouthX + half / 2 + 1, mouthY + half / 2 + 2), half * 0.45 + 1,
+                          half * 0.6 + 1);
+        c.Path(tongue, Red, Black, 1);
+        break;
+    }
+    case Mood::Dazed:
+        c.Ellipse(QRect(mouthX - half / 2, mouthY - half / 2, half + 1, half + 2), Black, std::nullopt);
+        break;
+    case Mood::Wince:
+        c.Polyline({{mouthX - half, mouthY},
+                    {mouthX - half / 3, mouthY - 2},
+                    {mouthX + half / 3, mouthY + 2},
+                    {mouthX + half, mouthY}},
+                   Black, stroke);
+        break;
+    }
+}
+} // namespace
+
+void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, int edge) {
+    QPainterPath disc;
+    disc.addEllipse(QPointF(centre), radius, radius);
+    FigureShaded(c, disc, colour, std::max(2, radius / 4), 0);
+    // The glint, high on the picture's lit side, and the edge.
+    QPainter& p = c.Painter();
+    const QTransform toPicture = p.worldTransform();
+    const qreal scale = std::sqrt(std::abs(toPicture.determinant()));
+    const QPointF middle = toPicture.map(QPointF(centre));
+    const qreal r = radius * scale;
+    p.save();
+    p.resetTransform();
+    QPainterPath glint;
+    glint.addEllipse(middle + QPointF(-r * 0.5, -r * 0.5), std::max(1.5, r * 0.16), std::max(1.2, r * 0.11));
+    c.Path(glint, Silver, std::nullopt);
+    c.Outline(toPicture.map(disc), Black, edge);
+    p.restore();
     p.save();
     p.translate(centre);
     p.rotate(look.Degrees);
-    QPainterPath disc;
-    disc.addEllipse(QPointF(0, 0), radius, radius);
-    Shaded(c, disc, colour, look.Lit ? std::max(2, radius / 7) : 0, edge);
-    const int eye = std::max(2, radius / 6), eyeY = -radius / 5;
-    const std::array<int, 2> eyes =
-        look.Facing == 0 ? std::array<int, 2>{-radius / 3, radius / 3}
-                         : std::array<int, 2>{look.Facing * radius / 6, look.Facing * (radius / 2 + 1)};
-    for (int x : eyes)
-        c.Rect(QRect(x - eye / 2, eyeY - eye / 2, eye, eye + 1), Black, std::nullopt);
-    const int mouthX = look.Facing * radius / 3, mouthY = radius * 2 / 5, half = std::max(2, radius / 5);
-    c.Line({mouthX - half, mouthY}, {mouthX + half, mouthY}, Black, 2);
+    FaceOf(c, radius, look.Facing, look.Feeling);
     p.restore();
 }
 

@@ -4,6 +4,8 @@
 
 #include "assets/art/Canvas.h"
 
+#include <vector>
+
 namespace art {
 
 // Edges: one pixel on pictures drawn at their size, two on those the rooms
@@ -32,14 +34,19 @@ QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash = 1);
 // The same lump with straight edges between its corners: a stone.
 QPainterPath Boulder(QPointF centre, qreal radius, int seed, qreal squash = 1);
 
-// A 1-bit heap or slab in three clear densities of stony grain: light upper
-// left, mid, dense lower right, and a black contour.
+// How a 1-bit shade is laid: an irregular stony grain, or the ordered
+// pattern of the checkers that shade the coloured pictures.
+enum class Speckle { Grain, Ordered };
+
+// A 1-bit heap or slab in three clear densities: light upper left, mid,
+// dense lower right, and a black contour.
 void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2, Tone light = Tone::Light,
-                  Tone mid = Tone::Half, Tone dark = Tone::Dark);
+                  Tone mid = Tone::Half, Tone dark = Tone::Dark, Speckle speckle = Speckle::Grain);
 
 // A stone of rubble filling `bounds`, its outline angular, a ridge between
 // its faces, in the three densities around `body`.
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2);
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2,
+                  Speckle speckle = Speckle::Grain);
 
 // A large flat field broken up by a checkerboard of two colours (by default
 // a colour and its dark partner).
@@ -59,29 +66,52 @@ BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edg
 // A face in shadow: the colour's dark partner, or the colour checkered with black.
 void InShadow(Canvas& c, const QPolygonF& face, QRgb base, int edge = 2);
 
-// The figures: limbs and body joined into one shape, round hands, short feet,
-// a round head about a quarter of the figure's height with dot eyes and a
-// short mouth.
+// A pane of glass in a thick grey frame: the glass darker towards its foot,
+// silver glints slanting across it, so an opening of any shape reads as a window.
+void Glazing(Canvas& c, const QPolygon& pane, QRgb glass = Aqua);
+
+// A rocket bell seen from the side, from where it leaves the hull to its
+// open mouth: metal lit from the upper left, the mouth a dark ring.
+void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge = 2,
+                QRgb metal = Grey, QRgb ring = Grey);
+
+// The figures: every limb of one weight, joined with its body into one
+// silhouette, small round hands and shoes, lit from the upper left (a lit
+// rim on a dark colour, a shaded rim on a light one) and edged in black. A
+// part that lies in front of another starts a layer of its own, so that
+// its edge shows across what it covers.
+inline constexpr int kLimb = 8;
+
 class Figure {
   public:
-    explicit Figure(int limb = 7) : limb_(limb) {}
+    explicit Figure(int limb = kLimb) : limb_(limb), layers_(1) {}
     Figure& Limb(std::initializer_list<QPoint> points, int width = 0);
     Figure& Hand(QPoint at, qreal radius = 0); // by default a little wider than a limb
-    Figure& Foot(QPoint heel, int facing);
+    // A shoe from the ankle to the toe, a little wider than the leg.
+    Figure& Foot(QPoint ankle, QPoint toe);
+    Figure& Part(const QPainterPath& part); // a torso or anything else
+    Figure& Front();                        // what follows lies over what came before
     void Draw(Canvas& c, QRgb colour, int edge = 2) const;
 
   private:
     int limb_;
-    QPainterPath shape_;
+    std::vector<QPainterPath> layers_;
 };
 
-// A head turned towards `facing` (+1 right, -1 left, 0 to the front), tilted
-// by `degrees`.
+// The same light on any shape of a figure: a lit rim on a dark colour, a
+// shaded rim on a light one, then the black edge.
+void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge = 2);
+
+// How a head looks: turned towards `Facing` (+1 right, -1 left, 0 to the
+// front), its face tilted by `Degrees`, with eyes and mouth for the mood.
+enum class Mood { Calm, Happy, Drunk, Dazed, Wince };
 struct HeadLook {
     int Facing = 0;
     qreal Degrees = 0;
-    bool Lit = true; // flat for figures that other pictures recolour
+    Mood Feeling = Mood::Calm;
 };
+// A round head lit from the upper left: a rim of shade or light and a
+// silver glint, the face drawn in black.
 void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look = {}, int edge = 2);
 
 } // namespace art

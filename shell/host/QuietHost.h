@@ -2,7 +2,7 @@
 // benchmarks that only draw.
 #pragma once
 
-#include "Host.h"
+#include "shell/vcl/Host.h"
 
 namespace host {
 

@@ -1,8 +1,7 @@
 #include "EndOnSignal.h"
 
 #include "QtHost.h"
-#include "game/Game.h"
-#include "game/Inv.h"
+#include "app/Session.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -32,7 +31,7 @@ void OnSignal(int) {
 
 } // namespace
 
-EndOnSignal::EndOnSignal(QtHost& host, game::Game& game) : host_(host), game_(game) {
+EndOnSignal::EndOnSignal(QtHost& host, app::Session& session) : host_(host), session_(session) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipe_) != 0) return;
     // A burst of signals must never block the handler.
     ::fcntl(pipe_[1], F_SETFL, ::fcntl(pipe_[1], F_GETFL) | O_NONBLOCK);
@@ -64,7 +63,7 @@ EndOnSignal::~EndOnSignal() {
 void EndOnSignal::End() {
     // As if the player closed the HUD: once no handler runs any more, the
     // autosave is written and the loop stops.
-    host_.Deliver([this] { game_.HUD().Close(); });
+    host_.Deliver([this] { session_.End(); });
     // Ends every loop: an open message or input box closes as if cancelled,
     // and any the running handler opens later closes at once.
     QCoreApplication::exit(0);

@@ -10,8 +10,8 @@
 
 class QSocketNotifier;
 
-namespace game {
-class Game;
+namespace app {
+class Session;
 }
 
 namespace qthost {
@@ -20,7 +20,7 @@ class QtHost;
 
 class EndOnSignal : public QObject {
   public:
-    EndOnSignal(QtHost& host, game::Game& game);
+    EndOnSignal(QtHost& host, app::Session& session);
     ~EndOnSignal() override;
     EndOnSignal(const EndOnSignal&) = delete;
     EndOnSignal& operator=(const EndOnSignal&) = delete;
@@ -29,7 +29,7 @@ class EndOnSignal : public QObject {
     void End();
 
     QtHost& host_;
-    game::Game& game_;
+    app::Session& session_;
     int pipe_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
     static constexpr int kSignals[] = {SIGTERM, SIGINT};

@@ -2,9 +2,9 @@
 
 #include "QtAccessible.h"
 #include "QtX11.h"
-#include "assets/Pictures.h"
+#include "app/Session.h"
 
-#include "game/Placement.h"
+#include "app/Placement.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
@@ -266,7 +266,7 @@ QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame([this]() -> QWidget* { 
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.
-    const auto icon = assets::IconFile();
+    const auto icon = app::IconFile();
     QPixmap pixmap;
     if (pixmap.loadFromData(icon.data(), uint(icon.size()), "ICO"))
         QApplication::setWindowIcon(QIcon(pixmap));
@@ -363,10 +363,10 @@ QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
     const vcl::TRect available = ToRect(screen->availableGeometry());
     const vcl::TSize outer{form.ClientWidth() + frame.left() + frame.right(),
                            form.ClientHeight() + frame.top() + frame.bottom()};
-    const game::TPoint p = form.Description().Position == vcl::TPosition::poScreenCenter
-                               ? game::CentreWindow(outer, available)
-                               : game::PlaceWindow({form.Description().Left, form.Description().Top}, outer,
-                                                   ToRect(screen->geometry()), available);
+    const app::TPoint p = form.Description().Position == vcl::TPosition::poScreenCenter
+                              ? app::CentreWindow(outer, available)
+                              : app::PlaceWindow({form.Description().Left, form.Description().Top}, outer,
+                                                 ToRect(screen->geometry()), available);
     return {p.X, p.Y};
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "QtText.h"
-#include "shell/host/Host.h"
+#include "shell/vcl/Host.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // Sector One: a point-and-click adventure in 22 rooms.
-#include "game/Game.h"
+#include "app/Session.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/DisplayChoice.h"
@@ -34,10 +34,9 @@ int main(int argc, char** argv) {
     l10n::Catalog translation(l10n::ChooseLanguage(options.language));
     translation.Install();
     qthost::QtHost host;
-    game::Game game(host);
-    qthost::SavedGames saves(host, game);
-    qthost::EndOnSignal endOnSignal(host, game);
-    if (options.resume) saves.Resume();
-    if (!options.savedGame.isEmpty()) saves.StartWith(options.savedGame);
-    return game.Run();
+    app::Session session(host);
+    qthost::SavedGames saves(host, session);
+    qthost::EndOnSignal endOnSignal(host, session);
+    session.Begin({options.resume, qthost::FilePath(options.savedGame)});
+    return session.Run();
 }

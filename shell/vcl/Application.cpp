@@ -1,7 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
-#include "shell/host/Host.h"
+#include "Host.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "Form.h"
 
-#include "shell/host/Host.h"
+#include "Host.h"
 
 #include <algorithm>
 
@@ -202,36 +202,13 @@ void TForm::InvalidateRect(const TRect& area) {
     app_.Host().Invalidate(*this);
 }
 
-std::vector<std::string> TForm::HandlerNames() const {
-    std::vector<std::string> names;
-    for (const auto& [n, h] : notify_)
-        names.push_back(n);
-    for (const auto& [n, h] : mouse_)
-        names.push_back(n);
-    for (const auto& [n, h] : move_)
-        names.push_back(n);
-    return names;
-}
-
-TNotifyEvent TForm::Notify(const std::string& control, const std::string& handler) const {
-    if (handler.empty()) return {};
-    auto it = notify_.find(handler);
-    if (it == notify_.end()) throw SceneError(Name() + "." + control + ": no handler " + handler);
-    return it->second;
-}
-
-TMouseEvent TForm::Mouse(const std::string& control, const std::string& handler) const {
-    if (handler.empty()) return {};
-    auto it = mouse_.find(handler);
-    if (it == mouse_.end()) throw SceneError(Name() + "." + control + ": no mouse handler " + handler);
-    return it->second;
-}
-
-TMouseMoveEvent TForm::Move(const std::string& control, const std::string& handler) const {
-    if (handler.empty()) return {};
-    auto it = move_.find(handler);
-    if (it == move_.end()) throw SceneError(Name() + "." + control + ": no mouse-move handler " + handler);
-    return it->second;
+template <class Event> Event TForm::Bind(const std::string& control, const THandler<Event>& handler) {
+    if (!handler) return {};
+    try {
+        return handler(*this);
+    } catch (const SceneError& e) {
+        throw SceneError(Name() + "." + control + ": " + e.what());
+    }
 }
 
 void TForm::Build(const TScene& scene) {
@@ -243,16 +220,16 @@ void TForm::Build(const TScene& scene) {
         c.Cursor = desc.Cursor;
         c.SetVisible(desc.Visible);
         c.SetEnabled(desc.Enabled);
-        c.OnClick = Notify(desc.Name, desc.OnClick);
-        c.OnDblClick = Notify(desc.Name, desc.OnDblClick);
-        c.OnMouseDown = Mouse(desc.Name, desc.OnMouseDown);
-        c.OnMouseMove = Move(desc.Name, desc.OnMouseMove);
+        c.OnClick = Bind(desc.Name, desc.OnClick);
+        c.OnDblClick = Bind(desc.Name, desc.OnDblClick);
+        c.OnMouseDown = Bind(desc.Name, desc.OnMouseDown);
+        c.OnMouseMove = Bind(desc.Name, desc.OnMouseMove);
     }
     for (const auto& c : controls_)
         built_.push_back(CaptureState(*c));
-    OnShow = Notify(Name(), desc_.OnShow);
-    OnHide = Notify(Name(), desc_.OnHide);
-    OnMouseMove = Move(Name(), desc_.OnMouseMove);
+    OnShow = Bind("OnShow", desc_.OnShow);
+    OnHide = Bind("OnHide", desc_.OnHide);
+    OnMouseMove = Bind("OnMouseMove", desc_.OnMouseMove);
 }
 
 TControl& TForm::Create(const TControlSpec& desc) {

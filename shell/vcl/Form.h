@@ -7,22 +7,13 @@
 #include "Scene.h"
 #include "State.h"
 
-#include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace vcl {
-
-// A scene that names something the program lacks: a programming error.
-class SceneError : public std::logic_error {
-  public:
-    using std::logic_error::logic_error;
-};
 
 class TForm : public TComponent {
   public:
@@ -100,34 +91,15 @@ class TForm : public TComponent {
     const std::vector<TRect>& Dirty() const { return dirty_; }
     std::vector<TRect> TakeDirty() { return std::exchange(dirty_, {}); }
 
-    // The names of the handlers this window's class offers.
-    std::vector<std::string> HandlerNames() const;
-
   protected:
-    // Offers a member function as a handler that scenes may name.
-    template <class F, class... A> void Handler(std::string name, void (F::*method)(A...)) {
-        F* self = static_cast<F*>(this);
-        if constexpr (sizeof...(A) == 1)
-            notify_[std::move(name)] = [self, method](TComponent& s) { (self->*method)(s); };
-        else if constexpr (sizeof...(A) == 5)
-            mouse_[std::move(name)] = [self, method](TComponent& s, TMouseButton b, TShiftState sh, int x,
-                                                     int y) { (self->*method)(s, b, sh, x, y); };
-        else {
-            static_assert(sizeof...(A) == 4, "a handler takes a sender, and mouse arguments or none");
-            move_[std::move(name)] = [self, method](TComponent& s, TShiftState sh, int x, int y) {
-                (self->*method)(s, sh, x, y);
-            };
-        }
-    }
     // Creates the controls of the scene in stream order and binds their
-    // handlers by name; the window's own events come from its description.
+    // handlers to this window, which must be of the handlers' class; the
+    // window's own events come from its description.
     void Build(const TScene& scene);
 
   private:
     TControl& Create(const TControlSpec& desc);
-    TNotifyEvent Notify(const std::string& control, const std::string& handler) const;
-    TMouseEvent Mouse(const std::string& control, const std::string& handler) const;
-    TMouseMoveEvent Move(const std::string& control, const std::string& handler) const;
+    template <class Event> Event Bind(const std::string& control, const THandler<Event>& handler);
 
     TApplication& app_;
     TWindowSpec desc_;
@@ -137,9 +109,6 @@ class TForm : public TComponent {
     std::vector<TRect> dirty_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TControlState> built_;
-    std::map<std::string, TNotifyEvent, std::less<>> notify_;
-    std::map<std::string, TMouseEvent, std::less<>> mouse_;
-    std::map<std::string, TMouseMoveEvent, std::less<>> move_;
 
     std::vector<TBitBtn*> FocusOrder() const;
 

@@ -4,11 +4,56 @@
 #include "Controls.h"
 #include "Types.h"
 
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace vcl {
+
+class TForm;
+
+// A scene that names something the program lacks: a programming error.
+class SceneError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+// A handler as a scene names it: a member function of the window's class,
+// bound to the window when the window is built. The compiler checks the
+// name and the arguments; the window is checked to be of that class.
+template <class Event> using THandler = std::function<Event(TForm& window)>;
+
+namespace handler {
+template <class F> F& Window(TForm& window) {
+    F* self = dynamic_cast<F*>(&window);
+    if (!self) throw SceneError("a handler of another kind of window");
+    return *self;
+}
+} // namespace handler
+
+template <class F> THandler<TNotifyEvent> Handler(void (F::*method)(TComponent&)) {
+    return [method](TForm& window) -> TNotifyEvent {
+        F& self = handler::Window<F>(window);
+        return [&self, method](TComponent& s) { (self.*method)(s); };
+    };
+}
+template <class F>
+THandler<TMouseEvent> Handler(void (F::*method)(TComponent&, TMouseButton, TShiftState, int, int)) {
+    return [method](TForm& window) -> TMouseEvent {
+        F& self = handler::Window<F>(window);
+        return [&self, method](TComponent& s, TMouseButton b, TShiftState sh, int x, int y) {
+            (self.*method)(s, b, sh, x, y);
+        };
+    };
+}
+template <class F> THandler<TMouseMoveEvent> Handler(void (F::*method)(TComponent&, TShiftState, int, int)) {
+    return [method](TForm& window) -> TMouseMoveEvent {
+        F& self = handler::Window<F>(window);
+        return [&self, method](TComponent& s, TShiftState sh, int x, int y) { (self.*method)(s, sh, x, y); };
+    };
+}
 
 // How a picture control draws its picture.
 enum class TDrawing {
@@ -42,8 +87,10 @@ struct TControlSpec {
     std::string Hint;
     TCursor Cursor = TCursor::crDefault;
 
-    // Handler names, bound when the window is built.
-    std::string OnClick, OnDblClick, OnMouseDown, OnMouseMove;
+    // Bound when the window is built.
+    THandler<TNotifyEvent> OnClick, OnDblClick;
+    THandler<TMouseEvent> OnMouseDown;
+    THandler<TMouseMoveEvent> OnMouseMove;
 
     TControlSpec& Hide() { return Visible = false, *this; }
     TControlSpec& Disable() { return Enabled = false, *this; }
@@ -54,10 +101,10 @@ struct TControlSpec {
     TControlSpec& Arrow() { return Cursor = TCursor::crArrow, *this; }
     TControlSpec& UpArrow() { return Cursor = TCursor::crUpArrow, *this; }
     TControlSpec& Abort() { return ButtonKind = TBitBtnKind::bkAbort, *this; }
-    TControlSpec& Click(std::string handler) { return OnClick = std::move(handler), *this; }
-    TControlSpec& DblClick(std::string handler) { return OnDblClick = std::move(handler), *this; }
-    TControlSpec& MouseDown(std::string handler) { return OnMouseDown = std::move(handler), *this; }
-    TControlSpec& MouseMove(std::string handler) { return OnMouseMove = std::move(handler), *this; }
+    template <class M> TControlSpec& Click(M method) { return OnClick = Handler(method), *this; }
+    template <class M> TControlSpec& DblClick(M method) { return OnDblClick = Handler(method), *this; }
+    template <class M> TControlSpec& MouseDown(M method) { return OnMouseDown = Handler(method), *this; }
+    template <class M> TControlSpec& MouseMove(M method) { return OnMouseMove = Handler(method), *this; }
 };
 
 // Row builders, one per kind of control.
@@ -101,7 +148,8 @@ struct TWindowSpec {
     int Left = 0, Top = 0;
     bool Visible = false;
     TFont Font;
-    std::string OnShow, OnHide, OnMouseMove;
+    THandler<TNotifyEvent> OnShow, OnHide;
+    THandler<TMouseMoveEvent> OnMouseMove;
 };
 
 } // namespace vcl

@@ -1,6 +1,8 @@
 // The autosave as the player meets it: written on leaving a room and on
 // closing the HUD, replaced whole, and forgotten after an ending.
-#include "game/SaveGame.h"
+#include "app/SaveFiles.h"
+#include "app/Town.h"
+#include "game/SaveFile.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ class Autosave : public GameTest {
         file = folder / "autosave.json";
         saver.emplace(*game, file);
         host.afterInput = [this] {
-            game::FileResult r = saver->AfterInput();
+            app::FileResult r = saver->AfterInput();
             if (!r.Error.empty()) errors.push_back(r.Error);
         };
     }
@@ -52,8 +54,8 @@ class Autosave : public GameTest {
     // The autosave loaded into a new game: where the player was.
     std::vector<int> RoomsInAutosave() {
         testing_host::HeadlessHost other;
-        game::Game resumed(other);
-        const game::LoadResult r = game::LoadGameFromFile(resumed, file);
+        game::Game resumed(other, app::Town());
+        const game::LoadResult r = app::LoadGameFromFile(resumed, file);
         EXPECT_TRUE(r) << r.Error;
         std::vector<int> rooms;
         for (int n = 1; n <= game::kRoomCount; ++n)
@@ -62,7 +64,7 @@ class Autosave : public GameTest {
     }
 
     fs::path folder, file;
-    std::optional<game::Autosaver> saver;
+    std::optional<app::Autosaver> saver;
     std::vector<std::string> errors;
 };
 
@@ -122,7 +124,7 @@ TEST_F(Autosave, AnEndingForgetsIt) {
     player.DoubleClick(THINGS(), "Thing2"); // the beer
     EXPECT_TRUE(game::GameEnded(*game));
     EXPECT_FALSE(fs::exists(file)) << "resuming after an ending starts a new game";
-    EXPECT_TRUE(game::Autosave(*game, file));
+    EXPECT_TRUE(app::Autosave(*game, file));
     EXPECT_FALSE(fs::exists(file)) << "an ended game is never written";
 }
 
@@ -137,7 +139,7 @@ TEST_F(Autosave, TheShopEndingForgetsItThoughItLeavesARoom) {
 
 TEST_F(Autosave, CanBeAskedForAtAnyMoment) {
     player.Click(Room(1), "INTO");
-    ASSERT_TRUE(game::Autosave(*game, file));
+    ASSERT_TRUE(app::Autosave(*game, file));
     EXPECT_EQ(RoomsInAutosave(), std::vector<int>{16});
 }
 
@@ -145,12 +147,12 @@ TEST(SaveFiles, LiveInTheDataFolder) {
     const char* saved = std::getenv("XDG_DATA_HOME");
     const std::optional<std::string> old = saved ? std::optional<std::string>(saved) : std::nullopt;
     ::setenv("XDG_DATA_HOME", "/data/home", 1);
-    EXPECT_EQ(game::DataFolder(), fs::path("/data/home/sector-one"));
-    EXPECT_EQ(game::AutosaveFile(), fs::path("/data/home/sector-one/autosave.json"));
-    EXPECT_EQ(game::QuickSaveFile(), fs::path("/data/home/sector-one/quicksave.json"));
+    EXPECT_EQ(app::DataFolder(), fs::path("/data/home/sector-one"));
+    EXPECT_EQ(app::AutosaveFile(), fs::path("/data/home/sector-one/autosave.json"));
+    EXPECT_EQ(app::QuickSaveFile(), fs::path("/data/home/sector-one/quicksave.json"));
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
     ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(game::DataFolder(), fs::path("/home/player/.local/share/sector-one"));
+    EXPECT_EQ(app::DataFolder(), fs::path("/home/player/.local/share/sector-one"));
     if (old)
         ::setenv("XDG_DATA_HOME", old->c_str(), 1);
     else
@@ -161,9 +163,9 @@ TEST_F(GameTest, AMissingOrHugeFileIsRefused) {
     const fs::path folder = fs::path(::testing::TempDir()) / "huge-save";
     fs::create_directories(folder);
     const std::string before = game::SaveGame(*game);
-    EXPECT_FALSE(game::LoadGameFromFile(*game, folder / "none.json"));
+    EXPECT_FALSE(app::LoadGameFromFile(*game, folder / "none.json"));
     std::ofstream(folder / "huge.json") << game::SaveGame(*game) << std::string(2 << 20, ' ');
-    const game::LoadResult r = game::LoadGameFromFile(*game, folder / "huge.json");
+    const game::LoadResult r = app::LoadGameFromFile(*game, folder / "huge.json");
     EXPECT_FALSE(r);
     EXPECT_NE(r.Error.find("слишком велик"), std::string::npos) << r.Error;
     EXPECT_EQ(game::SaveGame(*game), before);

@@ -1,7 +1,7 @@
 // The three playthroughs, saved after every step and loaded into a new
 // game, which then plays on to the same ending.
 #include "Session.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 
 #include <gtest/gtest.h>
 

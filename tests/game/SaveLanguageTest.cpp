@@ -1,7 +1,9 @@
 // Why a saved game was refused, said in the player's language: the words
 // are translated, the names and values from the file are shown as they are.
 #include "Session.h"
-#include "game/SaveGame.h"
+#include "app/SaveFiles.h"
+#include "app/Town.h"
+#include "game/SaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RefusedFileInEnglish, AFileThatCannotBeOpenedSaysSo) {
     testing_host::HeadlessHost host;
     host.SetLanguage("en");
-    game::Game game(host);
-    const game::LoadResult loaded = game::LoadGameFromFile(game, "/nonexistent/saved.json");
+    game::Game game(host, app::Town());
+    const game::LoadResult loaded = app::LoadGameFromFile(game, "/nonexistent/saved.json");
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.Error.rfind("could not open the file \"/nonexistent/saved.json\": ", 0), 0u)
         << loaded.Error;

@@ -4,7 +4,7 @@
 #include "assets/Pictures.h"
 #include "game/GameState.h"
 #include "game/SaveFile.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // in it by name.
 #pragma once
 
+#include "app/Town.h"
 #include "support/GameFixture.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ struct Session {
     std::unique_ptr<game::Game> game;
 
     Session() {
-        game = std::make_unique<game::Game>(host);
+        game = std::make_unique<game::Game>(host, app::Town());
         game->Run();
     }
     vcl::TForm& Room(int n) const { return *game->Room(n); }

@@ -75,7 +75,7 @@ TEST(RandomPlay, AFailureShrinksToTheEventsThatShowIt) {
 
 TEST(RandomPlay, EventsReadAsThePlayerWouldFollowThem) {
     const std::vector<std::string> names = WindowNames();
-    ASSERT_EQ(names.size(), 24u);
+    ASSERT_EQ(names.size(), std::size_t(game::kRoomCount) + 2); // the rooms, the HUD and THINGS
     EXPECT_EQ(names[0], "HUD");
     EXPECT_EQ(names[16], "THINGS");
     Event e;

@@ -1,4 +1,5 @@
 // What a screen reader reads of the game's windows.
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Inv.h"
 #include "inventory/ThingBox.h"
@@ -22,7 +23,7 @@ QStringList Spoken(QWidget* window) {
 class AccessibleTest : public ::testing::Test {
   protected:
     qthost::QtHost host;
-    game::Game game{host};
+    game::Game game{host, app::Town()};
 };
 
 TEST_F(AccessibleTest, ButtonsAndTheStatusTextAreRead) {

@@ -2,8 +2,10 @@
 // the autosave written, at rest or with a box open.
 #include "shell/qt/EndOnSignal.h"
 #include "DataHome.h"
+#include "app/SaveFiles.h"
+#include "app/Session.h"
 #include "game/Game.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtSaves.h"
 
@@ -23,9 +25,10 @@ class EndOnSignalQt : public ::testing::Test {
   protected:
     qt_test::DataHome home;
     qthost::QtHost host;
-    game::Game game{host};
-    qthost::SavedGames saves{host, game};
-    qthost::EndOnSignal endOnSignal{host, game};
+    app::Session session{host};
+    game::Game& game = session.Game();
+    qthost::SavedGames saves{host, session};
+    qthost::EndOnSignal endOnSignal{host, session};
 };
 
 // Sends the signal once a modal box is on screen.
@@ -42,7 +45,7 @@ TEST_F(EndOnSignalQt, TermEndsTheGameWithTheAutosave) {
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     EXPECT_EQ(game.Run(), 0);
     EXPECT_TRUE(game.Application().ClosedByPlayer());
-    EXPECT_TRUE(fs::exists(game::AutosaveFile()));
+    EXPECT_TRUE(fs::exists(app::AutosaveFile()));
 }
 
 // The handler that asked runs to its end: the open box closes as if
@@ -61,7 +64,7 @@ TEST_F(EndOnSignalQt, InterruptWithTheInputBoxOpenLetsTheHandlerFinishFirst) {
     EXPECT_EQ(game.Run(), 0);
     EXPECT_TRUE(finished);
     EXPECT_EQ(answer, "0000000");
-    EXPECT_TRUE(fs::exists(game::AutosaveFile()));
+    EXPECT_TRUE(fs::exists(app::AutosaveFile()));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -70,7 +73,7 @@ TEST_F(EndOnSignalQt, TermWithAMessageBoxOpenEndsTheGame) {
         0, [&] { host.Deliver([&] { game.Application().ShowMessage("Спасибо, за пиво, братан!"); }); });
     SignalOnceABoxIsOpen(SIGTERM);
     EXPECT_EQ(game.Run(), 0);
-    EXPECT_TRUE(fs::exists(game::AutosaveFile()));
+    EXPECT_TRUE(fs::exists(app::AutosaveFile()));
 }
 
 } // namespace

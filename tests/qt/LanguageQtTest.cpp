@@ -2,8 +2,11 @@
 // command line first, then the system's settings.
 #include "DataHome.h"
 #include "MessageBoxes.h"
+#include "app/SaveFiles.h"
+#include "app/Session.h"
+#include "app/Town.h"
 #include "game/Game.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "inventory/ThingBox.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
@@ -67,7 +70,7 @@ TEST_P(LanguageQtTest, TheGuardsShoutInTheChosenLanguage) {
     translation.Install();
 
     qthost::QtHost host;
-    game::Game game(host);
+    game::Game game(host, app::Town());
     game.Room(20)->Show();
     QWidget* zone = host.WindowOf(*game.Room(20));
     QString heard;
@@ -106,7 +109,7 @@ TEST(LanguageQt, ScreenReadersHearTranslatedItemNames) {
     l10n::Catalog translation("en");
     translation.Install();
     qthost::QtHost host;
-    game::Game game(host);
+    game::Game game(host, app::Town());
     auto& status = game.THINGS().Get<vcl::TStatusBar>("Hinter");
     status.SetPanelText("Хлопушка");
     QAccessibleInterface* things = QAccessible::queryAccessibleInterface(host.WindowOf(game.THINGS()));
@@ -125,8 +128,9 @@ TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
     l10n::Catalog translation("en");
     translation.Install();
     qthost::QtHost host;
-    game::Game game(host);
-    qthost::SavedGames saves(host, game);
+    app::Session session(host);
+    game::Game& game = session.Game();
+    qthost::SavedGames saves(host, session);
     QWidget* room = host.WindowOf(*game.Room(1));
     const auto pressAndRead = [&](int key) {
         QString text;
@@ -136,7 +140,7 @@ TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
     };
     EXPECT_EQ(pressAndRead(Qt::Key_F9), QStringLiteral("There is no quick save yet: F5 saves the game."));
     EXPECT_EQ(pressAndRead(Qt::Key_F5), QStringLiteral("Game saved. F9 brings it back."));
-    std::ofstream(game::QuickSaveFile()) << "{";
+    std::ofstream(app::QuickSaveFile()) << "{";
     const QString refused = pressAndRead(Qt::Key_F9);
     EXPECT_TRUE(refused.startsWith(QStringLiteral("The saved game was not loaded:\n")))
         << refused.toStdString();

@@ -1,5 +1,6 @@
 // Under the real host a window repaints only what changed, and shows the
 // pixels a whole repaint of it gives.
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Inv.h"
 #include "inventory/ThingBox.h"
@@ -31,7 +32,7 @@ class PartialRepaintQtTest : public ::testing::Test {
     }
 
     qthost::QtHost host;
-    game::Game game{host};
+    game::Game game{host, app::Town()};
 };
 
 TEST_F(PartialRepaintQtTest, WindowsShowAWholeRepaintsPixelsAfterEachChange) {

@@ -1,6 +1,7 @@
 // The real host under the offscreen platform.
 #include "shell/qt/QtHost.h"
 #include "MessageBoxes.h"
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Inv.h"
 #include "inventory/ThingBox.h"
@@ -18,7 +19,7 @@ using qt_test::AnswerNextMessageBox;
 class QtHostTest : public ::testing::Test {
   protected:
     qthost::QtHost host;
-    game::Game game{host};
+    game::Game game{host, app::Town()};
 };
 
 TEST_F(QtHostTest, WindowsHaveTheirClientSizes) {

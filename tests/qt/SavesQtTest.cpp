@@ -2,9 +2,11 @@
 // dialog, the message that confirms, and the autosave after input.
 #include "DataHome.h"
 #include "MessageBoxes.h"
+#include "app/SaveFiles.h"
+#include "app/Session.h"
 #include "game/Game.h"
 #include "game/Inv.h"
-#include "game/SaveGame.h"
+#include "game/SaveFile.h"
 #include "inventory/ThingBox.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/QtHost.h"
@@ -46,13 +48,14 @@ class SavesQt : public ::testing::Test {
 
     DataHome home;
     qthost::QtHost host;
-    game::Game game{host};
-    qthost::SavedGames saves{host, game};
+    app::Session session{host};
+    game::Game& game = session.Game();
+    qthost::SavedGames saves{host, session};
 };
 
 TEST_F(SavesQt, F5SavesAndF9LoadsInAnyWindow) {
     EXPECT_EQ(PressAndRead(*game.Room(1), Qt::Key_F5), QStringLiteral("Игра сохранена. F9 вернёт её."));
-    ASSERT_TRUE(fs::exists(game::QuickSaveFile()));
+    ASSERT_TRUE(fs::exists(app::QuickSaveFile()));
     ToRoom3();
     ASSERT_TRUE(game.Room(3)->Visible());
     Press(game.THINGS(), Qt::Key_F9);
@@ -109,12 +112,12 @@ TEST_F(SavesQt, ABadFileIsOneMessageAndTheGameGoesOn) {
 }
 
 TEST_F(SavesQt, LeavingARoomWritesTheAutosave) {
-    EXPECT_FALSE(fs::exists(game::AutosaveFile()));
+    EXPECT_FALSE(fs::exists(app::AutosaveFile()));
     ToRoom3();
-    ASSERT_TRUE(fs::exists(game::AutosaveFile()));
+    ASSERT_TRUE(fs::exists(app::AutosaveFile()));
     qthost::QtHost otherHost;
-    game::Game resumed(otherHost);
-    qthost::SavedGames other(otherHost, resumed);
+    app::Session other(otherHost);
+    const game::Game& resumed = other.Game();
     other.Resume();
     EXPECT_TRUE(resumed.Room(3)->Visible());
     EXPECT_FALSE(resumed.Room(1)->Visible());
@@ -132,7 +135,7 @@ TEST_F(SavesQt, AMovedWindowComesBackToItsPlace) {
 TEST_F(SavesQt, ClosingTheHudWritesTheAutosave) {
     Window(game.HUD())->close();
     EXPECT_TRUE(game.Application().Terminated());
-    EXPECT_TRUE(fs::exists(game::AutosaveFile()));
+    EXPECT_TRUE(fs::exists(app::AutosaveFile()));
 }
 
 TEST(SavesQtStart, TheCommandLineNamesAFileOrResumes) {
@@ -152,12 +155,12 @@ TEST(SavesQtStart, TheCommandLineNamesAFileOrResumes) {
 TEST(SavesQtStart, ABadFileOnTheCommandLineLeavesANewGame) {
     DataHome home;
     qthost::QtHost host;
-    game::Game game(host);
-    qthost::SavedGames saves(host, game);
-    saves.Resume(); // nothing saved yet: a new game, said nothing
+    app::Session session(host);
+    const game::Game& game = session.Game();
+    session.Resume(); // nothing saved yet: a new game, said nothing
     QString text;
     AnswerNextMessageBox(text);
-    EXPECT_FALSE(saves.StartWith(QString::fromStdString((home.folder / "missing.json").string())));
+    EXPECT_FALSE(session.StartWith(home.folder / "missing.json"));
     EXPECT_TRUE(text.endsWith(QStringLiteral("Начинается новая игра."))) << text.toStdString();
     EXPECT_TRUE(game.Room(1)->Visible());
 }

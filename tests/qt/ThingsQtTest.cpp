@@ -1,4 +1,5 @@
 // The inventory window under the real host.
+#include "app/Town.h"
 #include "game/Game.h"
 #include "inventory/ThingBox.h"
 #include "shell/qt/QtHost.h"
@@ -16,7 +17,7 @@ namespace {
 class ThingsQtTest : public ::testing::Test {
   protected:
     qthost::QtHost host;
-    game::Game game{host};
+    game::Game game{host, app::Town()};
 };
 
 TEST_F(ThingsQtTest, AClickOnSlotOneFramesItAndEnablesNone) {

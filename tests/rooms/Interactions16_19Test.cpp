@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -163,12 +163,18 @@ TEST_F(Shops, WindowShowsNothingWithoutBinoculars) {
     EXPECT_EQ(Room(19).Get<vcl::TLabel>("CODE").Caption(), "CODE");
 }
 
+// Up to seven digits, without leading zeros: "0" or "1" … "9999999".
+bool IsCardCode(const std::string& code) {
+    const bool digits = std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && !code.empty() && code.size() <= 7 && (code == "0" || code[0] != '0');
+}
+
 TEST_F(Shops, BinocularsReadOneCardCodeForTheWholeGame) {
     TakeBinocularsToTheArmoury();
     player.Click(THINGS(), "Thing2");
     player.Click(Room(19), "Image1");
     const std::string code = Room(19).Get<vcl::TLabel>("CODE").Caption();
-    EXPECT_TRUE(std::regex_match(code, std::regex("0|[1-9][0-9]{0,6}"))) << code;
+    EXPECT_TRUE(IsCardCode(code)) << code;
     const std::string seen = "Вы увидели код карточки одного из космеров: \"" + code + "\"";
     EXPECT_EQ(host.messages, std::vector<std::string>{seen});
 

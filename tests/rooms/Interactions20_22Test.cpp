@@ -142,8 +142,8 @@ TEST_F(Zone, ChargerChargesEachDeadBatteryInItsOwnSlot) {
 
 TEST_F(Zone, ChargerNeedsTheLeftButtonAndADeadBattery) {
     Distract();
-    GiveDeadBattery(); // slot 1
-    GiveCard("card");  // slot 2
+    GiveDeadBattery();        // slot 1
+    GiveCard(items::KeyCard); // slot 2
     Select(1);
     player.RightClick(zone(), 60, 100);
     player.Press(zone(), 60, 100);
@@ -181,9 +181,9 @@ TEST_F(Dock, ShipsRefuseTheCardAndAllButCosmerTheRecodedOne) {
     const std::set<std::string> ships = {"Cosmer",  "Image1",  "Image2",  "Image3",  "Image13",
                                          "Image14", "Image15", "Image16", "Image17", "Image18",
                                          "Image19", "Image20", "Image21", "Image22"};
-    GiveCard("card");   // slot 2
-    GiveCard("cardne"); // slot 3
-    GiveDeadBattery();  // slot 4
+    GiveCard(items::KeyCard);     // slot 2
+    GiveCard(items::RecodedCard); // slot 3
+    GiveDeadBattery();            // slot 4
     struct Case {
         int slot; // 0: nothing selected
         std::string key;
@@ -211,8 +211,8 @@ TEST_F(Dock, ShipsRefuseTheCardAndAllButCosmerTheRecodedOne) {
 }
 
 TEST_F(Dock, CosmerOpensOnlyToALeftClickWithTheRecodedCard) {
-    GiveCard("card");   // slot 2
-    GiveCard("cardne"); // slot 3
+    GiveCard(items::KeyCard);     // slot 2
+    GiveCard(items::RecodedCard); // slot 3
     Select(2);
     player.Click(dock(), kCosmerX, kCosmerY); // refused on the press, and no click
     Select(3);
@@ -237,7 +237,7 @@ TEST_F(Dock, EscapeTakesTheCardAndFliesOffBeforeTheLastMessages) {
         seen.push_back({dock().Get<vcl::TImage>("Cosmer").Visible(), Slot(2).Visible(), THINGS().Tag,
                         host.endRequested});
     };
-    GiveCard("cardne");
+    GiveCard(items::RecodedCard);
     Select(2);
     player.Click(dock(), kCosmerX, kCosmerY);
     EXPECT_EQ(host.beeps, 1);

@@ -2,7 +2,8 @@
 // player would: clicks in the rooms, the HUD and THINGS. Each is played in
 // Russian and in English: the player reads every message in the language
 // of the game, while the game holds its source texts and keys alike.
-#include "game/SaveGame.h"
+#include "app/Town.h"
+#include "game/SaveFile.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -291,7 +292,7 @@ TEST_P(Playthrough, TheEscapeGoesOnInTheOtherLanguageAfterALoad) {
     EXPECT_EQ(game::SaveGame(*game), saved) << "a saved game does not depend on the language";
 
     SpeakIn(other);
-    game = std::make_unique<game::Game>(host);
+    game = std::make_unique<game::Game>(host, app::Town());
     game->Run();
     const game::LoadResult loaded = game::LoadGame(*game, saved);
     ASSERT_TRUE(loaded) << loaded.Error;

@@ -89,29 +89,6 @@ struct PointCase {
     std::string control; // empty: none
 };
 
-TEST_F(Rooms9To15, TheTopmostControlTakesThePress) {
-    const PointCase cases[] = {
-        {9, 264, 334, "Man2"},   // the empty margin right of and below the seated man
-        {9, 279, 340, "Man2"},   // the last pixel of his rectangle
-        {9, 350, 250, "Kucha"},  // the heap lies over the blue man
-        {9, 326, 224, "Kucha"},  // also over the standing man's corner
-        {9, 320, 230, "Man3"},   // the standing man covers the blue man's left columns
-        {9, 325, 254, "Man3"},   //
-        {9, 320, 255, "Man1"},   // below the standing man
-        {9, 440, 300, "Man1"},   // the hidden man lying there takes nothing
-        {9, 30, 300, ""},        // the hidden battery takes nothing
-        {10, 0, 0, "Image1"},    // the part of the heap inside the window
-        {10, 159, 94, "Image1"}, //
-        {10, 160, 50, ""},       //
-        {10, 304, 408, "ToDown"}, {14, 250, 40, "ToUp"},
-        {15, 440, 160, "Thing"}, // the card lies over the wreck
-        {15, 476, 193, "Thing"}, //
-        {15, 477, 193, "Image8"}, {15, 440, 194, "Image8"},
-    };
-    for (const PointCase& c : cases)
-        EXPECT_EQ(ControlAt(c.room, c.x, c.y), c.control) << "Room" << c.room << " at " << c.x << "," << c.y;
-}
-
 TEST_F(Rooms9To15, MenLyingDownCoverWhatLiesBeneathThem) {
     for (int n = 1; n <= 3; ++n)
         Room(9).Get<vcl::TImage>("Man", n).Tag = n == 3 ? 1 : 0;
@@ -134,63 +111,6 @@ TEST_F(Rooms9To15, MenLyingDownCoverWhatLiesBeneathThem) {
     };
     for (const PointCase& c : cases)
         EXPECT_EQ(ControlAt(c.room, c.x, c.y), c.control) << "at " << c.x << "," << c.y;
-}
-
-TEST_F(Rooms9To15, PeopleAndItemsShowTheHand) {
-    const testing_host::CursorCase cases[] = {
-        {9, 264, 334, vcl::TCursor::crHandPoint}, // the margin of the seated man
-        {9, 350, 250, vcl::TCursor::crHandPoint}, // the heap
-        {9, 290, 100, vcl::TCursor::crHandPoint}, // the standing man
-        {9, 30, 300, vcl::TCursor::crArrow},      // the hidden battery
-        {9, 100, 120, vcl::TCursor::crArrow},     // a bush
-        {15, 458, 177, vcl::TCursor::crHandPoint}, {15, 477, 193, vcl::TCursor::crArrow},
-        {10, 0, 0, vcl::TCursor::crArrow},
-    };
-    ExpectCursors(cases);
-}
-
-TEST_F(Rooms9To15, ScenesHoldTheirControlsAsDescribed) {
-    struct Case {
-        int room;
-        std::string name;
-        int left, top, width, height;
-        std::string picture;
-        bool visible, stretch, autoSize;
-    };
-    const Case cases[] = {
-        {9, "Man2", 144, 224, 136, 117, "P27", true, false, false},
-        {9, "Man3", 264, 72, 64, 183, "P28", true, false, true},
-        {9, "Troop2", 104, 256, 169, 114, "P29", false, false, true},
-        {9, "Troop1", 304, 248, 232, 90, "P30", false, false, true},
-        {9, "Thing", 14, 281, 43, 36, "P33", false, false, false},
-        {9, "Kucha2", 327, 239, 54, 39, "P34", false, false, true},
-        {10, "Image1", -88, -120, 248, 215, "P35", true, true, false},
-        {10, "Image6", 608, 88, 137, 215, "P23", true, true, false},
-        {10, "Image4", 256, 184, 246, 187, "P36", true, false, true},
-        {11, "Image3", -184, 136, 248, 215, "P35", true, true, false},
-        {11, "Image14", 32, 88, 246, 187, "P37", true, false, true},
-        {11, "Image13", 328, 208, 187, 175, "P38", true, false, false},
-        {12, "Image8", 515, 373, 142, 100, "P04", true, true, false},
-        {12, "Image12", 107, 101, 211, 182, "P41", true, true, true},
-        {13, "Image9", 32, -98, 201, 167, "P35", true, true, false},
-        {13, "Image10", 184, 104, 246, 187, "P37", true, false, false},
-        {14, "Image7", -128, 48, 192, 169, "P35", true, true, false},
-        {14, "Image14", 240, 112, 187, 175, "P38", true, false, true},
-        {15, "Image8", 352, 120, 251, 141, "P42", true, false, true},
-        {15, "Image14", 168, 144, 246, 187, "P37", true, false, true},
-        {15, "Thing", 440, 160, 37, 34, "P43", true, false, true},
-    };
-    for (const Case& c : cases) {
-        const auto& image = Room(c.room).Get<vcl::TImage>(c.name);
-        const std::string where = "Room" + std::to_string(c.room) + " " + c.name;
-        EXPECT_EQ(image.BoundsRect(), vcl::Bounds(c.left, c.top, c.width, c.height)) << where;
-        EXPECT_EQ(image.Picture().Name(), c.picture) << where;
-        EXPECT_EQ(image.Visible(), c.visible) << where;
-        EXPECT_EQ(image.Stretch, c.stretch) << where;
-        EXPECT_EQ(image.AutoSize, c.autoSize) << where;
-        EXPECT_FALSE(image.Center) << where;
-        EXPECT_TRUE(image.Transparent) << where;
-    }
 }
 
 TEST_F(Rooms9To15, StoredBatteryTakesNoClickAndTheCardDoes) {

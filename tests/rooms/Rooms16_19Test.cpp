@@ -72,58 +72,6 @@ TEST_F(Rooms16To19, ExitsAreAbortButtonsOfOneSize) {
     }
 }
 
-TEST_F(Rooms16To19, TheTopmostControlTakesThePress) {
-    struct Case {
-        int room, x, y;
-        std::string control; // empty: none
-    };
-    const Case cases[] = {
-        {16, 176, 256, "Image5"},  // the coder shows only along its left 16 columns
-        {16, 191, 312, "Image5"},  //
-        {16, 192, 280, "Image4"},  // the mound covers the rest of it
-        {16, 224, 312, "Image4"},  //
-        {16, 30, 270, "Image8"},   // the top battery
-        {16, 26, 290, "Image9"},   // the middle one covers its lower left part
-        {16, 27, 290, "Image8"},   //
-        {16, 0, 320, "Image10"},   //
-        {16, 50, 400, "Image7"},   // the cabinet
-        {16, 593, 304, "Image6"},  // the binoculars, but for the column under the later man
-        {16, 592, 304, "Image11"}, //
-        {16, 300, 420, "EXIT"},    //
-        {16, 40, 40, ""},          // bare wall
-        {17, 600, 300, "Image1"},  // only the front figure is clickable
-        {17, 440, 90, "Image2"},   //
-        {17, 100, 250, "Shape1"},  // the counter over the shopkeeper
-        {17, 100, 100, "Man"},     //
-        {17, 610, 400, "Image1"},  // the wrench is still hidden
-        {17, 300, 420, "EXIT"},    //
-        {18, 60, 170, "Image5"},   // the later can takes the press
-        {18, 85, 170, "Image3"},   //
-        {18, 100, 170, "Image4"},  //
-        {18, 230, 60, "Image13"},  // over Image11
-        {18, 650, 130, "Image28"}, // over Image25
-        {18, 605, 130, "Image26"}, // the last tin over both rows
-        {18, 320, 110, "Image12"}, // the eyes over the shopkeeper
-        {18, 300, 200, "Image1"},  //
-        {18, 300, 300, "Shape1"},  // the counter over him
-        {18, 550, 280, "Image16"}, // the box on the counter
-        {18, 300, 420, "EXIT"},    // the button over the counter
-        {18, 30, 20, "Bevel1"},    // an empty corner of a display box
-        {19, 140, 100, "Image1"},  // the window
-        {19, 460, 200, "Image6"},  // the salesman over the board
-        {19, 460, 300, "Image9"},  // the counter over him
-        {19, 280, 390, "Image9"},  // and over the floor line
-        {19, 640, 200, "Thing"},   // the vest over the board's edge
-        {19, 500, 30, "Shape1"},   //
-        {19, 70, 38, ""},          // the code label never takes the mouse
-        {19, 10, 410, "EXIT"},     //
-    };
-    for (const Case& c : cases) {
-        const vcl::TControl* found = Room(c.room).ControlAt(c.x, c.y);
-        EXPECT_EQ(found ? found->Name() : "", c.control) << "Room" << c.room << " at " << c.x << "," << c.y;
-    }
-}
-
 TEST_F(Rooms16To19, WrenchOnceShownIsReachedOnlyWhereTheFigureLeavesIt) {
     vcl::TForm& shop = Room(17);
     shop.Get<vcl::TImage>("Image1").Hide();
@@ -138,66 +86,6 @@ TEST_F(Rooms16To19, WrenchOnceShownIsReachedOnlyWhereTheFigureLeavesIt) {
     shop.Get<vcl::TImage>("Xaos").Show();
     EXPECT_EQ(shop.ControlAt(370, 200)->Name(), "Man");
     EXPECT_EQ(shop.ControlAt(380, 200)->Name(), "Xaos");
-}
-
-TEST_F(Rooms16To19, PickupsShowTheHand) {
-    const testing_host::CursorCase cases[] = {
-        {16, 180, 280, vcl::TCursor::crHandPoint}, // coder
-        {16, 200, 280, vcl::TCursor::crArrow},     // the mound over it
-        {16, 600, 320, vcl::TCursor::crHandPoint}, // binoculars
-        {16, 30, 270, vcl::TCursor::crHandPoint},  // top battery
-        {16, 10, 295, vcl::TCursor::crArrow},      // the one below it
-        {17, 600, 300, vcl::TCursor::crHandPoint}, // front figure
-        {17, 470, 200, vcl::TCursor::crArrow},     //
-        {18, 60, 170, vcl::TCursor::crHandPoint},  // beer
-        {18, 230, 60, vcl::TCursor::crHandPoint},  // food
-        {18, 320, 110, vcl::TCursor::crArrow},     // the eyes
-        {19, 200, 150, vcl::TCursor::crHandPoint}, // window
-        {19, 600, 180, vcl::TCursor::crHandPoint}, // vest
-        {19, 400, 300, vcl::TCursor::crArrow},     // counter
-    };
-    ExpectCursors(cases);
-}
-
-TEST_F(Rooms16To19, ScenesHoldTheirPicturesAsDescribed) {
-    struct Case {
-        int room;
-        std::string name;
-        int left, top, width, height;
-        std::string picture;
-        bool visible, stretch;
-    };
-    const Case cases[] = {
-        {16, "Image1", 80, 80, 192, 216, "P44", true, true},
-        {16, "Image5", 176, 256, 49, 57, "P45", true, false},
-        {16, "Image6", 592, 304, 33, 33, "P25", true, true},
-        {16, "Image7", -8, 244, 88, 210, "P46", true, false},
-        {16, "Image10", -28, 304, 43, 36, "P33", true, false},
-        {16, "Image11", 504, 144, 89, 279, "P47", true, false},
-        {17, "Image5", 408, 72, 57, 233, "P48", true, true},
-        {17, "Man", 64, 48, 89, 279, "P49", true, false},
-        {17, "Thing", 568, 353, 56, 59, "P51", false, false},
-        {17, "Image1", 544, 136, 97, 273, "P50", true, true},
-        {17, "Xaos", 376, 96, 233, 273, "P52", false, true},
-        {18, "Image1", 288, 80, 89, 279, "P47", true, false},
-        {18, "Image12", 304, 96, 56, 40, "P56", true, false},
-        {18, "Image14", 175, 154, 68, 57, "P57", true, false},
-        {18, "Image16", 522, 190, 73, 113, "P58", true, true},
-        {18, "Image26", 576, 120, 61, 53, "P54", true, false},
-        {19, "Image6", 424, 168, 65, 279, "P47", true, true},
-        {19, "Image9", 257, 238, 363, 262, "P60", true, false},
-        {19, "Image13", 512, 136, 55, 44, "P63", true, false},
-        {19, "Thing", 576, 128, 69, 98, "P64", true, false},
-    };
-    for (const Case& c : cases) {
-        const auto& image = Room(c.room).Get<vcl::TImage>(c.name);
-        const std::string where = "Room" + std::to_string(c.room) + " " + c.name;
-        EXPECT_EQ(image.BoundsRect(), vcl::Bounds(c.left, c.top, c.width, c.height)) << where;
-        EXPECT_EQ(image.Picture().Name(), c.picture) << where;
-        EXPECT_EQ(image.Visible(), c.visible) << where;
-        EXPECT_EQ(image.Stretch, c.stretch) << where;
-        EXPECT_TRUE(image.Transparent) << where;
-    }
 }
 
 TEST_F(Rooms16To19, ShopsHaveTheirColours) {

@@ -2,6 +2,7 @@
 // carries what the cases need.
 #pragma once
 
+#include "inventory/Items.h"
 #include "support/GameFixture.h"
 
 #include <string>
@@ -10,12 +11,8 @@ namespace rooms20_22 {
 
 class Fixture : public testing_host::GameTest {
   protected:
-    void GiveDeadBattery() {
-        Give("batt", "Дохлая батарейка", Room(16).Get<vcl::TImage>("Image8").Picture());
-    }
-    void GiveCard(const std::string& key) {
-        Give(key, "Карточка-ключ", Room(15).Get<vcl::TImage>("Thing").Picture());
-    }
+    void GiveDeadBattery() { THINGS().Give(items::DeadBattery); }
+    void GiveCard(const items::Item& card) { THINGS().Give(card); }
 
     vcl::TImage& Slot(int n) const { return THINGS().Get<vcl::TImage>("Thing", n); }
 };

@@ -30,9 +30,8 @@ class KeyboardTest : public ::testing::Test, public SceneFixture {
         w.ClientWidth = 200;
         w.ClientHeight = 40;
         auto form = std::make_unique<ClickLog>(app, w);
-        form->Handler("Clicked", &ClickLog::Clicked);
         for (TControlSpec& c : scene)
-            c.Click("Clicked");
+            c.Click(&ClickLog::Clicked);
         form->Build(scene);
         form->Loaded();
         return form;

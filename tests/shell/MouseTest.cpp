@@ -35,13 +35,12 @@ class LoggingForm : public TestForm {
     }
 
     void Setup(TScene scene) {
-        Handler("Clicked", &LoggingForm::Clicked);
-        Handler("DoubleClicked", &LoggingForm::DoubleClicked);
-        Handler("Down", &LoggingForm::Down);
-        Handler("Moved", &LoggingForm::Moved);
         for (TControlSpec& c : scene)
-            if (c.OnClick.empty() && c.OnMouseDown.empty())
-                c.Click("Clicked").DblClick("DoubleClicked").MouseDown("Down").MouseMove("Moved");
+            if (!c.OnClick && !c.OnMouseDown)
+                c.Click(&LoggingForm::Clicked)
+                    .DblClick(&LoggingForm::DoubleClicked)
+                    .MouseDown(&LoggingForm::Down)
+                    .MouseMove(&LoggingForm::Moved);
         Build(scene);
     }
 };
@@ -53,7 +52,7 @@ class MouseTest : public ::testing::Test, public SceneFixture {
         desc.Name = "Test";
         desc.ClientWidth = 100;
         desc.ClientHeight = 100;
-        desc.OnMouseMove = "Moved";
+        desc.OnMouseMove = vcl::Handler(&LoggingForm::Moved);
         auto form = std::make_unique<LoggingForm>(app, desc);
         form->Setup(std::move(scene));
         form->Loaded();
@@ -171,6 +170,12 @@ TEST_F(MouseTest, AControlKeepsItsPlaceInStreamOrderWhenShownAgain) {
     EXPECT_EQ(form->ControlAt(5, 5)->Name(), "Second");
 }
 
+// A window of another class, whose handlers a scene may name by mistake.
+struct OtherForm : TForm {
+    using TForm::TForm;
+    void Clicked(TComponent&) {}
+};
+
 TEST_F(MouseTest, SceneErrorsNameTheWindowAndControl) {
     auto bad = [&](TScene scene) {
         TWindowSpec desc;
@@ -183,7 +188,8 @@ TEST_F(MouseTest, SceneErrorsNameTheWindowAndControl) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(bad({Image("A", 0, 0, 1, 1, "", Natural).Click("Missing")}), "Broken.A: no handler Missing");
+    EXPECT_EQ(bad({Image("A", 0, 0, 1, 1, "", Natural).Click(&OtherForm::Clicked)}),
+              "Broken.A: a handler of another kind of window");
     EXPECT_EQ(bad({Image("A", 0, 0, 1, 1, "", Natural), Image("A", 0, 0, 1, 1, "", Natural)}),
               "Broken: control A named twice");
     EXPECT_EQ(bad({Image("A", 0, 0, 1, 1, "NOPE", Natural)}), "Broken.A: no picture NOPE");

@@ -1,12 +1,12 @@
 // Where the HUD and THINGS land on screens of other sizes.
-#include "game/Placement.h"
+#include "app/Placement.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using game::PlaceWindow;
-using game::TPoint;
+using app::PlaceWindow;
+using app::TPoint;
 
 TEST(PlacementTest, KeepsItsPlaceRelativeToTheCentredRooms) {
     struct Case {
@@ -29,8 +29,8 @@ TEST(PlacementTest, KeepsItsPlaceRelativeToTheCentredRooms) {
 }
 
 TEST(PlacementTest, CentresRooms) {
-    EXPECT_EQ(game::CentreWindow({688, 453}, {0, 0, 1024, 768}), (TPoint{168, 157}));
-    EXPECT_EQ(game::CentreWindow({688, 453}, {0, 0, 600, 400}), (TPoint{0, 0}));
+    EXPECT_EQ(app::CentreWindow({688, 453}, {0, 0, 1024, 768}), (TPoint{168, 157}));
+    EXPECT_EQ(app::CentreWindow({688, 453}, {0, 0, 600, 400}), (TPoint{0, 0}));
 }
 
 } // namespace

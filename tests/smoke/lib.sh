@@ -47,28 +47,56 @@ wait_for() {
     done
 }
 
-# start_display [WIDTHxHEIGHT]: 1024x768 unless given.
+# start_display [WIDTHxHEIGHT]: 1024x768 unless given. Xvfb picks a free
+# display number itself; when it or the window manager does not live to
+# see the manager up (another program's server took the number first),
+# both go and a new pair starts.
 start_display() {
-    local fifo
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" &
-    XVFB_PID=$!
-    read -r display <"$fifo"
-    rm -f "$fifo"
-    export DISPLAY=":$display"
-    # Without the minimise animation: while it plays the manager holds the
-    # pointer, and a click right after a window comes back would be lost.
-    WM_CONFIG=$(mktemp --suffix=.xml)
-    cat >"$WM_CONFIG" <<'XML'
+    local fifo attempt
+    for attempt in 1 2 3 4 5; do
+        fifo=$(mktemp -u)
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" &
+        XVFB_PID=$!
+        display=""
+        read -r display <"$fifo" || true
+        rm -f "$fifo"
+        export DISPLAY=":$display"
+        # Without the minimise animation: while it plays the manager holds the
+        # pointer, and a click right after a window comes back would be lost.
+        [ -n "$WM_CONFIG" ] || WM_CONFIG=$(mktemp --suffix=.xml)
+        cat >"$WM_CONFIG" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <theme><animateIconify>no</animateIconify></theme>
 </openbox_config>
 XML
-    openbox --config-file "$WM_CONFIG" >/dev/null 2>&1 &
-    WM_PID=$!
-    wait_for "the window manager" wmctrl -m
+        if [ -n "$display" ]; then
+            openbox --config-file "$WM_CONFIG" >/dev/null 2>&1 &
+            WM_PID=$!
+            local deadline=$((SECONDS + BOUND))
+            while kill -0 "$XVFB_PID" 2>/dev/null && kill -0 "$WM_PID" 2>/dev/null; do
+                wmctrl -m >/dev/null 2>&1 && return 0
+                [ $SECONDS -lt $deadline ] || fail "timed out waiting for the window manager"
+                sleep 0.1
+            done
+        fi
+        echo "the X server on :$display did not come up with its window manager (attempt $attempt)" >&2
+        stop_display
+    done
+    fail "no X server came up with a window manager"
+}
+
+# Stops the window manager and the X server.
+stop_display() {
+    local pid
+    for pid in "$WM_PID" "$XVFB_PID"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    WM_PID=""
+    XVFB_PID=""
 }
 
 # start_game PROGRAM [ARGUMENT...]

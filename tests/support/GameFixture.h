@@ -2,6 +2,7 @@
 #pragma once
 
 #include "HeadlessHost.h"
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Inv.h"
 #include "inventory/ThingBox.h"
@@ -24,7 +25,7 @@ struct CursorCase {
 class GameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game = std::make_unique<game::Game>(host);
+        game = std::make_unique<game::Game>(host, app::Town());
         game->Run();
     }
 

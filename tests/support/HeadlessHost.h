@@ -2,7 +2,7 @@
 // answered from a script, beeps are counted, windows render to rasters.
 #pragma once
 
-#include "shell/host/Host.h"
+#include "shell/vcl/Host.h"
 #include "shell/vcl/Form.h"
 #include "shell/vcl/Raster.h"
 

@@ -1,8 +1,10 @@
 #include "RandomPlay.h"
+#include "app/Town.h"
 
 #include "HeadlessHost.h"
 #include "game/Game.h"
 #include "game/Inv.h"
+#include "inventory/Items.h"
 #include "inventory/ThingBox.h"
 #include "shell/vcl/Compositor.h"
 
@@ -33,25 +35,6 @@ std::string Failed(const std::string& invariant, const std::string& detail) {
 std::string InvariantOf(const std::string& what) {
     return what.substr(0, what.find(':'));
 }
-
-// The game's one-time items, and how many of each may exist at once. The
-// card counts while it sits in the coder, and both binoculars and both
-// batteries may be carried.
-struct Limit {
-    std::vector<std::string_view> keys;
-    int most;
-    std::string_view what;
-};
-const Limit kOneTimeItems[] = {
-    {{"xlop"}, 1, "firecracker"},
-    {{"$10"}, 1, "coins"},
-    {{"vest"}, 1, "vest"},
-    {{"wrench"}, 1, "wrench"},
-    {{"coder", "coder1", "coder2", "coder3"}, 1, "coder"},
-    {{"card", "cardne", "coder3"}, 1, "key card"},
-    {{"bino"}, 2, "binoculars"},
-    {{"batt", "batz"}, 2, "battery"},
-};
 
 // What the player holds and sees, checked after every event.
 std::optional<std::string> CheckInventory(const game::Game& game) {
@@ -106,13 +89,13 @@ std::optional<std::string> CheckInventory(const game::Game& game) {
                                            std::to_string(selected) + " selected");
     }
 
-    for (const Limit& limit : kOneTimeItems) {
+    for (const items::OneTimeThing& thing : items::OneTimeThings()) {
         int count = 0;
-        for (std::string_view key : limit.keys)
-            if (auto it = held.find(std::string(key)); it != held.end()) count += it->second;
-        if (count > limit.most)
+        for (const items::Item* item : thing.as)
+            if (auto it = held.find(std::string(item->key)); it != held.end()) count += it->second;
+        if (count > thing.most)
             return Failed("one-time items",
-                          std::to_string(count) + " of the " + std::string(limit.what) + " exist at once");
+                          std::to_string(count) + " of the " + std::string(thing.what) + " exist at once");
     }
     return std::nullopt;
 }
@@ -204,7 +187,7 @@ class PlayHost : public testing_host::HeadlessHost {
 // One game on the headless host, played event by event.
 class Session {
   public:
-    Session() : game_(std::make_unique<game::Game>(host_)) {
+    Session() : game_(std::make_unique<game::Game>(host_, app::Town())) {
         host_.cardCode = [this] { return game_->Room(19)->Get<vcl::TLabel>("CODE").Caption(); };
         game_->Run();
     }

@@ -20,7 +20,6 @@ class TestForm : public vcl::TForm {
   public:
     TestForm(vcl::TApplication& app, const vcl::TWindowSpec& desc) : vcl::TForm(app, desc) {}
     using vcl::TForm::Build;
-    using vcl::TForm::Handler;
 };
 
 struct SceneFixture {

@@ -1,30 +1,21 @@
-// Saved games: the whole game as text and back, files written so that a
-// crash never leaves half of one, and the autosave.
+// Saved games on disk: files written so that a crash never leaves half of
+// one, where they are kept, and the autosave policy.
 #pragma once
 
-#include "game/Game.h"
-
-#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+namespace vcl {
+class TApplication;
+}
 namespace game {
+class Game;
+struct LoadResult;
+} // namespace game
 
-// The game as it stands, as the text of a saved game.
-std::string SaveGame(const Game& game);
-
-struct LoadResult {
-    bool Loaded = false;
-    std::string Error; // why not, for the player
-    explicit operator bool() const { return Loaded; }
-};
-// Loads a saved game from any bytes. The whole text is checked first; when
-// anything is wrong the game stays exactly as it was.
-LoadResult LoadGame(Game& game, std::string_view text);
-
-// Whether the game has reached one of its endings (closing the HUD is not one).
-bool GameEnded(const Game& game);
+namespace app {
 
 // The game's data folder: $XDG_DATA_HOME/sector-one, by default
 // ~/.local/share/sector-one.
@@ -44,19 +35,19 @@ struct FileResult {
 // wrong is said in the language of `app`'s player, given one.
 FileResult WriteFileAtomically(const std::filesystem::path& file, std::string_view text,
                                const vcl::TApplication* app = nullptr);
-FileResult SaveGameToFile(const Game& game, const std::filesystem::path& file);
-LoadResult LoadGameFromFile(Game& game, const std::filesystem::path& file);
+FileResult SaveGameToFile(const game::Game& game, const std::filesystem::path& file);
+game::LoadResult LoadGameFromFile(game::Game& game, const std::filesystem::path& file);
 
 // The autosave: writes the game to `file` unless it has ended; after an
 // ending removes `file`, so that resuming starts a new game. Safe to call
 // at any moment between two handlers, such as on a request to terminate.
-FileResult Autosave(const Game& game, const std::filesystem::path& file = AutosaveFile());
+FileResult Autosave(const game::Game& game, const std::filesystem::path& file = AutosaveFile());
 
 // Saves whenever the player has left a room, and when the HUD is closed;
 // forgets the autosave after an ending.
 class Autosaver {
   public:
-    explicit Autosaver(const Game& game, std::filesystem::path file = AutosaveFile());
+    explicit Autosaver(const game::Game& game, std::filesystem::path file = AutosaveFile());
 
     // After each piece of player input, once its handlers have all returned.
     // Returns the result when it wrote (or removed) the autosave, and an
@@ -67,10 +58,10 @@ class Autosaver {
     const std::filesystem::path& File() const { return file_; }
 
   private:
-    const Game& game_;
+    const game::Game& game_;
     std::filesystem::path file_;
-    std::array<bool, kRoomCount + 1> shown_{};
+    std::vector<bool> shown_; // by room number
     bool finished_ = false;
 };
 
-} // namespace game
+} // namespace app

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace game {
+namespace app {
 
 constexpr int kDesignWidth = 1024;
 constexpr int kDesignHeight = 768;
@@ -20,4 +20,4 @@ TPoint CentreWindow(vcl::TSize frame, vcl::TRect available) {
             available.Top + std::max(0, (available.Height() - frame.Height) / 2)};
 }
 
-} // namespace game
+} // namespace app

@@ -5,7 +5,7 @@
 #include "shell/vcl/Text.h"
 #include "shell/vcl/Types.h"
 
-namespace game {
+namespace app {
 
 using vcl::TPoint;
 
@@ -18,4 +18,4 @@ TPoint PlaceWindow(TPoint stored, vcl::TSize frame, vcl::TRect screen, vcl::TRec
 // The top-left corner that centres a window of this size on the screen.
 TPoint CentreWindow(vcl::TSize frame, vcl::TRect available);
 
-} // namespace game
+} // namespace app

@@ -1,6 +1,6 @@
-#include "SaveGame.h"
+#include "SaveFiles.h"
 
-#include "game/GameState.h"
+#include "game/Game.h"
 #include "game/SaveFile.h"
 #include "game/Texts.h"
 
@@ -11,7 +11,7 @@
 #include <fstream>
 #include <unistd.h>
 
-namespace game {
+namespace app {
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,22 +43,6 @@ void SyncFolder(const fs::path& folder) {
 }
 
 } // namespace
-
-std::string SaveGame(const Game& game) {
-    return WriteSaveFile(game, CaptureGame(game));
-}
-
-LoadResult LoadGame(Game& game, std::string_view text) {
-    ReadResult read = ReadSaveFile(game, text);
-    if (!read.state) return {false, read.error};
-    RestoreGame(game, *read.state);
-    return {true, {}};
-}
-
-bool GameEnded(const Game& game) {
-    const vcl::TApplication& app = game.Application();
-    return app.Terminated() && !app.ClosedByPlayer();
-}
 
 fs::path DataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -100,27 +84,27 @@ FileResult WriteFileAtomically(const fs::path& file, std::string_view text, cons
     return {true, {}};
 }
 
-FileResult SaveGameToFile(const Game& game, const fs::path& file) {
-    return WriteFileAtomically(file, SaveGame(game), &game.Application());
+FileResult SaveGameToFile(const game::Game& game, const fs::path& file) {
+    return WriteFileAtomically(file, game::SaveGame(game), &game.Application());
 }
 
-LoadResult LoadGameFromFile(Game& game, const fs::path& file) {
+game::LoadResult LoadGameFromFile(game::Game& game, const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const vcl::TApplication& app = game.Application();
     if (!in)
         return {false, app.Format(GAME_TEXT("Game", "не удалось открыть файл «%1»: %2"),
                                   {file.string(), std::strerror(errno)})};
     // Read no more than a saved game can be, whatever the file claims.
-    std::string text(kMaxSaveBytes + 1, '\0');
+    std::string text(game::kMaxSaveBytes + 1, '\0');
     in.read(text.data(), std::streamsize(text.size()));
     if (in.bad())
         return {false, app.Format(GAME_TEXT("Game", "не удалось прочитать файл «%1»"), {file.string()})};
     text.resize(std::size_t(in.gcount()));
-    return LoadGame(game, text);
+    return game::LoadGame(game, text);
 }
 
-FileResult Autosave(const Game& game, const fs::path& file) {
-    if (!GameEnded(game)) return SaveGameToFile(game, file);
+FileResult Autosave(const game::Game& game, const fs::path& file) {
+    if (!game::GameEnded(game)) return SaveGameToFile(game, file);
     std::error_code ec;
     fs::remove(file, ec);
     if (ec)
@@ -129,12 +113,13 @@ FileResult Autosave(const Game& game, const fs::path& file) {
     return {true, {}};
 }
 
-Autosaver::Autosaver(const Game& game, fs::path file) : game_(game), file_(std::move(file)) {
+Autosaver::Autosaver(const game::Game& game, fs::path file)
+    : game_(game), file_(std::move(file)), shown_(game::kRoomCount + 1) {
     Resync();
 }
 
 void Autosaver::Resync() {
-    for (int n = 1; n <= kRoomCount; ++n)
+    for (int n = 1; n <= game::kRoomCount; ++n)
         shown_[std::size_t(n)] = game_.Room(n)->Visible();
 }
 
@@ -146,7 +131,7 @@ FileResult Autosaver::AfterInput() {
         return Autosave(game_, file_);
     }
     bool left = false;
-    for (int n = 1; n <= kRoomCount; ++n) {
+    for (int n = 1; n <= game::kRoomCount; ++n) {
         const bool shown = game_.Room(n)->Visible();
         left = left || (shown_[std::size_t(n)] && !shown);
         shown_[std::size_t(n)] = shown;
@@ -155,4 +140,4 @@ FileResult Autosaver::AfterInput() {
     return Autosave(game_, file_);
 }
 
-} // namespace game
+} // namespace app
