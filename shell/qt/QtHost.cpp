@@ -150,6 +150,8 @@ void FormWindow::Press(QMouseEvent* e, bool doublePress) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
+    // A click raises the window it lands on, though it may be active already.
+    host_.WindowInUse(*this);
     Press(e, false);
 }
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -192,7 +194,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) host_.WindowStateChanged(*this);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) host_.WindowActivated(*this);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) host_.WindowInUse(*this);
     QWidget::changeEvent(e);
 }
 
@@ -298,12 +300,20 @@ void QtHost::SettleCompanions() {
     for (auto& [form, window] : windows_)
         if (!room && IsRoom(*window) && window->isVisible()) room = window;
     if (!room || room == currentRoom_) return;
+    // Once per piece of input, when the rooms have settled.
+    currentRoom_ = room;
+    for (auto& [form, window] : windows_)
+        if (!IsRoom(*window) && window->isVisible()) KeepAbove(*window, CompanionOwner());
+    RaiseCompanions();
+}
+
+QWidget* QtHost::CompanionOwner() {
     // Transient for the whole game rather than the room: managers minimise
     // and place a window's transients with it (openbox, weston), which would
-    // take the HUD along with any room. Once per piece of input, when the
-    // rooms have settled.
-    currentRoom_ = room;
-    RaiseCompanions();
+    // take the HUD along with any room. Where the manager stacks a
+    // transient only with the window it names, the room it is.
+    if (!stacksOnlyWithOwner_) stacksOnlyWithOwner_ = ManagerStacksTransientsOnlyWithOwner();
+    return *stacksOnlyWithOwner_ ? currentRoom_ : nullptr;
 }
 
 void QtHost::RaiseCompanions() {
@@ -319,7 +329,7 @@ void QtHost::RaiseCompanions() {
         if (window->isVisible() && !window->isMinimized()) window->raise();
 }
 
-void QtHost::WindowActivated(FormWindow& window) {
+void QtHost::WindowInUse(FormWindow& window) {
     if (IsRoom(window)) RaiseCompanions();
 }
 
@@ -347,14 +357,31 @@ void QtHost::WindowStateChanged(FormWindow& window) {
 
 void QtHost::MinimiseGame() {
     gameMinimised_ = true;
-    for (auto& [form, window] : windows_)
-        if (window->isVisible() && !window->isMinimized()) window->showMinimized();
+    for (auto& [form, window] : windows_) {
+        if (!window->isVisible() || window->isMinimized()) continue;
+        if (IsRoom(*window) || ManagerMinimises(*window)) {
+            window->showMinimized();
+        } else {
+            // Off taskbars anyway, the HUD and THINGS are put away where the
+            // manager minimises no window of their kind (mutter none but
+            // normal windows, icewm none without a box).
+            window->RememberPlace();
+            window->hide();
+            putAway_.push_back(window);
+        }
+    }
 }
 
 void QtHost::RestoreGame() {
     gameMinimised_ = false;
     for (auto& [form, window] : windows_)
         if (window->isVisible() && window->isMinimized()) window->showNormal();
+    std::vector<FormWindow*> putAway;
+    putAway.swap(putAway_);
+    for (FormWindow* window : putAway)
+        FormShown(window->Form(), false);
+    // The manager may have brought the room back first, above them.
+    RaiseCompanions();
 }
 
 QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
@@ -379,9 +406,7 @@ void QtHost::Place(FormWindow& window) {
     const auto seen = framesSeen_.find(form.Description().BorderStyle);
     const QMargins guess = seen == framesSeen_.end() ? QMargins() : seen->second;
     if (!window.windowHandle()) window.move(FramePlace(form, guess));
-    std::optional<QMargins> answer;
-    if (askForFrames_) answer = AskFrameMargins(window);
-    askForFrames_ = answer.has_value(); // a manager that cannot answer is not asked again
+    const std::optional<QMargins> answer = AskFrame(window);
     const QMargins frame = answer.value_or(guess);
     window.PlaceFrame(FramePlace(form, frame), frame);
     // Such a manager also puts a tool window where it likes (XWayland's in
@@ -389,6 +414,20 @@ void QtHost::Place(FormWindow& window) {
     if (!answer && StaysAboveOthers(form.Description())) NameADialog(window);
     // Minimising the main window minimises the game, though it has no box for it.
     if (&window == main_) AllowMinimise(window);
+}
+
+std::optional<QMargins> QtHost::AskFrame(FormWindow& window) {
+    if (!askForFrames_) return std::nullopt;
+    std::optional<QMargins> answer = AskFrameMargins(window);
+    askForFrames_ = answer.has_value(); // a manager that cannot answer is not asked again
+    return answer;
+}
+
+QMargins QtHost::ExpectedFrame(FormWindow& window) {
+    if (window.isVisible()) return FrameMarginsOf(window);
+    const auto seen = framesSeen_.find(window.Form().Description().BorderStyle);
+    if (seen != framesSeen_.end()) return seen->second;
+    return AskFrame(window).value_or(QMargins(4, 26, 4, 4));
 }
 
 void QtHost::FrameSeen(const vcl::TForm& form, const QMargins& frame) {
@@ -410,7 +449,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     if (IsRoom(*w))
         shownRoom_ = w;
     else
-        KeepAbove(*w, nullptr);
+        KeepAbove(*w, CompanionOwner());
     if (depth_ == 0) SettleCompanions();
     if (w->isMinimized()) w->showNormal();
     if (bringToFront) {
@@ -422,6 +461,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
 
 void QtHost::FormHidden(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
+        std::erase(putAway_, w); // hidden by the game, not to come back with it
         w->RememberPlace();
         w->hide();
         if (depth_ == 0) SettleCompanions();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vcl {
 class TForm;
@@ -112,8 +113,9 @@ class QtHost : public host::Host {
     // takes the whole game with it and brings it back; a window without a
     // minimise box of its own never stays minimised.
     void WindowStateChanged(FormWindow& window);
-    // The player turned to this window: the HUD and THINGS stay above a room.
-    void WindowActivated(FormWindow& window);
+    // The player turned to this window or clicked in it: the HUD and THINGS
+    // stay above a room.
+    void WindowInUse(FormWindow& window);
     // The window manager drew this frame around the window: windows of its
     // kind are placed for it from now on where the manager does not say.
     void FrameSeen(const vcl::TForm& form, const QMargins& frame);
@@ -122,10 +124,19 @@ class QtHost : public host::Host {
 
   private:
     void Place(FormWindow& window);
+    // The frame the manager will draw, if it says; once it could not, it is
+    // not asked again (each question waits for an answer).
+    std::optional<QMargins> AskFrame(FormWindow& window);
+    // The frame around the window when it shows: the one drawn, one seen on a
+    // window of its kind, or the manager's answer.
+    QMargins ExpectedFrame(FormWindow& window);
     bool IsRoom(const FormWindow& window) const;
     // The HUD and THINGS go above the current room.
     void SettleCompanions();
     void RaiseCompanions();
+    // The window the HUD and THINGS are transient for: none (the whole game)
+    // or the current room.
+    QWidget* CompanionOwner();
     FormWindow* DialogOwner() const;
     void Quit();
     void MinimiseGame();
@@ -139,7 +150,9 @@ class QtHost : public host::Host {
     std::unique_ptr<QObject> dialogKeeper_;
     bool askForFrames_ = true;
     std::map<vcl::TBorderStyle, QMargins> framesSeen_;
+    std::optional<bool> stacksOnlyWithOwner_; // the manager's way, asked once
     bool gameMinimised_ = false;
+    std::vector<FormWindow*> putAway_; // the HUD and THINGS while the game is minimised
     int depth_ = 0;
     bool endRequested_ = false;
     bool running_ = false;

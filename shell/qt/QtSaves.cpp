@@ -101,8 +101,7 @@ std::optional<vcl::TPoint> QtHost::WindowPlace(const vcl::TForm& form) const {
 void QtHost::MoveWindow(vcl::TForm& form, vcl::TPoint place) {
     FormWindow* w = WindowOf(form);
     if (!w) return;
-    const QMargins frame =
-        w->isVisible() ? FrameMarginsOf(*w) : AskFrameMargins(*w).value_or(QMargins(4, 26, 4, 4));
+    const QMargins frame = ExpectedFrame(*w);
     QPoint corner(place.X, place.Y);
     // A place saved on a larger screen is kept within this one.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

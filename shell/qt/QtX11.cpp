@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -184,6 +185,39 @@ void KeepAbove(QWidget& window, QWidget* owner) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &parent);
     xcb_flush(c);
+}
+
+bool ManagerMinimises(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (!c || !window.windowHandle()) return true;
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, xcb_window_t(window.winId()),
+                                                Atom(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0, 64),
+                               nullptr));
+    if (!reply || reply->format != 32) return true; // a manager that does not say
+    const auto* actions = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const auto* end = actions + xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::find(actions, end, Atom(c, "_NET_WM_ACTION_MINIMIZE")) != end;
+}
+
+bool ManagerStacksTransientsOnlyWithOwner() {
+    xcb_connection_t* c = Connection();
+    if (!c) return false;
+    // The manager names itself on a window of its own, named on the root.
+    const Reply<xcb_get_property_reply_t> check(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, Root(c), Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) != 4) return false;
+    const xcb_window_t own = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const Reply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, own, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"), 0, 16), nullptr));
+    if (!name || name->format != 8) return false;
+    const std::string_view said(static_cast<const char*>(xcb_get_property_value(name.get())),
+                                std::size_t(xcb_get_property_value_length(name.get())));
+    // fluxbox keeps a transient above the one window it names, and no
+    // window above the rest of its group, whether raised or transient for it.
+    return said == "Fluxbox";
 }
 
 void AllowMinimise(QWidget& window) {

@@ -27,6 +27,13 @@ QMargins FrameMarginsOf(QWidget& window);
 // manager honours. Call after each showing: Qt rewrites the property then.
 void KeepAbove(QWidget& window, QWidget* owner);
 
+// Whether the window manager would minimise the window, as far as it says.
+bool ManagerMinimises(QWidget& window);
+
+// Whether the window manager keeps a transient above only the window it is
+// transient for, not above the whole group.
+bool ManagerStacksTransientsOnlyWithOwner();
+
 // Lets the window manager minimise the window (from its menu, a key, a
 // pager) though its frame shows no minimise box. Call before it is shown.
 void AllowMinimise(QWidget& window);

@@ -126,4 +126,16 @@ XML
     # The X server starts with its first client.
     xprop -root >/dev/null 2>&1 || true
     wait_for "the window manager of $name" manager_up
+    # A desktop with a panel of its own is up once the panel's room is kept
+    # free: the game places its windows in the rest.
+    case $name in
+    fluxbox | icewm) wait_for "the panel of $name" panel_kept_free ;;
+    esac
+}
+
+panel_kept_free() {
+    local area height
+    area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',')
+    height=$(xwininfo -root | awk '/Height:/ {print $2}')
+    [ -n "$area" ] && [ "$(echo "$area" | cut -d' ' -f4)" -lt "$height" ]
 }

@@ -3,7 +3,8 @@
 # (walk.sh) under every desktop at 1024 x 768 and 640 x 480, each in a
 # private D-Bus session with a HOME of its own, several at once. Prints a
 # table of the results (desktop, what differs) and fails if any walk found
-# a promise broken.
+# a promise broken. With MATRIX_SHOTS set to a folder, a picture of THINGS
+# under each desktop goes there.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "$1")
@@ -24,7 +25,7 @@ run_walk() {
     home=$(mktemp -d)
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
-    HOME=$home XDG_RUNTIME_DIR=$runtime timeout 280 dbus-run-session -- \
+    HOME=$home XDG_RUNTIME_DIR=$runtime WALK_SHOTS=${MATRIX_SHOTS:-} timeout 280 dbus-run-session -- \
         bash "$here/walk.sh" "$desktop" "$size" "$game" >"$out.log" 2>&1
     echo $? >"$out.status"
     rm -rf "$home" "$runtime"

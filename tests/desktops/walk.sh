@@ -16,6 +16,12 @@ problems=0
 problem() {
     echo "PROBLEM: $*"
     problems=$((problems + 1))
+    # What was on screen, bottom to top, and under the pointer.
+    local w stack=""
+    for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/,//g'); do
+        stack+="$(xdotool getwindowname "$w" 2>/dev/null) "
+    done
+    echo "  stacking: $stack; under the pointer: $(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p' | xargs -r xdotool getwindowname 2>/dev/null)"
 }
 # holds "description" command...: waits for the condition, notes it if it never comes.
 holds() {
@@ -47,10 +53,38 @@ done
 has_extents() { [ -n "$(xprop -id "$(window_id "$1")" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')" ]; }
 # The state the manager keeps for the window lists this atom.
 has_state() { xprop -id "$(window_id "$1")" _NET_WM_STATE | grep -q "$2"; }
+# stacked_above TITLE TITLE: the first window's frame lies above the
+# second's, as the X server stacks them. Not every manager keeps its
+# _NET_CLIENT_LIST_STACKING in step (fluxbox does not); the server's order
+# is what the player sees.
+stacked_above() {
+    local a b root order
+    a=$(frame_of "$(window_id "$1")") && b=$(frame_of "$(window_id "$2")") || return 1
+    # The root's children, top first.
+    order=$(xwininfo -root -children | awk '/^ +0x/ {print $1}')
+    local ia ib
+    ia=$(grep -nx "$a" <<<"$order" | cut -d: -f1)
+    ib=$(grep -nx "$b" <<<"$order" | cut -d: -f1)
+    [ -n "$ia" ] && [ -n "$ib" ] && [ "$ia" -lt "$ib" ]
+}
+# The window's frame: its ancestor among the root's children.
+frame_of() {
+    local w=$1 parent root i
+    [ -n "$w" ] || return 1
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    w=$(printf '0x%x' "$w")
+    for i in 1 2 3 4 5 6 7 8; do
+        parent=$(xwininfo -tree -id "$w" | awk '/Parent window id:/ {print $4}')
+        [ -n "$parent" ] || return 1
+        [ "$((parent))" = "$((root))" ] && echo "$w" && return 0
+        w=$parent
+    done
+    return 1
+}
 # HUD and THINGS stacked above the room, and nothing of the game above a message box.
 keeps_above() {
     local room=$1
-    above HUD "$room" && above THINGS "$room"
+    stacked_above HUD "$room" && stacked_above THINGS "$room"
 }
 # Not on screen: unmapped, or kept mapped but hidden (compositing managers).
 is_put_away() {
@@ -59,13 +93,19 @@ is_put_away() {
     ! xwininfo -id "$id" | grep -q IsViewable || xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
 }
 is_shown() { is_visible "$1" && ! is_put_away "$1"; }
+# The area the manager leaves free for windows, "X Y WIDTH HEIGHT".
+work_area() {
+    local area
+    area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',' | cut -d' ' -f1-4)
+    [ -n "$area" ] || area="0 0 $(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')"
+    echo "$area"
+}
 # centred TITLE: the frame is centred in the area the manager leaves free
 # for windows, within 1 px; a frame larger than that starts at its corner.
 centred() {
     local x y w h ax ay aw ah ex ey
     read -r x y w h <<<"$(frame_rect "$(window_id "$1")")"
-    read -r ax ay aw ah <<<"$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',' | cut -d' ' -f1-4)"
-    [ -n "$ah" ] || read -r ax ay aw ah <<<"0 0 $(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')"
+    read -r ax ay aw ah <<<"$(work_area)"
     ex=$((w < aw ? ax + (aw - w) / 2 : ax))
     ey=$((h < ah ? ay + (ah - h) / 2 : ay))
     [ $((x - ex)) -le 1 ] && [ $((ex - x)) -le 1 ] && [ $((y - ey)) -le 1 ] && [ $((ey - y)) -le 1 ]
@@ -99,9 +139,26 @@ holds "Room1 is not centred by its frame ($(frame_rect "$(window_id Room1)"))" c
 for title in HUD THINGS; do
     holds "$title is not wholly on screen" on_screen "$title"
 done
+# laid_out TITLE X Y: the frame at its place on a 1024 x 768 screen, moved
+# in only as far as it takes to keep it wholly in the free area (a frame
+# wider than the one the place was chosen for).
+laid_out() {
+    local x y w h ax ay aw ah
+    read -r x y w h <<<"$(frame_rect "$(window_id "$1")")"
+    read -r ax ay aw ah <<<"$(work_area)"
+    local ex=$2 ey=$3
+    [ $((ex + w)) -le $((ax + aw)) ] || ex=$((ax + aw - w))
+    [ $((ey + h)) -le $((ay + ah)) ] || ey=$((ay + ah - h))
+    [ "$x,$y" = "$ex,$ey" ]
+}
 if [ "$size" = 1024x768 ]; then
-    holds "the HUD is not at 346,626 but $(place_of HUD)" is_at HUD 346,626
-    holds "THINGS is not at 887,172 but $(place_of THINGS)" is_at THINGS 887,172
+    holds "the HUD is not at 346,626 but $(place_of HUD)" laid_out HUD 346 626
+    holds "THINGS is not at 887,172 but $(place_of THINGS)" laid_out THINGS 887 172
+fi
+# THINGS' frame as the player sees it, caption and all, for a look by eye.
+if [ -n "${WALK_SHOTS:-}" ]; then
+    read -r x y w h <<<"$(frame_rect "$(window_id THINGS)")"
+    import -window root -crop "${w}x${h}+${x}+${y}" "$WALK_SHOTS/$desktop-$size-things.png" 2>/dev/null
 fi
 declare -A before
 for title in Room1 HUD THINGS; do
@@ -145,7 +202,7 @@ box_over_room() {
     [ $((bx - rx)) -le 3 ] && [ $((rx - bx)) -le 3 ] && [ $((by - ry)) -le 3 ] && [ $((ry - by)) -le 3 ]
 }
 holds "the message box is not centred over Room1 ($(frame_rect "$(window_id "Sector One")"))" box_over_room
-box_above() { above "Sector One" HUD && above "Sector One" THINGS && above "Sector One" Room1; }
+box_above() { stacked_above "Sector One" HUD && stacked_above "Sector One" THINGS && stacked_above "Sector One" Room1; }
 holds "the message box is not above the game's windows" box_above
 answer_message
 
