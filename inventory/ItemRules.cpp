@@ -119,7 +119,7 @@ void ChargeCoder(TTHINGS& things, int battery) {
 
 void UseOnItsOwn(game::Game& game, TTHINGS& things, int slot) {
     vcl::TApplication& app = game.Application();
-    const std::string key = things.Get<vcl::TImage>("Thing", slot).Hint;
+    const std::string key = things.KeyIn(slot);
     const auto* remark = std::find_if(std::begin(kRemarks), std::end(kRemarks),
                                       [&](const auto& r) { return r.first->key == key; });
     if (remark != std::end(kRemarks))

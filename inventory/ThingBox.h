@@ -41,6 +41,8 @@ class TTHINGS : public game::TGameForm {
 
     // What the item rules ask and do.
 
+    // The key of the item in slot n, empty for a free slot.
+    const std::string& KeyIn(int n) const { return Slot(n).Hint; }
     // The highest-numbered slot whose item key is exactly `key`, 0 if none.
     int FindThing(std::string_view key) const;
     int FindThing(const items::Item& item) const { return FindThing(item.key); }

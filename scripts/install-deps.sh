@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-l10n-tools libgl1-mesa-dev libxcb1-dev libx11-dev libxfixes-dev
+    qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev libxcb1-dev libx11-dev libxfixes-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-dejavu-core fonts-liberation

@@ -4,36 +4,33 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../inventory/ThingBox.cpp" line="+23"/>
-        <location filename="../rooms/Sector1_15.cpp" line="+53"/>
+        <location filename="../inventory/Items.h" line="+26"/>
         <source>Карточка-ключ</source>
         <translation>Key card</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_16.cpp" line="+54"/>
+        <location line="+3"/>
         <source>Кодировщик без бат.</source>
-        <translation>Coder w/o batt.</translation>
+        <translation>Coder, no battery</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../rooms/Sector1_8.cpp" line="+49"/>
+        <location line="-6"/>
         <source>Суперволокон. бинокль</source>
         <translation>Superfiber binoculars</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../rooms/Sector1_9.cpp" line="+92"/>
+        <location line="+1"/>
         <source>Дохлая батарейка</source>
         <translation>Dead battery</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_17.cpp" line="+56"/>
+        <location filename="../rooms/Sector1_17.cpp" line="+43"/>
         <source>- Эй, куда ты попер, гад?!<byte value="xd"/>
 А кто мне заплатит за ВСЕ ЭТО???<byte value="xd"/>
 С тебя 100 тысяч зуларов, прохиндяй!</source>
         <translation>- Hey, where d&apos;you think you&apos;re off to, you rat?!<byte value="xd"/>
 And who&apos;s gonna pay me for ALL THIS???<byte value="xd"/>
-You owe me 100 thousand zulars, you crook!</translation>
+You owe me 100,000 zulars, you crook!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -41,49 +38,49 @@ You owe me 100 thousand zulars, you crook!</translation>
         <translation>- But I don&apos;t have that much...</translation>
     </message>
     <message>
-        <location filename="../inventory/ThingBox.cpp" line="+25"/>
+        <location filename="../inventory/ItemRules.cpp" line="+40"/>
         <location filename="../rooms/Sector1_17.cpp" line="+1"/>
         <source>ИГРА ОКОНЧЕНА</source>
         <translation>GAME OVER</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_17.cpp" line="+23"/>
+        <location filename="../inventory/Items.h" line="+10"/>
         <source>Долбаный ключ</source>
         <translation>Damn wrench</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_18.cpp" line="+88"/>
+        <location line="+1"/>
         <source>Пиво &quot;Мгновенная смерть&quot;</source>
         <translation>&quot;Instant Death&quot; beer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Несъедобная фигня</source>
         <translation>Inedible junk</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_19.cpp" line="+70"/>
+        <location filename="../rooms/Sector1_19.cpp" line="+67"/>
         <source>Вы увидели код карточки одного из космеров: &quot;%1&quot;</source>
         <extracomment>%1 is the card code, digits only</extracomment>
         <translation>You saw the card code of one of the cosmers: &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../inventory/Items.h" line="+1"/>
         <source>Бронежилет</source>
         <translation>Body armor</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_20.cpp" line="+52"/>
+        <location line="-13"/>
         <source>Заряженная батарейка</source>
         <translation>Charged battery</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../rooms/Sector1_20.cpp" line="+46"/>
         <source>- Эй, стой куда идешь?! Это запретная зона!!! Выметайся!</source>
-        <translation>- Hey, stop, where d&apos;you think you&apos;re going?! This is a restricted zone!!! Beat it!</translation>
+        <translation>- Hey, stop! Where are you going?! Restricted zone!!! Beat it!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>- Эй, что за фигня, Джек?</source>
         <translation>- Hey, what the heck is that, Jack?</translation>
     </message>
@@ -93,7 +90,7 @@ You owe me 100 thousand zulars, you crook!</translation>
         <translation>- Dunno... Let&apos;s take a look!</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_22.cpp" line="+61"/>
+        <location filename="../rooms/Sector1_22.cpp" line="+50"/>
         <source>О&apos;кей, ваша карточка подошла к замку этого космера!<byte value="xd"/>
 Причем именно этот корабль вы и видели в окне Оружейного склада!</source>
         <translation>Okay, your card fits the lock of this cosmer!<byte value="xd"/>
@@ -107,12 +104,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+3"/>
         <source>А что ждет вас дальше - это...</source>
-        <translation>And what awaits you next - that...</translation>
+        <translation>And what awaits you next...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>...будет в другой версии игры!.. ;)</source>
-        <translation>...will be in another version of the game!.. ;)</translation>
+        <translation>...is a story for another version of the game! ;)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -120,29 +117,29 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Unfortunately, your key card doesn&apos;t fit the lock of this ship!</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_4.cpp" line="+51"/>
+        <location filename="../inventory/Items.h" line="-3"/>
         <source>10 зуларов</source>
         <translation>10 zulars</translation>
     </message>
     <message>
-        <location filename="../rooms/Sector1_9.cpp" line="-14"/>
+        <location filename="../rooms/Sector1_9.cpp" line="+69"/>
         <source>Спасибо, за пиво, братан!</source>
         <translation>Thanks for the beer, bro!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>- Куда лапы развысовывал, хам?! Это НАШЕ!!!</source>
-        <translation>- Where d&apos;you think you&apos;re sticking your paws, you lout?! That&apos;s OURS!!!</translation>
+        <translation>- Get your paws off that, you lout! That&apos;s OURS!!!</translation>
     </message>
     <message>
-        <location filename="../inventory/ThingBox.cpp" line="-29"/>
+        <location filename="../inventory/ThingBox.cpp" line="+17"/>
         <source>Неизвестный предмет</source>
         <translation>Unknown item</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../inventory/ItemRules.cpp" line="-21"/>
         <source>Это будет настолько глупо, что ты покраснеешь сам, Дорвин!</source>
-        <translation>That would be so stupid you&apos;d blush yourself, Dorvin!</translation>
+        <translation>That would be so stupid you&apos;d never live it down, Dorvin!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -153,7 +150,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+1"/>
         <source>Вставьте, пожалуйста, карточку</source>
-        <translation>Insert the card, please</translation>
+        <translation>Please insert the card</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -163,7 +160,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+1"/>
         <source>- Меня сейчас стошнит!..</source>
-        <translation>- I&apos;m gonna throw up!..</translation>
+        <translation>- I&apos;m gonna throw up!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -173,12 +170,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+1"/>
         <source>Вы посмотрели на это &quot;блюдо&quot; - на вашем лице появилась &quot;рвотная&quot; мимика...</source>
-        <translation>You looked at this &quot;dish&quot; - and your face twisted into a &quot;retching&quot; grimace...</translation>
+        <translation>You looked at this &quot;dish&quot; and your face twisted into a retching grimace...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Такое вы никогда не пробовали и, в общем, не рекомендую!</source>
-        <translation>You&apos;ve never tasted anything like it and, all in all, I don&apos;t recommend it!</translation>
+        <translation>You&apos;ve never tasted anything like it and, frankly, I wouldn&apos;t recommend it!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -193,17 +190,17 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     <message>
         <location line="+4"/>
         <source>Как можно устоять перед ТАКИМ пивом! У-у!</source>
-        <translation>How could anyone resist SUCH a beer! Oo-ooh!</translation>
+        <translation>How could anyone resist SUCH a beer?! Oo-ooh!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Вы отпили немного и ...</source>
-        <translation>You took a sip and ...</translation>
+        <translation>You took a sip and...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- А-а-а! Помогиттттт..е..!</source>
-        <translation>- A-a-agh! Helppppp..me..!</translation>
+        <translation>- A-a-agh! Helppppp... me...!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -211,7 +208,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>But no one could hear you anymore...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../inventory/Items.h" line="+8"/>
         <source>Полузаряженный кодировщик</source>
         <translation>Half-charged coder</translation>
     </message>
@@ -221,12 +218,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Charged coder</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="-10"/>
         <source>Хлопушка</source>
         <translation>Firecracker</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location filename="../inventory/ItemRules.cpp" line="+31"/>
         <source>Вам нужен заряженный кодировщик</source>
         <translation>You need a charged coder</translation>
     </message>
@@ -236,9 +233,9 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>You inserted the card into the coder</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Перекодирование карточки</source>
-        <translation>Card re-coding</translation>
+        <translation>Card Re-coding</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -251,48 +248,48 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Re-coding complete.</translation>
     </message>
     <message>
-        <location filename="../shell/qt/QtSaves.cpp" line="+23"/>
+        <location filename="../app/Session.cpp" line="+15"/>
         <source>Начинается новая игра.</source>
         <translation>A new game begins.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Игра продолжается как была.</source>
-        <translation>The game goes on as it was.</translation>
+        <translation>The game continues as before.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../shell/qt/QtSaves.cpp" line="+25"/>
         <source>Сохранённые игры (*%1)</source>
         <translation>Saved games (*%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Сохранить игру</source>
-        <translation>Save game</translation>
+        <translation>Save Game</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Загрузить игру</source>
-        <translation>Load game</translation>
+        <translation>Load Game</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../app/Session.cpp" line="+37"/>
         <source>Игра сохранена. F9 вернёт её.</source>
-        <translation>Game saved. F9 brings it back.</translation>
+        <translation>Game saved. Press F9 to load it.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Быстрого сохранения ещё нет: F5 сохраняет игру.</source>
-        <translation>There is no quick save yet: F5 saves the game.</translation>
+        <translation>No quick save yet. Press F5 to save the game.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>Игра сохранена в файл «%1».</source>
         <extracomment>%1 is the file&apos;s name</extracomment>
         <translation>Game saved to the file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Игра не сохранена:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why</extracomment>
@@ -320,7 +317,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../game/SaveFile.cpp" line="+121"/>
+        <location filename="../game/SaveFile.cpp" line="+123"/>
         <location line="+3"/>
         <source>это не файл сохранённой игры</source>
         <translation>this is not a saved game</translation>
@@ -384,12 +381,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>%1: недопустимое значение</source>
         <translation>%1: value out of range</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-144"/>
         <source>%1: ожидается текст</source>
         <translation>%1: text expected</translation>
     </message>
@@ -432,7 +429,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>%1: &quot;box&quot; or &quot;frame&quot; expected</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>окно «%1» должно быть открыто</source>
         <translation>the window &quot;%1&quot; must be open</translation>
     </message>
@@ -452,12 +449,12 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>the file is damaged or cut short (%1)</translation>
     </message>
     <message>
-        <location filename="../game/SaveGame.cpp" line="+19"/>
+        <location filename="../app/SaveFiles.cpp" line="+19"/>
         <source>не удалось записать файл «%1»: %2</source>
         <translation>could not write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+47"/>
         <source>не удалось создать папку «%1»: %2</source>
         <translation>could not create the folder &quot;%1&quot;: %2</translation>
     </message>
@@ -475,6 +472,110 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <location line="+10"/>
         <source>не удалось удалить файл «%1»: %2</source>
         <translation>could not remove the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/GameName.h" line="+9"/>
+        <source>Сектор Один</source>
+        <translation>Sector One</translation>
+    </message>
+    <message>
+        <location filename="../shell/qt/CommandLine.cpp" line="+95"/>
+        <source>оригинал</source>
+        <translation>the original</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Приключенческая игра в 22 комнатах, в которую играют мышью.
+Собственные параметры Qt (-platform ИМЯ, -display ДИСПЛЕЙ, -style СТИЛЬ,
+-reverse…) передаются Qt; их перечисляет --help-all.</source>
+        <translation>A point-and-click adventure in 22 rooms.
+Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
+-reverse...) are passed on to Qt; --help-all lists them.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Вывести справку по параметрам и выйти.</source>
+        <translation>Print the options and exit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вывести справку вместе с собственными параметрами Qt и выйти.</source>
+        <translation>Print the options together with Qt&apos;s own and exit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Вывести версию и выйти.</source>
+        <translation>Print the version and exit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Собственный параметр Qt, передаётся Qt.</source>
+        <translation>Qt&apos;s own option, passed on to Qt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Играть на языке &lt;язык&gt;: %1. Без этого параметра язык выбирает система (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Вместо языка, которого в игре нет, выбирается английский, а вместо белорусского и казахского — русский, как и в локали C.</source>
+        <extracomment>%1 lists the languages</extracomment>
+        <translation>Play in &lt;language&gt;: %1. Without it, the system&apos;s language decides (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). A language the game does not speak means English, except Belarusian and Kazakh, which mean Russian, as does the C locale.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Продолжить игру с того места, где её оставили (игра сохраняется всякий раз, когда вы покидаете комнату). После концовки или если ничего ещё не сохранено, начинается новая игра.</source>
+        <translation>Resume the game where it was last left (it is saved whenever you leave a room). After an ending, or with nothing saved yet, a new game starts.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>язык</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Начать с сохранённой игры из ФАЙЛА.</source>
+        <translation>Start with the saved game in FILE.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Неизвестный язык «%1» (известны: %2).</source>
+        <extracomment>%1 is the language asked for, %2 lists the known ones</extracomment>
+        <translation>Unknown language &apos;%1&apos; (known: %2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--continue и ФАЙЛ сохранённой игры нельзя указать вместе.</source>
+        <translation>--continue and a saved game FILE cannot be given together.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Подробнее: «%1 --help».</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Лишний аргумент «%1».</source>
+        <extracomment>%1 is the argument</extracomment>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../shell/qt/DisplayChoice.cpp" line="+84"/>
+        <source>%1: дисплей не найден: запустите игру из графического сеанса или задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)
+</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1: no display found: start it from a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)
+</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1: не удаётся открыть окно (%2): запустите игру из графического сеанса или проверьте DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM
+</source>
+        <extracomment>%1 is the program&apos;s name, %2 what Qt said</extracomment>
+        <translation>%1: cannot open a window (%2): start it from a desktop session, or check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
+</translation>
     </message>
 </context>
 </TS>

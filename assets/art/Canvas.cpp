@@ -18,50 +18,11 @@ namespace {
 constexpr std::array<std::array<int, 4>, 4> kBayer{
     {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
 
-// A grain for stone: coarse blotches a few pixels across mixed with fine
-// speckle, blacked by rank so that a tone of n sixteenths blacks exactly n
-// sixteenths of the tile. Having no period shorter than the tile, it keeps
-// its look when a room shrinks the picture, where an ordered dither beats
-// against the pixel grid.
-QBrush GrainBrush(Tone tone) {
-    constexpr int size = 64, coarse = 4, cells = size / coarse;
-    std::uint32_t state = 0x9E3779B9u;
-    auto next = [&state] { // xorshift, the same on every build
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return (state >> 8) / qreal(1 << 24);
-    };
-    std::array<std::array<qreal, cells>, cells> blotch{};
-    for (auto& row : blotch)
-        for (qreal& v : row)
-            v = next();
-    std::vector<std::pair<qreal, int>> ranked;
-    ranked.reserve(size * size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            // The coarse value, interpolated between cell corners that wrap round the tile.
-            const qreal fx = qreal(x) / coarse, fy = qreal(y) / coarse;
-            const int x0 = int(fx), y0 = int(fy), x1 = (x0 + 1) % cells, y1 = (y0 + 1) % cells;
-            const qreal u = fx - x0, w = fy - y0;
-            const qreal v = (blotch[y0][x0] * (1 - u) + blotch[y0][x1] * u) * (1 - w) +
-                            (blotch[y1][x0] * (1 - u) + blotch[y1][x1] * u) * w;
-            ranked.emplace_back(0.7 * v + 0.3 * next(), y * size + x);
-        }
-    std::sort(ranked.begin(), ranked.end());
-    QImage tile(size, size, QImage::Format_RGB32);
-    tile.fill(White);
-    const std::size_t black = ranked.size() * std::size_t(tone) / 16;
-    for (std::size_t i = 0; i < black; ++i)
-        tile.setPixel(ranked[i].second % size, ranked[i].second / size, Black);
-    return QBrush(tile);
-}
-
 QBrush DitherBrush(Tone tone) {
     QImage cell(4, 4, QImage::Format_RGB32);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            cell.setPixel(x, y, kBayer[std::size_t(y)][std::size_t(x)] < int(tone) ? Black : White);
+            cell.setPixel(x, y, DitherIsBlack(x, y, tone) ? Black : White);
     return QBrush(cell);
 }
 
@@ -84,6 +45,10 @@ int Distance(QRgb a, QRgb b) {
 }
 
 } // namespace
+
+bool DitherIsBlack(int x, int y, Tone tone) {
+    return kBayer[std::size_t(y & 3)][std::size_t(x & 3)] < int(tone);
+}
 
 Canvas::Canvas(int width, int height)
     : Canvas([&] {
@@ -212,11 +177,6 @@ void Canvas::Cutout(const QImage& layer, int gap) {
 void Canvas::Dither(const QPainterPath& area, Tone tone) {
     painter_.setBrushOrigin(0, 0); // neighbouring dithers line up
     painter_.fillPath(area, DitherBrush(tone));
-}
-
-void Canvas::Grain(const QPainterPath& area, Tone tone) {
-    painter_.setBrushOrigin(0, 0);
-    painter_.fillPath(area, GrainBrush(tone));
 }
 
 void Canvas::Dither(const QPolygon& area, Tone tone) {

@@ -36,13 +36,26 @@ inline constexpr QRgb Aqua = 0xFF00FFFF;
 inline constexpr QRgb White = 0xFFFFFFFF;
 
 // Share of black pixels in a 1-bit dither, in sixteenths: 8 is a checkerboard.
-enum class Tone : int { Faint = 2, Light = 4, Mid = 6, Half = 8, Deep = 10, Dark = 12, Darker = 14 };
+// Shadow leaves one pixel in sixteen bare.
+enum class Tone : int {
+    Faint = 2,
+    Light = 4,
+    Mid = 6,
+    Half = 8,
+    Deep = 10,
+    Dark = 12,
+    Darker = 14,
+    Shadow = 15
+};
 
 // Which colour becomes which when a picture repeats another in other colours.
 using ColourMap = std::vector<std::pair<QRgb, QRgb>>;
 
 // Text faces with Cyrillic letters.
 enum class Face { Sans, SansBold, Narrow, NarrowBold };
+
+// Whether the ordered dither of `tone` blacks the pixel (x, y) of a picture.
+bool DitherIsBlack(int x, int y, Tone tone);
 
 // An all-white RGB32 image with a painter that never smooths.
 class Canvas {
@@ -91,9 +104,6 @@ class Canvas {
     void Dither(const QPainterPath& area, Tone tone);
     void Dither(const QPolygon& area, Tone tone);
     void DitherEllipse(QRect bounds, Tone tone);
-    // The same tones as an irregular grain, for stone and rubble that rooms
-    // draw shrunk.
-    void Grain(const QPainterPath& area, Tone tone);
 
     // Text whose bounding box is stretched into the quadrilateral (top-left,
     // top-right, bottom-right, bottom-left): signs in perspective, upward

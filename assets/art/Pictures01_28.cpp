@@ -41,11 +41,24 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
                  int edge = 2) {
     const BoxFaces box = ObliqueBox(QRectF(topLeft, bottomRight), depth);
     Wall(c, box.Top, roof, edge);
+    // The roof's parapet: a grey lip inside its edge.
+    c.Outline(OnFace(box.Top, QRectF(0.03, 0.12, 0.94, 0.76)), Grey, edge);
     if (side == front)
         InShadow(c, box.Side, side, edge); // the same paint, out of the light
     else
         Wall(c, box.Side, side, edge);
     Wall(c, box.Front, front, edge);
+    // A silver coping along the top of the front with its shadow under it,
+    // and the walls stepping down into a dark footing.
+    const qreal height = box.Front.boundingRect().height();
+    const qreal coping = (2.0 + edge) / height, shadow = (1.0 + edge) / height;
+    Panel(c, box.Front, QRectF(0, 0, 1, coping), Silver, std::max(1, edge / 2));
+    const QRgb dark = ShadedOf(front) == front ? Black : ShadedOf(front);
+    c.Polygon(OnFace(box.Front, QRectF(0.004, coping, 0.992, shadow)), dark, std::nullopt);
+    Panel(c, box.Front, QRectF(0, 1 - 2 * shadow, 1, 2 * shadow), dark, std::max(1, edge / 2));
+    Checker(c, AreaOf(OnFace(box.Side, QRectF(0, 1 - 4 * shadow, 1, 4 * shadow))), ShadedOf(side), Black);
+    c.Outline(box.Side.toPolygon(), Black, edge);
+    c.Outline(box.Front.toPolygon(), Black, edge);
     return box;
 }
 
@@ -55,6 +68,23 @@ void Plinth(Canvas& c, const Plane& face, qreal from, qreal to, qreal height, QR
     const QPolygon band = OnFace(face, QRectF(from, 1 - height, to - from, height));
     Checker(c, AreaOf(band), colour);
     c.Outline(band, Black, 2);
+}
+
+// Plaster broken away from a wall: a ragged hole in which dark red bricks
+// show, their mortar black, the broken rim lit along its lower edge.
+void Bricks(Canvas& c, const QPolygon& hole, int course) {
+    c.Polygon(hole, Maroon, Black, 2);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(hole));
+    const QRect box = hole.boundingRect();
+    for (int y = box.top(), row = 0; y < box.bottom(); y += course, ++row) {
+        c.Line({box.left(), y}, {box.right(), y}, Black, 1);
+        c.Line({box.left(), y + 1}, {box.right(), y + 1}, Red, 1);
+        for (int x = box.left() + (row % 2) * course; x < box.right(); x += 2 * course)
+            c.Line({x, y}, {x, y + course}, Black, 1);
+    }
+    c.Painter().restore();
+    c.Outline(hole, Black, 2);
 }
 
 // A window on a part of a face.
@@ -101,6 +131,14 @@ void RobotShop(Canvas& c, int from) {
         c.Ellipse(QRect(x, 212, 24, 24), Yellow, Black, 3);
         c.Rect(QRect(x + 6, 218, 5, 5), Silver, std::nullopt);
     }
+    // Cladding seams between the windows and the door, and the sills.
+    for (int x : {172, 333}) {
+        c.Line({x, 196}, {x, 400}, Teal, 4);
+        for (int y : {214, 300, 384})
+            c.Rect(QRect(x - 6, y, 4, 4), Teal, std::nullopt);
+    }
+    for (int x : {24, 338})
+        c.Rect(QRect(x, 374, 132, 8), Silver, Black, 2);
     // Shop window with a robot in it.
     c.Rect(QRect(30, 250, 120, 124), Navy, Black, 4);
     c.Rect(QRect(34, 254, 112, 20), Blue, std::nullopt); // light on the glass
@@ -145,16 +183,23 @@ void DrawP01(Canvas& c) {
     const Plane& front = house.Front;
     // Windows, two rows of three, and a ledge between the floors.
     for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 3; ++col)
+        for (int col = 0; col < 3; ++col) {
             Window(c, front, QRectF(0.1 + 0.3 * col, 0.1 + 0.3 * row, 0.2, 0.17));
+            Panel(c, front, QRectF(0.08 + 0.3 * col, 0.27 + 0.3 * row, 0.24, 0.025), Silver, 1); // the sill
+        }
     c.Polygon(OnFace(front, QRectF(0, 0.66, 1, 0.04)), Grey, Black);
     Window(c, house.Side, QRectF(0.25, 0.12, 0.5, 0.14));
     // The small door, low at the left-hand end.
     Panel(c, front, QRectF(0.04, 0.72, 0.16, 0.28), Maroon, 2);
     c.Rect(QRect(OnFace(front, QPointF(0.06, 0.72)), QSize(22, 3)), Red, std::nullopt); // its lit lintel
     c.Ellipse(QRect(OnFace(front, QPointF(0.15, 0.86)), QSize(5, 5)), Red, Black);
-    // A checked band at the foot and an aerial on the roof.
+    // A checked band at the foot, a drainpipe down the corner, an aerial on the roof.
     Plinth(c, front, 0.2, 1, 0.08, Olive);
+    FigureShaded(c,
+                 Band(QPolygon({OnFace(front, QPointF(0.95, 0.02)), OnFace(front, QPointF(0.95, 0.98))}), 7),
+                 Grey, 2, 2);
+    for (qreal v : {0.15, 0.5, 0.85})
+        c.Rect(QRect(OnFace(front, QPointF(0.95, v)) - QPoint(6, 2), QSize(12, 4)), Silver, Black);
     c.Line({140, 64}, {140, 22}, Black, 2);
     c.Line({132, 34}, {148, 28}, Black, 2);
     c.Ellipse(QRect(135, 14, 10, 10), Red, Black);
@@ -185,8 +230,16 @@ void DrawP03(Canvas& c) {
     c.Rect(QRect(274, 216, 6, 40), Grey, Black);
     Plinth(c, shop.Front, 0, 0.46, 0.12, Lime);
     Plinth(c, shop.Front, 0.82, 1, 0.12, Lime);
-    // The door, edged in black.
+    // The door, edged in black, under a striped awning.
     c.Rect(QRect(150, 196, 100, 122), Green, Black, 3);
+    const QPolygon awning({{140, 176}, {260, 176}, {270, 194}, {130, 194}});
+    c.Polygon(awning, Silver, Black, 3);
+    for (int i = 0; i < 7; i += 2)
+        c.Polygon(
+            QPolygon(
+                {{140 + i * 17, 176}, {157 + i * 17, 176}, {157 + i * 20 - 7, 194}, {130 + i * 20, 194}}),
+            Blue, std::nullopt);
+    c.Outline(awning, Black, 3);
     c.Rect(QRect(166, 210, 68, 36), Aqua, Black, 2);
     c.Rect(QRect(232, 262, 8, 14), Black, std::nullopt);
     // Roof vents.
@@ -213,32 +266,27 @@ void DrawP05(Canvas& c) {
     c.Polyline(line, Black);
 }
 
-// A dark domed mound of stones: the dome in stony grain, the stones it is
-// heaped from outlined within it.
+// A dark domed mound heaped from stones in rows, the top row first so
+// that each lower row lies in front; the stones darken from the lit upper
+// left of the dome to its lower right.
 void DrawP06(Canvas& c) {
-    QPainterPath dome;
-    dome.moveTo(4, 140);
-    dome.cubicTo(4, 24, 140, 24, 140, 140);
-    dome.closeSubpath();
-    // Stones along the crest keep the dome from looking turned.
-    for (auto [x, y, r] :
-         std::array<std::array<int, 3>, 4>{{{32, 78, 16}, {66, 62, 18}, {102, 70, 16}, {124, 102, 12}}})
-        dome = dome.united(Boulder(QPointF(x, y), r, x));
-    dome = dome.simplified();
-    ShadedDither(c, dome, 18, 2, Tone::Mid, Tone::Deep, Tone::Darker);
-    c.Painter().save();
-    c.Painter().setClipPath(dome);
-    for (auto [x, y, r] : std::array<std::array<int, 3>, 9>{{{32, 78, 16},
-                                                             {66, 62, 18},
-                                                             {102, 70, 16},
-                                                             {24, 118, 20},
-                                                             {62, 100, 20},
-                                                             {104, 108, 18},
-                                                             {46, 136, 14},
-                                                             {84, 136, 16},
-                                                             {126, 132, 12}}})
-        c.Outline(Boulder(QPointF(x, y), r, x + y), Black, 2);
-    c.Painter().restore();
+    constexpr qreal base = 142, middle = 70, halfWidth = 70, height = 128;
+    constexpr int rows = 6;
+    int seed = 20;
+    for (int row = rows - 1; row >= 0; --row) {
+        const qreal rowHeight = height / rows, bottom = base - row * rowHeight * 0.95;
+        const qreal rise = (base - bottom + rowHeight * 0.8) / height;
+        const qreal half = halfWidth * std::sqrt(std::max(0.04, 1 - rise * rise));
+        const int across = std::max(1, int(std::lround(2 * half / 30)));
+        const qreal width = 2 * half / across;
+        for (int i = 0; i < across; ++i) {
+            const qreal left = middle - half + i * width + (row % 2 ? -4 : 3);
+            const qreal light = (left - middle) / halfWidth - rise; // -2 lit … +1 dark
+            const Tone tone = light < -0.9 ? Tone::Half : light < -0.1 ? Tone::Deep : Tone::Dark;
+            const QRect bounds = QRectF(left, bottom - rowHeight - 6, width + 6, rowHeight + 6).toRect();
+            DitheredLump(c, bounds & QRect(2, 0, 141, 145), tone, seed++, 2);
+        }
+    }
 }
 
 // The end of a wall: a thin outline, ragged on the left.
@@ -306,28 +354,47 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge of dirt lying flat on the cellar floor: an irregular blot,
-// paler at its ragged rim and dense at its heart, black scuffs and strokes
-// raked through it and a few grit stones on it.
+// A grey smudge of grime lying flat on the cellar floor: a ragged blot
+// with a crisp edge and a dark greasy pool in it with one bare glint; in it
+// lies a knot of black wire, its loops crossing over and under with a bare
+// gap, two loose ends sticking out, and a few grit stones round it.
 void DrawP14(Canvas& c) {
-    const QPainterPath blot = Blob({38, 56}, 34, 2, 0.62)
-                                  .united(Blob({20, 46}, 14, 4, 0.8))
-                                  .united(Blob({58, 64}, 15, 6, 0.7))
+    const QPainterPath blot = Blob({38, 60}, 34, 2, 0.5)
+                                  .united(Blob({16, 54}, 12, 4, 0.7))
+                                  .united(Blob({62, 66}, 12, 6, 0.6))
                                   .simplified();
-    ShadedDither(c, blot, 7, 0, Tone::Faint, Tone::Light, Tone::Half, Speckle::Ordered);
-    c.Dither(Blob({40, 58}, 16, 1, 0.6).intersected(blot), Tone::Half);
-    const std::array<std::pair<QPoint, QPoint>, 7> strokes{{{{10, 50}, {34, 40}},
-                                                            {{26, 72}, {60, 58}},
-                                                            {{22, 62}, {30, 36}},
-                                                            {{44, 76}, {64, 46}},
-                                                            {{36, 50}, {56, 52}},
-                                                            {{48, 36}, {58, 48}},
-                                                            {{12, 64}, {22, 72}}}};
-    for (const auto& [from, to] : strokes)
-        c.Line(from, to, Black, 2);
-    for (auto [x, y, r] :
-         std::array<std::array<int, 3>, 5>{{{16, 40, 3}, {62, 42, 3}, {30, 80, 2}, {68, 70, 3}, {46, 30, 2}}})
-        c.Path(Boulder(QPointF(x, y), r, x), Black, Black, 1);
+    c.Dither(blot, Tone::Light);
+    c.Dither(ShadedRim(blot, 3), Tone::Half);
+    c.Outline(blot, Black, 1);
+    const QPainterPath pool = Blob({40, 64}, 20, 1, 0.45);
+    c.Dither(pool, Tone::Half);
+    c.Dither(ShadedRim(pool, 3), Tone::Darker);
+    c.Outline(pool, Black, 1);
+    c.Ellipse(QRect(24, 60, 9, 3), White, std::nullopt); // the glint on the grease
+    // The knot: loops laid one over another, each edged bare where it crosses.
+    const std::array<std::array<int, 5>, 4> loops{{// centre x, y, half width, half height, turn
+                                                   {{32, 50, 13, 7, -20}},
+                                                   {{46, 48, 12, 8, 25}},
+                                                   {{40, 42, 10, 6, 70}},
+                                                   {{38, 54, 15, 5, 5}}}};
+    for (auto [x, y, w, h, turn] : loops) {
+        const Turned frame(c, QPointF(x, y), turn);
+        c.Ring(QRect(-w, -h, 2 * w, 2 * h), White, 4);
+        c.Ring(QRect(-w + 1, -h + 1, 2 * w - 2, 2 * h - 2), Black, 2);
+        c.Pixel(-w / 2, -h + 1, White); // a glint on the top of the wire
+        c.Pixel(-w / 2 + 1, -h + 1, White);
+    }
+    for (const QPolygon& end :
+         {QPolygon({{22, 56}, {10, 64}, {6, 60}}), QPolygon({{56, 50}, {68, 42}, {70, 34}})}) {
+        c.Polyline(end, White, 4);
+        c.Polyline(end, Black, 2);
+    }
+    // Grit: small stones, a bare top over a black foot.
+    for (auto [x, y, w] : std::array<std::array<int, 3>, 5>{
+             {{12, 44, 3}, {64, 56, 4}, {28, 80, 3}, {68, 76, 3}, {54, 82, 2}}}) {
+        c.Rect(QRect(x - 1, y - 1, w + 2, 4), Black, std::nullopt);
+        c.Rect(QRect(x, y, w, 1), White, std::nullopt);
+    }
 }
 
 // A yellow coin with a dollar sign.
@@ -365,6 +432,8 @@ void DrawP17(Canvas& c) {
                                                                {168, 154, 8},
                                                                {180, 150, 14}}})
         c.Line({x, y}, {x, y + len}, Fuchsia, 3);
+    Bricks(c, QPolygon({{22, 200}, {44, 190}, {66, 196}, {72, 214}, {58, 230}, {34, 228}, {20, 216}}), 8);
+    Bricks(c, QPolygon({{90, 250}, {108, 244}, {118, 256}, {104, 268}, {88, 262}}), 8);
     // The yellow door and a barred window on the side.
     Plinth(c, armoury.Front, 0, 0.64, 0.07, Green);
     c.Rect(QRect(132, 186, 56, 120), Yellow, Black, 2);
@@ -428,8 +497,17 @@ void DrawP18(Canvas& c) {
 // a card pictured over an arrow, and the slot the arrow points into.
 void DrawP19(Canvas& c) {
     DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
+    c.Line({8, 18}, {8, 238}, Silver, 2); // light down the near edge
     c.Line({6, 60}, {42, 60}, Black);
     c.Line({6, 200}, {42, 200}, Black);
+    for (int y : {22, 54, 206, 234}) // bolts
+        for (int x : {12, 34}) {
+            c.Rect(QRect(x, y, 3, 3), Black, std::nullopt);
+            c.Pixel(x, y, Silver);
+        }
+    for (int y : {66, 72, 78}) // a grille over the panel
+        c.Line({12, y}, {36, y}, Black, 2);
+    Checker(c, AreaOf(QPolygon(QRect(7, 216, 34, 24))), Grey, Black);
     c.Rect(QRect(8, 88, 32, 82), Navy, Black, 2);
     c.Rect(QRect(12, 92, 9, 7), Lime, Black);
     c.Rect(QRect(27, 92, 9, 7), Red, Black);
@@ -448,10 +526,45 @@ void DrawP19(Canvas& c) {
 void DrawP20(Canvas& c) {
     const BoxFaces block = DrawBox(c, {0, 64}, {420, 454}, 52, Blue, Blue, Silver);
     const Plane& wall = block.Front;
+    // Cladding panels: navy seams, each panel lit along its top and left
+    // edge, a rivet at its corners; the seams carry on round the shaded end.
     for (int i = 1; i < 10; ++i)
-        if (qreal u = i / 10.0; u < 0.3 || u > 0.68)
-            c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, 0.9)), Navy, 2);
+        if (qreal u = i / 10.0; u < 0.3 || u > 0.68) {
+            c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, 0.9)), Navy, 3);
+            c.Line(OnFace(wall, QPointF(u + 0.006, 0.02)), OnFace(wall, QPointF(u + 0.006, 0.9)), Aqua, 1);
+        }
+    for (qreal v : {0.4, 0.65})
+        for (auto [u0, u1] : {std::pair{0.0, 0.3}, std::pair{0.7, 1.0}}) {
+            c.Line(OnFace(wall, QPointF(u0, v)), OnFace(wall, QPointF(u1, v)), Navy, 3);
+            c.Line(OnFace(wall, QPointF(u0, v + 0.005)), OnFace(wall, QPointF(u1, v + 0.005)), Aqua, 1);
+        }
+    for (int i = 0; i <= 10; ++i)
+        for (qreal v : {0.04, 0.38, 0.42, 0.63, 0.67, 0.88})
+            if (qreal u = i / 10.0 + 0.02; u < 0.28 || (u > 0.7 && u < 0.99)) {
+                const QPoint r = OnFace(wall, QPointF(u, v));
+                c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Navy, std::nullopt);
+                c.Pixel(r.x() - 1, r.y() - 1, Silver);
+            }
+    for (qreal v : {0.4, 0.65})
+        c.Line(OnFace(block.Side, QPointF(0, v)), OnFace(block.Side, QPointF(1, v)), Black, 2);
+    // Light along the coping's foot and down the near corner, and the wall
+    // stepping down into a darker footing.
+    c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.996, 0.006)), Silver, 3);
+    c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.004, 0.9)), Silver, 3);
     Plinth(c, wall, 0, 1, 0.1, Blue);
+    Panel(c, wall, QRectF(0, 0.96, 1, 0.04), Navy, 2);
+    Checker(c, AreaOf(OnFace(block.Side, QRectF(0, 0.9, 1, 0.1))), Navy, Black);
+    // A drainpipe down the wall on brackets, a vent grille beside the door.
+    const QPoint pipeTop = OnFace(wall, QPointF(0.04, 0.0)), pipeFoot = OnFace(wall, QPointF(0.04, 0.96));
+    FigureShaded(c, Band(QPolygon({pipeTop, pipeFoot}), 10), Grey, 3, 2);
+    for (qreal v : {0.2, 0.5, 0.8}) {
+        const QPoint b = OnFace(wall, QPointF(0.04, v));
+        c.Rect(QRect(b.x() - 8, b.y() - 2, 16, 5), Silver, Black);
+    }
+    const Plane grille = QPolygonF(OnFace(wall, QRectF(0.16, 0.6, 0.1, 0.12)));
+    Wall(c, grille, Grey, 2);
+    for (int k = 1; k < 5; ++k)
+        c.Line(OnFace(grille, QPointF(0.1, k / 5.0)), OnFace(grille, QPointF(0.9, k / 5.0)), Black, 2);
     QPolygon upper, lower;
     for (int i = 0; i <= 12; ++i) {
         const qreal u = i / 12.0, v = i % 2 ? 0.16 : 0.3;
@@ -464,6 +577,7 @@ void DrawP20(Canvas& c) {
     // The double door with teal handles, a lamp over it.
     const Plane door = QPolygonF(OnFace(wall, QRectF(0.36, 0.48, 0.3, 0.52)));
     Wall(c, door, Black, 1);
+    DrawObliqueBox(c, QRectF(140, 216, 148, 10), 18, Grey); // a canopy over it
     Panel(c, wall, QRectF(0.47, 0.42, 0.08, 0.04), Yellow, 2);
     Panel(c, door, QRectF(0.05, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
@@ -487,8 +601,21 @@ void DrawP22(Canvas& c) {
     const BoxFaces platform = ObliqueBox(QRectF(118, 188, 300, 36), 44);
     c.Polygon(platform.Top.toPolygon(), Lime, Black, 2);
     c.Polygon(platform.Front.toPolygon(), Green, Black, 2);
-    for (int x = 150; x < 371; x += 44)
+    for (int x = 150; x < 371; x += 44) {
         c.Line({x, 192}, {x, 220}, Black, 1);
+        c.Line({x + 1, 192}, {x + 1, 220}, Lime, 1);
+        for (int y : {194, 216})
+            c.Rect(QRect(x + 6, y, 3, 3), Lime, std::nullopt);
+    }
+    // Hazard stripes along the platform's front edge.
+    const QPolygon edge = OnFace(platform.Top, QRectF(0.02, 0.7, 0.98, 0.3));
+    c.Polygon(edge, Yellow, std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(edge));
+    for (int x = 110; x < 420; x += 20)
+        c.Polygon({{x, 178}, {x + 10, 178}, {x + 2, 192}, {x - 8, 192}}, Black, std::nullopt);
+    c.Painter().restore();
+    c.Outline(edge, Black, 1);
     auto pipe = [&](int y, int bendX, QRgb colour) {
         QPainterPath centre;
         centre.moveTo(-10, y);
@@ -496,48 +623,49 @@ void DrawP22(Canvas& c) {
         centre.quadTo(bendX, y, bendX, y + 34);
         centre.lineTo(bendX, 176);
         FigureShaded(c, Band(centre, 28), colour, 6, 2);
-        for (int x = 40; x < bendX - 40; x += 70)
+        // A glint along the top of the run and down the bend's lit side.
+        c.Line({0, y - 7}, {bendX - 40, y - 7}, Silver, 2);
+        c.Line({bendX - 7, y + 40}, {bendX - 7, 164}, Silver, 2);
+        for (int x = 40; x < bendX - 40; x += 70) {
             c.Rect(QRect(x, y - 16, 8, 32), Grey, Black);
+            c.Rect(QRect(x + 1, y - 15, 2, 30), Silver, std::nullopt);
+            for (int dy : {-12, 9})
+                c.Rect(QRect(x + 3, y + dy, 3, 3), Black, std::nullopt);
+        }
         c.Ellipse(QRect(bendX - 22, 168, 44, 16), Grey, Black, 2);
         c.Line({bendX - 16, 171}, {bendX + 6, 171}, Silver, 2);
     };
     pipe(40, 300, Navy);
     pipe(100, 226, Purple);
+    // A valve wheel on the purple pipe.
+    c.Rect(QRect(142, 72, 8, 16), Grey, Black);
+    c.Ring(QRect(126, 56, 40, 18), Black, 6);
+    c.Ring(QRect(128, 58, 36, 14), Red, 2);
+    c.Line({146, 58}, {146, 72}, Red, 2);
+    c.Line({128, 65}, {164, 65}, Red, 2);
 }
 
-// A tall leaning stack of flat stone slabs in grey grain: each slab's lit top
-// and its darker edge below it, corners chipped, each set a little off the
-// one beneath.
+// A tall leaning stack of flat stone blocks in the one projection and the
+// one light: each block's pale top, its grey front and its black end, the
+// corners chipped, each set a little off the one beneath.
 void DrawP23(Canvas& c) {
-    constexpr std::array<std::array<int, 3>, 10> slabs{{// left, right, thickness; from the bottom up
-                                                        {6, 80, 18},
-                                                        {10, 84, 16},
-                                                        {4, 76, 20},
-                                                        {12, 82, 14},
-                                                        {8, 78, 18},
-                                                        {14, 84, 16},
-                                                        {10, 76, 18},
-                                                        {16, 82, 14},
-                                                        {12, 78, 16},
-                                                        {18, 80, 16}}};
-    int bottom = 193;
-    for (std::size_t i = 0; i < slabs.size(); ++i) {
-        const auto [l, r, t] = slabs[i];
-        const int top = bottom - t, lip = 5, chip = 3 + int(i % 3);
-        // The top face, seen from a little above, then the edge facing us.
-        const QPolygon face({{l + 4, top}, {r - 2, top}, {r, top + lip}, {l, top + lip}});
-        const QPolygon edge({{l, top + lip},
-                             {r - chip, top + lip},
-                             {r, top + lip + chip},
-                             {r, bottom},
-                             {l + chip, bottom},
-                             {l, bottom - chip}});
-        c.Grain(AreaOf(edge), i % 2 ? Tone::Deep : Tone::Half);
-        c.Grain(ShadedRim(AreaOf(edge), 4), Tone::Darker);
-        c.Outline(edge, Black, 2);
-        c.Grain(AreaOf(face), Tone::Faint);
-        c.Outline(face, Black, 2);
-        bottom = top + 1;
+    constexpr std::array<std::array<int, 3>, 9> blocks{{// left, right, height; from the bottom up
+                                                        {4, 72, 22},
+                                                        {8, 76, 18},
+                                                        {2, 68, 22},
+                                                        {10, 74, 16},
+                                                        {6, 70, 20},
+                                                        {12, 76, 18},
+                                                        {6, 68, 20},
+                                                        {14, 74, 16},
+                                                        {10, 70, 18}}};
+    int bottom = 192;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto [l, r, h] = blocks[i];
+        const QRectF front(l, bottom - h, r - l, h);
+        FacetedStone(c, ChippedFront(front, int(i) + 11, 0.1), 10, int(i) + 11, 2,
+                     {Tone::Faint, i % 2 ? Tone::Half : Tone::Mid, Tone::Shadow});
+        bottom -= h - 1;
     }
 }
 
@@ -553,8 +681,20 @@ void DrawP24(Canvas& c) {
     Wall(c, top, Lime);
     InShadow(c, end, Green);
     Wall(c, wall, Green);
-    for (qreal v : {0.25, 0.5, 0.75})
-        c.Line(OnFace(wall, QPointF(0.2, v)), OnFace(wall, QPointF(1, v)), Black, 1);
+    // Courses of big blocks: seams with a lit lip under them, joints
+    // staggered from course to course, and streaks of grime.
+    for (int k = 0; k < 4; ++k) {
+        const qreal v0 = k * 0.25, v1 = v0 + 0.25;
+        if (k > 0) {
+            c.Line(OnFace(wall, QPointF(0.2, v0)), OnFace(wall, QPointF(1, v0)), Black, 2);
+            c.Line(OnFace(wall, QPointF(0.2, v0 + 0.008)), OnFace(wall, QPointF(1, v0 + 0.008)), Lime, 1);
+        }
+        for (qreal u = k % 2 ? 0.42 : 0.6; u < 0.98; u += 0.36)
+            c.Line(OnFace(wall, QPointF(u, v0)), OnFace(wall, QPointF(u, v1)), Black, 2);
+    }
+    for (auto [u, v, length] : std::array<std::array<qreal, 3>, 4>{
+             {{0.34, 0.26, 0.12}, {0.7, 0.02, 0.16}, {0.92, 0.5, 0.1}, {0.5, 0.86, 0.06}}})
+        Checker(c, AreaOf(OnFace(wall, QRectF(u, v, 0.025, length))), Green, Black);
     Plinth(c, wall, 0.2, 1, 0.08, Green);
     Panel(c, wall, QRectF(0.4, 0.56, 0.46, 0.3), Grey, 2); // the chute
     Panel(c, wall, QRectF(0.42, 0.58, 0.42, 0.06), Silver, 1);
@@ -627,20 +767,21 @@ void DrawP27(Canvas& c) {
     FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1});
 }
 
-// The olive man, standing at ease, turned a little towards the others.
+// The olive man, standing with his weight on one leg, a hand on his hip
+// and the other raised in a wave to the others.
 void DrawP28(Canvas& c) {
     Figure()
-        .Limb({{30, 102}, {24, 140}, {22, 170}}) // legs
-        .Foot({22, 172}, {10, 175})
-        .Limb({{34, 102}, {42, 140}, {44, 170}})
-        .Foot({44, 172}, {56, 175})
-        .Limb({{32, 104}, {32, 40}})           // body
-        .Limb({{30, 48}, {18, 76}, {14, 100}}) // arms hanging
-        .Hand({14, 102})
-        .Limb({{34, 48}, {46, 76}, {50, 100}})
-        .Hand({50, 102})
+        .Limb({{34, 102}, {38, 140}, {40, 170}}) // the leg he stands on
+        .Foot({40, 172}, {54, 176})
+        .Limb({{30, 102}, {20, 136}, {24, 170}}) // the other, knee bent
+        .Foot({24, 172}, {10, 176})
+        .Limb({{32, 104}, {32, 44}})          // body
+        .Limb({{30, 52}, {12, 76}, {26, 98}}) // hand on the hip
+        .Hand({27, 99})
+        .Limb({{34, 52}, {50, 56}, {53, 30}}) // the arm raised in a wave
+        .Hand({53, 27})
         .Draw(c, Olive);
-    FigureHead(c, {32, 22}, 19, Olive, {.Facing = 1});
+    FigureHead(c, {30, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }
 
 } // namespace art

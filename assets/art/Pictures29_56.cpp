@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace art {
@@ -67,10 +68,18 @@ void Scribble(Canvas& c, const Cylinder& can, qreal at, qreal height, int turns,
 void DrinkCan(Canvas& c, QPointF centre, qreal degrees, qreal length, qreal thickness) {
     const Turned frame(c, centre, degrees);
     const Cylinder can(length, thickness);
-    c.Path(can.Body(), Red, Black);
-    c.Path(can.Part(0.35, 0.7), Lime, Black);
-    c.Path(can.End(), Silver, Black);
     const qreal r = can.Radius();
+    // Each band lit along the top, its dark partner along the underside, a
+    // glint along the top.
+    const QPainterPath under = Area(QRectF(-length, r * 0.4, 2 * length, r));
+    c.Path(can.Body(), Red, Black);
+    c.Path(can.Part(0, 1).intersected(under), Maroon, std::nullopt);
+    c.Path(can.Part(0.35, 0.7), Lime, Black);
+    c.Path(can.Part(0.35, 0.7).intersected(under), Green, std::nullopt);
+    c.Outline(can.Part(0.35, 0.7), Black, 1);
+    c.Line(QPointF(can.At(0.06), -r * 0.55).toPoint(), QPointF(can.At(0.9), -r * 0.55).toPoint(), Silver, 2);
+    c.Outline(can.Body(), Black, 2);
+    c.Path(can.End(), Silver, Black);
     c.Path(EllipsePath(QRectF(can.At(1) - r / 5, -r / 3, r / 4, r / 2)), Grey, std::nullopt); // opening
 }
 
@@ -80,10 +89,10 @@ struct Lump {
     Tone Shade;
 };
 
-void Rubble(Canvas& c, std::span<const Lump> lumps, Speckle speckle = Speckle::Grain) {
+void Rubble(Canvas& c, std::span<const Lump> lumps) {
     int seed = 0;
     for (const Lump& lump : lumps)
-        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2, speckle);
+        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2);
 }
 
 // A bank of black rubble under a wreck, filling `area`: a taller back row of
@@ -95,14 +104,14 @@ void RubbleBank(Canvas& c, QRect area, int across) {
     const int step = (area.width() - w) / (across - 1);
     for (int i = 0; i < across; ++i) {
         const int rise = (i % 3) * h / 10;
-        lumps.push_back(
-            {QRect(area.left() + i * step, area.top() + rise, w, h - rise), i % 2 ? Tone::Deep : Tone::Dark});
+        lumps.push_back({QRect(area.left() + i * step, area.top() + rise, w, h - rise),
+                         i % 2 ? Tone::Dark : Tone::Darker});
     }
     for (int i = 0; i + 1 < across; ++i)
         lumps.push_back(
             {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
-             i % 2 ? Tone::Dark : Tone::Deep});
-    Rubble(c, lumps, Speckle::Ordered);
+             i % 2 ? Tone::Darker : Tone::Dark});
+    Rubble(c, lumps);
 }
 
 // One battery of the 1-bit pile, lying at `degrees`: a dark cylinder shaded
@@ -254,11 +263,13 @@ void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QP
 // dark partner only, so that P50 can recolour both.
 void Customer(Canvas& c, QRgb colour, bool flung = false) {
     constexpr int limb = 11;
+    // The narrow body: a slim box a little wider at the shoulders.
     QPainterPath torso;
-    torso.addRoundedRect(QRectF(28, 56, 32, 120), 7, 7);
+    torso.addPolygon(QPolygonF{{31, 62}, {57, 62}, {54, 174}, {34, 174}});
+    torso.closeSubpath();
     Figure figure(limb);
-    figure.Part(torso).Limb({{44, 40}, {44, 60}}); // neck
-    if (flung)                                     // arms thrown up, legs kicked apart
+    figure.Part(torso).Limb({{44, 40}, {44, 64}}).Limb({{32, 64}, {56, 64}}); // neck and shoulders
+    if (flung) // arms thrown up, legs kicked apart
         figure.Limb({{30, 64}, {10, 36}, {4, 2}})
             .Hand({4, 0})
             .Limb({{58, 64}, {80, 40}, {90, 6}})
@@ -268,16 +279,16 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Limb({{50, 172}, {70, 226}, {86, 276}})
             .Foot({87, 278}, {100, 270});
     else
-        figure.Limb({{30, 64}, {17, 116}, {15, 166}})
-            .Hand({15, 169})
-            .Limb({{58, 64}, {71, 116}, {73, 166}})
-            .Hand({73, 169})
+        figure.Limb({{30, 66}, {20, 116}, {18, 166}})
+            .Hand({18, 169})
+            .Limb({{58, 66}, {68, 116}, {70, 166}})
+            .Hand({70, 169})
             .Limb({{38, 172}, {34, 284}})
             .Foot({33, 286}, {18, 290})
             .Limb({{50, 172}, {54, 284}})
             .Foot({55, 286}, {70, 290});
     figure.Draw(c, colour);
-    c.Rect(QRect(29, 150, 31, 8), ShadedOf(colour), Black, 2); // the belt
+    c.Polygon(QPolygon({{33, 150}, {55, 150}, {55, 158}, {33, 158}}), ShadedOf(colour), Black, 2); // the belt
     FigureHead(c, {44, 28}, 25, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
 }
 
@@ -437,60 +448,44 @@ void DrawP38(Canvas& c) {
     RubbleBank(c, QRect(2, 118, 182, 56), 4);
 }
 
-// A tall stone slab standing on end, lit from the upper left: a pale top
-// and left side, a mid-tone front darkening to its right-hand edge, chips
-// bitten out of its corners and cracks across it, all edged in heavy black
-// so it holds on a grey floor.
+// A tall stone slab standing on end in the one projection and the one
+// light: a pale top, a dark front darkening to its right-hand edge, a black
+// side, chips bitten out of its corners and cracks across it.
 void DrawP39(Canvas& c) {
-    const QPolygon top({{6, 16}, {22, 6}, {68, 10}, {60, 22}, {34, 18}, {22, 26}});
-    const QPolygon side({{6, 16}, {22, 26}, {14, 194}, {3, 182}});
-    const QPolygon front(
-        {{22, 26}, {34, 18}, {60, 22}, {68, 10}, {74, 30}, {78, 96}, {86, 104}, {88, 194}, {14, 194}});
-    c.Grain(AreaOf(top), Tone::Faint);
-    c.Grain(AreaOf(side), Tone::Light);
-    ShadedDither(c, AreaOf(front), 14, 0, Tone::Light, Tone::Half, Tone::Darker);
-    for (const QPolygon& face : {top, side, front})
-        c.Outline(face, Black, 3);
-    // Chips knocked off the edges show their dark broken faces.
+    const QPolygonF front{{4, 32},   {16, 24},  {34, 28},  {44, 22}, {58, 30},  {60, 96}, {54, 104},
+                          {60, 112}, {62, 194}, {10, 194}, {6, 150}, {10, 140}, {4, 130}};
+    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Half, Tone::Shadow});
+    // Cracks with a bare lip below them, and the chips' dark broken faces.
+    const std::array<QPolygon, 3> cracks{QPolygon({{6, 72}, {20, 76}, {30, 88}, {40, 86}}),
+                                         QPolygon({{60, 128}, {46, 124}, {36, 132}}),
+                                         QPolygon({{8, 166}, {22, 168}, {34, 178}})};
+    for (const QPolygon& crack : cracks) {
+        c.Polyline(crack.translated(1, 2), White, 1);
+        c.Polyline(crack, Black, 2);
+    }
     for (const QPolygon& chip :
-         {QPolygon({{60, 22}, {68, 10}, {66, 24}}), QPolygon({{78, 96}, {86, 104}, {80, 106}}),
-          QPolygon({{3, 100}, {9, 96}, {8, 110}, {4, 112}}), QPolygon({{40, 194}, {46, 186}, {54, 194}})})
+         {QPolygon({{54, 104}, {60, 96}, {60, 112}}), QPolygon({{4, 130}, {10, 140}, {6, 150}})})
         c.Polygon(chip, Black, Black, 1);
-    const std::array<QPolygon, 4> cracks{
-        QPolygon({{22, 62}, {36, 66}, {48, 78}, {60, 76}}), QPolygon({{40, 116}, {56, 108}, {78, 106}}),
-        QPolygon({{16, 152}, {32, 154}, {50, 166}}), QPolygon({{52, 30}, {56, 42}, {58, 52}})};
-    for (const QPolygon& crack : cracks)
-        c.Polyline(crack, Black, 3);
 }
 
-// A long low ridge of rubble: separate stones along its top, each lit on
-// its upper left, on a dense dark bank, under one heavy black edge.
+// A long low ridge of dark rubble: a bank in the one projection, its top
+// pale, its face dark, and separate stones of several sizes lying along it.
 void DrawP40(Canvas& c) {
-    const std::array<int, 11> top{24, 18, 22, 16, 20, 18, 14, 22, 18, 20, 26};
-    QPolygon bank;
-    for (std::size_t i = 0; i < top.size(); ++i)
-        bank << QPoint(2 + int(i) * 195 / int(top.size() - 1), top[i]);
-    bank << QPoint(197, 46) << QPoint(2, 46);
-    ShadedDither(c, AreaOf(bank), 6, 3, Tone::Half, Tone::Dark, Tone::Darker);
-    struct Stone {
-        QRect Bounds;
-        Tone Shade;
-    };
-    const std::array<Stone, 9> stones{{{{4, 10, 26, 18}, Tone::Mid},
-                                       {{26, 4, 24, 20}, Tone::Half},
-                                       {{48, 12, 22, 16}, Tone::Mid},
-                                       {{68, 2, 28, 22}, Tone::Mid},
-                                       {{94, 10, 22, 16}, Tone::Half},
-                                       {{114, 4, 26, 20}, Tone::Mid},
-                                       {{138, 12, 20, 16}, Tone::Half},
-                                       {{156, 6, 24, 20}, Tone::Mid},
-                                       {{176, 12, 20, 16}, Tone::Half}}};
+    const QPolygonF bank{{2, 26}, {40, 22}, {80, 27}, {120, 21}, {160, 25}, {188, 22}, {188, 46}, {2, 46}};
+    FacetedStone(c, bank, 8, 9, 3, {Tone::Light, Tone::Half, Tone::Shadow});
+    const std::array<std::pair<QRect, Tone>, 8> stones{{{{6, 6, 28, 22}, Tone::Deep},
+                                                        {{30, 12, 20, 16}, Tone::Dark},
+                                                        {{54, 2, 32, 26}, Tone::Half},
+                                                        {{88, 12, 22, 16}, Tone::Dark},
+                                                        {{108, 4, 28, 24}, Tone::Deep},
+                                                        {{138, 14, 18, 14}, Tone::Dark},
+                                                        {{154, 6, 26, 22}, Tone::Half},
+                                                        {{20, 30, 16, 12}, Tone::Dark}}};
     int seed = 3;
-    for (const Stone& stone : stones)
-        DitheredLump(c, stone.Bounds, stone.Shade, seed++, 3);
-    // A few loose stones in the face of the bank.
-    for (QRect r : {QRect(34, 30, 14, 10), QRect(104, 32, 16, 10), QRect(160, 30, 14, 10)})
-        DitheredLump(c, r, Tone::Light, seed++, 2);
+    for (const auto& [bounds, tone] : stones)
+        DitheredLump(c, bounds, tone, seed++, 2);
+    for (QRect r : {QRect(100, 32, 14, 10), QRect(166, 30, 16, 11)})
+        DitheredLump(c, r, Tone::Deep, seed++, 2);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.
@@ -543,11 +538,17 @@ void DrawP43(Canvas& c) {
     QPainterPath card;
     card.addRoundedRect(QRectF(1, 5, 34, 25), 3, 3);
     c.Path(card, Yellow, Black, 2);
+    c.Path(ShadedRim(card, 2), Olive, std::nullopt); // its edge out of the light
+    c.Outline(card, Black, 2);
     c.Rect(QRect(2, 10, 32, 6), Black, std::nullopt);
+    c.Rect(QRect(4, 11, 14, 1), Grey, std::nullopt); // a sheen on the stripe
     c.Rect(QRect(5, 20, 18, 2), Black, std::nullopt);
     c.Rect(QRect(5, 24, 12, 2), Black, std::nullopt);
-    c.Rect(QRect(26, 20, 6, 6), Olive, Black); // the chip
-    c.EdgeSilhouette(1);                       // THINGS shrinks it
+    c.Rect(QRect(25, 19, 8, 8), Olive, Black); // the chip and its contacts
+    c.Rect(QRect(28, 19, 1, 8), Black, std::nullopt);
+    c.Rect(QRect(25, 22, 8, 1), Black, std::nullopt);
+    c.Rect(QRect(4, 7, 8, 1), Silver, std::nullopt); // a glint on the lit corner
+    c.EdgeSilhouette(1);                             // THINGS shrinks it
 }
 
 namespace {
@@ -664,6 +665,8 @@ void DrawP45(Canvas& c) {
     c.Line({12, 16}, {18, 13}, Navy, 2);
     c.Line({18, 13}, {24, 19}, Navy, 2);
     c.Line({24, 19}, {34, 12}, Navy, 2);
+    c.Line({30, 21}, {36, 11}, Silver, 1); // a glint on the glass
+    c.Rect(QRect(11, 11, 26, 1), Silver, std::nullopt);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             c.Rect(QRect(10 + col * 10, 28 + row * 8, 7, 5), col == 2 && row == 2 ? Red : Silver, Black);
@@ -679,8 +682,21 @@ void DrawP46(Canvas& c) {
     c.Line(OnFace(box.Front, QPointF(0, 0.5)), OnFace(box.Front, QPointF(1, 0.5)), Black, 2);
     c.Frame(QRect(8, 32, 38, 80), Black, 1);
     c.Frame(QRect(8, 124, 38, 72), Black, 1);
-    for (int y : {96, 140})
+    for (QRect door : {QRect(8, 32, 38, 80), QRect(8, 124, 38, 72)}) { // light on their lower right edges
+        c.Line(door.bottomLeft() + QPoint(1, 0), door.bottomRight(), Fuchsia, 1);
+        c.Line(door.topRight() + QPoint(0, 1), door.bottomRight(), Fuchsia, 1);
+    }
+    for (int y : {96, 140}) {
         c.Rect(QRect(38, y, 4, 10), Silver, Black);
+        c.Rect(QRect(40, y + 2, 1, 6), Grey, std::nullopt);
+    }
+    // A label on the upper door, a vent low on the shaded side.
+    c.Rect(QRect(14, 40, 24, 12), Silver, Black);
+    for (int y : {43, 47})
+        c.Line({17, y}, {34, y}, Grey, 1);
+    for (qreal v : {0.7, 0.75, 0.8})
+        c.Line(OnFace(box.Side, QPointF(0.25, v)), OnFace(box.Side, QPointF(0.75, v)), Black, 2);
+    c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(3).toPoint() + QPoint(2, -12), Fuchsia, 2);
     c.Rect(QRect(2, 198, 51, 10), Black, std::nullopt);
 }
 
@@ -723,9 +739,15 @@ void DrawP51(Canvas& c) {
         c.Path(jaw, Grey, Black, 2);
         c.Path(Area({{-6, -4}, {10, -4}, {10, 4}, {-6, 4}}), Grey, Black, 2);
         c.Path(Area({{-20, -6}, {-6, -6}, {-6, 6}, {-20, 6}}), Red, Black, 2);
+        c.Rect(QRect(-19, 2, 12, 3), Maroon, std::nullopt);
         QPainterPath end;
         end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
         c.Path(end, Blue, Black, 2);
+        c.Rect(QRect(-31, 2, 12, 3), Navy, std::nullopt);
+        // Steel lit along its upper edge.
+        c.Line({-4, -2}, {9, -2}, Silver, 2);
+        c.Line({12, -7}, {20, -9}, Silver, 2);
+        c.Line({-30, -3}, {-22, -3}, Aqua, 1);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
@@ -734,49 +756,71 @@ void DrawP51(Canvas& c) {
 // rods, rings and a tumbling block. The rods are thin and the figure stands
 // clear of them by a see-through gap, so that it never sinks into the tangle.
 void DrawP52(Canvas& c) {
-    auto rod = [&](QPoint from, QPoint to, QRgb colour) {
-        const QPainterPath bar = Band(QPolygon({from, to}), 7, Qt::RoundCap);
-        FigureShaded(c, bar, colour, 2, 2);
+    const QPointF centre(132, 168);
+    // The blast they fly out of: a jagged red star with a yellow heart.
+    auto star = [&](qreal outer, qreal inner, int points, qreal turn) {
+        QPolygon p;
+        for (int i = 0; i < 2 * points; ++i) {
+            const qreal a = M_PI * i / points + turn,
+                        r = (i % 2 ? inner : outer) * (0.85 + 0.3 * ((i * 7) % 5) / 4);
+            p << (centre + QPointF(r * std::cos(a), r * std::sin(a))).toPoint();
+        }
+        return p;
+    };
+    c.Polygon(star(96, 50, 11, 0.2), Red, Black, 2);
+    c.Polygon(star(62, 32, 11, 0.45), Yellow, Black, 1);
+    // Speed lines trailing each piece back towards the blast.
+    auto streaks = [&](QPointF at, qreal size) {
+        const QPointF d = (at - centre) / std::hypot(at.x() - centre.x(), at.y() - centre.y());
+        const QPointF across(-d.y(), d.x());
+        for (int k = -1; k <= 1; ++k) {
+            const QPointF from = at - d * (size + 6) + across * (k * size * 0.5);
+            c.Line(from.toPoint(), (from - d * (14 - 4 * std::abs(k))).toPoint(), Black, 2);
+        }
+    };
+    auto rod = [&](QPointF from, QPointF to, QRgb colour) {
+        streaks((from + to) / 2, std::hypot(to.x() - from.x(), to.y() - from.y()) * 0.2);
+        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 8, Qt::RoundCap), colour, 2, 2);
     };
     auto ring = [&](QRect bounds, QRgb colour) {
+        streaks(QRectF(bounds).center(), bounds.height() * 0.5);
         QPainterPath band, hole;
         band.addEllipse(bounds);
         hole.addEllipse(QRectF(bounds).adjusted(bounds.width() * 0.28, bounds.height() * 0.28,
                                                 -bounds.width() * 0.28, -bounds.height() * 0.28));
         FigureShaded(c, band.subtracted(hole), colour, 3, 2);
     };
-    rod({14, 34}, {124, 110}, Blue);
-    rod({256, 16}, {176, 150}, Purple);
-    rod({146, 8}, {264, 86}, Blue);
-    rod({4, 168}, {262, 122}, Purple);
-    rod({56, 298}, {150, 206}, Blue);
-    rod({196, 248}, {264, 300}, Purple);
-    rod({96, 52}, {78, 176}, Blue);
-    rod({170, 180}, {250, 206}, Blue);
-    ring(QRect(180, 194, 76, 38), Purple);
-    ring(QRect(66, 6, 62, 32), Purple);
-    ring(QRect(148, 250, 44, 44), Blue);
+    // Rods thrown out along the blast's rays, a little turned as they tumble.
+    for (auto [degrees, r0, r1, colour] :
+         std::array<std::tuple<qreal, qreal, qreal, QRgb>, 8>{{{200, 70, 130, Blue},
+                                                               {235, 80, 150, Purple},
+                                                               {290, 90, 150, Blue},
+                                                               {330, 70, 128, Purple},
+                                                               {20, 80, 134, Blue},
+                                                               {60, 90, 140, Purple},
+                                                               {110, 80, 130, Blue},
+                                                               {160, 70, 124, Purple}}}) {
+        const qreal a0 = degrees * M_PI / 180, a1 = a0 + 0.18;
+        rod(centre + QPointF(r0 * std::cos(a0), r0 * std::sin(a0)),
+            centre + QPointF(r1 * std::cos(a1), r1 * std::sin(a1)), colour);
+    }
+    ring(QRect(196, 210, 64, 32), Purple);
+    ring(QRect(52, 8, 58, 30), Purple);
+    ring(QRect(150, 258, 40, 40), Blue);
     QPainterPath disc;
-    disc.addEllipse(QRectF(6, 196, 48, 80));
+    disc.addEllipse(QRectF(8, 214, 40, 66));
+    streaks({28, 247}, 26);
     FigureShaded(c, disc, Blue, 4, 2);
     QPainterPath nut;
-    nut.addEllipse(QRectF(26, 82, 44, 26));
+    nut.addEllipse(QRectF(222, 66, 40, 24));
+    streaks({242, 78}, 14);
     FigureShaded(c, nut, Purple, 3, 2);
     // The blue block, tumbling.
+    streaks({34, 116}, 22);
     {
-        const Turned frame(c, {20, 130}, -20);
+        const Turned frame(c, {14, 102}, -20);
         DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue);
     }
-    // Streaks behind what flies.
-    for (auto [a, b] : std::array<std::pair<QPoint, QPoint>, 8>{{{{4, 22}, {14, 28}},
-                                                                 {{256, 2}, {264, 10}},
-                                                                 {{176, 236}, {166, 244}},
-                                                                 {{20, 186}, {12, 178}},
-                                                                 {{250, 52}, {264, 46}},
-                                                                 {{56, 4}, {64, 12}},
-                                                                 {{104, 284}, {96, 294}},
-                                                                 {{8, 114}, {2, 106}}}})
-        c.Line(a, b, Black, 2);
     // The customer, turning over in the air in front of it all.
     Canvas figure(c.Width(), c.Height());
     {
@@ -801,6 +845,8 @@ void DrawP53(Canvas& c) {
         Scribble(c, can, 0.68, 7, 7, Lime);
         Scribble(c, can, 0.45, 6, 6, Lime);
         Scribble(c, can, 0.24, 7, 5, Lime);
+        c.Line({int(can.At(0.05)), -9}, {int(can.At(0.86)), -9}, Silver, 2); // a glint down the lit side
+        Checker(c, can.Part(0, 0.9).intersected(Area(QRectF(-30, 9, 60, 6))), Maroon, Black);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
@@ -818,6 +864,10 @@ void DrawP54(Canvas& c) {
         c.Ring(QRect(int(tin.At(1)) - 4, -17, 8, 34), Olive, 1);
         Scribble(c, tin, 0.5, 7, 9, Fuchsia);
         Scribble(c, tin, 0.2, 6, 7, Fuchsia);
+        Checker(c, tin.Part(0, 0.82).intersected(Area(QRectF(-30, 15, 60, 10))), Olive,
+                Black); // out of the light
+        c.Line({int(tin.At(0.08)), -19}, {int(tin.At(0.78)), -19}, Silver, 2);
+        c.Line({int(tin.At(0.99)), -12}, {int(tin.At(0.99)), -4}, Silver, 2); // a glint on the lid
     }
     c.EdgeSilhouette(1);
 }
@@ -839,11 +889,17 @@ void DrawP55(Canvas& c) {
         crimp << QPoint(x + 8, 44) << QPoint(x + 8, 12);
         c.Polygon(crimp, Aqua, Black);
     }
+    c.Path(ShadedRim(pack, 3), Teal, std::nullopt); // the film turning away from the light
+    c.Outline(pack, Black, 2);
     for (const QRect& ball : std::array<QRect, 5>{
              {{14, 14, 18, 18}, {30, 12, 18, 18}, {22, 28, 18, 18}, {38, 26, 18, 18}, {12, 30, 14, 12}}}) {
-        c.Ellipse(ball, Blue, Black);
+        const QPainterPath round = EllipsePath(ball);
+        c.Path(round, Blue, std::nullopt);
+        c.Path(ShadedRim(round, 3), Navy, std::nullopt);
+        c.Outline(round, Black, 1);
         c.Line({ball.left() + 4, ball.top() + 10}, {ball.left() + 10, ball.top() + 4}, Red, 2);
         c.Line({ball.left() + 8, ball.top() + 13}, {ball.left() + 13, ball.top() + 9}, Red, 1);
+        c.Rect(QRect(ball.left() + 4, ball.top() + 3, 3, 2), Silver, std::nullopt); // a glint
     }
     // Glints on the film.
     c.Line({16, 12}, {26, 9}, Silver, 2);

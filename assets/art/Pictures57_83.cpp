@@ -126,11 +126,28 @@ void WedgeShip(Canvas& c, const Livery& look) {
     Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
     c.Outline(OnWedge(kNose, w), Black, 2);
     if (look.HullRules) {
+        // Plating: seams along the keel and the top, frames across them,
+        // the nose's joint, and rivets where seams meet.
+        const QRgb rule = *look.HullRules;
+        auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        for (int y = 40; y < 176; y += 16)
-            c.Line({0, y}, {w, y - 6}, *look.HullRules, 2);
+        for (int frame : {56, 110, 164, 212})
+            c.Line({x(frame), 84}, {x(frame - 8), 176}, rule, 2);
+        c.Line({x(20), 34}, {x(248), 34}, rule, 2);
+        for (int lift : {20, 42}) {
+            const QPointF from(x(20), 176 - lift + 8), to(x(322), 64 - lift);
+            c.Line(from.toPoint(), to.toPoint(), rule, 2);
+            for (int i = 1; i < 12; ++i) {
+                const QPoint rivet = (from + (to - from) * (i / 12.0)).toPoint() + QPoint(0, -5);
+                c.Rect(QRect(rivet.x() - 1, rivet.y() - 1, 3, 3), look.Edge, std::nullopt);
+            }
+        }
         c.Painter().restore();
+        c.Polyline(
+            Points({OnWedge(kNose, w).point(0) + QPoint(0, 4), OnWedge(kNose, w).point(2) + QPoint(4, 0),
+                    OnWedge(kNose, w).point(1) + QPoint(-10, 2)}),
+            rule, 2);
     }
     const QPolygon panel = OnWedge(kPanel, w);
     c.Polygon(panel, look.Panel, Black, 2);
@@ -148,6 +165,12 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Polyline({fin.point(1) + QPoint(2, 3), hull.point(1) + QPoint(0, 3), hull.point(2) + QPoint(-5, 0)},
                look.Edge, 3);
     c.Line(panel.point(0) + QPoint(3, 3), panel.point(1) + QPoint(-3, 3), look.Edge, 2); // on the glass
+    if (look.HullRules) { // a dark hull needs its light spelt out: glints on the edges, a lit keel line
+        c.Line(hull.point(1) + QPoint(-40, 2), hull.point(1) + QPoint(-4, 2), Silver, 3);
+        c.Line(fin.point(2) + QPoint(-14, 2), fin.point(2) + QPoint(-2, 2), Silver, 3);
+        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 6), look.Edge, 2);
+        c.Line(hull.point(3) + QPoint(4, -5), hull.point(2) + QPoint(-12, 3), *look.HullRules, 2);
+    }
     if (look.Marks)
         for (int x : {34, 52, 70})
             c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
@@ -176,7 +199,11 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
                   std::nullopt);
         InShadow(c, QPolygonF(QPolygon({at(16, 132), at(64 + s, 62), at(64 + s, 70), at(16, 142)})),
                  look.Wings, 0);
+        // A stripe of the cones' paint along the wing, and a light at its tip.
+        c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}), look.Cones, Black, 2);
         c.Outline(wing, Black, edge);
+        const QPoint tip = at(60 + s, 32);
+        c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), side < 0 ? Red : Lime, Black, 2);
     }
     for (int side : {-1, 1})
         EngineBell(c, {qreal(m + side * 11), 136}, {qreal(m + side * 17), 172}, 6, 12, edge, look.Cones,
@@ -195,6 +222,14 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     c.Rect(QRect(m - 24, 116, 48, 10), ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body), Black,
            2);
     c.Painter().restore();
+    // A silver tip on the nose, a seam round the body under it.
+    QPainterPath tip;
+    tip.moveTo(m - 6, 20);
+    tip.cubicTo(m - 4, 14, m - 2, 9, m, 6);
+    tip.cubicTo(m + 2, 9, m + 4, 14, m + 6, 20);
+    tip.closeSubpath();
+    c.Path(tip, Silver, Black, 2);
+    c.Line({m - 13, 30}, {m + 13, 30}, Black, 2);
     // A column of portholes down the body.
     for (int y : {34, 56, 78}) {
         c.Ellipse(QRect(m - 7, y, 14, 14), Aqua, Black, 2);
@@ -310,6 +345,11 @@ void DrawP59(Canvas& c) {
     for (auto [u0, v0, u1, v1] : scratches)
         c.Line(OnFace(glass, QPointF(u0, v0)), OnFace(glass, QPointF(u1, v1)), Grey, 2);
     c.Line(OnFace(glass, QPointF(0.08, 0.5)), OnFace(glass, QPointF(0.3, 0.1)), Silver, 3); // a glint
+    c.Line(OnFace(glass, QPointF(0.14, 0.56)), OnFace(glass, QPointF(0.36, 0.16)), Silver, 1);
+    // The glass darker towards its foot.
+    c.Polygon(OnFace(glass, QRectF(0.01, 0.84, 0.98, 0.15)), Teal, std::nullopt);
+    c.Outline(glass.toPolygon(), Black, 2);
+    c.Outline(pane.toPolygon(), Black, 3);
 }
 
 // A navy U-shaped shop counter in the one oblique projection: a worktop
@@ -368,14 +408,65 @@ void DrawP60(Canvas& c) {
                     {right + over, top, -over},
                     {left - over, top, -over}}),
               Silver, Black, 2);
-    // The front: navy, darker in the overhang's shadow, a checked plinth.
+    // The front: navy, darker in the overhang's shadow, three raised panels
+    // lit along their upper and left edges, a black kick recess at the foot.
     c.Polygon(face({{left, top, 0}, {right, top, 0}, {right, foot, 0}, {left, foot, 0}}), Navy, Black, 2);
     Checker(c, AreaOf(face({{left, top, 0}, {right, top, 0}, {right, top + 8, 0}, {left, top + 8, 0}})), Navy,
             Black);
-    const QPolygon plinth =
-        face({{left, foot - 34, 0}, {right, foot - 34, 0}, {right, foot, 0}, {left, foot, 0}});
-    Checker(c, AreaOf(plinth), Navy, Black);
-    c.Outline(plinth, Black, 2);
+    constexpr qreal panelTop = top + 18, panelFoot = foot - 30, gap = 10;
+    const qreal panelWidth = (right - left - 4 * gap) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const qreal x0 = left + gap + i * (panelWidth + gap), x1 = x0 + panelWidth;
+        c.Polygon(face({{x0, panelTop, 0}, {x1, panelTop, 0}, {x1, panelFoot, 0}, {x0, panelFoot, 0}}), Navy,
+                  Black, 2);
+        c.Polygon(face({{x0 + 2, panelTop + 2, 0},
+                        {x1 - 2, panelTop + 2, 0},
+                        {x1 - 6, panelTop + 6, 0},
+                        {x0 + 6, panelTop + 6, 0},
+                        {x0 + 6, panelFoot - 6, 0},
+                        {x0 + 2, panelFoot - 2, 0}}),
+                  Blue, std::nullopt);
+        c.Polygon(face({{x0 + 8, panelTop + 8, 0},
+                        {x1 - 8, panelTop + 8, 0},
+                        {x1 - 8, panelFoot - 8, 0},
+                        {x0 + 8, panelFoot - 8, 0}}),
+                  Navy, Black, 1);
+        Checker(c,
+                AreaOf(face({{x0 + 10, panelFoot - 22, 0},
+                             {x1 - 10, panelFoot - 22, 0},
+                             {x1 - 10, panelFoot - 10, 0},
+                             {x0 + 10, panelFoot - 10, 0}})),
+                Navy, Black);
+        for (qreal sx : {x0 + 4, x1 - 6})
+            for (qreal sy : {panelTop + 3, panelFoot - 5}) {
+                const QPoint screw = at(sx, sy, 0);
+                c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
+            }
+    }
+    // The shaded side: a panel pressed into it and its own kick recess.
+    c.Polygon(face({{right, panelTop, 14},
+                    {right, panelTop, back - 14},
+                    {right, panelFoot, back - 14},
+                    {right, panelFoot, 14}}),
+              Navy, Black, 2);
+    c.Polygon(face({{right, foot - 19, 4}, {right, foot - 19, back}, {right, foot, back}, {right, foot, 4}}),
+              Black, std::nullopt);
+    // Glints across the worktops and a paper lying on the right arm.
+    for (qreal x : {34.0, 150.0, 200.0})
+        c.Line(at(x, work, 2), at(x + 14, work, front - 2), Silver, 2);
+    c.Polygon(
+        face({{right - 36, work, 44}, {right - 12, work, 40}, {right - 8, work, 66}, {right - 32, work, 70}}),
+        Silver, Black, 1);
+    for (qreal d : {50.0, 56.0, 62.0})
+        c.Line(at(right - 30, work, d), at(right - 14, work, d - 3), Grey, 1);
+    // A silver trim over the kick recess, which lies in black shadow.
+    c.Polygon(
+        face({{left, foot - 24, 0}, {right, foot - 24, 0}, {right, foot - 20, 0}, {left, foot - 20, 0}}),
+        Silver, Black, 1);
+    c.Polygon(
+        face(
+            {{left + 4, foot - 19, 0}, {right - 4, foot - 19, 0}, {right - 4, foot, 0}, {left + 4, foot, 0}}),
+        Black, std::nullopt);
     // The till near the left end: a grey box, its keys on a sloping face,
     // a small aqua display on a stalk, clear of the salesman.
     constexpr qreal tx = 70, tw = 46, th = 18, td = 12;
@@ -526,9 +617,25 @@ void DrawP66(Canvas& c) {
         c.Rect(QRect(x + 10, 44, 96, 44), Purple, Black, 1);
         c.Line({x + 11, 45}, {x + 104, 45}, Fuchsia, 1); // light on the panel's upper edge
     }
-    for (int x : {122, 148})
+    for (int x : {18, 140}) { // each panel pressed in: shade on its upper left, light on its lower right
+        c.Line({x + 11, 88}, {x + 105, 88}, Fuchsia, 1);
+        c.Line({x + 105, 45}, {x + 105, 88}, Fuchsia, 1);
+        c.Line({x + 11, 46}, {x + 11, 87}, Black, 1);
+    }
+    for (int x : {122, 148}) {
         c.Rect(QRect(x, 58, 6, 18), Silver, Black);
+        c.Rect(QRect(x + 3, 60, 2, 14), Grey, std::nullopt);
+    }
     c.Line(OnFace(box.Top, QPointF(0.03, 0.5)), OnFace(box.Top, QPointF(0.97, 0.5)), Purple, 1);
+    // The lit front edge of the top, a seam down the shaded end, and things
+    // standing on the cabinet: a box and a lamp.
+    c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(1).toPoint() + QPoint(-2, 2), Fuchsia, 2);
+    c.Line(OnFace(box.Side, QPointF(0.5, 0.08)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
+    DrawObliqueBox(c, QRectF(40, 10, 34, 18), 10, Grey);
+    c.Rect(QRect(44, 15, 12, 4), Silver, std::nullopt);
+    c.Polygon({{200, 4}, {222, 4}, {228, 18}, {194, 18}}, Yellow, Black, 2); // the lamp's shade
+    c.Rect(QRect(209, 18, 4, 6), Grey, Black);
+    c.Rect(QRect(200, 6, 8, 2), Silver, std::nullopt);
 }
 
 // The guards' build: legs and arms of one heavy weight, black boots lit
@@ -659,7 +766,11 @@ void DrawP70(Canvas& c) {
     Star(c, {7, 29}, 5, Aqua, true);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
     Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
+    Stroke(c, {{17, 31}, {35, 13}}, Silver, 2); // a glint along the lit side of the tube
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
+    c.Polygon({{41, 17}, {46, 22}, {53, 3}}, Maroon, std::nullopt); // the tip's shaded flank
+    c.Line({38, 10}, {49, 5}, Silver, 1);
+    c.Outline(QPolygon({{34, 10}, {46, 22}, {53, 3}}), Black, 2);
     for (QPoint band : {QPoint(25, 31), QPoint(33, 23)})
         c.Line(band - QPoint(5, 5), band + QPoint(5, 5), Red, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
@@ -750,6 +861,21 @@ void DrawP74(Canvas& c) {
     window({{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}});
     window({{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}});
     Glazing(c, OnFace(box.Side, QRectF(0.3, 0.3, 0.4, 0.34)), Teal);
+    // Rivets down the seams, the light along the front's upper edge, and
+    // plant on the roof: a vent and an aerial.
+    for (qreal u : {0.25, 0.5, 0.75})
+        for (qreal v : {0.16, 0.3, 0.44, 0.58, 0.72, 0.82})
+            if (std::abs(v - 0.48) > 0.2 || std::abs(u - 0.5) > 0.2) {
+                const QPoint r = OnFace(box.Front, QPointF(u + 0.02, v));
+                c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Green, std::nullopt);
+            }
+    c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Silver, 3);
+    DrawObliqueBox(c, QRectF(70, 30, 50, 22), 20, Grey);
+    for (int x : {76, 88, 100, 112})
+        c.Line({x, 35}, {x, 48}, Black, 2);
+    c.Line({220, 40}, {220, 4}, Black, 2);
+    c.Line({212, 12}, {228, 8}, Black, 2);
+    c.Ellipse(QRect(215, 0, 9, 7), Red, Black);
 }
 
 // The yellow ship, nose to the right.

@@ -1,7 +1,9 @@
 #include "assets/art/Style.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace art {
@@ -109,36 +111,158 @@ void Shaded(Canvas& c, const QPainterPath& shape, QRgb base, int rim, int edge) 
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
-void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Tone light, Tone mid, Tone dark,
-                  Speckle speckle) {
-    auto lay = [&](const QPainterPath& area, Tone tone) {
-        if (speckle == Speckle::Grain)
-            c.Grain(area, tone);
-        else
-            c.Dither(area, tone);
-    };
-    lay(shape, mid);
-    lay(LitRim(shape, rim), light);
-    lay(ShadedRim(shape, rim), dark);
+void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Tone light, Tone mid,
+                  Tone dark) {
+    c.Dither(shape, mid);
+    c.Dither(LitRim(shape, rim), light);
+    c.Dither(ShadedRim(shape, rim), dark);
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge, Speckle speckle) {
-    const QPointF centre = QRectF(bounds).center();
-    const qreal radius = bounds.width() / 2.0, squash = qreal(bounds.height()) / bounds.width();
-    const QPainterPath lump = Boulder(centre, radius, seed, squash);
+namespace {
+// Repeatable small numbers for chips and pits, the same on every build.
+class Picks {
+  public:
+    explicit Picks(int seed) : state_(std::uint32_t(seed) * 2654435761u + 12345u) {}
+    qreal Next() { // 0 <= value < 1
+        state_ = state_ * 1664525u + 1013904223u;
+        return qreal(state_ >> 8) / qreal(1u << 24);
+    }
+
+  private:
+    std::uint32_t state_;
+};
+
+// Which part of a stone a pixel shows.
+enum Facet : std::uint8_t { Outside, Front, Top, Side };
+} // namespace
+
+QPolygonF ChippedFront(QRectF r, int seed, qreal round) {
+    Picks pick(seed);
+    const qreal side = std::min(r.width(), r.height());
+    auto cut = [&] { return side * (0.06 + 0.2 * round + 0.2 * pick.Next()); };
+    const qreal c0 = cut(), c1 = cut(), c2 = cut(), c3 = cut();
+    // The upper edge rises or sags a little between its corners.
+    const qreal bump = side * (0.12 * pick.Next() - 0.06);
+    const qreal notch = side * 0.1 * pick.Next();
+    return {{r.left() + c0, r.top()},
+            {r.center().x(), r.top() - bump},
+            {r.right() - c1, r.top()},
+            {r.right(), r.top() + c1 * 0.8},
+            {r.right() - notch, r.center().y()},
+            {r.right(), r.bottom() - c2},
+            {r.right() - c2 * 0.7, r.bottom()},
+            {r.left() + c3, r.bottom()},
+            {r.left(), r.bottom() - c3 * 0.8},
+            {r.left(), r.top() + c0 * 0.8}};
+}
+
+void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, int edge, StoneTones tones) {
+    // Worked out pixel by pixel on the picture, so the faces meet exactly.
+    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
+    const QPointF shift = DepthShift(depth);
+    const QRect area = front.boundingRect()
+                           .united(front.boundingRect().translated(shift))
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1) &
+                       c.Area();
+    if (area.isEmpty()) return;
+    QImage mask(area.size(), QImage::Format_Grayscale8);
+    mask.fill(Outside);
+    {
+        QPainter m(&mask);
+        m.translate(-area.topLeft());
+        m.setPen(Qt::NoPen);
+        const int steps = std::max(1, int(std::ceil(depth)));
+        m.setBrush(QColor(Side, Side, Side));
+        for (int k = 1; k <= steps; ++k)
+            m.drawPolygon(front.translated(shift * (qreal(k) / steps)));
+        m.setBrush(QColor(Front, Front, Front));
+        m.drawPolygon(front);
+    }
+    // Top and side part along the shift through the front's upper right corner.
+    const QPointF corner = *std::max_element(
+        front.begin(), front.end(), [](QPointF a, QPointF b) { return a.x() - a.y() < b.x() - b.y(); });
+    auto at = [&](int x, int y) -> Facet {
+        if (!QRect(QPoint(), area.size()).contains(x, y)) return Outside;
+        return Facet(mask.constScanLine(y)[x]);
+    };
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (at(x, y) == Side) {
+                const QPointF d = QPointF(area.left() + x, area.top() + y) - corner;
+                if (d.x() * shift.y() - d.y() * shift.x() > 0) mask.scanLine(y)[x] = Top;
+            }
+    // The front darkens towards its lower right, a step denser than its body.
+    const int rim = std::max(2, int(depth * 0.4));
+    const Tone rimTone = Tone(std::min(16, int(tones.Front) + 4));
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const Facet f = at(x, y);
+            if (f == Outside) continue;
+            Tone tone = f == Top ? tones.Top : f == Side ? tones.Side : tones.Front;
+            if (f == Front && at(x + rim, y + rim) != Front) tone = rimTone;
+            const int px = area.left() + x, py = area.top() + y;
+            c.Pixel(px, py, DitherIsBlack(px, py, tone) ? Black : White);
+        }
+    // Pits and cracks in small clusters: a pebble's bare lit top over its
+    // black underside, and a crack with a bare lip beside it.
+    const QRectF box = front.boundingRect();
+    Picks pick(seed + 7);
+    QPainter& p = c.Painter();
+    p.save();
+    p.resetTransform();
+    p.setClipRegion(QRegion(front.translated(-rim / 2.0, -rim / 2.0).toPolygon()), Qt::IntersectClip);
+    const int clusters = 1 + int(box.width() * box.height() / 3000);
+    for (int k = 0; k < clusters; ++k) {
+        const QPointF centre(box.left() + box.width() * (0.2 + 0.5 * pick.Next()),
+                             box.top() + box.height() * (0.45 + 0.35 * pick.Next()));
+        for (int i = 0; i < 3; ++i) {
+            const QPoint o = (centre + QPointF(10 * pick.Next() - 5, 6 * pick.Next() - 3)).toPoint();
+            const int w = 2 + int(3 * pick.Next());
+            c.Rect(QRect(o.x(), o.y(), w, 1), White, std::nullopt);
+            c.Rect(QRect(o.x(), o.y() + 1, w + 1, 2), Black, std::nullopt);
+        }
+    }
+    if (box.width() > 24) { // a crack running down from the upper edge
+        const qreal x0 = box.left() + box.width() * (0.35 + 0.3 * pick.Next());
+        const QPoint from = QPointF(x0, box.top()).toPoint(),
+                     mid = QPointF(x0 - box.width() * 0.08, box.top() + box.height() * 0.22).toPoint(),
+                     to = QPointF(x0 + box.width() * 0.02, box.top() + box.height() * 0.4).toPoint();
+        c.Polyline({from + QPoint(1, 1), mid + QPoint(1, 1), to + QPoint(1, 1)}, White, 1);
+        c.Polyline({from, mid, to}, Black, 1);
+    }
+    p.restore();
+    // Specks on the lit top, the ridges round the front and the contour.
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (at(x, y) == Top && at(x + 1, y) == Top && pick.Next() < 0.012)
+                c.Rect(QRect(area.left() + x, area.top() + y, 2, 1), Black, std::nullopt);
+    const int ridge = std::max(1, edge - 1);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const Facet f = at(x, y);
+            if (f == Outside) continue;
+            bool contour = false, crease = false;
+            for (int dy = -edge + 1; dy < edge; ++dy)
+                for (int dx = -edge + 1; dx < edge; ++dx) {
+                    const Facet n = at(x + dx, y + dy);
+                    contour = contour || n == Outside;
+                    crease =
+                        crease || (f == Front && n != Front && std::abs(dx) < ridge && std::abs(dy) < ridge);
+                }
+            if (contour || crease) c.Pixel(area.left() + x, area.top() + y, Black);
+        }
+}
+
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge) {
+    const qreal depth = std::min(bounds.width(), bounds.height()) * 0.3;
+    const QPointF shift = DepthShift(depth);
+    const QRectF front(bounds.left(), bounds.top() - shift.y(), bounds.width() - shift.x(),
+                       bounds.height() + shift.y());
     const int tone = int(body);
-    ShadedDither(c, lump, std::max(3, bounds.width() / 6), edge, Tone(std::max(2, tone - 4)), body,
-                 Tone(std::min(16, tone + 4)), speckle);
-    // A ridge between the lit face and the shaded one makes it a stone.
-    const QPolygonF corners = LumpCorners(centre, radius, seed, squash);
-    const auto top =
-        std::min_element(corners.begin(), corners.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
-    const auto right = std::max_element(corners.begin(), corners.end(),
-                                        [](QPointF a, QPointF b) { return a.x() + a.y() < b.x() + b.y(); });
-    const QPointF middle = centre + QPointF(radius * 0.12, radius * squash * 0.12);
-    c.Polyline({((*top + middle) / 2).toPoint(), middle.toPoint(), ((*right + middle) / 2).toPoint()}, Black,
-               std::max(1, edge));
+    FacetedStone(c, ChippedFront(front, seed, 0.6), depth, seed, edge,
+                 {Tone(std::max(2, tone - 8)), Tone(std::max(4, tone - 2)), Tone::Shadow});
 }
 
 QPointF DepthShift(qreal depth) {

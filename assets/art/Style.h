@@ -34,19 +34,29 @@ QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash = 1);
 // The same lump with straight edges between its corners: a stone.
 QPainterPath Boulder(QPointF centre, qreal radius, int seed, qreal squash = 1);
 
-// How a 1-bit shade is laid: an irregular stony grain, or the ordered
-// pattern of the checkers that shade the coloured pictures.
-enum class Speckle { Grain, Ordered };
-
 // A 1-bit heap or slab in three clear densities: light upper left, mid,
 // dense lower right, and a black contour.
 void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2, Tone light = Tone::Light,
-                  Tone mid = Tone::Half, Tone dark = Tone::Dark, Speckle speckle = Speckle::Grain);
+                  Tone mid = Tone::Half, Tone dark = Tone::Dark);
 
-// A stone of rubble filling `bounds`, its outline angular, a ridge between
-// its faces, in the three densities around `body`.
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2,
-                  Speckle speckle = Speckle::Grain);
+// The three faces of a 1-bit stone or block, each in one ordered pattern.
+struct StoneTones {
+    Tone Top = Tone::Faint, Front = Tone::Mid, Side = Tone::Shadow;
+};
+// A 1-bit stone in the one oblique projection and the one light: `front`
+// is its face towards us (any outline), the top and the right-hand side
+// recede by the depth shift of `depth`. The top is lightest, the front
+// darkens towards its lower right, the side is dense; a black contour and
+// ridges, and a few pits and cracks in small clusters, picked by `seed`.
+void FacetedStone(Canvas& c, const QPolygonF& front, qreal depth, int seed, int edge = 2,
+                  StoneTones tones = {});
+// A chipped front face filling `bounds`, its corners cut the deeper the
+// rounder (0 to 1) it is.
+QPolygonF ChippedFront(QRectF bounds, int seed, qreal round = 0);
+
+// A stone of rubble filling `bounds` with everything it shows, its front
+// face in the tone `body` and the top and side lighter and darker.
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2);
 
 // A large flat field broken up by a checkerboard of two colours (by default
 // a colour and its dark partner).

@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace l10n {
@@ -27,7 +28,16 @@ std::vector<std::string> Split(const std::string& list, char separator) {
     return parts;
 }
 
+bool Has(std::span<const std::string> languages, std::string_view language) {
+    return std::find(languages.begin(), languages.end(), language) != languages.end();
+}
+
 } // namespace
+
+bool ReadsRussian(std::string_view language) {
+    constexpr std::array<std::string_view, 2> kLanguages{"be", "kk"};
+    return std::find(kLanguages.begin(), kLanguages.end(), language) != kLanguages.end();
+}
 
 std::string SystemLanguage(const Environment& env, std::span<const std::string> translations) {
     std::string locale;
@@ -40,12 +50,11 @@ std::string SystemLanguage(const Environment& env, std::span<const std::string> 
     for (const std::string& entry : wanted) {
         const std::string full = WithoutCodesetAndModifier(entry);
         for (const std::string& candidate : {full, full.substr(0, full.find('_'))}) {
-            if (candidate == kSourceLanguage) return candidate;
-            if (std::find(translations.begin(), translations.end(), candidate) != translations.end())
-                return candidate;
+            if (candidate == kSourceLanguage || ReadsRussian(candidate)) return std::string(kSourceLanguage);
+            if (Has(translations, candidate)) return candidate;
         }
     }
-    return std::string(kSourceLanguage);
+    return std::string(Has(translations, kFallbackLanguage) ? kFallbackLanguage : kSourceLanguage);
 }
 
 } // namespace l10n

@@ -1,13 +1,13 @@
 #include "shell/qt/CommandLine.h"
 
 #include "shell/l10n/Catalog.h"
-#include "shell/l10n/Language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -44,135 +44,236 @@ constexpr std::array kQtOptions{
     QtOption{"sync", nullptr},
 };
 
-// Listed by --help-all only.
-QCommandLineOption QtOptionFor(const QtOption& qt, bool listed) {
-    QCommandLineOption option(QString::fromLatin1(qt.name));
-    if (qt.valueName) option.setValueName(QString::fromLatin1(qt.valueName));
-    option.setDescription(QStringLiteral("Qt's own option, passed on to Qt."));
-    if (!listed) option.setFlags(QCommandLineOption::HiddenFromHelp);
-    return option;
-}
+// The texts QCommandLineParser prints, as its catalogue names them.
+constexpr char kParserContext[] = "QCommandLineParser";
+constexpr std::array kParserErrors{
+    "Unknown option '%1'.",
+    "Unknown options: %1.",
+    "Missing value after '%1'.",
+    "Unexpected value after '%1'.",
+};
 
-// "ru (Russian, the original), en (English)" …
-QString KnownLanguages() {
-    auto named = [](const QString& code, const QString& name) {
-        return QStringLiteral("%1 (%2)").arg(code, name);
+const QString kLang = QStringLiteral("lang");
+const QString kHelp = QStringLiteral("help");
+const QString kHelpAll = QStringLiteral("help-all");
+const QString kVersion = QStringLiteral("version");
+
+// Reads the command line in one language.
+class Reader {
+  public:
+    Reader(const QString& program, const l10n::Catalog& words) : program_(program), words_(words) {}
+
+    // Every option the game takes, Qt's listed in the help or not.
+    void Declare(QCommandLineParser& parser, bool listQtOptions) const;
+    // Reads the game's options into `options`, taking the positional
+    // arguments it uses off the front of `positional` (what is left over
+    // is refused). Returns an error message, or an empty string.
+    QString Read(const QCommandLineParser& parser, QStringList& positional, Options& options) const;
+    QString HelpText(const QCommandLineParser& parser) const;
+    // One of the parser's own complaints, in this language.
+    QString ParserError(const QString& error) const;
+    CommandLine Finished(int status, const QString& output, const QString& error = {}) const;
+    CommandLine Refused(const QString& message) const;
+
+  private:
+    QString Tr(const char* source) const { return words_.Translate(source); }
+    QString KnownLanguages() const;
+
+    QString program_;
+    const l10n::Catalog& words_;
+};
+
+// "ru (русский, the original), en (English)": each language in its own words.
+QString Reader::KnownLanguages() const {
+    auto named = [](const std::string& code) {
+        const QLocale locale(QLocale(QString::fromStdString(code)).language(), QLocale::World);
+        return QStringLiteral("%1 (%2)").arg(QString::fromStdString(code), locale.nativeLanguageName());
     };
-    QStringList known{
-        named(QString::fromUtf8(l10n::kSourceLanguage), QStringLiteral("Russian, the original"))};
-    for (const std::string& language : l10n::Translations()) {
-        const QString code = QString::fromStdString(language);
-        known << named(code, QLocale::languageToString(QLocale(code).language()));
-    }
+    QStringList known{QStringLiteral("%1 (%2, %3)")
+                          .arg(QString::fromUtf8(l10n::kSourceLanguage),
+                               QLocale(QString::fromUtf8(l10n::kSourceLanguage)).nativeLanguageName(),
+                               Tr(QT_TRANSLATE_NOOP("Game", "оригинал")))};
+    for (const std::string& language : l10n::Translations())
+        known << named(language);
     return known.join(QStringLiteral(", "));
 }
 
-// The game's own options. A new one: one addOption line here.
-void DeclareOptions(QCommandLineParser& parser) {
+void Reader::Declare(QCommandLineParser& parser, bool listQtOptions) const {
+    // Qt's options are single words after one dash (-platform xcb).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(Tr(
+        QT_TRANSLATE_NOOP("Game", "Приключенческая игра в 22 комнатах, в которую играют мышью.\n"
+                                  "Собственные параметры Qt (-platform ИМЯ, -display ДИСПЛЕЙ, -style СТИЛЬ,\n"
+                                  "-reverse…) передаются Qt; их перечисляет --help-all.")));
+    QCommandLineOption questionMark(QStringLiteral("?"));
+    questionMark.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(questionMark);
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), kHelp},
+                           Tr(QT_TRANSLATE_NOOP("Game", "Вывести справку по параметрам и выйти."))));
     parser.addOption(QCommandLineOption(
-        QStringLiteral("lang"),
-        QStringLiteral(
-            "Play in <language>: %1. Without it the system's language decides (LANGUAGE, "
-            "LC_ALL, LC_MESSAGES, LANG): Russian when it has no translation, and for the C locale.")
+        kHelpAll,
+        Tr(QT_TRANSLATE_NOOP("Game", "Вывести справку вместе с собственными параметрами Qt и выйти."))));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), kVersion},
+                                        Tr(QT_TRANSLATE_NOOP("Game", "Вывести версию и выйти."))));
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.valueName) option.setValueName(QString::fromLatin1(qt.valueName));
+        option.setDescription(Tr(QT_TRANSLATE_NOOP("Game", "Собственный параметр Qt, передаётся Qt.")));
+        if (!listQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    // The game's own options. A new one: one addOption line here.
+    //: %1 lists the languages
+    parser.addOption(QCommandLineOption(
+        kLang,
+        Tr(QT_TRANSLATE_NOOP("Game",
+                             "Играть на языке <язык>: %1. Без этого параметра язык выбирает система "
+                             "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Вместо языка, которого в игре нет, "
+                             "выбирается английский, а вместо белорусского и казахского — русский, как и "
+                             "в локали C."))
             .arg(KnownLanguages()),
-        QStringLiteral("language")));
+        Tr(QT_TRANSLATE_NOOP("Game", "язык"))));
     parser.addOption(QCommandLineOption(
         QStringLiteral("continue"),
-        QStringLiteral("Resume the game where it was last left (it is saved whenever you leave a room). "
-                       "After an ending, or with nothing saved yet, a new game starts.")));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Start with the saved game in FILE."),
-                                 QStringLiteral("[FILE]"));
+        Tr(QT_TRANSLATE_NOOP("Game",
+                             "Продолжить игру с того места, где её оставили (игра сохраняется всякий раз, "
+                             "когда вы покидаете комнату). После концовки или если ничего ещё не "
+                             "сохранено, начинается новая игра."))));
+    const QString file = Tr(QT_TRANSLATE_NOOP("Game", "ФАЙЛ"));
+    parser.addPositionalArgument(file, Tr(QT_TRANSLATE_NOOP("Game", "Начать с сохранённой игры из ФАЙЛА.")),
+                                 QStringLiteral("[%1]").arg(file));
 }
 
-// Reads the game's options into `options`, taking the positional arguments
-// it uses off the front of `positional` (what is left over is refused).
-// Returns an error message, or an empty string when all is well.
-QString ReadOptions(const QCommandLineParser& parser, QStringList& positional, Options& options) {
+QString Reader::Read(const QCommandLineParser& parser, QStringList& positional, Options& options) const {
     options.platform = parser.value(QStringLiteral("platform"));
     options.display = parser.value(QStringLiteral("display"));
-    if (parser.isSet(QStringLiteral("lang"))) {
-        const std::string language = parser.value(QStringLiteral("lang")).toStdString();
-        if (!l10n::IsKnownLanguage(language))
-            return QStringLiteral("unknown language '%1' (known: %2)")
-                .arg(QString::fromStdString(language), KnownLanguages());
-        options.language = language;
+    if (parser.isSet(kLang)) {
+        const QString language = parser.value(kLang);
+        if (!l10n::IsKnownLanguage(language.toStdString()))
+            //: %1 is the language asked for, %2 lists the known ones
+            return Tr(QT_TRANSLATE_NOOP("Game", "Неизвестный язык «%1» (известны: %2)."))
+                .arg(language, KnownLanguages());
     }
     options.resume = parser.isSet(QStringLiteral("continue"));
     if (!positional.isEmpty()) options.savedGame = positional.takeFirst();
     if (options.resume && !options.savedGame.isEmpty())
-        return QStringLiteral("--continue and a saved game FILE exclude each other");
+        return Tr(QT_TRANSLATE_NOOP("Game", "--continue и ФАЙЛ сохранённой игры нельзя указать вместе."));
     return {};
 }
 
-// Every option the game takes, Qt's listed in the help or not.
-void DeclareAll(QCommandLineParser& parser, bool listQtOptions) {
-    // Qt's options are single words after one dash (-platform xcb).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A point-and-click adventure in 22 rooms.\n"
-                       "Qt's own options (-platform NAME, -display DISPLAY, -style STYLE, -reverse, ...) "
-                       "are passed on to Qt; --help-all lists them."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    for (const QtOption& qt : kQtOptions)
-        parser.addOption(QtOptionFor(qt, listQtOptions));
-    DeclareOptions(parser);
-}
-
-// The parser names the program after the running application, if any: at
-// this point there is none yet.
-QString HelpText(const QCommandLineParser& parser, const QString& program) {
-    QString text = parser.helpText();
+// The parser's help with its own headings in this language (from Qt's
+// catalogue) and the program named as it was started: no application
+// exists yet for either.
+QString Reader::HelpText(const QCommandLineParser& parser) const {
+    QStringList lines = parser.helpText().split(QLatin1Char('\n'));
     const QString usage = QStringLiteral("Usage: ");
-    if (text.startsWith(usage))
-        text.replace(usage.size(), text.indexOf(QLatin1Char(' '), usage.size()) - usage.size(), program);
-    return text;
+    const QString options = QStringLiteral(" [options]");
+    for (QString& line : lines) {
+        if (line.startsWith(usage)) {
+            QString rest = line.mid(line.indexOf(QLatin1Char(' '), usage.size())); // after the program
+            if (rest.startsWith(options))
+                rest.replace(1, options.size() - 1, words_.TranslateQt(kParserContext, "[options]"));
+            line = words_.TranslateQt(kParserContext, "Usage: %1").arg(program_ + rest);
+        } else if (line == QStringLiteral("Options:") || line == QStringLiteral("Arguments:")) {
+            line = words_.TranslateQt(kParserContext, line.toLatin1().constData());
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
-QString ProgramName(const QStringList& arguments) {
-    return arguments.isEmpty() ? QStringLiteral("sector-one") : QFileInfo(arguments.first()).fileName();
+QString Reader::ParserError(const QString& error) const {
+    for (const char* source : kParserErrors) {
+        QStringList parts = QString::fromLatin1(source).split(QStringLiteral("%1"));
+        for (QString& part : parts)
+            part = QRegularExpression::escape(part);
+        const QString pattern = parts.join(QStringLiteral("(.*)"));
+        const QRegularExpressionMatch match =
+            QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(error);
+        if (match.hasMatch()) return words_.TranslateQt(kParserContext, source).arg(match.captured(1));
+    }
+    return error;
 }
 
-CommandLine Finished(const QString& program, int status, const QString& output, const QString& error = {}) {
+CommandLine Reader::Finished(int status, const QString& output, const QString& error) const {
     CommandLine result;
-    result.program = program;
+    result.program = program_;
+    result.language = words_.Language();
     result.exitStatus = status;
     result.output = output;
     result.error = error;
     return result;
 }
 
-CommandLine Refused(const QString& program, const QString& message) {
-    return Finished(program, kExitUsage, {},
-                    QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, message));
+CommandLine Reader::Refused(const QString& message) const {
+    //: %1 is the program's name
+    const QString hint = Tr(QT_TRANSLATE_NOOP("Game", "Подробнее: «%1 --help»."));
+    return Finished(kExitUsage, {},
+                    QStringLiteral("%1: %2\n%3\n").arg(program_, message, hint.arg(program_)));
+}
+
+QString ProgramName(const QStringList& arguments) {
+    return arguments.isEmpty() ? QStringLiteral("sector-one") : QFileInfo(arguments.first()).fileName();
+}
+
+// The language --lang asks for, read ahead of the rest so that the help and
+// the complaints about the rest are in it; nothing when it is not one the
+// game knows (the reading proper refuses it).
+std::optional<std::string> AskedLanguage(const QStringList& arguments) {
+    std::optional<std::string> asked;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--")) break;
+        QString value;
+        for (const QString& spelling : {QStringLiteral("--lang"), QStringLiteral("-lang")}) {
+            if (argument == spelling && i + 1 < arguments.size())
+                value = arguments[++i];
+            else if (argument.startsWith(spelling + QLatin1Char('=')))
+                value = argument.mid(spelling.size() + 1);
+            else
+                continue;
+            break;
+        }
+        if (!value.isEmpty() && l10n::IsKnownLanguage(value.toStdString())) asked = value.toStdString();
+    }
+    return asked;
 }
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
-    const QString program = ProgramName(arguments);
+CommandLine ParseCommandLine(const QStringList& arguments, const l10n::Environment& environment) {
+    const l10n::Catalog words(l10n::ChooseLanguage(AskedLanguage(arguments), environment));
+    const Reader reader(ProgramName(arguments), words);
     QCommandLineParser parser;
-    DeclareAll(parser, false);
-    if (!parser.parse(arguments)) return Refused(program, parser.errorText());
+    reader.Declare(parser, false);
+    if (!parser.parse(arguments)) return reader.Refused(reader.ParserError(parser.errorText()));
 
-    if (parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(kHelpAll)) {
         QCommandLineParser everything;
-        DeclareAll(everything, true);
-        return Finished(program, 0, HelpText(everything, program));
+        reader.Declare(everything, true);
+        return reader.Finished(0, reader.HelpText(everything));
     }
-    if (parser.isSet(QStringLiteral("help"))) return Finished(program, 0, HelpText(parser, program));
-    if (parser.isSet(QStringLiteral("version")))
-        return Finished(program, 0,
-                        QStringLiteral("%1 %2\n").arg(program, QCoreApplication::applicationVersion()));
+    if (parser.isSet(kHelp) || parser.isSet(QStringLiteral("?")))
+        return reader.Finished(0, reader.HelpText(parser));
+    if (parser.isSet(kVersion))
+        return reader.Finished(
+            0, QStringLiteral("%1 %2\n").arg(ProgramName(arguments), QCoreApplication::applicationVersion()));
 
-    CommandLine result;
-    result.program = program;
+    CommandLine result = reader.Finished(0, {});
+    result.exitStatus.reset();
     QStringList positional = parser.positionalArguments();
-    if (const QString error = ReadOptions(parser, positional, result.options); !error.isEmpty())
-        return Refused(program, error);
+    if (const QString error = reader.Read(parser, positional, result.options); !error.isEmpty())
+        return reader.Refused(error);
     if (!positional.isEmpty())
-        return Refused(program, QStringLiteral("unexpected argument '%1'").arg(positional.first()));
+        //: %1 is the argument
+        return reader.Refused(
+            words.Translate(QT_TRANSLATE_NOOP("Game", "Лишний аргумент «%1».")).arg(positional.first()));
     return result;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    return ParseCommandLine(arguments, l10n::ProcessEnvironment);
 }
 
 } // namespace qthost

@@ -1,6 +1,9 @@
 // The command line: the game's own options and Qt's, read before any window
-// or display exists, so --help and --version work anywhere.
+// or display exists, so --help and --version work anywhere. What it prints
+// is in the game's language, which is known by then.
 #pragma once
+
+#include "shell/l10n/Language.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +20,6 @@ struct Options {
     // the game opens, so the display check has to see them.
     QString platform;
     QString display;
-    // --lang: the language to play in; unset, the system's language decides.
-    std::optional<std::string> language;
     // FILE: a saved game to start with.
     QString savedGame;
     // --continue: resume the last autosave (a new game when there is none).
@@ -30,6 +31,8 @@ struct Options {
 // and `error` (to standard error).
 struct CommandLine {
     QString program; // the name the game was started by, for messages
+    // The language the game speaks: that of --lang, else the system's.
+    std::string language;
     Options options;
     std::optional<int> exitStatus;
     QString output;
@@ -40,9 +43,11 @@ struct CommandLine {
 inline constexpr int kExitNoDisplay = 1;
 inline constexpr int kExitUsage = 2;
 
-// `arguments` as main receives them, the program's name first. Needs no
-// application object; the name and version come from QCoreApplication's
-// static setters.
+// `arguments` as main receives them, the program's name first, and the
+// environment whose locale settings choose the language when --lang does
+// not. Needs no application object; the name and version come from
+// QCoreApplication's static setters.
+CommandLine ParseCommandLine(const QStringList& arguments, const l10n::Environment& environment);
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 } // namespace qthost

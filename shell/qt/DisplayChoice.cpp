@@ -1,5 +1,6 @@
 #include "shell/qt/DisplayChoice.h"
 
+#include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 
 #include <QtGlobal>
@@ -33,6 +34,8 @@ struct HeldMessage {
     QString text;
 };
 std::vector<HeldMessage> heldMessages;
+// The line to print should the start fail, with %1 for the cause.
+QString cannotOpenWindow;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtFatalMsg) {
@@ -42,10 +45,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // The first thing Qt said names the cause (e.g. "could not connect to display :9").
     const QString cause =
         heldMessages.empty() ? text.section(QLatin1Char('\n'), 0, 0) : heldMessages.front().text;
-    std::fprintf(stderr,
-                 "sector-one: cannot open a window (%s): start it from a desktop session, or check "
-                 "DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM\n",
-                 qPrintable(cause));
+    std::fputs(qPrintable(cannotOpenWindow.arg(cause)), stderr);
     std::fflush(stderr);
     std::_Exit(kExitNoDisplay);
 }
@@ -78,13 +78,17 @@ DisplaySetting CurrentDisplaySetting(const QString& platformOption, const QStrin
     return setting;
 }
 
-QString NoDisplayMessage(const QString& program) {
-    return QStringLiteral("%1: no display found: start it from a desktop session, or set DISPLAY (X11) "
-                          "or WAYLAND_DISPLAY (Wayland)\n")
+QString NoDisplayMessage(const QString& program, const l10n::Catalog& words) {
+    //: %1 is the program's name
+    return words
+        .Translate(QT_TRANSLATE_NOOP(
+            "Game", "%1: дисплей не найден: запустите игру из графического сеанса или задайте "
+                    "DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)\n"))
         .arg(program);
 }
 
-bool PrepareDisplay(const QString& program, const QString& platformOption, const QString& displayOption) {
+bool PrepareDisplay(const QString& program, const QString& platformOption, const QString& displayOption,
+                    const l10n::Catalog& words) {
     switch (PlanDisplay(CurrentDisplaySetting(platformOption, displayOption))) {
     case DisplayPlan::AsChosen:
         return true;
@@ -92,13 +96,21 @@ bool PrepareDisplay(const QString& program, const QString& platformOption, const
         qputenv("QT_QPA_PLATFORM", "xcb");
         return true;
     case DisplayPlan::NoDisplay:
-        std::fputs(qPrintable(NoDisplayMessage(program)), stderr);
+        std::fputs(qPrintable(NoDisplayMessage(program, words)), stderr);
         return false;
     }
     return false;
 }
 
-std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv, const QString& program,
+                                              const l10n::Catalog& words) {
+    //: %1 is the program's name, %2 what Qt said
+    cannotOpenWindow =
+        words
+            .Translate(QT_TRANSLATE_NOOP("Game", "%1: не удаётся открыть окно (%2): запустите игру из "
+                                                 "графического сеанса или проверьте DISPLAY, "
+                                                 "WAYLAND_DISPLAY и QT_QPA_PLATFORM\n"))
+            .arg(program, QStringLiteral("%1"));
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QString>
 
+namespace l10n {
+class Catalog;
+}
+
 #include <memory>
 
 namespace qthost {
@@ -28,16 +32,18 @@ DisplayPlan PlanDisplay(const DisplaySetting& setting);
 // The setting of this process, with -platform and -display from the command line.
 DisplaySetting CurrentDisplaySetting(const QString& platformOption, const QString& displayOption);
 
-// The one line printed when there is no display.
-QString NoDisplayMessage(const QString& program);
+// The one line printed when there is no display, in the game's language.
+QString NoDisplayMessage(const QString& program, const l10n::Catalog& words);
 
 // Carries out the plan before the application object exists; false when
 // the game cannot run (the message has been printed).
-bool PrepareDisplay(const QString& program, const QString& platformOption, const QString& displayOption);
+bool PrepareDisplay(const QString& program, const QString& platformOption, const QString& displayOption,
+                    const l10n::Catalog& words);
 
 // The application object on the prepared display. Should Qt still fail to
 // open it (a display that is named but not there), prints one line saying
 // why and ends the process with kExitNoDisplay instead of Qt's abort.
-std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
+std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv, const QString& program,
+                                              const l10n::Catalog& words);
 
 } // namespace qthost

@@ -1,9 +1,11 @@
 #include "QtHost.h"
 
 #include "QtAccessible.h"
+#include "QtBoxes.h"
 #include "QtX11.h"
 #include "app/Session.h"
 
+#include "app/GameName.h"
 #include "app/Placement.h"
 #include "shell/l10n/Catalog.h"
 #include "shell/vcl/Compositor.h"
@@ -486,19 +488,24 @@ void QtHost::Invalidate(vcl::TForm& form) {
 void QtHost::ShowMessage(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sector One"), shown, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(Translate(app::kGameName)), shown,
+                    QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // the game's texts are never markup
     box.setWindowModality(Qt::ApplicationModal);
+    MakeRoomForTitle(box);
     box.exec();
 }
 
 std::string QtHost::InputBox(const std::string& caption, const std::string& prompt,
                              const std::string& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(nullptr, QString::fromStdString(caption), QString::fromStdString(prompt),
-                              QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
-    return ok ? text.toStdString() : defaultText;
+    QInputDialog box;
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(QString::fromStdString(defaultText));
+    box.setWindowModality(Qt::ApplicationModal);
+    MakeRoomForTitle(box);
+    return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
 }
 
 std::string QtHost::Translate(const std::string& source) {

@@ -30,6 +30,9 @@ QString StandardDialog(QWidget* parent, SavedGames::Purpose purpose) {
                            : QCoreApplication::translate("Game", "Загрузить игру"),
                        folder, filter);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Qt's own dialog speaks the game's language; a desktop's own would
+    // speak the system's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (purpose == SavedGames::Purpose::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromUtf8(app::kSaveExtension).mid(1));

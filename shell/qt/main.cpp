@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
         return *command.exitStatus;
     }
     const qthost::Options& options = command.options;
-    if (!qthost::PrepareDisplay(command.program, options.platform, options.display))
+    l10n::Catalog translation(command.language);
+    if (!qthost::PrepareDisplay(command.program, options.platform, options.display, translation))
         return qthost::kExitNoDisplay;
 
-    const auto app = qthost::OpenApplication(argc, argv);
-    l10n::Catalog translation(l10n::ChooseLanguage(options.language));
+    const auto app = qthost::OpenApplication(argc, argv, command.program, translation);
     translation.Install();
     qthost::QtHost host;
     app::Session session(host);

@@ -14,7 +14,7 @@ root=$stage$prefix
 id=org.sectorone.SectorOne
 
 for file in games/sector-one share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/man/man6/sector-one.6.gz share/doc/sector-one/copyright share/doc/sector-one/changelog.gz; do
+    share/man/man6/sector-one.6.gz share/man/ru/man6/sector-one.6.gz share/doc/sector-one/copyright share/doc/sector-one/changelog.gz; do
     [ -f "$root/$file" ] || fail "$file is not installed"
 done
 [ -x "$root/games/sector-one" ] || fail "the game is not executable"
@@ -40,7 +40,10 @@ grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "the menu ent
 grep -qx "Exec=sector-one --continue" "$root/share/applications/$id.desktop" || fail "the menu entry cannot resume the last game"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the software-centre entry names another menu entry"
-zcat "$root/share/man/man6/sector-one.6.gz" | grep -q '^\.TH SECTOR-ONE 6' || fail "the manual page is not in section 6"
+for page in man6 ru/man6; do
+    zcat "$root/share/man/$page/sector-one.6.gz" | grep -q '^\.TH SECTOR-ONE 6' || fail "the $page manual page is not in section 6"
+done
+zcat "$root/share/man/ru/man6/sector-one.6.gz" | grep -q '^\.SH ОПИСАНИЕ' || fail "the Russian manual page is not in Russian"
 
 # The installed game runs from where it was put.
 "$root/games/sector-one" --version | grep -q "^sector-one [0-9]" || fail "the installed game does not run"

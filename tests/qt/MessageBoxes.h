@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 namespace qt_test {
 
 // Answers the next message box that opens with OK, recording its text.
@@ -19,6 +21,19 @@ inline void AnswerNextMessageBox(QString& text) {
                 return;
             }
         AnswerNextMessageBox(text); // not open yet: look again
+    });
+}
+
+// Once the next box of this kind is open, lets `answer` look at it and
+// close it, as the player would.
+template <class Box> void WhenNextBoxOpens(std::function<void(Box&)> answer) {
+    QTimer::singleShot(0, [answer = std::move(answer)]() mutable {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<Box*>(w); box && box->isVisible()) {
+                answer(*box);
+                return;
+            }
+        WhenNextBoxOpens<Box>(std::move(answer)); // not open yet: look again
     });
 }
 

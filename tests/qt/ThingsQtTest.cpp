@@ -1,7 +1,9 @@
 // The inventory window under the real host.
 #include "app/Town.h"
 #include "game/Game.h"
+#include "inventory/Items.h"
 #include "inventory/ThingBox.h"
+#include "shell/l10n/Catalog.h"
 #include "shell/qt/QtHost.h"
 #include "shell/vcl/Form.h"
 
@@ -11,6 +13,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,5 +36,27 @@ TEST_F(ThingsQtTest, AClickOnSlotOneFramesItAndEnablesNone) {
     EXPECT_TRUE(game.THINGS().Get<vcl::TBitBtn>("NONE").Enabled());
     EXPECT_EQ(game.THINGS().Hint, "xlop");
 }
+
+class ThingsStatusQt : public ::testing::TestWithParam<const char*> {};
+
+// The status bar draws its text centred in a lowered panel: a name wider
+// than the panel inside its edges loses its ends.
+TEST_P(ThingsStatusQt, EveryItemNameFitsTheStatusBar) {
+    l10n::Catalog translation(GetParam());
+    ASSERT_EQ(translation.Language(), GetParam());
+    qthost::QtHost host;
+    game::Game game(host, app::Town());
+    const auto& status = game.THINGS().Get<vcl::TStatusBar>("Hinter");
+    std::vector<std::string> names{"Неизвестный предмет"}; // an item THINGS does not know
+    for (const items::Item* item : items::All())
+        names.emplace_back(item->name);
+    for (const std::string& name : names) {
+        const std::string shown = translation.Translate(name);
+        EXPECT_LE(host.Text().Measure(status.Font, shown).Width, status.Width() - 2) << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ThingsStatusQt, ::testing::Values("ru", "en"),
+                         [](const auto& language) { return std::string(language.param); });
 
 } // namespace

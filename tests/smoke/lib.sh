@@ -7,6 +7,11 @@ XVFB_PID=""
 WM_PID=""
 WM_CONFIG=""
 BOUND=${BOUND:-60} # seconds to wait for any one condition
+# The game speaks its own language whatever the machine's; its message boxes
+# are titled with its name in it.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+BOX_TITLE="Сектор Один"
 # The game saves itself as it is played: into a folder of the test's own.
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
@@ -230,9 +235,9 @@ double_click_at() {
 
 # Closes the next message box with its OK button, by the keyboard.
 answer_message() {
-    wait_for "a message box" is_visible "Sector One"
+    wait_for "a message box" is_visible "$BOX_TITLE"
     local id
-    id=$(window_id "Sector One")
+    id=$(window_id "$BOX_TITLE")
     wait_for "the message box to close" press_return_on "$id"
 }
 # Focuses the window and presses Return; succeeds once it has gone.
@@ -252,5 +257,5 @@ drink_a_beer() {
     wait_for "Room18" is_visible Room18
     click_at Room18 72 188       # a beer
     double_click_at THINGS 89 41 # slot 2
-    wait_for "a message box" is_visible "Sector One"
+    wait_for "a message box" is_visible "$BOX_TITLE"
 }

@@ -20,7 +20,7 @@ grep -q '"Room3": {"visible": true' "$autosave" || fail "the autosave does not s
 start_game "$1"
 for title in Room1 THINGS HUD; do wait_for "window $title" is_visible "$title"; done
 double_click_at THINGS 33 41 # the firecracker has something to say
-wait_for "a message box" is_visible "Sector One"
+wait_for "a message box" is_visible "$BOX_TITLE"
 rm -f "$autosave"
 kill -INT "$GAME_PID"
 expect_exit_status 0

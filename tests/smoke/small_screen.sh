@@ -23,7 +23,7 @@ expect_exit_status 0
 start_game "$1"
 for title in Room1 THINGS HUD; do wait_for "window $title" is_visible "$title"; done
 drink_a_beer # the first of five messages
-for title in HUD THINGS; do wait_for "the message box above $title" above "Sector One" "$title"; done
+for title in HUD THINGS; do wait_for "the message box above $title" above "$BOX_TITLE" "$title"; done
 for i in 1 2 3 4 5; do answer_message; done
 expect_exit_status 0
 echo "smoke: small screen passed"
