@@ -360,7 +360,10 @@ void QtHost::WindowStateChanged(FormWindow& window) {
 void QtHost::MinimiseGame() {
     gameMinimised_ = true;
     for (auto& [form, window] : windows_) {
-        if (!window->isVisible() || window->isMinimized()) continue;
+        // Some managers take the HUD and THINGS along with a room (xfwm4);
+        // putting away the one that has the focus would have them bring the
+        // room back.
+        if (!window->isVisible() || window->isMinimized() || ManagerIconified(*window)) continue;
         if (IsRoom(*window) || ManagerMinimises(*window)) {
             window->showMinimized();
         } else {

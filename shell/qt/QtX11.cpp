@@ -201,6 +201,17 @@ bool ManagerMinimises(QWidget& window) {
     return std::find(actions, end, Atom(c, "_NET_WM_ACTION_MINIMIZE")) != end;
 }
 
+bool ManagerIconified(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (!c || !window.windowHandle()) return false;
+    const xcb_atom_t state = Atom(c, "WM_STATE");
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(window.winId()), state, state, 0, 2), nullptr));
+    constexpr std::uint32_t kIconic = 3;
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4 &&
+           *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())) == kIconic;
+}
+
 bool ManagerStacksTransientsOnlyWithOwner() {
     xcb_connection_t* c = Connection();
     if (!c) return false;

@@ -30,6 +30,10 @@ void KeepAbove(QWidget& window, QWidget* owner);
 // Whether the window manager would minimise the window, as far as it says.
 bool ManagerMinimises(QWidget& window);
 
+// Whether the window manager has minimised the window by now, whatever Qt
+// has yet heard of it.
+bool ManagerIconified(QWidget& window);
+
 // Whether the window manager keeps a transient above only the window it is
 // transient for, not above the whole group.
 bool ManagerStacksTransientsOnlyWithOwner();

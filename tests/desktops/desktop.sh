@@ -86,7 +86,7 @@ XML
     icewm) icewm >"$WM_LOG" 2>&1 & ;;
     weston)
         weston --backend=headless-backend.so --width="$width" --height="$height" --xwayland --idle-time=0 \
-            --socket=sector-$$ --log="$WM_LOG" >/dev/null 2>&1 &
+            --socket=sector-$$ --debug --log="$WM_LOG" >/dev/null 2>&1 &
         ;;
     mutter-wayland)
         mutter --wayland --headless --virtual-monitor "$size" --wayland-display=sector-$$ >"$WM_LOG" 2>&1 &

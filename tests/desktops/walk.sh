@@ -194,15 +194,15 @@ done
 click_at Room1 300 30 # clear of the HUD and THINGS on a small screen
 holds "the HUD and THINGS are not above Room1 after a click on it" keeps_above Room1
 xdotool key F5
-holds "no message box" is_visible "Sector One"
+holds "no message box" is_visible "$BOX_TITLE"
 box_over_room() {
     local bx by rx ry
-    read -r bx by <<<"$(centre_of "Sector One")"
+    read -r bx by <<<"$(centre_of "$BOX_TITLE")"
     read -r rx ry <<<"$(centre_of Room1)"
     [ $((bx - rx)) -le 3 ] && [ $((rx - bx)) -le 3 ] && [ $((by - ry)) -le 3 ] && [ $((ry - by)) -le 3 ]
 }
-holds "the message box is not centred over Room1 ($(frame_rect "$(window_id "Sector One")"))" box_over_room
-box_above() { stacked_above "Sector One" HUD && stacked_above "Sector One" THINGS && stacked_above "Sector One" Room1; }
+holds "the message box is not centred over Room1 ($(frame_rect "$(window_id "$BOX_TITLE")"))" box_over_room
+box_above() { stacked_above "$BOX_TITLE" HUD && stacked_above "$BOX_TITLE" THINGS && stacked_above "$BOX_TITLE" Room1; }
 holds "the message box is not above the game's windows" box_above
 answer_message
 
