@@ -250,6 +250,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == windowHandle() && e->type() == QEvent::Expose && expectedFrame_ &&
         windowHandle()->isExposed()) {
         const QMargins frame = FrameMarginsOf(*this);
+        // A manager that has not said yet (no frame where one was expected):
+        // the next exposure looks again.
+        if (frame.isNull() && !expectedFrame_->isNull()) return QWidget::eventFilter(watched, e);
         host_.FrameSeen(form_, frame);
         const bool sameFrame = frame == *expectedFrame_;
         expectedFrame_.reset();
@@ -450,6 +453,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     }
     w->MarkDirty();
     if (!IsRoom(*w)) SkipTaskbarAndPager(*w);
+    DrawNoButtonsUnasked(*w);
     w->show();
     if (IsRoom(*w))
         shownRoom_ = w;

@@ -75,6 +75,13 @@ QMargins DeviceIndependent(const QMargins& m, const QWidget& window) {
             qRound(m.bottom() / scale)};
 }
 
+// The frame the manager drew around the window, once it has said; until
+// then the guess.
+QMargins KnownFrameOr(QWidget& window, const QMargins& guess) {
+    const QMargins frame = FrameMarginsOf(window);
+    return frame.isNull() ? guess : frame;
+}
+
 // Moves the window so its frame is centred over the owner's frame, within
 // the screen's available area.
 void CentreOver(QWidget& window, QWidget& owner, const QMargins& frame) {
@@ -104,7 +111,8 @@ class DialogKeeper : public QObject {
                 std::optional<QMargins> frame;
                 if (askForFrames_) frame = AskFrameMargins(*dialog);
                 askForFrames_ = frame.has_value(); // a manager that cannot answer is not asked again
-                CentreOver(*dialog, *owner, frame.value_or(QMargins()));
+                // Without an answer, a frame like its owner's.
+                CentreOver(*dialog, *owner, frame.value_or(FrameMarginsOf(*owner)));
             }
             // Once Qt has shown it: showing names a transient parent of its own,
             // and the real frame and size are there.
@@ -112,7 +120,7 @@ class DialogKeeper : public QObject {
                 dialog,
                 [dialog, owner] {
                     KeepAbove(*dialog, owner.data());
-                    if (owner) CentreOver(*dialog, *owner, FrameMarginsOf(*dialog));
+                    if (owner) CentreOver(*dialog, *owner, KnownFrameOr(*dialog, FrameMarginsOf(*owner)));
                     dialog->raise();
                 },
                 Qt::QueuedConnection);
@@ -161,7 +169,10 @@ std::optional<QMargins> AskFrameMargins(QWidget& window) {
     // The manager answers by setting the property; each look is a round trip.
     const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerBound;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (auto margins = FrameExtents(c, id, extents)) return DeviceIndependent(*margins, window);
+        // Some managers set the property at once, to nothing, for a window
+        // they have not framed yet (fluxbox): that is no answer.
+        if (auto margins = FrameExtents(c, id, extents); margins && !margins->isNull())
+            return DeviceIndependent(*margins, window);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return std::nullopt;
@@ -245,6 +256,27 @@ void AllowMinimise(QWidget& window) {
     std::memcpy(v, xcb_get_property_value(reply.get()), sizeof v);
     if (!(v[0] & kFunctionsGiven) || (v[1] & kAllFunctions)) return; // nothing withheld
     v[1] |= kMinimise;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, v);
+    xcb_flush(c);
+}
+
+void DrawNoButtonsUnasked(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (!c) return;
+    // Qt names the decorations only for a window with a button; without
+    // them a manager draws all of its own (openbox), and the buttons leave
+    // a short caption no room ("T…").
+    constexpr std::uint32_t kDecorationsGiven = 2, kBorder = 2, kTitle = 8;
+    const auto id = xcb_window_t(window.winId());
+    const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, hints, hints, 0, 5), nullptr));
+    std::uint32_t v[5] = {};
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 20)
+        std::memcpy(v, xcb_get_property_value(reply.get()), sizeof v);
+    if (v[0] & kDecorationsGiven) return;
+    v[0] |= kDecorationsGiven;
+    v[2] = kBorder | kTitle;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, v);
     xcb_flush(c);
 }

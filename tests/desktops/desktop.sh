@@ -3,8 +3,11 @@
 # headless backend with XWayland. Sourced after tests/smoke/lib.sh, inside a
 # private D-Bus session; the caller's HOME and runtime folder are its own.
 
-# The desktops, in the order the matrix reports them.
-DESKTOPS=(openbox xfwm4 mutter-x11 kwin-x11 fluxbox icewm weston mutter-wayland kwin-wayland)
+# The desktops, in the order the matrix reports them. weston starts too
+# (matrix.sh GAME weston), but cannot be walked from the X side: it places
+# the X windows in its own scene, where the X server's pointer and places
+# do not reach; tests/smoke/wayland_session.sh checks its placement there.
+DESKTOPS=(openbox xfwm4 mutter-x11 kwin-x11 fluxbox icewm mutter-wayland kwin-wayland)
 
 # What the matrix calls each desktop.
 desktop_label() {

@@ -44,6 +44,8 @@ echo "| desktop | works / what differs |"
 echo "|---|---|"
 for desktop in "${desktops[@]}"; do
     notes=""
+    # What the manager says it does not do, the same at every size.
+    said=$(cat "$results/$desktop"-*.log 2>/dev/null | sed -n 's/^NOTE: //p' | sort -u | paste -sd ';' - | sed 's/;/; /g')
     for size in "${sizes[@]}"; do
         out=$results/$desktop-$size
         status=$(cat "$out.status" 2>/dev/null || echo 1)
@@ -54,6 +56,7 @@ for desktop in "${desktops[@]}"; do
             notes+="${notes:+; }at $size: $found"
         fi
     done
+    [ -z "$said" ] || notes="$said${notes:+; $notes}"
     echo "| $(desktop_label "$desktop") | ${notes:-works} |"
 done
 if [ $failed -ne 0 ]; then

@@ -36,6 +36,16 @@ holds() {
         sleep 0.1
     done
 }
+note() { echo "NOTE: $*"; }
+# The manager lists the feature in _NET_SUPPORTED.
+supports() { xprop -root _NET_SUPPORTED | grep -qw "$1"; }
+# The manager lets the player minimise the window: it lists the action, or
+# lists none at all.
+may_minimise() {
+    local actions
+    actions=$(xprop -id "$(window_id "$1")" _NET_WM_ALLOWED_ACTIONS)
+    ! grep -q "=" <<<"$actions" || grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions"
+}
 # Ends the walk where going on would only repeat the failure.
 give_up() {
     problem "$*"
@@ -127,13 +137,23 @@ pointer_on() {
     [ "$under" = "$((id))" ] || xwininfo -tree -id "$under" | grep -q "$(printf '0x%x ' "$id")"
 }
 
-for title in Room1 HUD THINGS; do
-    holds "$title has no _NET_FRAME_EXTENTS" has_extents "$title"
-done
-for title in HUD THINGS; do
-    holds "$title is not kept off the taskbar" has_state "$title" _NET_WM_STATE_SKIP_TASKBAR
-    holds "$title is not kept off the pager" has_state "$title" _NET_WM_STATE_SKIP_PAGER
-done
+# What the manager says it does not do is noted, not held against it: the
+# README's table lists it.
+if supports _NET_FRAME_EXTENTS; then
+    for title in Room1 HUD THINGS; do
+        holds "$title has no _NET_FRAME_EXTENTS" has_extents "$title"
+    done
+else
+    note "tells no frame: places are those of the windows inside"
+fi
+if supports _NET_WM_STATE_SKIP_TASKBAR; then
+    for title in HUD THINGS; do
+        holds "$title is not kept off the taskbar" has_state "$title" _NET_WM_STATE_SKIP_TASKBAR
+        holds "$title is not kept off the pager" has_state "$title" _NET_WM_STATE_SKIP_PAGER
+    done
+else
+    note "has no taskbar or pager"
+fi
 holds "the HUD and THINGS are not above Room1 at start" keeps_above Room1
 holds "Room1 is not centred by its frame ($(frame_rect "$(window_id Room1)"))" centred Room1
 for title in HUD THINGS; do
@@ -226,8 +246,12 @@ hud_click '>>' 317 32 Room3 Room1
 hud_click '<<' 45 32 Room1 Room3
 holds "Room1 is not back at ${before[Room1]} but at $(place_of Room1) after its minimise" is_at Room1 "${before[Room1]}"
 
-# Minimising the HUD does the same.
-minimise_and_restore HUD Room1
+# Minimising the HUD does the same, where the manager offers it.
+if may_minimise HUD; then
+    minimise_and_restore HUD Room1
+else
+    note "the HUD cannot be minimised (the manager offers it no minimise), a room can"
+fi
 for title in Room1 HUD THINGS; do
     holds "$title is not back at ${before[$title]} but at $(place_of "$title") after the walk" is_at "$title" "${before[$title]}"
 done
