@@ -1,25 +1,24 @@
 #include "Session.h"
 
+#include "app/PosixStorage.h"
 #include "app/Town.h"
 #include "assets/Pictures.h"
 #include "game/Game.h"
 #include "game/Inv.h"
-#include "game/SaveFile.h"
-#include "game/Texts.h"
+
+#include <cstdio>
 
 namespace app {
-namespace fs = std::filesystem;
 
-namespace {
+std::unique_ptr<Storage> DataStorage() {
+    const std::optional<std::filesystem::path> folder = DataFolder();
+    return folder ? std::make_unique<PosixStorage>(*folder, true) : std::make_unique<PosixStorage>();
+}
 
-const std::string kNewGame = GAME_TEXT("Game", "Начинается новая игра.");
-const std::string kGameGoesOn = GAME_TEXT("Game", "Игра продолжается как была.");
-
-} // namespace
-
-Session::Session(host::Host& host, fs::path autosave)
-    : game_(std::make_unique<game::Game>(host, Town())),
-      autosaver_(std::make_unique<Autosaver>(*game_, std::move(autosave))) {}
+Session::Session(host::Host& host, std::unique_ptr<Storage> data, Clock clock)
+    : Log([](const std::string& line) { std::fprintf(stderr, "sector-one: %s\n", line.c_str()); }),
+      game_(std::make_unique<game::Game>(host, Town())), data_(std::move(data)),
+      policy_(std::make_unique<SavePolicy>(*game_, *data_, std::move(clock))) {}
 
 Session::~Session() = default;
 
@@ -32,7 +31,33 @@ const std::vector<vcl::TForm*>& Session::Windows() const {
 }
 
 int Session::Run() {
-    return game_->Run();
+    const int status = game_->Run();
+    return status != 0 ? status : ExitStatus();
+}
+
+void Session::Remember(const Outcome& outcome) {
+    if (outcome.failed)
+        lastSaveFailed_ = true;
+    else if (outcome.done)
+        lastSaveFailed_ = false;
+}
+
+bool Session::Tell(const Outcome& outcome) {
+    vcl::TApplication& app = Application();
+    for (const Message& m : outcome.messages) {
+        if (!unattended_) {
+            app.ShowMessage(m.text, m.values);
+            continue;
+        }
+        // One line each: the line breaks of a box become spaces.
+        std::string said;
+        for (const char c : app.Format(m.text, m.values))
+            if (c != '\r') said += c == '\n' ? ' ' : c;
+        Log(said);
+    }
+    for (const std::string& line : outcome.log)
+        Log(line);
+    return outcome.done;
 }
 
 void Session::Begin(const Start& start) {
@@ -40,69 +65,58 @@ void Session::Begin(const Start& start) {
     if (!start.savedGame.empty()) StartWith(start.savedGame);
 }
 
-bool Session::StartWith(const fs::path& file) {
-    return Load(file, kNewGame);
+bool Session::StartWith(const std::string& file) {
+    const FileIn in = FileAt(file);
+    return Tell(policy_->StartWith(*in.folder, in.name));
 }
 
 void Session::Resume() {
-    std::error_code ec;
-    if (fs::exists(autosaver_->File(), ec)) Load(autosaver_->File(), kNewGame);
+    Tell(policy_->Continue());
 }
 
 void Session::QuickSave() {
-    Save(QuickSaveFile(), GAME_TEXT("Game", "Игра сохранена. F9 вернёт её."));
+    Tell(policy_->QuickSave());
 }
 
 void Session::QuickLoad() {
-    std::error_code ec;
-    if (!fs::exists(QuickSaveFile(), ec)) {
-        Application().ShowMessage(GAME_TEXT("Game", "Быстрого сохранения ещё нет: F5 сохраняет игру."));
-        return;
-    }
-    Load(QuickSaveFile(), kGameGoesOn);
+    Tell(policy_->QuickLoad());
 }
 
-void Session::SaveTo(const fs::path& file) {
-    //: %1 is the file's name
-    Save(file, GAME_TEXT("Game", "Игра сохранена в файл «%1»."));
+void Session::SaveTo(const std::string& file) {
+    const FileIn in = FileAt(file);
+    Tell(policy_->SaveAs(*in.folder, in.name));
 }
 
-void Session::LoadFrom(const fs::path& file) {
-    Load(file, kGameGoesOn);
+void Session::LoadFrom(const std::string& file) {
+    const FileIn in = FileAt(file);
+    Tell(policy_->LoadFrom(*in.folder, in.name));
 }
 
-void Session::Save(const fs::path& file, const std::string& confirmation) {
-    const FileResult saved = SaveGameToFile(*game_, file);
-    vcl::TApplication& app = Application();
-    if (saved)
-        app.ShowMessage(confirmation, {file.filename().string()});
-    else
-        //: %1 says why
-        app.ShowMessage(GAME_TEXT("Game", "Игра не сохранена:\r\n%1"), {saved.Error});
+std::vector<Listing> Session::List() {
+    return policy_->List();
 }
 
-bool Session::Load(const fs::path& file, const std::string& consequence) {
-    const game::LoadResult loaded = LoadGameFromFile(*game_, file);
-    if (!loaded) {
-        vcl::TApplication& app = Application();
-        //: %1 says why, %2 what happens instead
-        app.ShowMessage(GAME_TEXT("Game", "Сохранённая игра не загружена:\r\n%1\r\n\r\n%2"),
-                        {loaded.Error, app.Translate(consequence)});
-        return false;
-    }
-    autosaver_->Resync();
-    return true;
+void Session::LoadListed(const std::string& entry) {
+    Tell(policy_->LoadListed(entry));
 }
 
 void Session::AfterInput() {
-    const FileResult r = autosaver_->AfterInput();
-    if (r.Error.empty() || autosaveTrouble_) return;
-    autosaveTrouble_ = true; // once is enough: the next room would say it again
-    //: %1 says why
-    Application().ShowMessage(GAME_TEXT("Game", "Автосохранение не удалось:\r\n%1"), {r.Error});
+    const Outcome outcome = policy_->AfterInput();
+    Remember(outcome);
+    Tell(outcome);
+}
+
+void Session::SaveUnattended() {
+    const bool attended = !unattended_;
+    unattended_ = true;
+    const Outcome outcome = policy_->SaveNow();
+    Remember(outcome);
+    Tell(outcome);
+    unattended_ = !attended;
 }
 
 void Session::End() {
+    unattended_ = true;
     game_->HUD().Close();
 }
 

@@ -1,12 +1,14 @@
 // One game as every host runs it: how it starts (new, continued or loaded),
 // the player's saves, the autosave after input, and the end on a request
-// from outside. A host turns its keys, dialogs and signals into these calls.
+// from outside. A host turns its keys, dialogs and signals into these calls;
+// what is saved when, and where, is SavePolicy's.
 #pragma once
 
-#include "app/SaveFiles.h"
+#include "app/SavePolicy.h"
+#include "app/Storage.h"
 
 #include <cstdint>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,15 +27,22 @@ class Game;
 
 namespace app {
 
+// The status of a game that ended but whose last autosave was not written.
+inline constexpr int kExitNotSaved = 3;
+
 // How the player asked the game to start.
 struct Start {
-    bool resume = false;             // from the last autosave, if there is one
-    std::filesystem::path savedGame; // from this saved game; empty for none
+    bool resume = false;   // the game played last, if there is one
+    std::string savedGame; // this saved game, a path as the player typed it; empty for none
 };
+
+// The saves of the game's data folder (PosixStorage.h).
+std::unique_ptr<Storage> DataStorage();
 
 class Session {
   public:
-    explicit Session(host::Host& host, std::filesystem::path autosave = AutosaveFile());
+    explicit Session(host::Host& host, std::unique_ptr<Storage> data = DataStorage(),
+                     Clock clock = SystemClock);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -49,30 +58,46 @@ class Session {
     void Begin(const Start& start);
     // The game in `file`. When it cannot be loaded the player is told so
     // and the new game stands; returns whether it was loaded.
-    bool StartWith(const std::filesystem::path& file);
-    // The last autosave, or a new game when there is none (there is none
-    // after an ending).
+    bool StartWith(const std::string& file);
+    // The game played last, or a new game when there is none (nor after an
+    // ending).
     void Resume();
 
     void QuickSave();
     void QuickLoad();
-    void SaveTo(const std::filesystem::path& file);
-    void LoadFrom(const std::filesystem::path& file);
+    void SaveTo(const std::string& file);
+    void LoadFrom(const std::string& file);
+    // The last games, for the load list; and one of them loaded.
+    std::vector<Listing> List();
+    void LoadListed(const std::string& entry);
 
     // After each piece of player input, once its handlers have all returned.
     void AfterInput();
+    // Saved now, with nobody at the screen: the desktop session ends.
+    void SaveUnattended();
     // Ends the game as closing the HUD does, on a request from outside the
-    // game (a signal): call it between two handlers.
+    // game (a signal): call it between two handlers. Nobody answers a box
+    // from now on: what it would say goes to the log.
     void End();
     bool Ended() const;
+    // 0, or kExitNotSaved when the game's last autosave failed.
+    int ExitStatus() const { return lastSaveFailed_ ? kExitNotSaved : 0; }
+
+    // Every failure's details, and what nobody is there to read in a box:
+    // one line each. Standard error unless the host says otherwise.
+    std::function<void(const std::string& line)> Log;
 
   private:
-    void Save(const std::filesystem::path& file, const std::string& confirmation);
-    bool Load(const std::filesystem::path& file, const std::string& consequence);
+    // Says what happened; returns whether it was done.
+    bool Tell(const Outcome& outcome);
+    // Whether the autosave just tried failed.
+    void Remember(const Outcome& outcome);
 
     std::unique_ptr<game::Game> game_;
-    std::unique_ptr<Autosaver> autosaver_;
-    bool autosaveTrouble_ = false; // told the player once
+    std::unique_ptr<Storage> data_;
+    std::unique_ptr<SavePolicy> policy_;
+    bool unattended_ = false;
+    bool lastSaveFailed_ = false;
 };
 
 // The program's icon as an .ico file.

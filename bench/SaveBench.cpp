@@ -1,5 +1,7 @@
 // Saving and loading a game under way, against one frame at 60 Hz (16.7 ms)
 // and beside a full repaint of a room.
+#include "app/PosixStorage.h"
+#include "app/SavePolicy.h"
 #include "app/Town.h"
 #include "game/Game.h"
 #include "game/Inv.h"
@@ -11,7 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +107,105 @@ void BM_LoadAndRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// Saves kept in memory: what the saving rules cost without the disk.
+class MemoryStorage : public app::Storage {
+  public:
+    std::vector<app::Stored> List() override {
+        std::vector<app::Stored> all;
+        for (const auto& [name, kept] : files_)
+            all.push_back({name, kept.at});
+        return all;
+    }
+    app::Contents Read(const std::string& name, std::size_t most) override {
+        const auto it = files_.find(name);
+        if (it == files_.end()) return {{}, {app::Reason::NotFound, {}, {}}};
+        if (it->second.bytes.size() > most) return {{}, {app::Reason::TooLarge, {}, {}}};
+        return {it->second.bytes, {}};
+    }
+    app::Problem Write(const std::string& name, std::string_view bytes, Mode mode, std::int64_t at,
+                       const std::string& previous) override {
+        const auto it = files_.find(name);
+        if (mode == Mode::New && it != files_.end()) return {app::Reason::Exists, {}, {}};
+        if (!previous.empty() && it != files_.end()) files_[previous] = it->second;
+        files_[name] = {std::string(bytes), at};
+        return {};
+    }
+    app::Problem Rename(const std::string& name, const std::string& to) override {
+        if (files_.count(to)) return {app::Reason::Exists, {}, {}};
+        files_[to] = files_[name];
+        files_.erase(name);
+        return {};
+    }
+    app::Problem Remove(const std::string& name) override {
+        files_.erase(name);
+        return {};
+    }
+    bool Hold() override { return true; }
+    std::string Shown(const std::string& name) const override { return name; }
+
+  private:
+    struct Kept {
+        std::string bytes;
+        std::int64_t at = 0;
+    };
+    std::map<std::string, Kept> files_;
+};
+
+// The autosave after a room change, with every check: the game saved,
+// read back by the reader's rules, what stands in its entry compared, the
+// entry and the step before it written.
+void Autosaves(benchmark::State& state, app::Storage& storage) {
+    Fixture f;
+    std::int64_t now = 1700000000000;
+    app::SavePolicy saves(f.game, storage, [&] { return now; });
+    vcl::TForm& room = *f.game.Room(20);
+    for (auto _ : state) {
+        room.SetVisible(!room.Visible()); // something new each time
+        ++now;
+        const app::Outcome out = saves.SaveNow();
+        if (!out.done) state.SkipWithError("nothing saved");
+    }
+}
+
+void BM_CheckedAutosave(benchmark::State& state) {
+    MemoryStorage memory;
+    Autosaves(state, memory);
+}
+BENCHMARK(BM_CheckedAutosave)->Unit(benchmark::kMicrosecond);
+
+// The same to files, each flushed to the disk with its folder: mostly the
+// disk's time, not the processor's.
+void BM_CheckedAutosaveToDisk(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("save-bench-" + std::to_string(::getpid()));
+    {
+        app::PosixStorage files(folder, true);
+        Autosaves(state, files);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CheckedAutosaveToDisk)->Unit(benchmark::kMicrosecond);
+
+// The load list of ten games, as Ctrl+O opens it.
+void BM_ListTenGames(benchmark::State& state) {
+    MemoryStorage memory;
+    Fixture f;
+    std::int64_t now = 1700000000000;
+    for (int g = 0; g < 10; ++g) {
+        app::SavePolicy one(f.game, memory, [&] { return now; });
+        f.game.Room(20)->SetVisible(!f.game.Room(20)->Visible()); // a game of its own
+        now += 60000;
+        one.SaveNow();
+    }
+    app::SavePolicy saves(f.game, memory, [&] { return now; });
+    for (auto _ : state) {
+        const std::vector<app::Listing> list = saves.List();
+        if (list.size() != 10) state.SkipWithError(("not ten games: " + std::to_string(list.size())).c_str());
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_ListTenGames)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -127,7 +127,8 @@ class Reader {
         const json::Value* version = root.Find("formatVersion");
         if (!version || version->kind != json::Kind::Number || version->number < 1)
             return Fail(Say(GAME_TEXT("Game", "в файле нет правильной версии формата")));
-        if (version->number > kSaveFormatVersion)
+        newer_ = version->number > kSaveFormatVersion;
+        if (newer_)
             return Fail(Say(
                 GAME_TEXT("Game",
                           "файл записан более новой версией игры (формат %1, эта версия читает формат %2)"),
@@ -162,6 +163,7 @@ class Reader {
     }
 
     const std::string& Error() const { return error_; }
+    bool Newer() const { return newer_; }
 
   private:
     static constexpr std::size_t kNone = std::size_t(-1);
@@ -364,6 +366,7 @@ class Reader {
 
     const Game& game_;
     std::string error_;
+    bool newer_ = false;
 };
 
 } // namespace
@@ -414,17 +417,20 @@ std::string WriteSaveFile(const Game& game, const GameState& state) {
 ReadResult ReadSaveFile(const Game& game, std::string_view text) {
     const vcl::TApplication& app = game.Application();
     if (text.size() > kMaxSaveBytes)
-        return {std::nullopt, app.Translate(GAME_TEXT("Game", "файл слишком велик для сохранённой игры"))};
+        return {std::nullopt,
+                app.Translate(GAME_TEXT("Game", "файл слишком велик для сохранённой игры")),
+                Refusal::TooLarge,
+                {}};
     json::Limits limits;
     limits.maxBytes = kMaxSaveBytes;
     json::ParseResult parsed = json::Parse(text, limits);
     if (!parsed.value)
-        return {std::nullopt,
-                app.Format(GAME_TEXT("Game", "файл повреждён или обрезан (%1)"), {parsed.error})};
+        return {std::nullopt, app.Translate(GAME_TEXT("Game", "файл повреждён или обрезан")),
+                Refusal::Damaged, parsed.error};
     Reader reader(game);
     std::optional<GameState> state = reader.Read(*parsed.value);
-    if (!state) return {std::nullopt, reader.Error()};
-    return {std::move(state), {}};
+    if (!state) return {std::nullopt, reader.Error(), reader.Newer() ? Refusal::Newer : Refusal::Refused, {}};
+    return {std::move(state), {}, Refusal::None, {}};
 }
 
 std::string SaveGame(const Game& game) {
@@ -433,9 +439,9 @@ std::string SaveGame(const Game& game) {
 
 LoadResult LoadGame(Game& game, std::string_view text) {
     ReadResult read = ReadSaveFile(game, text);
-    if (!read.state) return {false, read.error};
+    if (!read.state) return {false, std::move(read.error), read.refusal, std::move(read.detail)};
     RestoreGame(game, *read.state);
-    return {true, {}};
+    return {true, {}, Refusal::None, {}};
 }
 
 bool GameEnded(const Game& game) {

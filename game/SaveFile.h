@@ -40,9 +40,20 @@ inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
 
 std::string WriteSaveFile(const Game& game, const GameState& state);
 
+// Why a text is not a saved game this version loads.
+enum class Refusal {
+    None,
+    TooLarge,
+    Damaged, // not JSON, or cut off
+    Newer,   // a format this version does not know yet
+    Refused, // JSON, but not a game this version has
+};
+
 struct ReadResult {
     std::optional<GameState> state;
     std::string error; // for the player, when there is no state
+    Refusal refusal = Refusal::None;
+    std::string detail; // the parser's own words, for a log: not for the player
 };
 // Checks the whole text against the game: its windows, controls, pictures
 // and the ranges of its numbers. Reads nothing from the live game but its
@@ -55,6 +66,8 @@ std::string SaveGame(const Game& game);
 struct LoadResult {
     bool Loaded = false;
     std::string Error; // why not, for the player
+    Refusal Why = Refusal::None;
+    std::string Detail; // the parser's own words, for a log
     explicit operator bool() const { return Loaded; }
 };
 // Loads a saved game from any bytes. The whole text is checked first; when

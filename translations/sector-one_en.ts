@@ -248,7 +248,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Re-coding complete.</translation>
     </message>
     <message>
-        <location filename="../app/Session.cpp" line="+15"/>
+        <location filename="../app/SavePolicy.cpp" line="+22"/>
         <source>Начинается новая игра.</source>
         <translation>A new game begins.</translation>
     </message>
@@ -258,7 +258,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>The game continues as before.</translation>
     </message>
     <message>
-        <location filename="../shell/qt/QtSaves.cpp" line="+25"/>
+        <location filename="../shell/qt/QtSaves.cpp" line="+40"/>
         <source>Сохранённые игры (*%1)</source>
         <translation>Saved games (*%1)</translation>
     </message>
@@ -269,27 +269,68 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+28"/>
         <source>Загрузить игру</source>
         <translation>Load Game</translation>
     </message>
     <message>
-        <location filename="../app/Session.cpp" line="+37"/>
+        <location line="-9"/>
+        <source>игра окончена</source>
+        <translation>the game ended</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>предыдущее автосохранение</source>
+        <translation>the autosave before the last</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Когда</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Где</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Что при себе</source>
+        <translation>Carrying</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Сохранённых игр ещё нет.</source>
+        <translation>No saved games yet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Другой файл…</source>
+        <translation>Other File…</translation>
+    </message>
+    <message>
+        <location filename="../app/SavePolicy.cpp" line="+419"/>
         <source>Игра сохранена. F9 вернёт её.</source>
         <translation>Game saved. Press F9 to load it.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Быстрого сохранения ещё нет: F5 сохраняет игру.</source>
         <translation>No quick save yet. Press F5 to save the game.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+21"/>
         <source>Игра сохранена в файл «%1».</source>
         <extracomment>%1 is the file&apos;s name</extracomment>
         <translation>Game saved to the file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-286"/>
         <source>Игра не сохранена:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why</extracomment>
@@ -297,24 +338,58 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-163"/>
         <source>Сохранённая игра не загружена:<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 %2</source>
-        <extracomment>%1 says why, %2 what happens instead</extracomment>
         <translation>The saved game was not loaded:<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+191"/>
+        <source>Прежний файл не читался:<byte value="xd"/>
+%1<byte value="xd"/>
+Он отложен под именем «%2».</source>
+        <extracomment>%1 is a file and what was wrong with it, %2 the name it has now</extracomment>
+        <translation>The file that was there could not be read:<byte value="xd"/>
+%1<byte value="xd"/>
+It was put aside as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <location line="+17"/>
         <source>Автосохранение не удалось:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why</extracomment>
         <translation>The autosave failed:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Файл оставлен как был.</source>
+        <extracomment>said of a file that could not be loaded</extracomment>
+        <translation>The file was left as it is.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Файл отложен под именем «%1».</source>
+        <extracomment>%1 is the name the file has now</extracomment>
+        <translation>The file was put aside as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Последнее автосохранение не загружено:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Игра продолжается с автосохранения перед ним.</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>The last autosave was not loaded:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+The game continues from the autosave before it.</translation>
     </message>
     <message>
         <location filename="../game/SaveFile.cpp" line="+123"/>
@@ -328,7 +403,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>the file has no valid format version</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>файл записан более новой версией игры (формат %1, эта версия читает формат %2)</source>
         <translation>the file was written by a newer version of the game (format %1, this version reads format %2)</translation>
     </message>
@@ -358,7 +433,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>the window &quot;%1&quot; is missing</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>«%1»</source>
         <extracomment>a name from a saved game&apos;s file, such as Room9.Man1, in quotes</extracomment>
         <translation>&quot;%1&quot;</translation>
@@ -439,39 +514,21 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>%1: unknown picture &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
+        <location filename="../app/SaveReasons.cpp" line="+23"/>
         <source>файл слишком велик для сохранённой игры</source>
         <translation>the file is too large for a saved game</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>файл повреждён или обрезан (%1)</source>
-        <translation>the file is damaged or cut short (%1)</translation>
+        <location line="+7"/>
+        <location filename="../app/SaveReasons.cpp" line="+8"/>
+        <source>файл повреждён или обрезан</source>
+        <translation>the file is damaged or cut off</translation>
     </message>
     <message>
-        <location filename="../app/SaveFiles.cpp" line="+19"/>
+        <location filename="../app/SavePolicy.cpp" line="-379"/>
         <source>не удалось записать файл «%1»: %2</source>
         <translation>could not write the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <location line="+47"/>
-        <source>не удалось создать папку «%1»: %2</source>
-        <translation>could not create the folder &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>не удалось открыть файл «%1»: %2</source>
-        <translation>could not open the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>не удалось прочитать файл «%1»</source>
-        <translation>could not read the file &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>не удалось удалить файл «%1»: %2</source>
-        <translation>could not remove the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location filename="../app/GameName.h" line="+9"/>
@@ -479,7 +536,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Sector One</translation>
     </message>
     <message>
-        <location filename="../shell/qt/CommandLine.cpp" line="+95"/>
+        <location filename="../shell/qt/CommandLine.cpp" line="+109"/>
         <source>оригинал</source>
         <translation>the original</translation>
     </message>
@@ -556,7 +613,7 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
         <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Лишний аргумент «%1».</source>
         <extracomment>%1 is the argument</extracomment>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
@@ -576,6 +633,64 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
         <extracomment>%1 is the program&apos;s name, %2 what Qt said</extracomment>
         <translation>%1: cannot open a window (%2): start it from a desktop session, or check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
 </translation>
+    </message>
+    <message>
+        <location filename="../app/SaveReasons.cpp" line="-18"/>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>нет прав на этот файл или его папку</source>
+        <translation>no permission for the file or its folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>это не обычный файл</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>символические ссылки на файл ведут по кругу</source>
+        <translation>its symbolic links go round in a circle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>файл с таким именем уже есть</source>
+        <translation>a file of that name already exists</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>не найдена домашняя папка, где хранятся сохранения</source>
+        <translation>there is no home folder to keep saves in</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>сохранение не прошло проверку (%1): это ошибка игры</source>
+        <extracomment>%1 says what is wrong with the save the game made</extracomment>
+        <translation>the save failed its own check (%1): this is a fault in the game</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>система отказала: %1</source>
+        <extracomment>%1 is the system&apos;s own message</extracomment>
+        <translation>the system refused: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>«%1»: %2</source>
+        <extracomment>%1 is a file as the player named it, %2 what is wrong with it</extracomment>
+        <translation>&quot;%1&quot;: %2</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -61,7 +62,8 @@ const QString kVersion = QStringLiteral("version");
 // Reads the command line in one language.
 class Reader {
   public:
-    Reader(const QString& program, const l10n::Catalog& words) : program_(program), words_(words) {}
+    Reader(const QString& program, const l10n::Catalog& words, const std::vector<std::string>& bytes)
+        : program_(program), words_(words), bytes_(bytes) {}
 
     // Every option the game takes, Qt's listed in the help or not.
     void Declare(QCommandLineParser& parser, bool listQtOptions) const;
@@ -79,9 +81,21 @@ class Reader {
     QString Tr(const char* source) const { return words_.Translate(source); }
     QString KnownLanguages() const;
 
+    // The bytes of an argument as they came: decoding a name that is not
+    // UTF-8 loses them, so the argument that decodes to it is taken, the
+    // last such.
+    std::string AsGiven(const QString& decoded) const;
+
     QString program_;
     const l10n::Catalog& words_;
+    const std::vector<std::string>& bytes_;
 };
+
+std::string Reader::AsGiven(const QString& decoded) const {
+    for (auto it = bytes_.rbegin(); it != bytes_.rend(); ++it)
+        if (QString::fromLocal8Bit(*it) == decoded) return *it;
+    return QFile::encodeName(decoded).toStdString();
+}
 
 // "ru (русский, the original), en (English)": each language in its own words.
 QString Reader::KnownLanguages() const {
@@ -157,8 +171,8 @@ QString Reader::Read(const QCommandLineParser& parser, QStringList& positional, 
                 .arg(language, KnownLanguages());
     }
     options.resume = parser.isSet(QStringLiteral("continue"));
-    if (!positional.isEmpty()) options.savedGame = positional.takeFirst();
-    if (options.resume && !options.savedGame.isEmpty())
+    if (!positional.isEmpty()) options.savedGame = AsGiven(positional.takeFirst());
+    if (options.resume && !options.savedGame.empty())
         return Tr(QT_TRANSLATE_NOOP("Game", "--continue и ФАЙЛ сохранённой игры нельзя указать вместе."));
     return {};
 }
@@ -242,9 +256,10 @@ std::optional<std::string> AskedLanguage(const QStringList& arguments) {
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments, const l10n::Environment& environment) {
+CommandLine ParseCommandLine(const QStringList& arguments, const l10n::Environment& environment,
+                             const std::vector<std::string>& bytes) {
     const l10n::Catalog words(l10n::ChooseLanguage(AskedLanguage(arguments), environment));
-    const Reader reader(ProgramName(arguments), words);
+    const Reader reader(ProgramName(arguments), words, bytes);
     QCommandLineParser parser;
     reader.Declare(parser, false);
     if (!parser.parse(arguments)) return reader.Refused(reader.ParserError(parser.errorText()));

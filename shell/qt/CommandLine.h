@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qthost {
 
@@ -20,8 +21,9 @@ struct Options {
     // the game opens, so the display check has to see them.
     QString platform;
     QString display;
-    // FILE: a saved game to start with.
-    QString savedGame;
+    // FILE: a saved game to start with, the bytes as the system gave them
+    // (a name need not be UTF-8).
+    std::string savedGame;
     // --continue: resume the last autosave (a new game when there is none).
     bool resume = false;
 };
@@ -43,11 +45,13 @@ struct CommandLine {
 inline constexpr int kExitNoDisplay = 1;
 inline constexpr int kExitUsage = 2;
 
-// `arguments` as main receives them, the program's name first, and the
-// environment whose locale settings choose the language when --lang does
-// not. Needs no application object; the name and version come from
+// `arguments` as main receives them, the program's name first, decoded;
+// the environment whose locale settings choose the language when --lang
+// does not; and the arguments' bytes as they came, when known, for the
+// FILE. Needs no application object; the name and version come from
 // QCoreApplication's static setters.
-CommandLine ParseCommandLine(const QStringList& arguments, const l10n::Environment& environment);
+CommandLine ParseCommandLine(const QStringList& arguments, const l10n::Environment& environment,
+                             const std::vector<std::string>& bytes = {});
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 } // namespace qthost

@@ -1,6 +1,8 @@
-// SIGTERM and SIGINT end the game as closing the HUD does: the running
-// handler finishes (any message or input box it has open, or opens, closes
-// at once), the autosave is written, and the program exits with status 0.
+// SIGTERM, SIGINT and SIGHUP end the game as closing the HUD does: the
+// running handler finishes (any message or input box it has open, or
+// opens, closes at once), the autosave is written with no box on screen,
+// and the program exits: with status 0, or the status that says the
+// autosave failed, having said why on standard error.
 #pragma once
 
 #include <QObject>
@@ -18,9 +20,30 @@ namespace qthost {
 
 class QtHost;
 
+// Catches the three signals from the program's first moment on: until the
+// game can end on one, it waits. Make it before anything that takes time.
+class SignalCatcher {
+  public:
+    SignalCatcher();
+    ~SignalCatcher();
+    SignalCatcher(const SignalCatcher&) = delete;
+    SignalCatcher& operator=(const SignalCatcher&) = delete;
+
+    // Readable once a signal has come.
+    int Pending() const { return pipe_[0]; }
+    // Each signal does what it did before, as for a program that ends now.
+    void Release();
+
+  private:
+    int pipe_[2] = {-1, -1};
+    static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction previous_[3] = {};
+    bool installed_ = false;
+};
+
 class EndOnSignal : public QObject {
   public:
-    EndOnSignal(QtHost& host, app::Session& session);
+    EndOnSignal(SignalCatcher& catcher, QtHost& host, app::Session& session);
     ~EndOnSignal() override;
     EndOnSignal(const EndOnSignal&) = delete;
     EndOnSignal& operator=(const EndOnSignal&) = delete;
@@ -28,12 +51,10 @@ class EndOnSignal : public QObject {
   private:
     void End();
 
+    SignalCatcher& catcher_;
     QtHost& host_;
     app::Session& session_;
-    int pipe_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
-    static constexpr int kSignals[] = {SIGTERM, SIGINT};
-    struct sigaction previous_[2] = {};
 };
 
 } // namespace qthost

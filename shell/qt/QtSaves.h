@@ -1,7 +1,8 @@
 // The player's side of saved games under Qt: F5 saves to the quick slot and
-// F9 loads it, Ctrl+S and Ctrl+O save and load a named file through the
-// standard file dialog, in any window of the game; the autosave follows the
-// player's input.
+// F9 loads it, Ctrl+S saves a named file through the standard file dialog
+// and Ctrl+O loads one of the last games from a list (or any file), in any
+// window of the game; the autosave follows the player's input and the
+// desktop session. What is saved when, and where, is the session's.
 #pragma once
 
 #include "app/Session.h"
@@ -9,8 +10,9 @@
 #include <QObject>
 #include <QString>
 
-#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -30,6 +32,13 @@ class SavedGames : public QObject {
     // test puts in its own.
     enum class Purpose { Save, Load };
     std::function<QString(QWidget* parent, Purpose purpose)> ChooseFile;
+    // The load list: the game chosen, or the file dialog asked for, or
+    // neither. The game's own dialog unless a test puts in its own.
+    struct GameChoice {
+        std::string entry;
+        bool otherFile = false;
+    };
+    std::function<GameChoice(QWidget* parent, const std::vector<app::Listing>& games)> ChooseGame;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,7 +48,7 @@ class SavedGames : public QObject {
     app::Session& session_;
 };
 
-// A file name as the file system holds it.
-std::filesystem::path FilePath(const QString& name);
+// A file name as the file system holds it: bytes.
+std::string FileBytes(const QString& name);
 
 } // namespace qthost

@@ -10,18 +10,26 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
+    // First of all: a signal from here on ends the game as it should, once
+    // there is a game to end.
+    qthost::SignalCatcher signalCatcher;
+
     QApplication::setApplicationName(QStringLiteral("Sector One"));
     QApplication::setApplicationVersion(QStringLiteral(SECTOR_VERSION));
     // Lets the desktop match the windows to the menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(SECTOR_APP_ID));
 
+    const std::vector<std::string> bytes(argv, argv + argc);
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const qthost::CommandLine command = qthost::ParseCommandLine(arguments);
+    for (const std::string& argument : bytes)
+        arguments << QString::fromLocal8Bit(argument);
+    const qthost::CommandLine command = qthost::ParseCommandLine(arguments, l10n::ProcessEnvironment, bytes);
     if (command.exitStatus) {
+        signalCatcher.Release();
         std::fputs(qPrintable(command.output), stdout);
         std::fputs(qPrintable(command.error), stderr);
         return *command.exitStatus;
@@ -36,7 +44,7 @@ int main(int argc, char** argv) {
     qthost::QtHost host;
     app::Session session(host);
     qthost::SavedGames saves(host, session);
-    qthost::EndOnSignal endOnSignal(host, session);
-    session.Begin({options.resume, qthost::FilePath(options.savedGame)});
+    qthost::EndOnSignal endOnSignal(signalCatcher, host, session);
+    session.Begin({options.resume, options.savedGame});
     return session.Run();
 }

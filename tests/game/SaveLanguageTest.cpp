@@ -1,7 +1,6 @@
 // Why a saved game was refused, said in the player's language: the words
 // are translated, the names and values from the file are shown as they are.
 #include "Session.h"
-#include "app/SaveFiles.h"
 #include "app/Town.h"
 #include "game/SaveFile.h"
 
@@ -50,15 +49,5 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"THINGS\": {\"visible\": true, \"tag\": 11",
                 "\"THINGS\", field \"tag\": value out of range"}),
     [](const ::testing::TestParamInfo<Refusal>& r) { return std::string(r.param.name); });
-
-TEST(RefusedFileInEnglish, AFileThatCannotBeOpenedSaysSo) {
-    testing_host::HeadlessHost host;
-    host.SetLanguage("en");
-    game::Game game(host, app::Town());
-    const game::LoadResult loaded = app::LoadGameFromFile(game, "/nonexistent/saved.json");
-    ASSERT_FALSE(loaded);
-    EXPECT_EQ(loaded.Error.rfind("could not open the file \"/nonexistent/saved.json\": ", 0), 0u)
-        << loaded.Error;
-}
 
 } // namespace

@@ -2,10 +2,10 @@
 // command line first, then the system's settings.
 #include "DataHome.h"
 #include "MessageBoxes.h"
-#include "app/SaveFiles.h"
 #include "app/Session.h"
 #include "app/Town.h"
 #include "game/Game.h"
+#include "game/Inv.h"
 #include "game/SaveFile.h"
 #include "game/Texts.h"
 #include "inventory/ThingBox.h"
@@ -257,6 +257,7 @@ TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
     app::Session session(host);
     game::Game& game = session.Game();
     qthost::SavedGames saves(host, session);
+    game.HUD().Show();
     QWidget* room = host.WindowOf(*game.Room(1));
     const auto pressAndRead = [&](int key) {
         QString text;
@@ -266,7 +267,7 @@ TEST(LanguageQt, SavedGamesSayWhatHappenedInEnglish) {
     };
     EXPECT_EQ(pressAndRead(Qt::Key_F9), QStringLiteral("No quick save yet. Press F5 to save the game."));
     EXPECT_EQ(pressAndRead(Qt::Key_F5), QStringLiteral("Game saved. Press F9 to load it."));
-    std::ofstream(app::QuickSaveFile()) << "{";
+    std::ofstream(home.Saves() / "quicksave.json", std::ios::trunc) << "{";
     const QString refused = pressAndRead(Qt::Key_F9);
     EXPECT_TRUE(refused.startsWith(QStringLiteral("The saved game was not loaded:\n")))
         << refused.toStdString();

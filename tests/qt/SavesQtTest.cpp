@@ -2,18 +2,22 @@
 // dialog, the message that confirms, and the autosave after input.
 #include "DataHome.h"
 #include "MessageBoxes.h"
-#include "app/SaveFiles.h"
 #include "app/Session.h"
+#include "app/Town.h"
 #include "game/Game.h"
 #include "game/Inv.h"
 #include "game/SaveFile.h"
 #include "inventory/ThingBox.h"
+#include "shell/l10n/Catalog.h"
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtSaves.h"
 #include "shell/vcl/Form.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,11 @@ namespace {
 namespace fs = std::filesystem;
 using qt_test::AnswerNextMessageBox;
 using qt_test::DataHome;
+
+// Ctrl+O: straight to the file dialog.
+qthost::SavedGames::GameChoice OtherFile(QWidget*, const std::vector<app::Listing>&) {
+    return {{}, true};
+}
 
 class SavesQt : public ::testing::Test {
   protected:
@@ -55,7 +64,7 @@ class SavesQt : public ::testing::Test {
 
 TEST_F(SavesQt, F5SavesAndF9LoadsInAnyWindow) {
     EXPECT_EQ(PressAndRead(*game.Room(1), Qt::Key_F5), QStringLiteral("Игра сохранена. F9 вернёт её."));
-    ASSERT_TRUE(fs::exists(app::QuickSaveFile()));
+    ASSERT_TRUE(fs::exists(home.Saves() / "quicksave.json"));
     ToRoom3();
     ASSERT_TRUE(game.Room(3)->Visible());
     Press(game.THINGS(), Qt::Key_F9);
@@ -74,6 +83,7 @@ TEST_F(SavesQt, F9WithNothingSavedSaysSo) {
 
 TEST_F(SavesQt, NamedFilesGoThroughTheDialog) {
     const fs::path named = home.folder / "before the dump.json";
+    saves.ChooseGame = OtherFile;
     std::optional<qthost::SavedGames::Purpose> asked;
     saves.ChooseFile = [&](QWidget*, qthost::SavedGames::Purpose purpose) {
         asked = purpose;
@@ -99,6 +109,7 @@ TEST_F(SavesQt, ABadFileIsOneMessageAndTheGameGoesOn) {
     const fs::path bad = home.folder / "bad.json";
     fs::create_directories(home.folder);
     std::ofstream(bad) << "{\"format\": \"sector-one saved game\", \"formatVersion\": 7}";
+    saves.ChooseGame = OtherFile;
     saves.ChooseFile = [&](QWidget*, qthost::SavedGames::Purpose) {
         return QString::fromStdString(bad.string());
     };
@@ -112,9 +123,9 @@ TEST_F(SavesQt, ABadFileIsOneMessageAndTheGameGoesOn) {
 }
 
 TEST_F(SavesQt, LeavingARoomWritesTheAutosave) {
-    EXPECT_FALSE(fs::exists(app::AutosaveFile()));
+    EXPECT_TRUE(home.Entries().empty());
     ToRoom3();
-    ASSERT_TRUE(fs::exists(app::AutosaveFile()));
+    ASSERT_EQ(home.Entries().size(), 1u);
     qthost::QtHost otherHost;
     app::Session other(otherHost);
     const game::Game& resumed = other.Game();
@@ -133,9 +144,40 @@ TEST_F(SavesQt, AMovedWindowComesBackToItsPlace) {
 }
 
 TEST_F(SavesQt, ClosingTheHudWritesTheAutosave) {
+    QTest::mouseClick(Window(game.THINGS()), Qt::LeftButton, {}, QPoint(33, 41)); // the firecracker selected
     Window(game.HUD())->close();
     EXPECT_TRUE(game.Application().Terminated());
-    EXPECT_TRUE(fs::exists(app::AutosaveFile()));
+    EXPECT_EQ(home.Entries().size(), 1u);
+    EXPECT_EQ(session.ExitStatus(), 0);
+}
+
+// Ctrl+O lists the last games, played last first, with the room and what
+// the player held; the one chosen is loaded.
+TEST_F(SavesQt, TheLoadListShowsTheLastGames) {
+    {
+        qthost::QtHost otherHost;
+        app::Session other(otherHost);
+        qthost::SavedGames otherSaves(otherHost, other);
+        other.Game().HUD().Show();
+        QTest::mouseClick(otherHost.WindowOf(other.Game().HUD()), Qt::LeftButton, {},
+                          QPoint(8 + 37, 16 + 16)); // room 5
+    }
+    ToRoom3();
+    QStringList rows;
+    QTimer::singleShot(0, [&rows] {
+        qt_test::WhenNextBoxOpens<QDialog>([&rows](QDialog& dialog) {
+            auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("games"));
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                rows << list->topLevelItem(i)->text(1) + QStringLiteral(" | ") +
+                            list->topLevelItem(i)->text(2);
+            list->setCurrentItem(list->topLevelItem(1));
+            dialog.findChild<QPushButton*>(QStringLiteral("load"))->click();
+        });
+    });
+    Press(*game.Room(3), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Room3 | Хлопушка"), QStringLiteral("Room5 | Хлопушка")}));
+    EXPECT_TRUE(game.Room(5)->Visible()) << "the game played before the last one";
+    EXPECT_FALSE(game.Room(3)->Visible());
 }
 
 TEST(SavesQtStart, TheCommandLineNamesAFileOrResumes) {
@@ -144,12 +186,41 @@ TEST(SavesQtStart, TheCommandLineNamesAFileOrResumes) {
         return qthost::ParseCommandLine(arguments);
     };
     EXPECT_FALSE(parse({}).options.resume);
-    EXPECT_TRUE(parse({}).options.savedGame.isEmpty());
+    EXPECT_TRUE(parse({}).options.savedGame.empty());
     EXPECT_TRUE(parse({QStringLiteral("--continue")}).options.resume);
-    EXPECT_EQ(parse({QStringLiteral("my game.json")}).options.savedGame, QStringLiteral("my game.json"));
+    EXPECT_EQ(parse({QStringLiteral("my game.json")}).options.savedGame, "my game.json");
     EXPECT_EQ(parse({QStringLiteral("--continue"), QStringLiteral("a.json")}).exitStatus, qthost::kExitUsage);
     EXPECT_EQ(parse({QStringLiteral("a.json"), QStringLiteral("b.json")}).exitStatus, qthost::kExitUsage);
     EXPECT_TRUE(parse({QStringLiteral("--help")}).output.contains(QStringLiteral("--continue")));
+}
+
+// A name that is not UTF-8 reaches the game as the bytes it is.
+TEST(SavesQtStart, AFileNameThatIsNotUtf8IsKeptAsItsBytes) {
+    const std::vector<std::string> bytes{"sector-one", "--lang", "en",
+                                         "s\xe9"
+                                         "ance \xff.json"};
+    QStringList arguments;
+    for (const std::string& b : bytes)
+        arguments << QString::fromLocal8Bit(b);
+    EXPECT_EQ(qthost::ParseCommandLine(arguments, l10n::ProcessEnvironment, bytes).options.savedGame,
+              bytes[3]);
+
+    DataHome home;
+    fs::create_directories(home.folder);
+    const fs::path file = home.folder / bytes[3];
+    {
+        qthost::QtHost host;
+        game::Game game(host, app::Town());
+        game.HUD().Show();
+        game.Room(1)->Hide();
+        game.Room(3)->Show();
+        std::ofstream(file, std::ios::binary) << game::SaveGame(game);
+    }
+    qthost::QtHost host;
+    app::Session session(host);
+    EXPECT_TRUE(session.StartWith(file.string()));
+    const game::Game& game = session.Game();
+    EXPECT_TRUE(game.Room(3)->Visible());
 }
 
 TEST(SavesQtStart, ABadFileOnTheCommandLineLeavesANewGame) {
@@ -160,7 +231,7 @@ TEST(SavesQtStart, ABadFileOnTheCommandLineLeavesANewGame) {
     session.Resume(); // nothing saved yet: a new game, said nothing
     QString text;
     AnswerNextMessageBox(text);
-    EXPECT_FALSE(session.StartWith(home.folder / "missing.json"));
+    EXPECT_FALSE(session.StartWith((home.folder / "missing.json").string()));
     EXPECT_TRUE(text.endsWith(QStringLiteral("Начинается новая игра."))) << text.toStdString();
     EXPECT_TRUE(game.Room(1)->Visible());
 }

@@ -259,3 +259,25 @@ drink_a_beer() {
     double_click_at THINGS 89 41 # slot 2
     wait_for "a message box" is_visible "$BOX_TITLE"
 }
+
+# The autosave of the game played last: the newest game in the data folder.
+last_autosave() {
+    local file
+    for file in $(ls -t "$XDG_DATA_HOME"/sector-one/game-*.json 2>/dev/null); do
+        case "$file" in *.bak.json) continue ;; esac
+        echo "$file"
+        return
+    done
+}
+has_autosave() { [ -s "$(last_autosave)" ]; }
+
+# all_saves_load PROGRAM: every save in the data folder is one the game
+# loads (save-check, a tool built beside the program).
+all_saves_load() {
+    local files=()
+    mapfile -t files < <(find "$XDG_DATA_HOME/sector-one" -maxdepth 1 -type f -name '*.json' 2>/dev/null)
+    [ "${#files[@]}" -eq 0 ] || "$(dirname "$1")/tools/save-check" "${files[@]}" >&2
+}
+
+# no_temporary_files: no write was left half done in the data folder.
+no_temporary_files() { ! ls -A "$XDG_DATA_HOME/sector-one" 2>/dev/null | grep -q '\.tmp$'; }

@@ -4,6 +4,7 @@
 #include "HeadlessHost.h"
 #include "game/Game.h"
 #include "game/Inv.h"
+#include "game/SaveFile.h"
 #include "inventory/Items.h"
 #include "inventory/ThingBox.h"
 #include "shell/vcl/Compositor.h"
@@ -203,6 +204,8 @@ class Session {
         if (e.window < 0 || std::size_t(e.window) >= forms.size()) return false;
         vcl::TForm& form = *forms[std::size_t(e.window)];
         if (!form.Visible() || Ended()) return false;
+        // Nor can a window be closed that has no close box (THINGS).
+        if (e.kind == EventKind::Close && !form.Description().BorderIcons.SystemMenu) return false;
         const std::size_t messagesBefore = host_.messages.size();
         host_.answering = &e;
         host_.asked = false;
@@ -221,10 +224,31 @@ class Session {
         if (extra)
             if (auto f = extra(*game_)) return Failed("own check", *f);
         if (Ended()) return CheckNoInputAfterEnd(salt);
+        if (salt % 64 == 5) return SaveAndReload();
         return std::nullopt;
     }
 
   private:
+    // Now and then the game is saved and loaded again, into a fresh game
+    // and into itself: each saves the very same text, and play goes on
+    // from what was loaded.
+    std::optional<std::string> SaveAndReload() {
+        const std::string saved = game::SaveGame(*game_);
+        testing_host::HeadlessHost freshHost;
+        game::Game fresh(freshHost, app::Town());
+        fresh.Run();
+        const game::LoadResult intoFresh = game::LoadGame(fresh, saved);
+        if (!intoFresh) return Failed("save and reload", "a fresh game refuses the save: " + intoFresh.Error);
+        if (game::SaveGame(fresh) != saved)
+            return Failed("save and reload", "a fresh game saves it otherwise");
+        const game::LoadResult intoItself = game::LoadGame(*game_, saved);
+        if (!intoItself)
+            return Failed("save and reload", "the game refuses its own save: " + intoItself.Error);
+        if (game::SaveGame(*game_) != saved)
+            return Failed("save and reload", "the reloaded game saves otherwise");
+        return std::nullopt;
+    }
+
     static void Deliver(vcl::TForm& form, const Event& e) {
         const auto button = e.right ? vcl::TMouseButton::mbRight : vcl::TMouseButton::mbLeft;
         vcl::TShiftState held;

@@ -25,7 +25,8 @@ enum class Answer { Cancel, Empty, Long, InvalidUtf8, ControlCharacters, Digits,
 
 // One piece of player input. The window is its place in the order of
 // creation; an event for a window that is hidden when it comes is skipped,
-// as the player could not give it.
+// as the player could not give it, and so is closing a window that has no
+// close box.
 struct Event {
     EventKind kind = EventKind::Move;
     int window = 0;
