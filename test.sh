@@ -23,11 +23,13 @@ run() {
     shift 2
     (SECTOR_BUILD_JOBS=$compilers "$@" >"$logs/$name.log" 2>&1; echo $? >"$logs/$name.status") &
 }
+# The three builds share the compilers one build alone would run, so the
+# machine holds no more of them at once than before.
 cores=$(nproc)
 run tests 1 ctest --test-dir build --output-on-failure -j "$cores" --timeout 600
-run sanitized $((cores * 2 / 3 + 1)) bash scripts/test-sanitized.sh
+run sanitized $((cores / 2 + 1)) bash scripts/test-sanitized.sh
 run release $((cores / 3 + 1)) bash scripts/build-release.sh
-run fuzz $((cores / 4 + 1)) bash scripts/fuzz.sh
+run fuzz $((cores / 6 + 1)) bash scripts/fuzz.sh
 wait
 
 failed=()

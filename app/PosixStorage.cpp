@@ -102,7 +102,7 @@ void SyncFolder(const fs::path& folder) {
 // Renames without ever replacing `to`: where the file system cannot say
 // so in one step, by a link, and last by looking first.
 int RenameNoReplace(const fs::path& from, const fs::path& to) {
-#ifdef RENAME_NOREPLACE
+#if defined(RENAME_NOREPLACE) && defined(__GLIBC__)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
 #endif

@@ -368,6 +368,12 @@ Outcome SavePolicy::Continue() {
             GoOnIn(entry, last.bytes);
             Outcome out;
             out.done = true;
+            if (!keeper_) {
+                std::string note = "another copy of the game holds ";
+                note += data_.Shown(".lock");
+                note += ": this one keeps its progress under an entry of its own";
+                out.log.push_back(std::move(note));
+            }
             return out;
         }
         problem = last.problem;

@@ -354,46 +354,38 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge of grime lying flat on the cellar floor: a ragged blot
-// with a crisp edge and a dark greasy pool in it with one bare glint; in it
-// lies a knot of black wire, its loops crossing over and under with a bare
-// gap, two loose ends sticking out, and a few grit stones round it.
+// A grey smudge of grime splashed flat on the cellar floor, seen at a
+// slant: a dark core with a bare sheen, a paler splash round it, black
+// streaks flung out from it and droplets beyond them.
 void DrawP14(Canvas& c) {
-    const QPainterPath blot = Blob({38, 60}, 34, 2, 0.5)
-                                  .united(Blob({16, 54}, 12, 4, 0.7))
-                                  .united(Blob({62, 66}, 12, 6, 0.6))
-                                  .simplified();
-    c.Dither(blot, Tone::Light);
-    c.Dither(ShadedRim(blot, 3), Tone::Half);
-    c.Outline(blot, Black, 1);
-    const QPainterPath pool = Blob({40, 64}, 20, 1, 0.45);
-    c.Dither(pool, Tone::Half);
-    c.Dither(ShadedRim(pool, 3), Tone::Darker);
-    c.Outline(pool, Black, 1);
-    c.Ellipse(QRect(24, 60, 9, 3), White, std::nullopt); // the glint on the grease
-    // The knot: loops laid one over another, each edged bare where it crosses.
-    const std::array<std::array<int, 5>, 4> loops{{// centre x, y, half width, half height, turn
-                                                   {{32, 50, 13, 7, -20}},
-                                                   {{46, 48, 12, 8, 25}},
-                                                   {{40, 42, 10, 6, 70}},
-                                                   {{38, 54, 15, 5, 5}}}};
-    for (auto [x, y, w, h, turn] : loops) {
-        const Turned frame(c, QPointF(x, y), turn);
-        c.Ring(QRect(-w, -h, 2 * w, 2 * h), White, 4);
-        c.Ring(QRect(-w + 1, -h + 1, 2 * w - 2, 2 * h - 2), Black, 2);
-        c.Pixel(-w / 2, -h + 1, White); // a glint on the top of the wire
-        c.Pixel(-w / 2 + 1, -h + 1, White);
+    const QPointF centre(38, 52);
+    constexpr qreal flat = 0.55;
+    auto at = [&](qreal degrees, qreal r) {
+        const qreal a = degrees * M_PI / 180;
+        return centre + QPointF(r * std::cos(a), r * std::sin(a) * flat);
+    };
+    const QPainterPath splash = Blob(centre, 30, 3, flat);
+    c.Dither(splash, Tone::Light);
+    c.Outline(splash, Black, 1);
+    // Streaks: long tapering strokes, thick at the core.
+    const std::array<std::pair<qreal, qreal>, 9> streaks{
+        {{-160, 36}, {-120, 30}, {-70, 34}, {-25, 38}, {20, 32}, {60, 36}, {100, 28}, {140, 34}, {185, 30}}};
+    for (auto [degrees, reach] : streaks) {
+        const QPointF tip = at(degrees, reach), side = at(degrees + 90, 2.5) - centre;
+        const QPointF root = at(degrees, 12);
+        c.Polygon(QPolygonF{root + side, tip, root - side}.toPolygon(), Black, Black, 1);
     }
-    for (const QPolygon& end :
-         {QPolygon({{22, 56}, {10, 64}, {6, 60}}), QPolygon({{56, 50}, {68, 42}, {70, 34}})}) {
-        c.Polyline(end, White, 4);
-        c.Polyline(end, Black, 2);
-    }
-    // Grit: small stones, a bare top over a black foot.
-    for (auto [x, y, w] : std::array<std::array<int, 3>, 5>{
-             {{12, 44, 3}, {64, 56, 4}, {28, 80, 3}, {68, 76, 3}, {54, 82, 2}}}) {
-        c.Rect(QRect(x - 1, y - 1, w + 2, 4), Black, std::nullopt);
-        c.Rect(QRect(x, y, w, 1), White, std::nullopt);
+    const QPainterPath core = Blob(centre, 16, 5, flat);
+    c.Dither(core, Tone::Half);
+    c.Dither(ShadedRim(core, 3), Tone::Darker);
+    c.Outline(core, Black, 2);
+    c.Ellipse(QRect(at(-135, 8).toPoint(), QSize(10, 3)), White, std::nullopt); // the sheen
+    // Droplets flung past the streaks, each with a bare glint.
+    for (auto [degrees, r, size] : std::array<std::array<qreal, 3>, 6>{
+             {{-140, 40, 4}, {-45, 44, 3}, {10, 42, 5}, {80, 44, 3}, {120, 40, 4}, {170, 44, 3}}}) {
+        const QPoint p = at(degrees, r).toPoint();
+        c.Ellipse(QRect(p.x(), p.y(), int(size) + 1, int(size)), Black, Black, 1);
+        c.Pixel(p.x() + 1, p.y() + 1, White);
     }
 }
 

@@ -137,6 +137,7 @@ void DrawPileCell(Canvas& c, const PileCell& cell) {
     const QPainterPath body = part(-h, -t, h - cap, t), capEnd = part(h - cap, -t, h, t),
                        nub = part(h, -t * 0.45, h + 3, t * 0.45);
     c.Path(body.united(capEnd).united(nub), White, Black, 2);
+    c.Dither(part(-h, -t * 0.55, h - cap, -t * 0.25), Tone::Faint);
     c.Dither(part(-h, -t * 0.25, h - cap, t * 0.35), Tone::Half);
     c.Path(part(-h, t * 0.35, h - cap, t), Black, std::nullopt);
     c.Path(nub, Black, Black, 1);
@@ -289,6 +290,11 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Foot({55, 286}, {70, 290});
     figure.Draw(c, colour);
     c.Polygon(QPolygon({{33, 150}, {55, 150}, {55, 158}, {33, 158}}), ShadedOf(colour), Black, 2); // the belt
+    // A collar and a row of buttons down the front.
+    c.Polygon(QPolygon({{36, 62}, {44, 74}, {52, 62}}), ShadedOf(colour), Black, 2);
+    for (int y : {88, 108, 128})
+        c.Rect(QRect(42, y, 5, 5), Silver, Black);
+
     FigureHead(c, {44, 28}, 25, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
 }
 

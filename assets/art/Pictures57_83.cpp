@@ -132,6 +132,8 @@ void WedgeShip(Canvas& c, const Livery& look) {
         auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
+        // The upper flank catches the light: black checkered with grey.
+        Checker(c, AreaOf(Points({{x(20), 26}, {x(250), 26}, {x(300), 52}, {x(20), 52}})), Black, Grey);
         for (int frame : {56, 110, 164, 212})
             c.Line({x(frame), 84}, {x(frame - 8), 176}, rule, 2);
         c.Line({x(20), 34}, {x(248), 34}, rule, 2);
@@ -307,6 +309,7 @@ void DrawP57(Canvas& c) {
     // The front rim and the tray's low front over the lumps' feet.
     c.Polygon({{8, 40}, {60, 40}, {66, 44}, {2, 44}}, Red, Black, 1);
     c.Rect(QRect(2, 44, 65, 7), Maroon, Black, 2);
+    c.Line({4, 46}, {64, 46}, Red, 1); // light along the front's top edge
     c.EdgeSilhouette(1);
 }
 
@@ -914,7 +917,7 @@ Derivation DeriveP81() {
 void DrawP82(Canvas& c) {
     c.Painter().translate(c.Width(), 0);
     c.Painter().scale(-1, 1);
-    WedgeShip(c, {Black, Black, Black, Maroon, std::nullopt, Maroon, Grey});
+    WedgeShip(c, {Black, Black, Navy, Maroon, std::nullopt, Maroon, Grey});
     c.Painter().resetTransform();
 }
 

@@ -341,11 +341,12 @@ Figure& Figure::Hand(QPoint at, qreal radius) {
 }
 
 Figure& Figure::Foot(QPoint ankle, QPoint toe) {
+    layers_.back().Shoes.emplace_back(ankle, toe);
     return Part(Band(QPolygon({ankle, toe}), limb_ * 1.25, Qt::RoundCap));
 }
 
 Figure& Figure::Part(const QPainterPath& part) {
-    layers_.back() = layers_.back().united(part);
+    layers_.back().Shape = layers_.back().Shape.united(part);
     return *this;
 }
 
@@ -355,8 +356,16 @@ Figure& Figure::Front() {
 }
 
 void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
-    for (const QPainterPath& layer : layers_)
-        if (!layer.isEmpty()) FigureShaded(c, layer.simplified(), colour, std::max(2.0, limb_ * 0.28), edge);
+    for (const Layer& layer : layers_) {
+        if (!layer.Shape.isEmpty())
+            FigureShaded(c, layer.Shape.simplified(), colour, std::max(2.0, limb_ * 0.28), edge);
+        // Shoes: black, a grey glint along the top.
+        for (auto [ankle, toe] : layer.Shoes) {
+            c.Path(Band(QPolygon({ankle, toe}), limb_ * 1.35, Qt::RoundCap), Black, Black, 1);
+            const QPoint along = toe - ankle, up(0, -limb_ / 3);
+            c.Line(ankle + along / 4 + up, ankle + along * 3 / 4 + up, Grey, 2);
+        }
+    }
 }
 
 void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {

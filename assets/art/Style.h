@@ -97,15 +97,19 @@ class Figure {
     explicit Figure(int limb = kLimb) : limb_(limb), layers_(1) {}
     Figure& Limb(std::initializer_list<QPoint> points, int width = 0);
     Figure& Hand(QPoint at, qreal radius = 0); // by default a little wider than a limb
-    // A shoe from the ankle to the toe, a little wider than the leg.
+    // A black shoe from the ankle to the toe, a little wider than the leg.
     Figure& Foot(QPoint ankle, QPoint toe);
     Figure& Part(const QPainterPath& part); // a torso or anything else
     Figure& Front();                        // what follows lies over what came before
     void Draw(Canvas& c, QRgb colour, int edge = 2) const;
 
   private:
+    struct Layer {
+        QPainterPath Shape;
+        std::vector<std::pair<QPoint, QPoint>> Shoes; // ankle, toe
+    };
     int limb_;
-    std::vector<QPainterPath> layers_;
+    std::vector<Layer> layers_;
 };
 
 // The same light on any shape of a figure: a lit rim on a dark colour, a

@@ -9,7 +9,8 @@ start_display
 saves="$XDG_DATA_HOME/sector-one"
 errors=$(mktemp)
 home=$XDG_DATA_HOME
-trap 'rm -f "$errors"; XDG_DATA_HOME=$home; cleanup' EXIT
+second=""
+trap 'rm -f "$errors"; [ -z "$second" ] || kill "$second" 2>/dev/null; XDG_DATA_HOME=$home; cleanup' EXIT
 
 # A plain start is a new game, beside the one under way.
 start_game "$1"
@@ -65,6 +66,27 @@ kill -TERM "$GAME_PID"
 expect_exit_status 0
 [ -n "$(find "$saves" -maxdepth 1 -type p -name 'game-2099-01-01-000000*')" ] || fail "the pipe among the games is gone"
 [ -p "$saves/quicksave.json" ] || fail "the pipe in the quick slot is gone"
+
+# Two copies of the game at once, told to stop together (a logout): each
+# ends with status 0, having saved what it could, and every save loads.
+two_huds() { [ "$(xdotool search --onlyvisible --name '^HUD$' 2>/dev/null | wc -l)" -eq 2 ]; }
+start_game "$1" --continue
+wait_for "the first copy" is_visible HUD
+env -u QT_QPA_PLATFORM "$1" --continue &
+second=$!
+wait_for "the second copy" two_huds
+for id in $(xdotool search --onlyvisible --name '^HUD$'); do
+    xdotool mousemove --window "$id" 317 32 click 1 # ">>" in each
+done
+kill -TERM "$GAME_PID" "$second"
+for pid in "$GAME_PID" "$second"; do
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "a copy stopped with status $status"
+done
+GAME_PID="" second=""
+wait_for "the copies' windows to go" no_game_windows
+all_saves_load "$1" || fail "two copies at once left a save that does not load"
 
 # The autosave cannot be written (a file stands where the data folder
 # should be): SIGTERM ends the game at once, with no box, saying why.
