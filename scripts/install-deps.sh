@@ -12,6 +12,7 @@ packages=(
     libxcb1-dev libx11-dev libxfixes-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
     desktop-file-utils appstream lintian dpkg-dev weston xwayland qt6-wayland
+    dbus-daemon xfwm4 mutter kwin-x11 kwin-wayland fluxbox icewm
     emscripten fonttools chromium chromium-driver python3-selenium
 )
 

@@ -27,6 +27,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <vector>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -36,17 +38,13 @@ namespace {
 
 Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    switch (desc.BorderStyle) {
-    case vcl::TBorderStyle::bsToolWindow:
+    // The windows that accompany the rooms are utility windows: managers
+    // give them a slim frame with no buttons beyond the ones asked for, so
+    // a short caption fits, and keep them above the group's other windows.
+    if (vcl::StaysAboveOthers(desc))
         f |= Qt::Tool;
-        break;
-    case vcl::TBorderStyle::bsDialog:
-        f |= Qt::Dialog;
-        break;
-    default:
+    else
         f |= Qt::Window;
-        break;
-    }
     if (vcl::HasCloseBox(desc)) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (vcl::HasMinimiseBox(desc)) f |= Qt::WindowMinimizeButtonHint;
     if (desc.BorderIcons.Maximize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
@@ -107,6 +105,8 @@ void FormWindow::Press(QMouseEvent* e, bool doublePress) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
+    // A click raises the window it lands on, though it may be active already.
+    host_.WindowInUse(*this);
     Press(e, false);
 }
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -149,6 +149,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) host_.WindowStateChanged(*this);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) host_.WindowInUse(*this);
     QWidget::changeEvent(e);
 }
 
@@ -161,7 +162,19 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     host_.Deliver([&] { form_.KeyDown(press->key, press->shift); });
 }
 
+void FormWindow::RememberPlace() {
+    if (isVisible()) place_ = geometry();
+}
+
+void FormWindow::ReturnToPlace() {
+    // Back where the window was, by its client area: some managers, as they
+    // let a window go, move it to where its frame was (mutter, weston), and
+    // Qt would show it there, one title bar higher at each showing.
+    if (place_ && geometry() != *place_) setGeometry(*place_);
+}
+
 void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame) {
+    place_.reset();
     winId();
     windowHandle()->installEventFilter(this);
     // move() takes the frame's corner as far as Qt knows the frame (not at
@@ -176,6 +189,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == windowHandle() && e->type() == QEvent::Expose && expectedFrame_ &&
         windowHandle()->isExposed()) {
         const QMargins frame = FrameMarginsOf(*this);
+        // A manager that has not said yet (no frame where one was expected):
+        // the next exposure looks again.
+        if (frame.isNull() && !expectedFrame_->isNull()) return QWidget::eventFilter(watched, e);
         host_.FrameSeen(form_, frame);
         const bool sameFrame = frame == *expectedFrame_;
         expectedFrame_.reset();
@@ -192,7 +208,7 @@ void FormWindow::resizeEvent(QResizeEvent*) {
     MarkDirty();
 }
 
-QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame()) {
+QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame([this]() -> QWidget* { return DialogOwner(); })) {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.
@@ -218,28 +234,101 @@ void QtHost::FormCreated(vcl::TForm& form) {
     if (!main_) main_ = window; // the first window created is the main window
 }
 
+bool QtHost::IsRoom(const FormWindow& window) const {
+    return !vcl::StaysAboveOthers(window.Form().Description());
+}
+
+void QtHost::SettleCompanions() {
+    // The room shown last, else any room still on screen.
+    FormWindow* room = shownRoom_ && shownRoom_->isVisible() ? shownRoom_ : nullptr;
+    for (auto& [form, window] : windows_)
+        if (!room && IsRoom(*window) && window->isVisible()) room = window;
+    if (!room || room == currentRoom_) return;
+    // Once per piece of input, when the rooms have settled.
+    currentRoom_ = room;
+    for (auto& [form, window] : windows_)
+        if (!IsRoom(*window) && window->isVisible()) KeepAbove(*window, CompanionOwner());
+    RaiseCompanions();
+}
+
+QWidget* QtHost::CompanionOwner() {
+    // Transient for the whole game rather than the room: managers minimise
+    // and place a window's transients with it (openbox, weston), which would
+    // take the HUD along with any room. Where the manager stacks a
+    // transient only with the window it names, the room it is.
+    if (!stacksOnlyWithOwner_) stacksOnlyWithOwner_ = ManagerStacksTransientsOnlyWithOwner();
+    return *stacksOnlyWithOwner_ ? currentRoom_ : nullptr;
+}
+
+void QtHost::RaiseCompanions() {
+    // Some managers keep a transient above its owner only as they map it,
+    // or not at all (fluxbox): raising puts them back above the room that
+    // just came forward, which the player is using.
+    // The HUD last: where the two overlap (a small screen) it leads on.
+    std::vector<FormWindow*> companions;
+    for (auto& [form, window] : windows_)
+        if (!IsRoom(*window) && window != main_) companions.push_back(window);
+    companions.push_back(main_);
+    for (FormWindow* window : companions)
+        if (window->isVisible() && !window->isMinimized()) window->raise();
+}
+
+void QtHost::WindowInUse(FormWindow& window) {
+    if (IsRoom(window)) RaiseCompanions();
+}
+
+FormWindow* QtHost::DialogOwner() const {
+    // The room the player acted in; else the current room, where the game goes on.
+    auto* active = dynamic_cast<FormWindow*>(QApplication::activeWindow());
+    if (active && IsRoom(*active)) return active;
+    return currentRoom_ ? currentRoom_ : main_;
+}
+
 void QtHost::WindowStateChanged(FormWindow& window) {
     if (!window.isMinimized()) {
         if (gameMinimised_) RestoreGame();
         return;
     }
     if (gameMinimised_) return;
-    if (&window == main_)
+    // Some managers minimise the HUD and THINGS, transient for the game,
+    // with any room: the game goes as one, and comes back as one when any
+    // of its windows is restored.
+    if (&window == main_ || vcl::HasMinimiseBox(window.Form().Description()))
         MinimiseGame();
-    else if (!vcl::HasMinimiseBox(window.Form().Description()))
+    else
         window.showNormal(); // some window managers offer a box the window does not have
 }
 
 void QtHost::MinimiseGame() {
     gameMinimised_ = true;
-    for (auto& [form, window] : windows_)
-        if (window != main_ && window->isVisible() && !window->isMinimized()) window->showMinimized();
+    for (auto& [form, window] : windows_) {
+        // Some managers take the HUD and THINGS along with a room (xfwm4);
+        // putting away the one that has the focus would have them bring the
+        // room back.
+        if (!window->isVisible() || window->isMinimized() || ManagerIconified(*window)) continue;
+        if (IsRoom(*window) || ManagerMinimises(*window)) {
+            window->showMinimized();
+        } else {
+            // Off taskbars anyway, the HUD and THINGS are put away where the
+            // manager minimises no window of their kind (mutter none but
+            // normal windows, icewm none without a box).
+            window->RememberPlace();
+            window->hide();
+            putAway_.push_back(window);
+        }
+    }
 }
 
 void QtHost::RestoreGame() {
     gameMinimised_ = false;
     for (auto& [form, window] : windows_)
         if (window->isVisible() && window->isMinimized()) window->showNormal();
+    std::vector<FormWindow*> putAway;
+    putAway.swap(putAway_);
+    for (FormWindow* window : putAway)
+        FormShown(window->Form(), false);
+    // The manager may have brought the room back first, above them.
+    RaiseCompanions();
 }
 
 QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
@@ -261,14 +350,28 @@ void QtHost::Place(FormWindow& window) {
     const auto seen = framesSeen_.find(form.Description().BorderStyle);
     const QMargins guess = seen == framesSeen_.end() ? QMargins() : seen->second;
     if (!window.windowHandle()) window.move(FramePlace(form, guess));
-    std::optional<QMargins> answer;
-    if (askForFrames_) answer = AskFrameMargins(window);
-    askForFrames_ = answer.has_value(); // a manager that cannot answer is not asked again
+    const std::optional<QMargins> answer = AskFrame(window);
     const QMargins frame = answer.value_or(guess);
     window.PlaceFrame(FramePlace(form, frame), frame);
     // Such a manager also puts a tool window where it likes (XWayland's in
     // its corner), yet a dialog where asked; both stay above the rooms.
-    if (!answer && form.Description().BorderStyle == vcl::TBorderStyle::bsToolWindow) NameADialog(window);
+    if (!answer && vcl::StaysAboveOthers(form.Description())) NameADialog(window);
+    // Minimising the main window minimises the game, though it has no box for it.
+    if (&window == main_) AllowMinimise(window);
+}
+
+std::optional<QMargins> QtHost::AskFrame(FormWindow& window) {
+    if (!askForFrames_) return std::nullopt;
+    std::optional<QMargins> answer = AskFrameMargins(window);
+    askForFrames_ = answer.has_value(); // a manager that cannot answer is not asked again
+    return answer;
+}
+
+QMargins QtHost::ExpectedFrame(FormWindow& window) {
+    if (window.isVisible()) return FrameMarginsOf(window);
+    const auto seen = framesSeen_.find(window.Form().Description().BorderStyle);
+    if (seen != framesSeen_.end()) return seen->second;
+    return AskFrame(window).value_or(QMargins(4, 26, 4, 4));
 }
 
 void QtHost::FrameSeen(const vcl::TForm& form, const QMargins& frame) {
@@ -281,10 +384,18 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     if (!w->ShownBefore()) {
         Place(*w);
         w->SetShownBefore();
+    } else {
+        w->ReturnToPlace();
     }
     w->MarkDirty();
+    if (!IsRoom(*w)) SkipTaskbarAndPager(*w);
+    DrawNoButtonsUnasked(*w);
     w->show();
-    if (vcl::StaysAboveOthers(form.Description())) KeepAboveTheGame(*w);
+    if (IsRoom(*w))
+        shownRoom_ = w;
+    else
+        KeepAbove(*w, CompanionOwner());
+    if (depth_ == 0) SettleCompanions();
     if (w->isMinimized()) w->showNormal();
     if (bringToFront) {
         w->raise();
@@ -295,7 +406,10 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
 
 void QtHost::FormHidden(vcl::TForm& form) {
     if (FormWindow* w = WindowOf(form)) {
+        std::erase(putAway_, w); // hidden by the game, not to come back with it
+        w->RememberPlace();
         w->hide();
+        if (depth_ == 0) SettleCompanions();
         // A hidden window keeps no image of itself, neither ours nor Qt's
         // backing store; the next showing sizes and paints both again.
         w->MarkDirty();

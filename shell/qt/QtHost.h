@@ -40,6 +40,10 @@ class FormWindow : public QWidget {
     // frame it was placed for is checked once the window manager has drawn
     // the real one; a different frame places it again, once.
     void PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame);
+    // Keeps the place of a window about to hide; the next showing puts it
+    // back there exactly, the player's move included.
+    void RememberPlace();
+    void ReturnToPlace();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +70,7 @@ class FormWindow : public QWidget {
     ScenePicture picture_; // what the screen shows of it
     bool shownBefore_ = false;
     std::optional<QMargins> expectedFrame_; // until the real frame is known
+    std::optional<QRect> place_;            // the client area when last hidden
 };
 
 class QtHost : public host::Host {
@@ -97,6 +102,7 @@ class QtHost : public host::Host {
         ++depth_;
         input();
         --depth_;
+        if (depth_ == 0) SettleCompanions();
         if (depth_ == 0 && AfterInput) AfterInput();
         if (depth_ == 0 && endRequested_) Quit();
     }
@@ -107,6 +113,9 @@ class QtHost : public host::Host {
     // takes the whole game with it and brings it back; a window without a
     // minimise box of its own never stays minimised.
     void WindowStateChanged(FormWindow& window);
+    // The player turned to this window or clicked in it: the HUD and THINGS
+    // stay above a room.
+    void WindowInUse(FormWindow& window);
     // The window manager drew this frame around the window: windows of its
     // kind are placed for it from now on where the manager does not say.
     void FrameSeen(const vcl::TForm& form, const QMargins& frame);
@@ -122,16 +131,34 @@ class QtHost : public host::Host {
 
   private:
     void Place(FormWindow& window);
+    // The frame the manager will draw, if it says; once it could not, it is
+    // not asked again (each question waits for an answer).
+    std::optional<QMargins> AskFrame(FormWindow& window);
+    // The frame around the window when it shows: the one drawn, one seen on a
+    // window of its kind, or the manager's answer.
+    QMargins ExpectedFrame(FormWindow& window);
+    bool IsRoom(const FormWindow& window) const;
+    // The HUD and THINGS go above the current room.
+    void SettleCompanions();
+    void RaiseCompanions();
+    // The window the HUD and THINGS are transient for: none (the whole game)
+    // or the current room.
+    QWidget* CompanionOwner();
+    FormWindow* DialogOwner() const;
     void MinimiseGame();
     void RestoreGame();
 
     QtTextRenderer text_;
     std::map<const vcl::TForm*, FormWindow*> windows_;
     FormWindow* main_ = nullptr;
+    FormWindow* shownRoom_ = nullptr;   // the room shown last
+    FormWindow* currentRoom_ = nullptr; // the room the HUD and THINGS are kept above
     std::unique_ptr<QObject> dialogKeeper_;
     bool askForFrames_ = true;
     std::map<vcl::TBorderStyle, QMargins> framesSeen_;
+    std::optional<bool> stacksOnlyWithOwner_; // the manager's way, asked once
     bool gameMinimised_ = false;
+    std::vector<FormWindow*> putAway_; // the HUD and THINGS while the game is minimised
     int depth_ = 0;
     bool endRequested_ = false;
     bool running_ = false;

@@ -215,17 +215,7 @@ std::optional<vcl::TPoint> QtHost::WindowPlace(const vcl::TForm& form) const {
 void QtHost::MoveWindow(vcl::TForm& form, vcl::TPoint place) {
     FormWindow* w = WindowOf(form);
     if (!w) return;
-    const auto seen = framesSeen_.find(form.Description().BorderStyle);
-    QMargins frame = seen == framesSeen_.end() ? QMargins(4, 26, 4, 4) : seen->second;
-    if (w->isVisible()) {
-        frame = FrameMarginsOf(*w);
-    } else if (askForFrames_) {
-        // A manager that did not answer once is not asked again, here for
-        // every hidden window of a loaded game.
-        const std::optional<QMargins> answer = AskFrameMargins(*w);
-        askForFrames_ = answer.has_value();
-        frame = answer.value_or(frame);
-    }
+    const QMargins frame = ExpectedFrame(*w);
     QPoint corner(place.X, place.Y);
     // A place saved on a larger screen is kept within this one.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,17 +21,42 @@ std::optional<QMargins> AskFrameMargins(QWidget& window);
 // The frame around a shown window, as far as the platform tells.
 QMargins FrameMarginsOf(QWidget& window);
 
-// Keeps the window above every other window of the game (the whole window
-// group), but not above other programs.
-void KeepAboveTheGame(QWidget& window);
+// Keeps the window above its owner, but not above other programs: the
+// window manager stacks it with the owner (transient for it). With no owner,
+// above every window of the game (the whole window group), which not every
+// manager honours. Call after each showing: Qt rewrites the property then.
+void KeepAbove(QWidget& window, QWidget* owner);
+
+// Whether the window manager would minimise the window, as far as it says.
+bool ManagerMinimises(QWidget& window);
+
+// Whether the window manager has minimised the window by now, whatever Qt
+// has yet heard of it.
+bool ManagerIconified(QWidget& window);
+
+// Whether the window manager keeps a transient above only the window it is
+// transient for, not above the whole group.
+bool ManagerStacksTransientsOnlyWithOwner();
+
+// Lets the window manager minimise the window (from its menu, a key, a
+// pager) though its frame shows no minimise box. Call before it is shown.
+void AllowMinimise(QWidget& window);
+
+// Has the window manager draw a title and border but no buttons where the
+// window asks for none. Call before each showing.
+void DrawNoButtonsUnasked(QWidget& window);
+
+// Keeps the window off taskbars and pagers: the game is one entry there.
+// Call before the window is shown.
+void SkipTaskbarAndPager(QWidget& window);
 
 // Tells the window manager the window is a dialog, whatever Qt named it.
 // Call before the window is first shown.
 void NameADialog(QWidget& window);
 
 // Keeps every dialog the program opens (message boxes, the input box, file
-// dialogs) above the game's windows as well, the HUD and THINGS included,
-// for as long as the returned object lives.
-std::unique_ptr<QObject> KeepDialogsAboveTheGame();
+// dialogs) above the window it belongs to, which ownerOf names, for as long
+// as the returned object lives.
+std::unique_ptr<QObject> KeepDialogsAboveTheGame(std::function<QWidget*()> ownerOf);
 
 } // namespace qthost

@@ -132,6 +132,7 @@ is_hidden() { [ -z "$(window_id "$1")" ]; }
 # The top-left corner of the window's frame on screen, "X,Y".
 frame_origin() {
     local x y extents left top
+    [ -n "$1" ] || return 1 # xwininfo with no window would wait for a click on one
     x=$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print $4}')
     y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y:/ {print $4}')
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
@@ -143,6 +144,7 @@ frame_origin() {
 # The window's frame on screen, "X Y WIDTH HEIGHT".
 frame_rect() {
     local origin extents w h
+    [ -n "$1" ] || return 1
     origin=$(frame_origin "$1")
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
     IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"

@@ -1,0 +1,144 @@
+# Starts one desktop for the desktop matrix: a real window manager from
+# Debian on a private X server (Xvfb), or a Wayland compositor on its
+# headless backend with XWayland. Sourced after tests/smoke/lib.sh, inside a
+# private D-Bus session; the caller's HOME and runtime folder are its own.
+
+# The desktops, in the order the matrix reports them. weston starts too
+# (matrix.sh GAME weston), but cannot be walked from the X side: it places
+# the X windows in its own scene, where the X server's pointer and places
+# do not reach; tests/smoke/wayland_session.sh checks its placement there.
+DESKTOPS=(openbox xfwm4 mutter-x11 kwin-x11 fluxbox icewm mutter-wayland kwin-wayland)
+
+# What the matrix calls each desktop.
+desktop_label() {
+    case $1 in
+    mutter-x11) echo 'GNOME (`mutter --x11`)' ;;
+    kwin-x11) echo 'KDE (`kwin_x11`)' ;;
+    mutter-wayland) echo 'GNOME on Wayland (mutter, XWayland)' ;;
+    kwin-wayland) echo 'KDE on Wayland (`kwin_wayland`, XWayland)' ;;
+    weston) echo 'weston + XWayland' ;;
+    xfwm4) echo 'Xfce (xfwm4)' ;;
+    *) echo "$1" ;;
+    esac
+}
+
+is_wayland_desktop() { case $1 in weston | mutter-wayland | kwin-wayland) return 0 ;; esac; return 1; }
+
+# A window manager that has said who it is.
+manager_up() { wmctrl -m; }
+
+start_x_server() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" &
+    XVFB_PID=$!
+    read -r display <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=":$display"
+}
+
+# The X display a Wayland compositor opened, from its log.
+x_display_in_log() { sed -n "s/$1/\\1/p" "$WM_LOG" | tail -n 1; }
+has_x_display() { [ -n "$(x_display_in_log "$1")" ]; }
+
+# kwin_wayland carries a file capability (to raise its limits); where this
+# machine's bounding set lacks it, the kernel refuses to run the file, so a
+# plain copy (which carries no capability) runs instead. It checks its own
+# name, so the copy keeps it.
+kwin_wayland_program() {
+    if /usr/bin/kwin_wayland --version >/dev/null 2>&1; then
+        echo /usr/bin/kwin_wayland
+        return
+    fi
+    local copy
+    copy=$(mktemp -d)/kwin_wayland
+    cp /usr/bin/kwin_wayland "$copy"
+    echo "$copy"
+}
+
+# start_desktop NAME WIDTHxHEIGHT
+start_desktop() {
+    local name=$1 size=$2 width=${2%x*} height=${2#*x}
+    WM_LOG=$HOME/manager.log
+    export XDG_CONFIG_HOME=$HOME/.config
+    mkdir -p "$XDG_CONFIG_HOME"
+    case $name in
+    openbox | xfwm4 | mutter-x11 | kwin-x11 | fluxbox | icewm) start_x_server "$size" ;;
+    esac
+    case $name in
+    openbox)
+        # Without the minimise animation, as in the smoke tests.
+        cat >"$HOME/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><animateIconify>no</animateIconify></theme>
+</openbox_config>
+XML
+        openbox --config-file "$HOME/rc.xml" >"$WM_LOG" 2>&1 &
+        ;;
+    xfwm4) xfwm4 --compositor=off >"$WM_LOG" 2>&1 & ;;
+    mutter-x11) mutter --x11 --replace --sm-disable >"$WM_LOG" 2>&1 & ;;
+    kwin-x11) KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$WM_LOG" 2>&1 & ;;
+    fluxbox)
+        # No wallpaper: without a program to set it, a message box says so.
+        mkdir -p "$HOME/.fluxbox"
+        echo "background: none" >"$HOME/.fluxbox/overlay"
+        fluxbox >"$WM_LOG" 2>&1 &
+        ;;
+    icewm) icewm >"$WM_LOG" 2>&1 & ;;
+    weston)
+        weston --backend=headless-backend.so --width="$width" --height="$height" --xwayland --idle-time=0 \
+            --socket=sector-$$ --debug --log="$WM_LOG" >/dev/null 2>&1 &
+        ;;
+    mutter-wayland)
+        mutter --wayland --headless --virtual-monitor "$size" --wayland-display=sector-$$ >"$WM_LOG" 2>&1 &
+        ;;
+    kwin-wayland)
+        # It names its X display only to the programs it starts.
+        printf '#!/bin/sh\necho "X display $DISPLAY" >&2\n' >"$HOME/say-display"
+        chmod +x "$HOME/say-display"
+        KWIN_COMPOSE=Q "$(kwin_wayland_program)" --virtual --xwayland --socket sector-$$ --width "$width" \
+            --height "$height" "$HOME/say-display" >"$WM_LOG" 2>&1 &
+        ;;
+    *)
+        echo "unknown desktop $name" >&2
+        exit 2
+        ;;
+    esac
+    WM_PID=$!
+    case $name in
+    weston)
+        wait_for "weston's X display" has_x_display '.*xserver listening on display \(:[0-9]*\).*'
+        export DISPLAY=$(x_display_in_log '.*xserver listening on display \(:[0-9]*\).*')
+        ;;
+    mutter-wayland)
+        wait_for "mutter's X display" has_x_display '.*Using public X11 display \(:[0-9]*\).*'
+        export DISPLAY=$(x_display_in_log '.*Using public X11 display \(:[0-9]*\).*')
+        XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+        export XAUTHORITY
+        ;;
+    kwin-wayland)
+        wait_for "kwin's X display" has_x_display '^X display \(:[0-9]*\)$'
+        export DISPLAY=$(x_display_in_log '^X display \(:[0-9]*\)$')
+        ;;
+    esac
+    if is_wayland_desktop "$name"; then
+        export WAYLAND_DISPLAY=sector-$$ XDG_SESSION_TYPE=wayland
+    fi
+    # The X server starts with its first client.
+    xprop -root >/dev/null 2>&1 || true
+    wait_for "the window manager of $name" manager_up
+    # A desktop with a panel of its own is up once the panel's room is kept
+    # free: the game places its windows in the rest.
+    case $name in
+    fluxbox | icewm) wait_for "the panel of $name" panel_kept_free ;;
+    esac
+}
+
+panel_kept_free() {
+    local area height
+    area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',')
+    height=$(xwininfo -root | awk '/Height:/ {print $2}')
+    [ -n "$area" ] && [ "$(echo "$area" | cut -d' ' -f4)" -lt "$height" ]
+}
