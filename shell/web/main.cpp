@@ -35,6 +35,15 @@ EM_ASYNC_JS(char*, page_open_file, (), {
     stringToUTF8(path, copy, size);
     return copy;
 });
+// The last games to load from, rows of fields (see WebGame::Open); the
+// entry chosen, "" for none, or kOtherFile.
+EM_ASYNC_JS(char*, page_choose_game, (const char* games, const char* words), {
+    const chosen = await Module.page.chooseGame(UTF8ToString(games), UTF8ToString(words));
+    const size = lengthBytesUTF8(chosen) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(chosen, copy, size);
+    return copy;
+});
 EM_JS(void, page_ended, (const char* language, const char* text, const char* resume, const char* fresh), {
     Module.page.ended(UTF8ToString(language), UTF8ToString(text), UTF8ToString(resume), UTF8ToString(fresh));
 });
@@ -52,6 +61,21 @@ const char* const kPaused = PAGE_TEXT("Game", "Игра сохранена и п
 const char* const kOver = PAGE_TEXT("Game", "Игра окончена.");
 const char* const kContinue = PAGE_TEXT("Game", "Продолжить");
 const char* const kStartNew = PAGE_TEXT("Game", "Новая игра");
+// The load list, in the desktop edition's words.
+const char* const kLoadGame = PAGE_TEXT("Game", "Загрузить игру");
+const char* const kWhen = PAGE_TEXT("Game", "Когда");
+const char* const kWhere = PAGE_TEXT("Game", "Где");
+const char* const kHeld = PAGE_TEXT("Game", "Что при себе");
+const char* const kNoGames = PAGE_TEXT("Game", "Сохранённых игр ещё нет.");
+const char* const kLoad = PAGE_TEXT("Game", "Загрузить");
+const char* const kOtherFile = PAGE_TEXT("Game", "Другой файл…");
+const char* const kCancel = PAGE_TEXT("Game", "Отмена");
+const char* const kGameOver = PAGE_TEXT("Game", "игра окончена");
+const char* const kPreviousAutosave = PAGE_TEXT("Game", "предыдущее автосохранение");
+// Between the page and the module: fields of a row, rows, and the choice
+// of a file instead of a game of the list.
+constexpr char kField = '\x1f', kRow = '\x1e';
+constexpr char kChoseFile[] = "\x01";
 
 std::vector<std::string> Split(const std::string& list) {
     std::vector<std::string> parts;
@@ -133,7 +157,33 @@ class WebGame {
         fs::remove(name, ec);
     }
 
+    // Ctrl+O: one of the last games, or a file, as on the desktop.
     void Open() {
+        std::string rows;
+        for (const app::Listing& game : session_.List()) {
+            std::string where = game.roomName;
+            if (game.ended) where += " — " + host_.Translate(kGameOver);
+            if (game.previous) where += " — " + host_.Translate(kPreviousAutosave);
+            std::string held;
+            for (const std::string& item : game.items)
+                held += (held.empty() ? "" : ", ") + item;
+            const bool loads = game.problem.empty();
+            rows += game.entry + kField + std::to_string(game.played) + kField + where + kField +
+                    (loads ? held : game.problem) + kField + (loads ? "1" : "0") + kRow;
+        }
+        std::string words;
+        for (const char* word : {kLoadGame, kWhen, kWhere, kHeld, kNoGames, kLoad, kOtherFile, kCancel})
+            words += host_.Translate(word) + kField;
+        char* chosen = page_choose_game(rows.c_str(), words.c_str());
+        const std::string entry(chosen);
+        std::free(chosen);
+        if (entry == kChoseFile)
+            OpenFile();
+        else if (!entry.empty())
+            session_.LoadListed(entry);
+    }
+
+    void OpenFile() {
         char* chosen = page_open_file();
         if (!chosen) return;
         const std::string name(chosen);

@@ -209,10 +209,18 @@ class Player:
     def box_open(self):
         return self.js("return document.getElementById('box').open")
 
-    def choose_file(self, path):
-        """Ctrl+O, and the file chosen in the dialog it opens."""
+    def open_list(self):
+        """Ctrl+O: the list of the last games, as the page shows it."""
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('o').key_up(Keys.CONTROL).perform()
-        wait_for('the game to ask for a file', lambda: self.js('return !sectorOne.idle()'))
+        wait_for('the list of games', lambda: self.js("return document.getElementById('games').open"))
+        return self.js("return [...document.getElementById('games-list').options]"
+                       ".map(o => ({text: o.text, disabled: o.disabled}))")
+
+    def choose_file(self, path):
+        """Ctrl+O, another file, and that file chosen in the dialog it opens."""
+        self.open_list()
+        self.driver.find_element(By.ID, 'games-other').click()
+        wait_for('the list to close', lambda: not self.js("return document.getElementById('games').open"))
         root = self.driver.execute_cdp_cmd('DOM.getDocument', {})['root']['nodeId']
         node = self.driver.execute_cdp_cmd('DOM.querySelector', {'nodeId': root, 'selector': '#open-file'})
         self.driver.execute_cdp_cmd('DOM.setFileInputFiles', {'files': [path], 'nodeId': node['nodeId']})

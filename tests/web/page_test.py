@@ -226,6 +226,23 @@ class Saves(PageTest):
         self.assertEqual(p.visible_rooms(), [1], 'after an ending a new game')
         self.assertFalse(p.sees('THINGS', 'Thing2'))
 
+    def test_the_load_list_holds_the_games_played(self):
+        p = self.player
+        p.open()
+        p.hud('ToRight')  # a room left: the game's own autosave
+        p.open('?new')
+        p.room(1, 'Front')
+        games = p.open_list()
+        self.assertEqual(len(games), 2, games)
+        self.assertIn('Room2', games[0]['text'], 'the game played last comes first')
+        self.assertIn('Room3', games[1]['text'])
+        # The other game, chosen from the list with the keys.
+        p.press(Keys.ARROW_DOWN)
+        p.press(Keys.ENTER)
+        p.settle()
+        self.assertEqual(p.visible_rooms(), [3])
+        self.assertEqual(p.take_messages(), [])
+
     def test_quick_save_and_load_with_the_keys(self):
         p = self.player
         p.open()

@@ -200,6 +200,49 @@
             document.getElementById('box-title').textContent = 'Sector One';
             return answer === 'ok' ? field.value : null;
         },
+        // The last games: rows of fields (entry, when, where, what is held
+        // or why it cannot be loaded, whether it loads) and the words; the
+        // entry chosen, "" for none, "\x01" for a file instead.
+        chooseGame(listed, words) {
+            const [title, when, where, held, none, load, other, cancel] = words.split('\x1f');
+            const dialog = document.getElementById('games');
+            const list = document.getElementById('games-list');
+            const rows = listed.split('\x1e').filter(row => row).map(row => row.split('\x1f'));
+            const date = new Intl.DateTimeFormat(document.documentElement.lang, {dateStyle: 'short', timeStyle: 'short'});
+            document.getElementById('games-title').textContent = title;
+            document.getElementById('games-label').textContent = when + ' · ' + where + ' · ' + held;
+            document.getElementById('games-none').textContent = none;
+            document.getElementById('games-none').hidden = rows.length > 0;
+            list.hidden = rows.length === 0;
+            list.replaceChildren(...rows.map(([entry, played, place, what, loads]) => {
+                const option = new Option(date.format(new Date(Number(played))) + ' · ' + place + ' · ' + what, entry);
+                option.disabled = loads !== '1';
+                return option;
+            }));
+            list.selectedIndex = [...list.options].findIndex(o => !o.disabled);
+            const button = document.getElementById('games-load');
+            button.textContent = load;
+            button.disabled = list.selectedIndex < 0;
+            list.onchange = () => { button.disabled = list.selectedIndex < 0; };
+            list.ondblclick = () => { if (list.selectedIndex >= 0) dialog.close('load'); };
+            list.onkeydown = e => {
+                if (e.key !== 'Enter') return;
+                e.preventDefault();
+                if (list.selectedIndex >= 0) dialog.close('load');
+            };
+            document.getElementById('games-other').textContent = other;
+            document.getElementById('games-cancel').textContent = cancel;
+            ++boxesShown;
+            return new Promise(resolve => {
+                dialog.returnValue = '';
+                dialog.addEventListener('close', () => {
+                    if (dialog.returnValue === 'load' && list.selectedIndex >= 0) resolve(list.value);
+                    else resolve(dialog.returnValue === 'other' ? '\x01' : '');
+                }, {once: true});
+                dialog.showModal();
+                (list.selectedIndex >= 0 ? list : document.getElementById('games-other')).focus();
+            });
+        },
         // The saved games, one item each: "time:bytes", a byte a character.
         storageList() {
             const lines = [];
@@ -335,14 +378,17 @@
         },
     };
 
-    // Inside a dialog, Tab goes round its own buttons and field.
-    box.addEventListener('keydown', e => {
-        if (e.key !== 'Tab') return;
-        const stops = [...box.querySelectorAll('input, button')].filter(el => !el.hidden);
-        const at = stops.indexOf(document.activeElement);
-        e.preventDefault();
-        stops[(at + (e.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
-    });
+    // Inside a dialog, Tab goes round its own buttons and fields.
+    for (const dialog of [box, document.getElementById('games')]) {
+        dialog.addEventListener('keydown', e => {
+            if (e.key !== 'Tab') return;
+            const stops = [...dialog.querySelectorAll('input, select, button')].filter(el => !el.hidden && !el.disabled);
+            const at = stops.indexOf(document.activeElement);
+            e.preventDefault();
+            stops[(at + (e.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
+        });
+    }
+    const anyDialogOpen = () => box.open || document.getElementById('games').open;
 
     // The pointer, at the canvas's CSS pixels. Presses and releases wait
     // their turn behind a call still under way (one whose dialog has just
@@ -387,7 +433,7 @@
         return -1;
     }
     window.addEventListener('keydown', e => {
-        if (box.open || !document.getElementById('end').hidden) return;
+        if (anyDialogOpen() || !document.getElementById('end').hidden) return;
         const key = keyOf(e);
         if (key < 0) return;
         e.preventDefault();
