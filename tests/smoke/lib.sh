@@ -32,7 +32,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
-    echo "display $DISPLAY; windows on it:" >&2
+    echo "display ${DISPLAY:-none}; windows on it:" >&2
     xdotool search --name . 2>/dev/null | while read -r id; do
         echo "  $id $(xdotool getwindowname "$id" 2>/dev/null) $(xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|Absolute' | tr -s ' \n' ' ')" >&2
     done
