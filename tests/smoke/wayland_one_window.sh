@@ -10,6 +10,9 @@ wait_for "the compositor" test -S "$runtime/$socket"
 unset DISPLAY
 export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
 
+# Under the sanitizers: whole stacks for leaks, so that one made by the EGL
+# driver, which has no frame pointers, is known for that library's own.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 start_game "$1"
 windows() { WAYLAND_DISPLAY=$socket timeout 10 weston-debug scene-graph 2>/dev/null | grep "top-level window"; }
 has_window() { windows | grep -q "top-level window '$1'"; }
