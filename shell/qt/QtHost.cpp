@@ -247,21 +247,22 @@ void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     // First on screen: the window manager has drawn the real frame by now.
-    if (watched == windowHandle() && e->type() == QEvent::Expose && expectedFrame_ &&
-        windowHandle()->isExposed()) {
-        const QMargins frame = FrameMarginsOf(*this);
-        // A manager that has not said yet (no frame where one was expected):
-        // the next exposure looks again.
-        if (frame.isNull() && !expectedFrame_->isNull()) return QWidget::eventFilter(watched, e);
-        host_.FrameSeen(form_, frame);
-        const bool sameFrame = frame == *expectedFrame_;
-        expectedFrame_.reset();
-        if (!sameFrame) {
-            PlaceFrame(host_.FramePlace(form_, frame), frame);
-            expectedFrame_.reset();
-        }
-    }
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) FrameTold();
     return QWidget::eventFilter(watched, e);
+}
+
+void FormWindow::FrameTold() {
+    if (!expectedFrame_) return;
+    const QMargins frame = FrameMarginsOf(*this);
+    // A manager that has not said yet: it tells later (FrameTold again).
+    if (frame.isNull()) return;
+    host_.FrameSeen(form_, frame);
+    const bool sameFrame = frame == *expectedFrame_;
+    expectedFrame_.reset();
+    if (!sameFrame) {
+        PlaceFrame(host_.FramePlace(form_, frame), frame);
+        expectedFrame_.reset();
+    }
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
@@ -269,7 +270,12 @@ void FormWindow::resizeEvent(QResizeEvent*) {
     MarkDirty();
 }
 
-QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame([this]() -> QWidget* { return DialogOwner(); })) {
+QtHost::QtHost()
+    : dialogKeeper_(KeepDialogsAboveTheGame([this]() -> QWidget* { return DialogOwner(); })),
+      frameWatch_(WatchFrames([this](WId id) {
+          for (auto& [form, window] : windows_)
+              if (window->internalWinId() == id) window->FrameTold();
+      })) {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.

@@ -2,8 +2,10 @@
 // call does nothing on other platforms or where the manager cannot answer.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -53,6 +55,10 @@ void SkipTaskbarAndPager(QWidget& window);
 // Tells the window manager the window is a dialog, whatever Qt named it.
 // Call before the window is first shown.
 void NameADialog(QWidget& window);
+
+// Calls `told` with a window's id each time the window manager tells that
+// window's frame, for as long as the returned filter lives.
+std::unique_ptr<QAbstractNativeEventFilter> WatchFrames(std::function<void(WId)> told);
 
 // Keeps every dialog the program opens (message boxes, the input box, file
 // dialogs) above the window it belongs to, which ownerOf names, for as long
