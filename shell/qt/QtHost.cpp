@@ -224,6 +224,7 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormWindow::RememberPlace() {
+    placedFor_.reset(); // the player's place from now on, whatever the frame
     if (isVisible()) place_ = geometry();
 }
 
@@ -242,7 +243,7 @@ void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame
     // all before the window is first shown); aim the client area instead.
     const QPoint client = topLeft + QPoint(expectedFrame.left(), expectedFrame.top());
     move(client - (geometry().topLeft() - pos()));
-    expectedFrame_ = expectedFrame;
+    placedFor_ = expectedFrame;
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -252,17 +253,15 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FormWindow::FrameTold() {
-    if (!expectedFrame_) return;
+    if (!placedFor_) return;
     const QMargins frame = FrameMarginsOf(*this);
     // A manager that has not said yet: it tells later (FrameTold again).
-    if (frame.isNull()) return;
+    if (frame.isNull() || frame == *placedFor_) return;
+    // Some tell one frame before mapping and draw another (mutter): the
+    // first frame that differs places the window again, once.
     host_.FrameSeen(form_, frame);
-    const bool sameFrame = frame == *expectedFrame_;
-    expectedFrame_.reset();
-    if (!sameFrame) {
-        PlaceFrame(host_.FramePlace(form_, frame), frame);
-        expectedFrame_.reset();
-    }
+    PlaceFrame(host_.FramePlace(form_, frame), frame);
+    placedFor_.reset();
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
@@ -459,7 +458,6 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     }
     w->MarkDirty();
     if (!IsRoom(*w)) SkipTaskbarAndPager(*w);
-    DrawNoButtonsUnasked(*w);
     w->show();
     if (IsRoom(*w))
         shownRoom_ = w;

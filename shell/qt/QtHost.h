@@ -73,8 +73,8 @@ class FormWindow : public QWidget {
     vcl::TRaster raster_;  // the window as last drawn, at the scene's own pixels, kept while shown
     ScenePicture picture_; // what the screen shows of it
     bool shownBefore_ = false;
-    std::optional<QMargins> expectedFrame_; // until the real frame is known
-    std::optional<QRect> place_;            // the client area when last hidden
+    std::optional<QMargins> placedFor_; // the frame it was placed for, until the first showing has settled
+    std::optional<QRect> place_;        // the client area when last hidden
 };
 
 class QtHost : public host::Host {

@@ -257,27 +257,6 @@ void AllowMinimise(QWidget& window) {
     xcb_flush(c);
 }
 
-void DrawNoButtonsUnasked(QWidget& window) {
-    xcb_connection_t* c = Connection();
-    if (!c) return;
-    // Qt names the decorations only for a window with a button; without
-    // them a manager draws all of its own (openbox), and the buttons leave
-    // a short caption no room ("T…").
-    constexpr std::uint32_t kDecorationsGiven = 2, kBorder = 2, kTitle = 8;
-    const auto id = xcb_window_t(window.winId());
-    const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, id, hints, hints, 0, 5), nullptr));
-    std::uint32_t v[5] = {};
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 20)
-        std::memcpy(v, xcb_get_property_value(reply.get()), sizeof v);
-    if (v[0] & kDecorationsGiven) return;
-    v[0] |= kDecorationsGiven;
-    v[2] = kBorder | kTitle;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, v);
-    xcb_flush(c);
-}
-
 void SkipTaskbarAndPager(QWidget& window) {
     xcb_connection_t* c = Connection();
     if (!c) return;

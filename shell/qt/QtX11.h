@@ -44,10 +44,6 @@ bool ManagerStacksTransientsOnlyWithOwner();
 // pager) though its frame shows no minimise box. Call before it is shown.
 void AllowMinimise(QWidget& window);
 
-// Has the window manager draw a title and border but no buttons where the
-// window asks for none. Call before each showing.
-void DrawNoButtonsUnasked(QWidget& window);
-
 // Keeps the window off taskbars and pagers: the game is one entry there.
 // Call before the window is shown.
 void SkipTaskbarAndPager(QWidget& window);
