@@ -115,7 +115,36 @@ void ChargeCoder(TTHINGS& things, int battery) {
     things.SetDisplayName(coder, std::string(charge->to->name));
 }
 
+// Whether the place takes the item back: it lies there again.
+bool TakesBack(game::Game& game, const Home& home) {
+    vcl::TForm* room = game.Room(home.room);
+    if (!room) return false;
+    if (home.shown.empty()) return true; // the shelf never runs out
+    vcl::TControl* site = room->FindComponent(home.shown);
+    if (!site) return false;
+    if (home.byTag) {
+        if (site->Tag != 0) return false;
+        site->Tag = 1;
+        return true;
+    }
+    if (site->Visible()) return false;
+    site->Show();
+    if (vcl::TControl* without = home.taken.empty() ? nullptr : room->FindComponent(home.taken))
+        without->Hide();
+    return true;
+}
+
 } // namespace
+
+void PutBack(game::Game& game, TTHINGS& things, int slot) {
+    const Item* item = Find(things.KeyIn(slot));
+    for (const Home& home : item ? item->homes : std::span<const Home>{})
+        if (TakesBack(game, home)) {
+            things.PutAway(slot);
+            return;
+        }
+    game.Application().ShowMessage(GAME_TEXT("Game", "Этот предмет некуда положить обратно."));
+}
 
 void UseOnItsOwn(game::Game& game, TTHINGS& things, int slot) {
     vcl::TApplication& app = game.Application();

@@ -1,5 +1,6 @@
 // What an item does when the player uses it on its own (a double click on
-// its slot): remarks, food, the beer ending, the coder and the card.
+// its slot): remarks, food, the beer ending, the coder and the card; and
+// where it goes when the player puts it back (a right click).
 #pragma once
 
 #include <optional>
@@ -23,5 +24,9 @@ class CardCodeSource {
 
 // Uses the item in slot n of THINGS on its own.
 void UseOnItsOwn(game::Game& game, TTHINGS& things, int slot);
+
+// Puts the item in slot n of THINGS back where it was found; an item with
+// no place to go back to stays, and the player is told so.
+void PutBack(game::Game& game, TTHINGS& things, int slot);
 
 } // namespace items

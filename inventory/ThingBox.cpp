@@ -45,6 +45,7 @@ vcl::TControlSpec SlotPicture(std::string name, int left, int top, std::string p
         .UpArrow()
         .Click(&TTHINGS::Thing1Click)
         .DblClick(&TTHINGS::Thing1DblClick)
+        .MouseDown(&TTHINGS::Thing1MouseDown)
         .MouseMove(&TTHINGS::Thing1MouseMove);
 }
 
@@ -174,12 +175,23 @@ void TTHINGS::SwapClick(vcl::TComponent&) {
 
 void TTHINGS::SwapMouseDown(vcl::TComponent&, vcl::TMouseButton, vcl::TShiftState, int, int) {
     if (!IsSlotNumber(Tag)) return;
-    vcl::TImage& slot = Slot(Tag);
+    EmptySlot(Tag);
+    Get<vcl::TBitBtn>("NONE").Click();
+}
+
+void TTHINGS::EmptySlot(int n) {
+    vcl::TImage& slot = Slot(n);
     slot.Hint.clear();
     slot.Tag = 0;
     slot.Hide(); // its picture stays until the slot is filled again
-    SetDisplayName(Tag, {});
-    Get<vcl::TBitBtn>("NONE").Click();
+    SetDisplayName(n, {});
+}
+
+void TTHINGS::PutAway(int n) {
+    if (n == Tag)
+        TakeSelected();
+    else if (IsSlotNumber(n))
+        EmptySlot(n);
 }
 
 int TTHINGS::FindThing(std::string_view key) const {
@@ -238,4 +250,10 @@ void TTHINGS::ReplaceSelected(const items::Item& item) {
 
 void TTHINGS::Thing1DblClick(vcl::TComponent& Sender) {
     items::UseOnItsOwn(game(), *this, SlotNumber(Sender));
+}
+
+// A right click puts the item back where it was found, freeing its slot.
+void TTHINGS::Thing1MouseDown(vcl::TComponent& Sender, vcl::TMouseButton Button, vcl::TShiftState, int, int) {
+    if (Button != vcl::TMouseButton::mbRight || Sender.Tag != kOccupied) return;
+    items::PutBack(game(), *this, SlotNumber(Sender));
 }

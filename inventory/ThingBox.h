@@ -13,6 +13,8 @@ class TTHINGS : public game::TGameForm {
 
     void Thing1Click(vcl::TComponent& Sender);
     void Thing1DblClick(vcl::TComponent& Sender);
+    void Thing1MouseDown(vcl::TComponent& Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
+                         int Y);
     void Thing1MouseMove(vcl::TComponent& Sender, vcl::TShiftState Shift, int X, int Y);
     void FormMouseMove(vcl::TComponent& Sender, vcl::TShiftState Shift, int X, int Y);
     void NONEClick(vcl::TComponent& Sender);
@@ -51,6 +53,9 @@ class TTHINGS : public game::TGameForm {
     void SetDisplayName(int n, std::string name);
     // Empties slot n through the mouse-down of Swap, as the rooms do.
     void TakeAway(int n);
+    // Empties slot n as the player puts its item back; the selection drops
+    // only if it was this slot.
+    void PutAway(int n);
 
     // Loads the transfer slot: a copy of the picture, the item key and the
     // pending display name.
@@ -68,5 +73,6 @@ class TTHINGS : public game::TGameForm {
     std::string ItemName(int n) const;
     // Keeps what assistive technology reads for slot n in step with it.
     void Announce(int n);
+    void EmptySlot(int n);
     void UnframeAll();
 };

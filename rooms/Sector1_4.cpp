@@ -6,6 +6,14 @@ using namespace vcl::scene;
 
 namespace {
 
+// The HUD leads nowhere from here, so the window has no close box and no
+// minimise box, like THINGS: the grating is the way out.
+vcl::TWindowSpec Window() {
+    vcl::TWindowSpec w = rooms::RoomWindow(4, vcl::clGray);
+    w.BorderIcons = {.SystemMenu = false, .Minimize = false, .Maximize = false};
+    return w;
+}
+
 // clang-format off
 const vcl::TScene kScene = {
     Image ("Image1",   32,   0, 17, 153, "P11", Natural),
@@ -27,7 +35,7 @@ const vcl::TScene kScene = {
 
 } // namespace
 
-TRoom4::TRoom4(game::Game& game) : TRoom(game, 4, rooms::RoomWindow(4, vcl::clGray)) {
+TRoom4::TRoom4(game::Game& game) : TRoom(game, 4, Window()) {
     Build(kScene);
 }
 

@@ -27,8 +27,10 @@ TRoom5::TRoom5(game::Game& game) : TRoom(game, 5, rooms::RoomWindow(5, rooms::kS
 }
 
 void TRoom5::Image7Click(vcl::TComponent&) {
-    // The door opens only to the key card itself; the re-coded one is "cardne".
-    if (!game().THINGS().Selected(items::KeyCard)) return;
+    // The key card opens it, re-coded or not: re-coding it early must not
+    // shut the player out of the dock.
+    const TTHINGS& things = game().THINGS();
+    if (!things.Selected(items::KeyCard) && !things.Selected(items::RecodedCard)) return;
     Application().Beep();
     PassTo(21);
 }

@@ -4,7 +4,7 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../inventory/Items.h" line="+26"/>
+        <location filename="../inventory/Items.h" line="+51"/>
         <source>Карточка-ключ</source>
         <translation>Key card</translation>
     </message>
@@ -208,6 +208,11 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>But no one could hear you anymore...</translation>
     </message>
     <message>
+        <location line="+106"/>
+        <source>Этот предмет некуда положить обратно.</source>
+        <translation>There is nowhere to put this back.</translation>
+    </message>
+    <message>
         <location filename="../inventory/Items.h" line="+8"/>
         <source>Полузаряженный кодировщик</source>
         <translation>Half-charged coder</translation>
@@ -223,7 +228,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Firecracker</translation>
     </message>
     <message>
-        <location filename="../inventory/ItemRules.cpp" line="+31"/>
+        <location filename="../inventory/ItemRules.cpp" line="-75"/>
         <source>Вам нужен заряженный кодировщик</source>
         <translation>You need a charged coder</translation>
     </message>

@@ -4,7 +4,6 @@
 #include "Host.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace vcl {
 
@@ -77,8 +76,7 @@ void TApplication::Beep() {
 }
 
 void TApplication::Randomize() {
-    random_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    random_.seed(static_cast<std::mt19937::result_type>(host_.RandomSeed()));
 }
 
 int TApplication::Random(int n) {

@@ -67,7 +67,8 @@ void TForm::Show() {
 }
 
 void TForm::Close() {
-    if (app_.Terminated()) return;
+    // A window without a close box has nothing to close it with.
+    if (app_.Terminated() || !desc_.BorderIcons.SystemMenu) return;
     if (app_.MainForm() == this)
         app_.CloseByPlayer();
     else

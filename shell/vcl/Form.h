@@ -38,7 +38,8 @@ class TForm : public TComponent {
     void SetVisible(bool visible); // no bring-to-front
     void Show();                   // visible and to the front
     void Hide() { SetVisible(false); }
-    // The close box: the main window ends the game, any other is hidden.
+    // The close box: the main window ends the game, any other is hidden;
+    // a window without one stays.
     void Close();
 
     TNotifyEvent OnShow;

@@ -5,6 +5,8 @@
 #include "shell/vcl/Text.h"
 #include "shell/vcl/Types.h"
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,6 +34,11 @@ class Host {
     virtual std::string InputBox(const std::string& caption, const std::string& prompt,
                                  const std::string& defaultText) = 0;
     virtual void Beep() = 0;
+    // What the game's random numbers are seeded from: the clock, unless a
+    // host needs the same numbers every time.
+    virtual std::uint64_t RandomSeed() {
+        return std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    }
 
     // Start delivering events until the end is requested; returns the exit status.
     virtual int Run() = 0;

@@ -12,14 +12,6 @@ using testing_host::GameTest;
 
 class Interactions01To08 : public GameTest {
   protected:
-    const vcl::TImage& Slot(int n) const { return THINGS().Get<vcl::TImage>("Thing", n); }
-    std::vector<std::string> Keys() const {
-        std::vector<std::string> keys;
-        for (int n = 1; n <= 10; ++n)
-            keys.push_back(Slot(n).Hint);
-        return keys;
-    }
-
     void WalkToRoom4() {
         player.Click(HUD(), "ToRight"); // room 3
         player.Click(Room(3), "Image2");
@@ -77,8 +69,13 @@ TEST_F(Interactions01To08, PickupLeavesTheSelectedItemSelected) {
     EXPECT_TRUE(THINGS().Get<vcl::TBitBtn>("NONE").Enabled());
 }
 
-TEST_F(Interactions01To08, CardDoorOpensToTheKeyCardAndKeepsIt) {
-    Give("card", "Карточка-ключ", "P43");
+// The re-coded card is still the key card: re-coded early, it must not
+// shut the player out of the dock.
+class CardDoor : public Interactions01To08, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CardDoor, OpensToTheKeyCardAndKeepsIt) {
+    const std::string key = GetParam();
+    Give(key, "Карточка-ключ", "P43");
     Select(2);
     player.Click(HUD(), "ToLeft"); // room 5
     player.Click(Room(5), "Image7");
@@ -88,8 +85,22 @@ TEST_F(Interactions01To08, CardDoorOpensToTheKeyCardAndKeepsIt) {
     EXPECT_FALSE(HUD().ToLeft().Enabled());
     EXPECT_FALSE(HUD().ToRight().Enabled());
     EXPECT_EQ(HUD().Back().Tag, 5);
-    EXPECT_EQ(THINGS().Hint, "card"); // the door only looks at the card
-    EXPECT_EQ(Slot(2).Hint, "card");
+    EXPECT_EQ(THINGS().Hint, key); // the door only looks at the card
+    EXPECT_EQ(Slot(2).Hint, key);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyCard, CardDoor, ::testing::Values("card", "cardne"));
+
+TEST_F(Interactions01To08, RecodedCardStillFliesFromTheDock) {
+    Give("cardne", "Карточка-ключ", "P43");
+    Select(2);
+    player.Click(HUD(), "ToLeft"); // room 5
+    player.Click(Room(5), "Image7");
+    player.Click(Room(21), "DOWN");
+    Select(2);
+    player.Click(Room(22), 50, 300); // where no other ship covers the one that flies
+    EXPECT_TRUE(game->Application().Terminated());
+    EXPECT_EQ(host.messages.back(), "...будет в другой версии игры!.. ;)");
 }
 
 TEST_F(Interactions01To08, CardDoorIgnoresEveryOtherSelection) {
@@ -97,7 +108,7 @@ TEST_F(Interactions01To08, CardDoorIgnoresEveryOtherSelection) {
         const char* key;
         int slot;
     };
-    const Case cases[] = {{"cardne", 2}, {"Card", 3}, {"card ", 4}, {"xlop", 1}};
+    const Case cases[] = {{"Card", 2}, {"card ", 3}, {"xlop", 1}};
     for (const Case& c : cases)
         if (c.slot > 1) Give(c.key, "Карточка-ключ", "P43");
     player.Click(HUD(), "ToLeft"); // room 5

@@ -35,6 +35,29 @@ TEST_F(Rooms01To08, PassageToAWindowLeftOpenDoesNotMakeItCurrent) {
     EXPECT_EQ(HUD().Tag, 5); // room 6 was not shown anew
 }
 
+// The HUD leads nowhere from room 4, so closing it would leave nothing to
+// click: like THINGS, it has no close box, and only its grating leads out.
+TEST_F(Rooms01To08, Room4CannotBeClosedOnlyLeftByItsGrating) {
+    player.Click(HUD(), "ToRight"); // room 3
+    player.Click(Room(3), "Image2");
+    ASSERT_EQ(VisibleRooms(), std::vector<int>{4});
+    EXPECT_FALSE(HUD().ToLeft().Enabled());
+    EXPECT_FALSE(HUD().ToRight().Enabled());
+    EXPECT_FALSE(HUD().Back().Enabled());
+    const vcl::TBorderIcons boxes = Room(4).Description().BorderIcons;
+    EXPECT_FALSE(boxes.SystemMenu);
+    EXPECT_FALSE(boxes.Minimize);
+
+    player.Close(Room(4));
+    EXPECT_EQ(VisibleRooms(), std::vector<int>{4});
+    EXPECT_EQ(HUD().Tag, 4);
+
+    player.Click(Room(4), "ToUp");
+    EXPECT_EQ(VisibleRooms(), std::vector<int>{3});
+    EXPECT_EQ(HUD().Tag, 3);
+    EXPECT_TRUE(HUD().ToLeft().Enabled());
+}
+
 TEST_F(Rooms01To08, AllButTheCoinsShow) {
     for (int n = 1; n <= 8; ++n) {
         for (const auto& c : Room(n).Controls())

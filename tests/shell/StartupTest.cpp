@@ -119,6 +119,8 @@ TEST_F(GameTest, ClosingTheHudEndsTheGame) {
 TEST_F(GameTest, ThingsIgnoresTheCloseCommand) {
     // THINGS has no close box; a window manager's close does nothing.
     EXPECT_FALSE(THINGS().Description().BorderIcons.SystemMenu);
+    player.Close(THINGS());
+    EXPECT_TRUE(THINGS().Visible());
 }
 
 TEST_F(GameTest, ToggleOfARoomNumberOutsideTheGameDoesNothing) {

@@ -46,6 +46,14 @@ class GameTest : public ::testing::Test {
     void Give(const std::string& key, const std::string& name, const std::string& pictureId) {
         Give(key, name, game->Application().LoadPicture(pictureId));
     }
+    const vcl::TImage& Slot(int n) const { return THINGS().Get<vcl::TImage>("Thing", n); }
+    // The item key in every slot, empty for a free one.
+    std::vector<std::string> SlotKeys() const {
+        std::vector<std::string> keys;
+        for (int n = 1; n <= 10; ++n)
+            keys.push_back(Slot(n).Hint);
+        return keys;
+    }
     // Selects the item in a slot with a click, as the player does.
     void Select(int slot) { player.Click(THINGS(), "Thing" + std::to_string(slot)); }
     // The name of the control that takes the mouse there, empty for none.

@@ -90,10 +90,24 @@ std::optional<std::string> CheckInventory(const game::Game& game) {
                                            std::to_string(selected) + " selected");
     }
 
+    // A one-time thing exists where it is carried and where it lies, put
+    // back or never taken.
+    auto lying = [&](const items::Item& item) {
+        int n = 0;
+        for (const items::Home& home : item.homes) {
+            const vcl::TForm* room = game.Room(home.room);
+            const vcl::TControl* site =
+                room && !home.shown.empty() ? room->FindComponent(home.shown) : nullptr;
+            if (site && (home.byTag ? site->Tag == 1 : site->Visible())) ++n;
+        }
+        return n;
+    };
     for (const items::OneTimeThing& thing : items::OneTimeThings()) {
         int count = 0;
-        for (const items::Item* item : thing.as)
+        for (const items::Item* item : thing.as) {
             if (auto it = held.find(std::string(item->key)); it != held.end()) count += it->second;
+            count += lying(*item);
+        }
         if (count > thing.most)
             return Failed("one-time items",
                           std::to_string(count) + " of the " + std::string(thing.what) + " exist at once");
