@@ -28,21 +28,12 @@ is_wayland_desktop() { case $1 in weston | mutter-wayland | kwin-wayland) return
 manager_up() { wmctrl -m; }
 
 start_x_server() {
-    local fifo attempt display
+    local attempt
     # Another program's server may take the number Xvfb picked: then it
     # ends without naming one, and a new one starts.
     for attempt in 1 2 3 4 5; do
-        fifo=$(mktemp -u)
-        mkfifo "$fifo"
-        Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" &
-        XVFB_PID=$!
-        display=""
-        read -r display <"$fifo" || true
-        rm -f "$fifo"
-        if [ -n "$display" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
-            export DISPLAY=":$display"
-            return 0
-        fi
+        start_xvfb "$1"
+        [ "$DISPLAY" != ":" ] && kill -0 "$XVFB_PID" 2>/dev/null && return 0
         wait "$XVFB_PID" 2>/dev/null
     done
     fail "no X server came up"
