@@ -163,6 +163,7 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormWindow::RememberPlace() {
+    placedFor_.reset(); // the player's place from now on, whatever the frame
     if (isVisible()) place_ = geometry();
 }
 
@@ -181,26 +182,25 @@ void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame
     // all before the window is first shown); aim the client area instead.
     const QPoint client = topLeft + QPoint(expectedFrame.left(), expectedFrame.top());
     move(client - (geometry().topLeft() - pos()));
-    expectedFrame_ = expectedFrame;
+    placedFor_ = expectedFrame;
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     // First on screen: the window manager has drawn the real frame by now.
-    if (watched == windowHandle() && e->type() == QEvent::Expose && expectedFrame_ &&
-        windowHandle()->isExposed()) {
-        const QMargins frame = FrameMarginsOf(*this);
-        // A manager that has not said yet (no frame where one was expected):
-        // the next exposure looks again.
-        if (frame.isNull() && !expectedFrame_->isNull()) return QWidget::eventFilter(watched, e);
-        host_.FrameSeen(form_, frame);
-        const bool sameFrame = frame == *expectedFrame_;
-        expectedFrame_.reset();
-        if (!sameFrame) {
-            PlaceFrame(host_.FramePlace(form_, frame), frame);
-            expectedFrame_.reset();
-        }
-    }
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) FrameTold();
     return QWidget::eventFilter(watched, e);
+}
+
+void FormWindow::FrameTold() {
+    if (!placedFor_) return;
+    const QMargins frame = FrameMarginsOf(*this);
+    // A manager that has not said yet: it tells later (FrameTold again).
+    if (frame.isNull() || frame == *placedFor_) return;
+    // Some tell one frame before mapping and draw another (mutter): the
+    // first frame that differs places the window again, once.
+    host_.FrameSeen(form_, frame);
+    PlaceFrame(host_.FramePlace(form_, frame), frame);
+    placedFor_.reset();
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
@@ -208,7 +208,12 @@ void FormWindow::resizeEvent(QResizeEvent*) {
     MarkDirty();
 }
 
-QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame([this]() -> QWidget* { return DialogOwner(); })) {
+QtHost::QtHost()
+    : dialogKeeper_(KeepDialogsAboveTheGame([this]() -> QWidget* { return DialogOwner(); })),
+      frameWatch_(WatchFrames([this](WId id) {
+          for (auto& [form, window] : windows_)
+              if (window->internalWinId() == id) window->FrameTold();
+      })) {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.
@@ -389,7 +394,6 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     }
     w->MarkDirty();
     if (!IsRoom(*w)) SkipTaskbarAndPager(*w);
-    DrawNoButtonsUnasked(*w);
     w->show();
     if (IsRoom(*w))
         shownRoom_ = w;

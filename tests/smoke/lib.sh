@@ -52,21 +52,28 @@ wait_for() {
     done
 }
 
+# start_xvfb WIDTHxHEIGHT: a private X server on a display number it picks
+# free itself, in DISPLAY (just ":" when it did not come up).
+start_xvfb() {
+    local fifo display=""
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" &
+    XVFB_PID=$!
+    read -r display <"$fifo" || true
+    rm -f "$fifo"
+    export DISPLAY=":$display"
+}
+
 # start_display [WIDTHxHEIGHT]: 1024x768 unless given. Xvfb picks a free
 # display number itself; when it or the window manager does not live to
 # see the manager up (another program's server took the number first),
 # both go and a new pair starts.
 start_display() {
-    local fifo attempt
+    local attempt display
     for attempt in 1 2 3 4 5; do
-        fifo=$(mktemp -u)
-        mkfifo "$fifo"
-        Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" &
-        XVFB_PID=$!
-        display=""
-        read -r display <"$fifo" || true
-        rm -f "$fifo"
-        export DISPLAY=":$display"
+        start_xvfb "${1:-1024x768}"
+        display=${DISPLAY#:}
         # Without the minimise animation: while it plays the manager holds the
         # pointer, and a click right after a window comes back would be lost.
         [ -n "$WM_CONFIG" ] || WM_CONFIG=$(mktemp --suffix=.xml)
