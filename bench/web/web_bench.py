@@ -74,14 +74,16 @@ def main():
         try:
             player = Player(browser, game_url)
             player.open()
-            repaint, put = [], []
+            repaint, put, whole = [], [], []
             for _ in range(rounds):
                 m = player.js('return sectorOne.measureRepaint(50)')
                 repaint.append(m['repaint'])
                 put.append(m['put'])
-            rp, pt = statistics.median(repaint), statistics.median(put)
-            print('full room repaint: %.3f ms, one putImageData of its %dx%d: %.3f ms: ratio %.2f '
-                  '(medians of %d x 50)' % (rp, m['area'][2], m['area'][3], pt, rp / pt, rounds))
+                whole.append(m['whole'])
+            rp, pt, wh = statistics.median(repaint), statistics.median(put), statistics.median(whole)
+            print('full room repaint: %.3f ms, one putImageData of its %dx%d: %.3f ms: ratio %.2f; '
+                  'of the whole canvas: %.3f ms: ratio %.2f (medians of %d x 50)'
+                  % (rp, m['area'][2], m['area'][3], pt, rp / pt, wh, rp / wh, rounds))
         finally:
             browser.close()
     finally:

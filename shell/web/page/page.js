@@ -497,7 +497,8 @@
         // The game's log since the page opened.
         log: () => logged.slice(),
         // A full repaint of the room on screen, timed over n rounds against
-        // one putImageData of the same area: milliseconds per round each.
+        // one putImageData of the same area and one of the whole canvas:
+        // milliseconds per round each.
         measureRepaint(n) {
             const area = module._malloc(16);
             const time = (round) => {
@@ -513,7 +514,8 @@
             module._free(area);
             const frame = screen.getImageData(0, 0, canvas.width, canvas.height);
             const put = time(() => screen.putImageData(frame, 0, 0, x, y, w, h));
-            return {repaint, put, area: [x, y, w, h]};
+            const whole = time(() => screen.putImageData(frame, 0, 0));
+            return {repaint, put, whole, area: [x, y, w, h]};
         },
         // How many dialogs have opened: one may open as soon as the last closes.
         boxes: () => boxesShown,
