@@ -316,7 +316,13 @@
             try {
                 const keeper = JSON.parse(localStorage.getItem(keeperKey) || 'null');
                 if (keeper && keeper.tab !== tab && keeper.until > now) return false;
-                const renew = () => localStorage.setItem(keeperKey, JSON.stringify({tab, until: Date.now() + 10000}));
+                // Never over another tab that took the store meanwhile (this
+                // one was in the browser's back-forward cache).
+                const renew = () => {
+                    const now = JSON.parse(localStorage.getItem(keeperKey) || 'null');
+                    if (!now || now.tab === tab || now.until < Date.now())
+                        localStorage.setItem(keeperKey, JSON.stringify({tab, until: Date.now() + 10000}));
+                };
                 renew();
                 if (!holding) setInterval(renew, 3000);
                 holding = true;
