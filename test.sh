@@ -4,12 +4,14 @@
 # of the real program under Xvfb. Then the whole suite again, built with
 # the address and undefined-behaviour sanitizers in build-asan/, and a
 # build as packagers make it (Release, Debian's hardening flags) in
-# build-release/, compiled but not run again. Last, a short run of each
-# fuzz target (clang, in build-fuzz/).
+# build-release/, compiled but not run again. A short run of each fuzz
+# target (clang, in build-fuzz/). Last, the web edition built into
+# build-web/ and played in headless Chromium.
 # The benchmark: build/bench/render_bench.
 #
 # The first build draws the pictures; the other three take them from it and
-# run side by side with the first suite, each reported once it is done.
+# run side by side with the first suite and the web edition's, each
+# reported once it is done.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/build.sh
@@ -30,10 +32,11 @@ run tests 1 ctest --test-dir build --output-on-failure -j "$cores" --timeout 600
 run sanitized $((cores / 2 + 1)) bash scripts/test-sanitized.sh
 run release $((cores / 3 + 1)) bash scripts/build-release.sh
 run fuzz $((cores / 6 + 1)) bash scripts/fuzz.sh
+run web $((cores / 6 + 1)) env SECTOR_NATIVE_BUILT=1 bash scripts/test-web.sh
 wait
 
 failed=()
-for name in tests sanitized release fuzz; do
+for name in tests sanitized release fuzz web; do
     cat "$logs/$name.log"
     [ "$(cat "$logs/$name.status")" = 0 ] || failed+=("$name")
 done

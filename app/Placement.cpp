@@ -20,4 +20,9 @@ TPoint CentreWindow(vcl::TSize frame, vcl::TRect available) {
             available.Top + std::max(0, (available.Height() - frame.Height) / 2)};
 }
 
+TPoint PlaceFrame(const vcl::TWindowSpec& desc, vcl::TSize frame, vcl::TRect screen, vcl::TRect available) {
+    if (desc.Position == vcl::TPosition::poScreenCenter) return CentreWindow(frame, available);
+    return PlaceWindow({desc.Left, desc.Top}, frame, screen, available);
+}
+
 } // namespace app

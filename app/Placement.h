@@ -2,7 +2,7 @@
 // out for.
 #pragma once
 
-#include "shell/vcl/Text.h"
+#include "shell/vcl/Scene.h"
 #include "shell/vcl/Types.h"
 
 namespace app {
@@ -17,5 +17,9 @@ TPoint PlaceWindow(TPoint stored, vcl::TSize frame, vcl::TRect screen, vcl::TRec
 
 // The top-left corner that centres a window of this size on the screen.
 TPoint CentreWindow(vcl::TSize frame, vcl::TRect available);
+
+// Where a window's frame of that outer size goes when it is first shown:
+// centred when its description says so, otherwise at its stored place.
+TPoint PlaceFrame(const vcl::TWindowSpec& desc, vcl::TSize frame, vcl::TRect screen, vcl::TRect available);
 
 } // namespace app

@@ -22,6 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SECTOR_HOMEPAGE}")
 # speak the game's language, it only finds at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-translations-l10n")
+# Qt's Wayland platform, for a Wayland session with no X server, where the
+# game opens as one window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -6,8 +6,10 @@
 namespace game {
 namespace {
 
+// A picture the catalogue lacks is no picture: a saved game naming one is
+// refused with no exception on the way, as the web edition has none.
 vcl::TPicture BuiltInPicture(const std::string& id) {
-    return assets::Picture(id);
+    return assets::HasPicture(id) ? assets::Picture(id) : vcl::TPicture();
 }
 
 } // namespace

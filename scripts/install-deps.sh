@@ -11,8 +11,9 @@ packages=(
     fonts-dejavu-core fonts-liberation
     libxcb1-dev libx11-dev libxfixes-dev
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
-    desktop-file-utils appstream lintian dpkg-dev weston xwayland
+    desktop-file-utils appstream lintian dpkg-dev weston xwayland qt6-wayland
     dbus-daemon xfwm4 mutter kwin-x11 kwin-wayland fluxbox icewm
+    emscripten fonttools chromium chromium-driver python3-selenium
 )
 
 missing=()

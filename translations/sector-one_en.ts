@@ -319,7 +319,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Other File…</translation>
     </message>
     <message>
-        <location filename="../app/SavePolicy.cpp" line="+419"/>
+        <location filename="../app/SavePolicy.cpp" line="+425"/>
         <source>Игра сохранена. F9 вернёт её.</source>
         <translation>Game saved. Press F9 to load it.</translation>
     </message>
@@ -335,7 +335,7 @@ And it&apos;s the very ship you saw through the Armory window!</translation>
         <translation>Game saved to the file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-292"/>
         <source>Игра не сохранена:<byte value="xd"/>
 %1</source>
         <extracomment>%1 says why</extracomment>
@@ -373,7 +373,7 @@ It was put aside as &quot;%2&quot;.</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Файл оставлен как был.</source>
         <extracomment>said of a file that could not be loaded</extracomment>
         <translation>The file was left as it is.</translation>
@@ -531,7 +531,7 @@ The game continues from the autosave before it.</translation>
         <translation>the file is damaged or cut off</translation>
     </message>
     <message>
-        <location filename="../app/SavePolicy.cpp" line="-379"/>
+        <location filename="../app/SavePolicy.cpp" line="-385"/>
         <source>не удалось записать файл «%1»: %2</source>
         <translation>could not write the file &quot;%1&quot;: %2</translation>
     </message>
@@ -591,7 +591,12 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
         <translation>language</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>Показать всю игру в одном окне: комнаты, HUD и THINGS внутри него (F11 — во весь экран). Так игра открывается в сеансе Wayland без X-сервера.</source>
+        <translation>Show the whole game in one window, its rooms, HUD and THINGS inside it (F11: full screen). The default on a Wayland session without an X server.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>ФАЙЛ</source>
         <translation>FILE</translation>
     </message>
@@ -607,7 +612,7 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
         <translation>Unknown language &apos;%1&apos; (known: %2).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--continue и ФАЙЛ сохранённой игры нельзя указать вместе.</source>
         <translation>--continue and a saved game FILE cannot be given together.</translation>
     </message>
@@ -624,7 +629,7 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../shell/qt/DisplayChoice.cpp" line="+84"/>
+        <location filename="../shell/qt/DisplayChoice.cpp" line="+89"/>
         <source>%1: дисплей не найден: запустите игру из графического сеанса или задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)
 </source>
         <extracomment>%1 is the program&apos;s name</extracomment>
@@ -696,6 +701,36 @@ Qt&apos;s own options (-platform NAME, -display DISPLAY, -style STYLE,
         <source>«%1»: %2</source>
         <extracomment>%1 is a file as the player named it, %2 what is wrong with it</extracomment>
         <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../shell/web/main.cpp" line="+51"/>
+        <source>Игра сохранена и продолжится, когда вы вернётесь.</source>
+        <translation>The game is saved and continues when you come back.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Игра окончена.</source>
+        <translation>The game is over.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <location filename="../shell/web/WebHost.cpp" line="+40"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

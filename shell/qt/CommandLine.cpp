@@ -155,6 +155,11 @@ void Reader::Declare(QCommandLineParser& parser, bool listQtOptions) const {
                              "Продолжить игру с того места, где её оставили (игра сохраняется всякий раз, "
                              "когда вы покидаете комнату). После концовки или если ничего ещё не "
                              "сохранено, начинается новая игра."))));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("one-window"),
+        Tr(QT_TRANSLATE_NOOP("Game", "Показать всю игру в одном окне: комнаты, HUD и THINGS внутри него "
+                                     "(F11 — во весь экран). Так игра открывается в сеансе Wayland без "
+                                     "X-сервера."))));
     const QString file = Tr(QT_TRANSLATE_NOOP("Game", "ФАЙЛ"));
     parser.addPositionalArgument(file, Tr(QT_TRANSLATE_NOOP("Game", "Начать с сохранённой игры из ФАЙЛА.")),
                                  QStringLiteral("[%1]").arg(file));
@@ -171,6 +176,7 @@ QString Reader::Read(const QCommandLineParser& parser, QStringList& positional, 
                 .arg(language, KnownLanguages());
     }
     options.resume = parser.isSet(QStringLiteral("continue"));
+    options.oneWindow = parser.isSet(QStringLiteral("one-window"));
     if (!positional.isEmpty()) options.savedGame = AsGiven(positional.takeFirst());
     if (options.resume && !options.savedGame.empty())
         return Tr(QT_TRANSLATE_NOOP("Game", "--continue и ФАЙЛ сохранённой игры нельзя указать вместе."));

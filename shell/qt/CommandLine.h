@@ -26,6 +26,8 @@ struct Options {
     std::string savedGame;
     // --continue: resume the last autosave (a new game when there is none).
     bool resume = false;
+    // --one-window: the whole game in one window of its own.
+    bool oneWindow = false;
 };
 
 // The result of reading the command line: either options to run with, or a

@@ -69,6 +69,11 @@ DisplayPlan PlanDisplay(const DisplaySetting& setting) {
     return hasWayland ? DisplayPlan::AsChosen : DisplayPlan::NoDisplay;
 }
 
+bool OneWindowByDefault(const DisplaySetting& setting) {
+    return setting.chosenPlatform.isEmpty() && setting.x11Display.isEmpty() &&
+           !setting.waylandDisplay.isEmpty();
+}
+
 DisplaySetting CurrentDisplaySetting(const QString& platformOption, const QString& displayOption) {
     DisplaySetting setting;
     setting.chosenPlatform = platformOption.isEmpty() ? Environment("QT_QPA_PLATFORM") : platformOption;

@@ -29,6 +29,10 @@ enum class DisplayPlan {
 
 DisplayPlan PlanDisplay(const DisplaySetting& setting);
 
+// Whether the game goes into one window of its own: on Wayland itself,
+// which lets no client place its windows, unless the user chose a platform.
+bool OneWindowByDefault(const DisplaySetting& setting);
+
 // The setting of this process, with -platform and -display from the command line.
 DisplaySetting CurrentDisplaySetting(const QString& platformOption, const QString& displayOption);
 

@@ -2,6 +2,7 @@
 
 #include "QtAccessible.h"
 #include "QtBoxes.h"
+#include "QtInput.h"
 #include "QtX11.h"
 #include "app/Session.h"
 
@@ -10,6 +11,7 @@
 #include "shell/l10n/Catalog.h"
 #include "shell/vcl/Compositor.h"
 #include "shell/vcl/Form.h"
+#include "shell/vcl/WindowFrame.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -34,66 +36,17 @@
 namespace qthost {
 namespace {
 
-Qt::CursorShape ToQtCursor(vcl::TCursor cursor) {
-    switch (cursor) {
-    case vcl::TCursor::crHandPoint:
-        return Qt::PointingHandCursor;
-    case vcl::TCursor::crUpArrow:
-        return Qt::UpArrowCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
-vcl::TShiftState ShiftOf(const QMouseEvent* e, bool doublePress) {
-    vcl::TShiftState s;
-    s.Shift = e->modifiers() & Qt::ShiftModifier;
-    s.Ctrl = e->modifiers() & Qt::ControlModifier;
-    s.Alt = e->modifiers() & Qt::AltModifier;
-    s.Left = e->buttons() & Qt::LeftButton;
-    s.Right = e->buttons() & Qt::RightButton;
-    s.Middle = e->buttons() & Qt::MiddleButton;
-    s.Double = doublePress;
-    return s;
-}
-
-bool ToButton(Qt::MouseButton b, vcl::TMouseButton& out) {
-    switch (b) {
-    case Qt::LeftButton:
-        out = vcl::TMouseButton::mbLeft;
-        return true;
-    case Qt::RightButton:
-        out = vcl::TMouseButton::mbRight;
-        return true;
-    case Qt::MiddleButton:
-        out = vcl::TMouseButton::mbMiddle;
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool HasMinimiseBox(const vcl::TWindowSpec& desc) {
-    return desc.BorderIcons.Minimize && desc.BorderStyle != vcl::TBorderStyle::bsDialog;
-}
-
-// Tool windows and dialogs accompany the main windows: they stay above them.
-bool StaysAboveOthers(const vcl::TWindowSpec& desc) {
-    return desc.BorderStyle == vcl::TBorderStyle::bsToolWindow ||
-           desc.BorderStyle == vcl::TBorderStyle::bsDialog;
-}
-
 Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // The windows that accompany the rooms are utility windows: managers
     // give them a slim frame with no buttons beyond the ones asked for, so
     // a short caption fits, and keep them above the group's other windows.
-    if (StaysAboveOthers(desc))
+    if (vcl::StaysAboveOthers(desc))
         f |= Qt::Tool;
     else
         f |= Qt::Window;
-    if (desc.BorderIcons.SystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (HasMinimiseBox(desc)) f |= Qt::WindowMinimizeButtonHint;
+    if (vcl::HasCloseBox(desc)) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (vcl::HasMinimiseBox(desc)) f |= Qt::WindowMinimizeButtonHint;
     if (desc.BorderIcons.Maximize && desc.BorderStyle != vcl::TBorderStyle::bsDialog)
         f |= Qt::WindowMaximizeButtonHint;
     return f;
@@ -145,10 +98,10 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void FormWindow::Press(QMouseEvent* e, bool doublePress) {
-    vcl::TMouseButton button;
-    if (!ToButton(e->button(), button)) return;
+    const auto button = ToButton(e->button());
+    if (!button) return;
     const QPoint p = ClientPixel(e->scenePosition());
-    host_.Deliver([&] { form_.MouseDown(button, ShiftOf(e, doublePress), p.x(), p.y()); });
+    host_.Deliver([&] { form_.MouseDown(*button, ShiftOf(e, doublePress), p.x(), p.y()); });
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
@@ -161,10 +114,10 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
-    vcl::TMouseButton button;
-    if (!ToButton(e->button(), button)) return;
+    const auto button = ToButton(e->button());
+    if (!button) return;
     const QPoint p = ClientPixel(e->scenePosition());
-    host_.Deliver([&] { form_.MouseUp(button, ShiftOf(e, false), p.x(), p.y()); });
+    host_.Deliver([&] { form_.MouseUp(*button, ShiftOf(e, false), p.x(), p.y()); });
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
@@ -201,29 +154,16 @@ void FormWindow::changeEvent(QEvent* e) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-    vcl::TKey key = vcl::TKey::Other;
-    switch (e->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        key = vcl::TKey::Tab;
-        break;
-    case Qt::Key_Space:
-        key = vcl::TKey::Space;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        key = vcl::TKey::Return;
-        break;
-    default:
+    const auto press = ToKeyPress(e);
+    if (!press) {
         QWidget::keyPressEvent(e);
         return;
     }
-    vcl::TShiftState shift;
-    shift.Shift = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-    host_.Deliver([&] { form_.KeyDown(key, shift); });
+    host_.Deliver([&] { form_.KeyDown(press->key, press->shift); });
 }
 
 void FormWindow::RememberPlace() {
+    placedFor_.reset(); // the player's place from now on, whatever the frame
     if (isVisible()) place_ = geometry();
 }
 
@@ -242,26 +182,25 @@ void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame
     // all before the window is first shown); aim the client area instead.
     const QPoint client = topLeft + QPoint(expectedFrame.left(), expectedFrame.top());
     move(client - (geometry().topLeft() - pos()));
-    expectedFrame_ = expectedFrame;
+    placedFor_ = expectedFrame;
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     // First on screen: the window manager has drawn the real frame by now.
-    if (watched == windowHandle() && e->type() == QEvent::Expose && expectedFrame_ &&
-        windowHandle()->isExposed()) {
-        const QMargins frame = FrameMarginsOf(*this);
-        // A manager that has not said yet (no frame where one was expected):
-        // the next exposure looks again.
-        if (frame.isNull() && !expectedFrame_->isNull()) return QWidget::eventFilter(watched, e);
-        host_.FrameSeen(form_, frame);
-        const bool sameFrame = frame == *expectedFrame_;
-        expectedFrame_.reset();
-        if (!sameFrame) {
-            PlaceFrame(host_.FramePlace(form_, frame), frame);
-            expectedFrame_.reset();
-        }
-    }
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) FrameTold();
     return QWidget::eventFilter(watched, e);
+}
+
+void FormWindow::FrameTold() {
+    if (!placedFor_) return;
+    const QMargins frame = FrameMarginsOf(*this);
+    // A manager that has not said yet: it tells later (FrameTold again).
+    if (frame.isNull() || frame == *placedFor_) return;
+    // Some tell one frame before mapping and draw another (mutter): the
+    // first frame that differs places the window again, once.
+    host_.FrameSeen(form_, frame);
+    PlaceFrame(host_.FramePlace(form_, frame), frame);
+    placedFor_.reset();
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
@@ -269,7 +208,12 @@ void FormWindow::resizeEvent(QResizeEvent*) {
     MarkDirty();
 }
 
-QtHost::QtHost() : dialogKeeper_(KeepDialogsAboveTheGame([this]() -> QWidget* { return DialogOwner(); })) {
+QtHost::QtHost()
+    : dialogKeeper_(KeepDialogsAboveTheGame([this]() -> QWidget* { return DialogOwner(); })),
+      frameWatch_(WatchFrames([this](WId id) {
+          for (auto& [form, window] : windows_)
+              if (window->internalWinId() == id) window->FrameTold();
+      })) {
     InstallFontSubstitutes();
     InstallAccessibleFactory();
     // The program's icon on every window.
@@ -296,7 +240,7 @@ void QtHost::FormCreated(vcl::TForm& form) {
 }
 
 bool QtHost::IsRoom(const FormWindow& window) const {
-    return !StaysAboveOthers(window.Form().Description());
+    return !vcl::StaysAboveOthers(window.Form().Description());
 }
 
 void QtHost::SettleCompanions() {
@@ -354,7 +298,7 @@ void QtHost::WindowStateChanged(FormWindow& window) {
     // Some managers minimise the HUD and THINGS, transient for the game,
     // with any room: the game goes as one, and comes back as one when any
     // of its windows is restored.
-    if (&window == main_ || HasMinimiseBox(window.Form().Description()))
+    if (&window == main_ || vcl::HasMinimiseBox(window.Form().Description()))
         MinimiseGame();
     else
         window.showNormal(); // some window managers offer a box the window does not have
@@ -398,10 +342,7 @@ QPoint QtHost::FramePlace(const vcl::TForm& form, const QMargins& frame) const {
     const vcl::TRect available = ToRect(screen->availableGeometry());
     const vcl::TSize outer{form.ClientWidth() + frame.left() + frame.right(),
                            form.ClientHeight() + frame.top() + frame.bottom()};
-    const app::TPoint p = form.Description().Position == vcl::TPosition::poScreenCenter
-                              ? app::CentreWindow(outer, available)
-                              : app::PlaceWindow({form.Description().Left, form.Description().Top}, outer,
-                                                 ToRect(screen->geometry()), available);
+    const app::TPoint p = app::PlaceFrame(form.Description(), outer, ToRect(screen->geometry()), available);
     return {p.X, p.Y};
 }
 
@@ -419,7 +360,7 @@ void QtHost::Place(FormWindow& window) {
     window.PlaceFrame(FramePlace(form, frame), frame);
     // Such a manager also puts a tool window where it likes (XWayland's in
     // its corner), yet a dialog where asked; both stay above the rooms.
-    if (!answer && StaysAboveOthers(form.Description())) NameADialog(window);
+    if (!answer && vcl::StaysAboveOthers(form.Description())) NameADialog(window);
     // Minimising the main window minimises the game, though it has no box for it.
     if (&window == main_) AllowMinimise(window);
 }
@@ -453,7 +394,6 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
     }
     w->MarkDirty();
     if (!IsRoom(*w)) SkipTaskbarAndPager(*w);
-    DrawNoButtonsUnasked(*w);
     w->show();
     if (IsRoom(*w))
         shownRoom_ = w;
@@ -534,6 +474,13 @@ int QtHost::Run() {
 void QtHost::RequestEnd() {
     endRequested_ = true;
     if (depth_ == 0) Quit();
+}
+
+std::vector<QWidget*> QtHost::InputWindows() const {
+    std::vector<QWidget*> windows;
+    for (const auto& [form, window] : windows_)
+        windows.push_back(window);
+    return windows;
 }
 
 void QtHost::Quit() {

@@ -5,6 +5,7 @@
 #include "QtText.h"
 #include "shell/vcl/Host.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QWidget>
 
 #include <functional>
@@ -44,6 +45,9 @@ class FormWindow : public QWidget {
     // back there exactly, the player's move included.
     void RememberPlace();
     void ReturnToPlace();
+    // The manager has told (or drawn) the window's frame: a window placed
+    // for another frame is placed again, once.
+    void FrameTold();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,8 +73,8 @@ class FormWindow : public QWidget {
     vcl::TRaster raster_;  // the window as last drawn, at the scene's own pixels, kept while shown
     ScenePicture picture_; // what the screen shows of it
     bool shownBefore_ = false;
-    std::optional<QMargins> expectedFrame_; // until the real frame is known
-    std::optional<QRect> place_;            // the client area when last hidden
+    std::optional<QMargins> placedFor_; // the frame it was placed for, until the first showing has settled
+    std::optional<QRect> place_;        // the client area when last hidden
 };
 
 class QtHost : public host::Host {
@@ -121,6 +125,13 @@ class QtHost : public host::Host {
     void FrameSeen(const vcl::TForm& form, const QMargins& frame);
     // Where the window's frame goes for a frame of these margins.
     QPoint FramePlace(const vcl::TForm& form, const QMargins& frame) const;
+    // The windows that take the player's keys.
+    virtual std::vector<QWidget*> InputWindows() const;
+
+  protected:
+    // Closes the windows and leaves the event loop.
+    virtual void Quit();
+    bool Running() const { return running_; }
 
   private:
     void Place(FormWindow& window);
@@ -138,7 +149,6 @@ class QtHost : public host::Host {
     // or the current room.
     QWidget* CompanionOwner();
     FormWindow* DialogOwner() const;
-    void Quit();
     void MinimiseGame();
     void RestoreGame();
 
@@ -148,6 +158,7 @@ class QtHost : public host::Host {
     FormWindow* shownRoom_ = nullptr;   // the room shown last
     FormWindow* currentRoom_ = nullptr; // the room the HUD and THINGS are kept above
     std::unique_ptr<QObject> dialogKeeper_;
+    std::unique_ptr<QAbstractNativeEventFilter> frameWatch_;
     bool askForFrames_ = true;
     std::map<vcl::TBorderStyle, QMargins> framesSeen_;
     std::optional<bool> stacksOnlyWithOwner_; // the manager's way, asked once

@@ -147,8 +147,8 @@ std::string FileBytes(const QString& name) {
 
 SavedGames::SavedGames(QtHost& host, app::Session& session)
     : ChooseFile(StandardDialog), ChooseGame(GameListDialog), host_(host), session_(session) {
-    for (const vcl::TForm* form : session_.Windows())
-        if (FormWindow* window = host_.WindowOf(*form)) window->installEventFilter(this);
+    for (QWidget* window : host_.InputWindows())
+        window->installEventFilter(this);
     host_.AfterInput = [this] { session_.AfterInput(); };
     // The desktop session ends, or the program quits by a way of Qt's own:
     // saved now, with nobody to answer a box.
@@ -161,8 +161,8 @@ SavedGames::SavedGames(QtHost& host, app::Session& session)
 
 SavedGames::~SavedGames() {
     host_.AfterInput = nullptr;
-    for (const vcl::TForm* form : session_.Windows())
-        if (FormWindow* window = host_.WindowOf(*form)) window->removeEventFilter(this);
+    for (QWidget* window : host_.InputWindows())
+        window->removeEventFilter(this);
 }
 
 void SavedGames::SaveAs(QWidget* parent) {

@@ -169,10 +169,7 @@ std::optional<QMargins> AskFrameMargins(QWidget& window) {
     // The manager answers by setting the property; each look is a round trip.
     const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerBound;
     while (std::chrono::steady_clock::now() < deadline) {
-        // Some managers set the property at once, to nothing, for a window
-        // they have not framed yet (fluxbox): that is no answer.
-        if (auto margins = FrameExtents(c, id, extents); margins && !margins->isNull())
-            return DeviceIndependent(*margins, window);
+        if (auto margins = FrameExtents(c, id, extents)) return DeviceIndependent(*margins, window);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return std::nullopt;
@@ -260,27 +257,6 @@ void AllowMinimise(QWidget& window) {
     xcb_flush(c);
 }
 
-void DrawNoButtonsUnasked(QWidget& window) {
-    xcb_connection_t* c = Connection();
-    if (!c) return;
-    // Qt names the decorations only for a window with a button; without
-    // them a manager draws all of its own (openbox), and the buttons leave
-    // a short caption no room ("T…").
-    constexpr std::uint32_t kDecorationsGiven = 2, kBorder = 2, kTitle = 8;
-    const auto id = xcb_window_t(window.winId());
-    const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, id, hints, hints, 0, 5), nullptr));
-    std::uint32_t v[5] = {};
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 20)
-        std::memcpy(v, xcb_get_property_value(reply.get()), sizeof v);
-    if (v[0] & kDecorationsGiven) return;
-    v[0] |= kDecorationsGiven;
-    v[2] = kBorder | kTitle;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, v);
-    xcb_flush(c);
-}
-
 void SkipTaskbarAndPager(QWidget& window) {
     xcb_connection_t* c = Connection();
     if (!c) return;
@@ -316,6 +292,40 @@ void NameADialog(QWidget& window) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                         &dialog);
     xcb_flush(c);
+}
+
+namespace {
+class FrameWatch : public QAbstractNativeEventFilter {
+  public:
+    FrameWatch(xcb_atom_t extents, std::function<void(WId)> told)
+        : extents_(extents), told_(std::move(told)) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        // After Qt has read the event itself.
+        if (notify->atom == extents_) {
+            const WId id = notify->window;
+            QMetaObject::invokeMethod(
+                &context_, [this, id] { told_(id); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    xcb_atom_t extents_;
+    std::function<void(WId)> told_;
+    QObject context_; // calls still queued when the watch goes are dropped
+};
+} // namespace
+
+std::unique_ptr<QAbstractNativeEventFilter> WatchFrames(std::function<void(WId)> told) {
+    xcb_connection_t* c = Connection();
+    if (!c) return nullptr;
+    auto watch = std::make_unique<FrameWatch>(Atom(c, "_NET_FRAME_EXTENTS"), std::move(told));
+    qApp->installNativeEventFilter(watch.get());
+    return watch;
 }
 
 std::unique_ptr<QObject> KeepDialogsAboveTheGame(std::function<QWidget*()> ownerOf) {

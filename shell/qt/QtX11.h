@@ -2,8 +2,10 @@
 // call does nothing on other platforms or where the manager cannot answer.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -42,10 +44,6 @@ bool ManagerStacksTransientsOnlyWithOwner();
 // pager) though its frame shows no minimise box. Call before it is shown.
 void AllowMinimise(QWidget& window);
 
-// Has the window manager draw a title and border but no buttons where the
-// window asks for none. Call before each showing.
-void DrawNoButtonsUnasked(QWidget& window);
-
 // Keeps the window off taskbars and pagers: the game is one entry there.
 // Call before the window is shown.
 void SkipTaskbarAndPager(QWidget& window);
@@ -53,6 +51,10 @@ void SkipTaskbarAndPager(QWidget& window);
 // Tells the window manager the window is a dialog, whatever Qt named it.
 // Call before the window is first shown.
 void NameADialog(QWidget& window);
+
+// Calls `told` with a window's id each time the window manager tells that
+// window's frame, for as long as the returned filter lives.
+std::unique_ptr<QAbstractNativeEventFilter> WatchFrames(std::function<void(WId)> told);
 
 // Keeps every dialog the program opens (message boxes, the input box, file
 // dialogs) above the window it belongs to, which ownerOf names, for as long

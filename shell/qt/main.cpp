@@ -4,12 +4,14 @@
 #include "shell/qt/CommandLine.h"
 #include "shell/qt/DisplayChoice.h"
 #include "shell/qt/EndOnSignal.h"
+#include "shell/qt/QtDesk.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/QtSaves.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,12 @@ int main(int argc, char** argv) {
 
     const auto app = qthost::OpenApplication(argc, argv, command.program, translation);
     translation.Install();
-    qthost::QtHost host;
+    const bool oneWindow =
+        options.oneWindow ||
+        qthost::OneWindowByDefault(qthost::CurrentDisplaySetting(options.platform, options.display));
+    const std::unique_ptr<qthost::QtHost> shown =
+        oneWindow ? std::make_unique<qthost::QtDeskHost>() : std::make_unique<qthost::QtHost>();
+    qthost::QtHost& host = *shown;
     app::Session session(host);
     qthost::SavedGames saves(host, session);
     qthost::EndOnSignal endOnSignal(signalCatcher, host, session);

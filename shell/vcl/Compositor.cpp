@@ -41,7 +41,12 @@ std::vector<Span> Spans(int src, int dst, bool allSources) {
 // Drawn pixels of src over out: a drawn pixel's opaque top byte, spread
 // over the word, picks it. Built for wider vectors too where the processor
 // has them: dithered pictures spend most of a repaint here.
-__attribute__((target_clones("avx2", "default"))) void BlendRow(TPixel* out, const TPixel* src, int n) {
+#if defined(__x86_64__)
+#define WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDER_VECTORS
+#endif
+WIDER_VECTORS void BlendRow(TPixel* out, const TPixel* src, int n) {
     for (int x = 0; x < n; ++x)
         out[x] = src[x] | (out[x] & ~TPixel(std::int32_t(src[x]) >> 31));
 }

@@ -188,18 +188,7 @@ void TForm::Invalidate() {
 void TForm::InvalidateRect(const TRect& area) {
     // More pieces than this cost more to walk than the area they leave out.
     constexpr std::size_t kMaxPieces = 8;
-    const TRect r = area.Intersect(ClientArea());
-    if (!r.Empty() &&
-        std::none_of(dirty_.begin(), dirty_.end(), [&](const TRect& d) { return d.Covers(r); })) {
-        std::erase_if(dirty_, [&](const TRect& d) { return r.Covers(d); });
-        dirty_.push_back(r);
-        if (dirty_.size() > kMaxPieces) {
-            TRect all = dirty_.front();
-            for (const TRect& d : dirty_)
-                all = all.Union(d);
-            dirty_.assign(1, all);
-        }
-    }
+    AddArea(dirty_, area.Intersect(ClientArea()), kMaxPieces);
     app_.Host().Invalidate(*this);
 }
 

@@ -8,15 +8,27 @@
 
 namespace vcl {
 
-// Pixels are 0xFFRRGGBB, the layout Qt calls RGB32.
+// A pixel is a word with an opaque top byte, laid out as the host's surface
+// takes it, so that a picture goes to the screen as it is: 0xFFRRGGBB,
+// the layout Qt calls RGB32; in the browser red, green, blue and alpha
+// bytes in that order, as a canvas holds them (0xFFBBGGRR).
 using TPixel = std::uint32_t;
 
+#if defined(__EMSCRIPTEN__)
+constexpr TPixel ToPixel(TColor c) {
+    return 0xFF000000u | (c & 0xFFFFFFu);
+}
+constexpr TColor FromPixel(TPixel p) {
+    return p & 0xFFFFFFu;
+}
+#else
 constexpr TPixel ToPixel(TColor c) {
     return 0xFF000000u | (TPixel(RedOf(c)) << 16) | (TPixel(GreenOf(c)) << 8) | TPixel(BlueOf(c));
 }
 constexpr TColor FromPixel(TPixel p) {
     return RGBColor(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
 }
+#endif
 
 struct TRaster {
     int Width = 0;

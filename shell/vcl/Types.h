@@ -1,8 +1,10 @@
 // Basic value types of the platform layer: colours, rectangles, enums.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -54,6 +56,12 @@ struct TRect {
 };
 
 TRect Bounds(int left, int top, int width, int height);
+
+// Adds an area to a list of areas to repaint: nothing when one already
+// covers it, and it replaces those it covers. Past maxPieces the list
+// becomes the one rectangle holding them all, which costs less to walk
+// than the area it takes in.
+void AddArea(std::vector<TRect>& areas, const TRect& area, std::size_t maxPieces);
 
 struct TPoint {
     int X = 0, Y = 0;

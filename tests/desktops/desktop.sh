@@ -28,14 +28,15 @@ is_wayland_desktop() { case $1 in weston | mutter-wayland | kwin-wayland) return
 manager_up() { wmctrl -m; }
 
 start_x_server() {
-    local fifo
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" &
-    XVFB_PID=$!
-    read -r display <"$fifo"
-    rm -f "$fifo"
-    export DISPLAY=":$display"
+    local attempt
+    # Another program's server may take the number Xvfb picked: then it
+    # ends without naming one, and a new one starts.
+    for attempt in 1 2 3 4 5; do
+        start_xvfb "$1"
+        [ "$DISPLAY" != ":" ] && kill -0 "$XVFB_PID" 2>/dev/null && return 0
+        wait "$XVFB_PID" 2>/dev/null
+    done
+    fail "no X server came up"
 }
 
 # The X display a Wayland compositor opened, from its log.

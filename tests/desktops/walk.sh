@@ -188,6 +188,12 @@ done
 # hud_click BUTTON X Y SHOWN HIDDEN: one click on the HUD, which must reach it.
 hud_click() {
     local button=$1 x=$2 y=$3 shown=$4 hidden=$5
+    # On a small screen THINGS may cover the HUD; a click on the HUD's
+    # title bar brings it forward, as the README says.
+    if ! pointer_on HUD "$x" "$y" && [ "$size" != 1024x768 ]; then
+        note "on a small screen THINGS can cover the HUD until the HUD is clicked"
+        xdotool windowactivate "$(window_id HUD)" >/dev/null 2>&1
+    fi
     holds "the HUD is not under the pointer for $button" pointer_on HUD "$x" "$y" || return 1
     xdotool click 1
     wait_for_room() { is_visible "$shown" && is_hidden "$hidden"; }

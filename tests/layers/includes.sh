@@ -20,8 +20,9 @@ declare -A may=(
     [rooms]="inventory game shell/vcl assets"
     [app]="rooms inventory game shell/vcl shell/host assets"
     [shell/qt]="app shell/vcl shell/host shell/l10n"
+    [shell/web]="app shell/vcl shell/host shell/l10n"
 )
-folders=(shell/vcl shell/host shell/l10n assets game inventory rooms app shell/qt)
+folders=(shell/vcl shell/host shell/l10n assets game inventory rooms app shell/qt shell/web)
 
 # The layer a path inside the tree belongs to, empty for none.
 layer_of() {

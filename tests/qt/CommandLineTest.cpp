@@ -221,6 +221,28 @@ INSTANTIATE_TEST_SUITE_P(
         Plan{"xcb:nograb", ":0", "", "", DisplayPlan::AsChosen},
         Plan{"wayland", ":0", "", "", DisplayPlan::NoDisplay}));
 
+TEST(DisplayChoice, GoesIntoOneWindowOnWaylandWithoutAnXServer) {
+    struct Case {
+        const char* chosen;
+        const char* x11;
+        const char* wayland;
+        bool oneWindow;
+    };
+    const Case cases[] = {
+        {"", "", "wayland-0", true},         // windows could not be placed
+        {"", ":0", "wayland-0", false},      // XWayland places them
+        {"", ":0", "", false},               // plain X11
+        {"wayland", "", "wayland-0", false}, // chosen by hand: separate windows, as asked
+        {"offscreen", "", "", false},
+    };
+    for (const Case& c : cases) {
+        const qthost::DisplaySetting setting{QString::fromLatin1(c.chosen), QString::fromLatin1(c.x11),
+                                             QString::fromLatin1(c.wayland), QStringLiteral("wayland")};
+        EXPECT_EQ(qthost::OneWindowByDefault(setting), c.oneWindow)
+            << c.chosen << " " << c.x11 << " " << c.wayland;
+    }
+}
+
 TEST(DisplayChoice, TheNoDisplayMessageIsOneLineInTheGamesLanguage) {
     for (const auto& [language, start] : {std::pair{"en", "sector-one: no display found"},
                                           std::pair{"ru", "sector-one: дисплей не найден"}}) {

@@ -32,7 +32,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
-    echo "display $DISPLAY; windows on it:" >&2
+    echo "display ${DISPLAY:-none}; windows on it:" >&2
     xdotool search --name . 2>/dev/null | while read -r id; do
         echo "  $id $(xdotool getwindowname "$id" 2>/dev/null) $(xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|Absolute' | tr -s ' \n' ' ')" >&2
     done
@@ -52,21 +52,28 @@ wait_for() {
     done
 }
 
+# start_xvfb WIDTHxHEIGHT: a private X server on a display number it picks
+# free itself, in DISPLAY (just ":" when it did not come up).
+start_xvfb() {
+    local fifo display=""
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" &
+    XVFB_PID=$!
+    read -r display <"$fifo" || true
+    rm -f "$fifo"
+    export DISPLAY=":$display"
+}
+
 # start_display [WIDTHxHEIGHT]: 1024x768 unless given. Xvfb picks a free
 # display number itself; when it or the window manager does not live to
 # see the manager up (another program's server took the number first),
 # both go and a new pair starts.
 start_display() {
-    local fifo attempt
+    local attempt display
     for attempt in 1 2 3 4 5; do
-        fifo=$(mktemp -u)
-        mkfifo "$fifo"
-        Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" &
-        XVFB_PID=$!
-        display=""
-        read -r display <"$fifo" || true
-        rm -f "$fifo"
-        export DISPLAY=":$display"
+        start_xvfb "${1:-1024x768}"
+        display=${DISPLAY#:}
         # Without the minimise animation: while it plays the manager holds the
         # pointer, and a click right after a window comes back would be lost.
         [ -n "$WM_CONFIG" ] || WM_CONFIG=$(mktemp --suffix=.xml)
@@ -102,6 +109,20 @@ stop_display() {
     done
     WM_PID=""
     XVFB_PID=""
+}
+
+# start_compositor [WESTON-OPTION...]: a headless Wayland compositor with a
+# runtime folder of its own ($runtime), on the socket $socket; --debug lets
+# a test read its scene graph, its log is $runtime/weston.log.
+start_compositor() {
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    export XDG_RUNTIME_DIR=$runtime
+    trap 'cleanup; rm -rf "$runtime"' EXIT
+    socket=sector-test-$$
+    weston --backend=headless-backend.so --width=1024 --height=768 --idle-time=0 "$@" \
+        --socket="$socket" --debug --log="$runtime/weston.log" >"$runtime/weston.out" 2>&1 &
+    WM_PID=$!
 }
 
 # start_game PROGRAM [ARGUMENT...]

@@ -4,16 +4,7 @@
 # are X windows that it can place.
 source "$(dirname "$0")/lib.sh"
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-trap 'cleanup; rm -rf "$runtime"' EXIT
-
-socket=sector-test-$$
-# --debug lets the test read the compositor's scene graph.
-weston --backend=headless-backend.so --width=1024 --height=768 --xwayland --idle-time=0 \
-    --socket="$socket" --debug --log="$runtime/weston.log" >"$runtime/weston.out" 2>&1 &
-WM_PID=$!
+start_compositor --xwayland
 x_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null | tail -n 1; }
 has_x_display() { [ -n "$(x_display)" ]; }
 wait_for "the compositor's X display" has_x_display

@@ -1,0 +1,91 @@
+# The web edition, built with emscripten (emcmake cmake): the platform layer
+# and the game as the desktop has them, the web host, and the page around
+# them, into one static folder. The pictures and the translation tables are
+# made by a native build, whose makers run on this machine: name its folder
+# with -DSECTOR_NATIVE_BUILD (./web.sh builds both).
+set(SECTOR_NATIVE_BUILD "" CACHE PATH "The native build whose pictures and translation tables the page embeds")
+set(NATIVE_PICTURES ${SECTOR_NATIVE_BUILD}/assets/EmbeddedFiles.cpp)
+set(NATIVE_TABLES ${SECTOR_NATIVE_BUILD}/shell/l10n/TextTables.cpp)
+set(NATIVE_ICON ${SECTOR_NATIVE_BUILD}/assets/icon.ico)
+foreach(made ${NATIVE_PICTURES} ${NATIVE_TABLES} ${NATIVE_ICON})
+    if(NOT EXISTS ${made})
+        message(FATAL_ERROR "The web build embeds ${made}: build the native targets sector_assets and "
+                            "text_tables first and name that build with -DSECTOR_NATIVE_BUILD=<folder>")
+    endif()
+endforeach()
+
+# Debian's emscripten finds its JavaScript modules, which the link step
+# runs, only there.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+add_library(sector_assets STATIC assets/Pictures.cpp ${NATIVE_PICTURES})
+target_include_directories(sector_assets PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(sector_assets PUBLIC sector_vcl PRIVATE sector_warnings)
+
+add_library(sector_l10n_tables STATIC shell/l10n/TextTable.cpp ${NATIVE_TABLES})
+target_include_directories(sector_l10n_tables PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(sector_l10n_tables PRIVATE sector_warnings)
+
+# What a web server hosts: the page and the module, nothing of the build.
+set(SITE ${CMAKE_BINARY_DIR}/site)
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS shell/web/*.cpp)
+add_executable(sector-one ${WEB_SOURCES})
+target_link_libraries(sector-one PRIVATE sector_app sector_l10n_tables sector_warnings)
+set_target_properties(sector-one PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
+set(WEB_EXPORTS _main _malloc _free _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where _web_repaint)
+list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
+target_link_options(sector-one PRIVATE
+    -sMODULARIZE=1 -sEXPORT_NAME=SectorOne -sENVIRONMENT=web
+    # The message and input boxes wait for the player inside a handler.
+    -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144
+    -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
+    -sFORCE_FILESYSTEM=1
+    -sEXPORTED_FUNCTIONS=${WEB_EXPORTS}
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS)
+
+# The page: our own HTML around the module, the game's icon, and the fonts
+# of the desktop edition from Debian's packages: DejaVu Sans cut down to the
+# letters the game writes (its licence allows changes under its own name),
+# Liberation Sans Narrow as it is.
+set(PAGE_FILES index.html page.css page.js)
+set(PAGE_OUTPUTS)
+foreach(f ${PAGE_FILES})
+    add_custom_command(OUTPUT ${SITE}/${f}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/shell/web/page/${f} ${SITE}/${f}
+        DEPENDS ${PROJECT_SOURCE_DIR}/shell/web/page/${f} VERBATIM)
+    list(APPEND PAGE_OUTPUTS ${SITE}/${f})
+endforeach()
+add_custom_command(OUTPUT ${SITE}/icon.ico
+    COMMAND ${CMAKE_COMMAND} -E copy ${NATIVE_ICON} ${SITE}/icon.ico DEPENDS ${NATIVE_ICON} VERBATIM)
+list(APPEND PAGE_OUTPUTS ${SITE}/icon.ico)
+
+find_program(SECTOR_PYFTSUBSET pyftsubset REQUIRED)
+set(DEJAVU /usr/share/fonts/truetype/dejavu)
+set(LIBERATION /usr/share/fonts/truetype/liberation)
+set(FONT_LETTERS "U+0020-007E,U+00A0-00FF,U+0400-045F,U+0490-0491,U+2010-2027,U+2030-203A,U+20AC,U+2116,U+2122,U+FFFD")
+set(FONTS ${SITE}/fonts)
+foreach(face DejaVuSans DejaVuSans-Bold)
+    add_custom_command(OUTPUT ${FONTS}/${face}.ttf
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${FONTS}
+        COMMAND ${SECTOR_PYFTSUBSET} ${DEJAVU}/${face}.ttf --unicodes=${FONT_LETTERS} --drop-tables+=FFTM
+                --output-file=${FONTS}/${face}.ttf
+        DEPENDS ${DEJAVU}/${face}.ttf VERBATIM)
+    list(APPEND PAGE_OUTPUTS ${FONTS}/${face}.ttf)
+endforeach()
+set(FONT_COPIES
+    ${LIBERATION}/LiberationSansNarrow-Regular.ttf:LiberationSansNarrow-Regular.ttf
+    /usr/share/doc/fonts-dejavu-core/copyright:LICENSE-DejaVu.txt
+    /usr/share/doc/fonts-liberation/copyright:LICENSE-Liberation.txt)
+foreach(copy ${FONT_COPIES})
+    string(REPLACE ":" ";" parts ${copy})
+    list(GET parts 0 from)
+    list(GET parts 1 to)
+    add_custom_command(OUTPUT ${FONTS}/${to}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${FONTS}
+        COMMAND ${CMAKE_COMMAND} -E copy ${from} ${FONTS}/${to}
+        DEPENDS ${from} VERBATIM)
+    list(APPEND PAGE_OUTPUTS ${FONTS}/${to})
+endforeach()
+add_custom_target(page ALL DEPENDS ${PAGE_OUTPUTS})
+add_dependencies(sector-one page)
