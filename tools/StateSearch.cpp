@@ -284,10 +284,18 @@ struct Record {
     Key key;
     Sparse values;
     bool chosenDefeat = false;
-    std::vector<std::uint32_t> places;                       // explored
-    std::unordered_map<std::uint32_t, std::uint32_t> nodeAt; // place: node
+    // The places explored, each with its node: a few dozen at most, so a
+    // list costs less than a map.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> nodeAt;
     std::vector<Entry> pending;
     int queuedFor = -1;
+
+    bool Explored(std::uint32_t place) const { return NodeAt(place) != kNoNode; }
+    std::uint32_t NodeAt(std::uint32_t place) const {
+        for (const auto& [at, node] : nodeAt)
+            if (at == place) return node;
+        return kNoNode;
+    }
 };
 
 // The places: values of the place parts, numbered.
@@ -324,27 +332,35 @@ class Nodes {
     Nodes(const Nodes&) = delete;
     Nodes& operator=(const Nodes&) = delete;
 
-    // A new node, or kNoNode when the bound is reached.
-    std::uint32_t Add() {
-        const std::uint32_t id = next_.fetch_add(1);
-        if (id >= most_ + kFirstNode) return kNoNode;
-        auto& chunk = chunks_[id / kChunk];
-        if (!chunk.load(std::memory_order_acquire)) {
-            std::lock_guard lock(grow_);
-            if (!chunk.load(std::memory_order_relaxed))
-                chunk.store(new Node[kChunk], std::memory_order_release);
+    // The first of n new nodes, or kNoNode when they would pass the bound.
+    std::uint32_t Add(std::uint32_t n) {
+        const std::uint32_t first = next_.fetch_add(n);
+        if (std::size_t(first) + n > most_ + kFirstNode) {
+            // Every node made lies below the first range refused.
+            for (std::uint32_t was = limit_.load(); first < was && !limit_.compare_exchange_weak(was, first);)
+                ;
+            return kNoNode;
         }
-        return id;
+        for (std::uint32_t id = first; id < first + n; ++id) {
+            auto& chunk = chunks_[id / kChunk];
+            if (!chunk.load(std::memory_order_acquire)) {
+                std::lock_guard lock(grow_);
+                if (!chunk.load(std::memory_order_relaxed))
+                    chunk.store(new Node[kChunk], std::memory_order_release);
+            }
+        }
+        return first;
     }
     Node& operator[](std::uint32_t id) {
         return chunks_[id / kChunk].load(std::memory_order_acquire)[id % kChunk];
     }
-    std::size_t Count() const { return std::min<std::size_t>(next_.load(), most_ + kFirstNode); }
+    std::size_t Count() const { return std::min(next_.load(), limit_.load()); }
 
   private:
     static constexpr std::size_t kChunk = 1 << 16;
     std::size_t most_;
     std::atomic<std::uint32_t> next_{kFirstNode};
+    std::atomic<std::uint32_t> limit_{UINT32_MAX};
     std::vector<std::atomic<Node*>> chunks_;
     std::mutex grow_;
 };
@@ -353,7 +369,7 @@ class Nodes {
 
 class Shared {
   public:
-    explicit Shared(const Options& o) : nodes(o.maxStates) {}
+    explicit Shared(const Options& o) : nodes(o.maxStates), carryAll(o.carryAll) {}
 
     // Learns the parts from a fresh game.
     void Learn(const game::Game& g) {
@@ -408,7 +424,9 @@ class Shared {
     PlaceTable places;
     std::mutex itemsLock;
     std::unordered_map<std::uint64_t, std::string> itemNames; // item hash: its key
-    std::atomic<bool> full{false};
+    // Set to stop the search: too many states, or out of time.
+    std::atomic<bool> stop{false}, outOfTime{false};
+    bool carryAll = false;
 
     // Finds or makes the record of a game state.
     template <class MakeValues> Record& RecordOf(const Key& key, MakeValues&& made, bool chosen) {
@@ -486,6 +504,33 @@ class Worker {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
     // Entries made, handed to their records after each exploration.
     std::vector<std::pair<Record*, Entry>> entries;
+    // Moves into other game states, joined up to their nodes at the end.
+    struct Crossing {
+        std::uint32_t from;
+        Record* to;
+        std::uint32_t place;
+    };
+    std::vector<Crossing> crossings, older; // made at this depth, and at the one before
+    // Joins up the moves made at the depth before: their places are explored now.
+    void JoinUp() {
+        for (const Crossing& c : older) {
+            const std::uint32_t to = c.to->NodeAt(c.place);
+            if (to != kNoNode)
+                edges.emplace_back(c.from, to);
+            else
+                open.push_back(c.from);
+        }
+        older = std::exchange(crossings, {});
+        // The same move is found from many places: keep each once.
+        if (edges.size() > 2 * edgesKept) {
+            std::sort(edges.begin(), edges.end());
+            edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+            edgesKept = edges.size();
+        }
+    }
+    std::size_t edgesKept = 0;
+    // Nodes with a move into a place the search did not get to explore.
+    std::vector<std::uint32_t> open;
 
   private:
     void Tidy();
@@ -816,13 +861,19 @@ std::optional<vcl::TPoint> Reachable(const vcl::TForm& form, const vcl::TControl
 }
 
 std::vector<Target> Worker::WindowTargets(int window) {
+    // Where each control takes the mouse depends on what is shown where, and
+    // on nothing else.
+    const vcl::TForm& form = Window(window);
     Hasher layout;
     layout.Add(std::uint64_t(window));
-    for (std::size_t i = 0; i < shared_.parts.size(); ++i)
-        if (shared_.parts[i].window == window) layout.Add(values_[i]);
+    for (const auto& c : form.Controls()) {
+        layout.Add(std::uint64_t(c->Visible()) | std::uint64_t(c->Enabled()) << 1);
+        layout.Add(std::uint64_t(std::uint16_t(c->Left())) | std::uint64_t(std::uint16_t(c->Top())) << 16 |
+                   std::uint64_t(std::uint16_t(c->Width())) << 32 |
+                   std::uint64_t(std::uint16_t(c->Height())) << 48);
+    }
     const std::uint64_t key = layout.Done();
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
-    const vcl::TForm& form = Window(window);
     std::vector<Target> targets;
     const auto& controls = form.Controls();
     for (std::size_t k = 0; k < controls.size(); ++k) {
@@ -955,7 +1006,7 @@ std::optional<Ending> Worker::Give(const Target& t) {
                                  Describe(t.input));
     }
     Tidy();
-    PutBackAllBut(before);
+    if (!shared_.carryAll) PutBackAllBut(before);
     vcl::TControl& none = *things.FindComponent("NONE");
     if (none.Enabled()) player_.Click(things, none.Left() + none.Width() / 2, none.Top() + none.Height() / 2);
     return std::nullopt;
@@ -1040,6 +1091,7 @@ void Worker::Explore(Record& r, int depth) {
                                            [&](const Entry& e) { return e.depth != depth; });
         now.assign(split, r.pending.end());
         r.pending.erase(split, r.pending.end());
+        r.pending.shrink_to_fit();
     }
     std::sort(now.begin(), now.end(), [](const Entry& a, const Entry& b) { return a.Order() < b.Order(); });
 
@@ -1054,13 +1106,9 @@ void Worker::Explore(Record& r, int depth) {
     std::vector<Found> found;
     std::unordered_map<std::uint32_t, int> index;
     for (int e = 0; e < int(now.size()); ++e)
-        if (!r.nodeAt.count(now[e].place) && index.try_emplace(now[e].place, int(found.size())).second)
+        if (!r.Explored(now[e].place) && index.try_emplace(now[e].place, int(found.size())).second)
             found.push_back({now[e].place, -1, e, {}, {}});
-    if (found.empty()) {
-        for (const Entry& e : now)
-            if (e.parent != kNoNode) edges.emplace_back(e.parent, r.nodeAt.at(e.place));
-        return;
-    }
+    if (found.empty()) return;
 
     // What an input did from one place, kept to tell what it does from others.
     struct Result {
@@ -1082,15 +1130,21 @@ void Worker::Explore(Record& r, int depth) {
     std::map<int, std::vector<Result>> roomResults;
     const bool verify = (r.key.b & 31) == 0;
 
+    // Stopped before the end: the entries wait, so that what they lead from
+    // counts as not explored yet.
+    auto giveBack = [&] {
+        std::lock_guard lock(r.m);
+        r.pending.insert(r.pending.end(), now.begin(), now.end());
+    };
     for (std::size_t f = 0; f < found.size(); ++f) {
-        if (shared_.full) return;
+        if (shared_.stop) return giveBack();
         const std::uint32_t here = found[f].place;
         LoadState(r, here);
         const Values from = values_;
         Inputs in = Targets();
         auto note = [&](const Target& t, const Outcome& o, const Sparse& values, bool chosen) {
             if (o.kind == Outcome::Walk) {
-                if (!r.nodeAt.count(o.place) && index.try_emplace(o.place, int(found.size())).second)
+                if (!r.Explored(o.place) && index.try_emplace(o.place, int(found.size())).second)
                     found.push_back({o.place, int(f), -1, t.input, {}});
                 found[f].walks.push_back(o.place);
             } else if (o.kind != Outcome::Nothing) {
@@ -1206,17 +1260,17 @@ void Worker::Explore(Record& r, int depth) {
 
     // One node per component, numbered in the order its first place was found,
     // so that a node's way in always comes from a node made before it.
+    std::uint32_t id = shared_.nodes.Add(std::uint32_t(components));
+    if (id == kNoNode) {
+        shared_.stop = true;
+        return giveBack();
+    }
     std::vector<std::uint32_t> nodeOf(std::size_t(components), kNoNode);
     for (int f = 0; f < n; ++f) {
         const std::size_t c = std::size_t(component[std::size_t(f)]);
         if (nodeOf[c] != kNoNode) continue;
-        const std::uint32_t id = shared_.nodes.Add();
-        if (id == kNoNode) {
-            shared_.full = true;
-            return;
-        }
-        nodeOf[c] = id;
-        Node& node = shared_.nodes[id];
+        nodeOf[c] = id++;
+        Node& node = shared_.nodes[nodeOf[c]];
         node.record = &r;
         node.entry = found[std::size_t(f)].place;
         node.depth = std::uint16_t(depth);
@@ -1234,16 +1288,25 @@ void Worker::Explore(Record& r, int depth) {
         }
     }
     for (int f = 0; f < n; ++f)
-        r.nodeAt[found[std::size_t(f)].place] = nodeOf[std::size_t(component[std::size_t(f)])];
-    auto nodeAtPlace = [&](std::uint32_t place) { return r.nodeAt.at(place); };
+        r.nodeAt.emplace_back(found[std::size_t(f)].place, nodeOf[std::size_t(component[std::size_t(f)])]);
+    r.nodeAt.shrink_to_fit();
+    auto nodeAtPlace = [&](std::uint32_t place) { return r.NodeAt(place); };
     for (int f = 0; f < n; ++f)
         for (std::uint32_t to : found[std::size_t(f)].walks)
             if (nodeAtPlace(to) != nodeAtPlace(found[std::size_t(f)].place))
                 edges.emplace_back(nodeAtPlace(found[std::size_t(f)].place), nodeAtPlace(to));
-    for (const Entry& e : now)
-        if (e.parent != kNoNode) edges.emplace_back(e.parent, nodeAtPlace(e.place));
-
-    for (Leaving& l : leaving) {
+    // Each way into another game state once: the nearest way in waits at its
+    // record, and the move is kept to be joined up once the search is done.
+    std::sort(leaving.begin(), leaving.end(), [](const Leaving& a, const Leaving& b) {
+        return std::tie(a.outcome.key, a.outcome.place, a.at, a.input) <
+               std::tie(b.outcome.key, b.outcome.place, b.at, b.input);
+    });
+    for (std::size_t i = 0; i < leaving.size(); ++i) {
+        Leaving& l = leaving[i];
+        const bool again = i > 0 && leaving[i - 1].outcome.kind == l.outcome.kind &&
+                           leaving[i - 1].outcome.key == l.outcome.key &&
+                           leaving[i - 1].outcome.place == l.outcome.place &&
+                           leaving[i - 1].outcome.ending == l.outcome.ending;
         const std::uint32_t fromNode = nodeAtPlace(found[std::size_t(l.at)].place);
         if (l.outcome.kind == Outcome::End) {
             edges.emplace_back(fromNode, std::uint32_t(l.outcome.ending));
@@ -1251,8 +1314,10 @@ void Worker::Explore(Record& r, int depth) {
         }
         Record& to = shared_.RecordOf(
             l.outcome.key, [&] { return std::move(l.values); }, l.chosen);
-        entries.emplace_back(
-            &to, Entry{l.outcome.place, fromNode, found[std::size_t(l.at)].place, l.input, depth + 1, r.key});
+        crossings.push_back({fromNode, &to, l.outcome.place});
+        if (!again)
+            entries.emplace_back(&to, Entry{l.outcome.place, fromNode, found[std::size_t(l.at)].place,
+                                            l.input, depth + 1, r.key});
     }
 }
 
@@ -1279,9 +1344,14 @@ Graph Reversed(std::size_t count, const std::vector<std::unique_ptr<Worker>>& wo
     return g;
 }
 
-std::vector<bool> CanReach(const Graph& g, std::size_t count, std::initializer_list<Ending> goals) {
+// `open`: nodes whose way on the search did not explore, taken as able to
+// reach anything.
+std::vector<bool> CanReach(const Graph& g, std::size_t count, std::initializer_list<Ending> goals,
+                           const std::vector<std::uint32_t>& open) {
     std::vector<bool> can(count, false);
-    std::vector<std::uint32_t> todo;
+    std::vector<std::uint32_t> todo = open;
+    for (std::uint32_t s : open)
+        can[s] = true;
     for (Ending e : goals) {
         can[std::size_t(e)] = true;
         todo.push_back(std::uint32_t(e));
@@ -1393,11 +1463,8 @@ Report Search(const Options& options, const std::function<void(const std::string
         first.GameKey(), [] { return Sparse{}; }, false);
     start->pending.push_back({first.PlaceNow(), kNoNode, 0, {}, 0, {}});
     std::vector<Record*> level{start};
+    auto timeUp = [&] { return options.maxSeconds > 0 && elapsed() > options.maxSeconds; };
     for (int depth = 0; !level.empty(); ++depth) {
-        if (options.maxSeconds > 0 && elapsed() > options.maxSeconds) {
-            report.bound = "the time limit of " + std::to_string(int(options.maxSeconds)) + " s";
-            break;
-        }
         std::atomic<std::size_t> next{0};
         std::atomic<bool> failed{false};
         std::string failure;
@@ -1405,11 +1472,19 @@ Report Search(const Options& options, const std::function<void(const std::string
         std::vector<std::vector<Record*>> queued(workers.size());
         auto run = [&](std::size_t w) {
             try {
-                for (std::size_t i; !failed && (i = next.fetch_add(1)) < level.size();) {
+                for (std::size_t i; !failed && !shared.stop && (i = next.fetch_add(1)) < level.size();) {
+                    if (timeUp()) shared.stop = shared.outOfTime = true;
                     workers[w]->Explore(*level[i], depth);
                     for (auto& [to, entry] : workers[w]->entries) {
                         std::lock_guard lock(to->m);
-                        to->pending.push_back(entry);
+                        // The nearest way into a place, the same whatever the threads did.
+                        auto same = std::find_if(to->pending.begin(), to->pending.end(), [&](const Entry& e) {
+                            return e.place == entry.place && e.depth == entry.depth;
+                        });
+                        if (same == to->pending.end())
+                            to->pending.push_back(entry);
+                        else if (entry.Order() < same->Order())
+                            *same = entry;
                         if (to->queuedFor != depth + 1) {
                             to->queuedFor = depth + 1;
                             queued[w].push_back(to);
@@ -1431,6 +1506,8 @@ Report Search(const Options& options, const std::function<void(const std::string
         for (auto& t : threads)
             t.join();
         if (failed) throw std::runtime_error(failure);
+        for (auto& w : workers)
+            w->JoinUp();
         level.clear();
         for (auto& q : queued)
             level.insert(level.end(), q.begin(), q.end());
@@ -1441,12 +1518,21 @@ Report Search(const Options& options, const std::function<void(const std::string
             progress("depth " + std::to_string(depth) + " done: " + Number(nodes.Count() - kFirstNode) +
                      " states, " + Number(shared.recordCount) + " game states, " +
                      std::to_string(int(elapsed())) + " s");
-        if (shared.full) {
-            report.bound = "the limit of " + Number(options.maxStates) + " states";
+        if (shared.stop) {
+            report.bound = shared.outOfTime
+                               ? "the time limit of " + std::to_string(int(options.maxSeconds)) + " s"
+                               : "the limit of " + Number(options.maxStates) + " states";
             break;
         }
     }
 
+    // Moves into game states join up with the nodes of the places they lead
+    // to; one into a place not explored leaves its node open.
+    std::vector<std::uint32_t> open;
+    for (auto& w : workers) {
+        w->JoinUp(); // the last depth
+        open.insert(open.end(), w->open.begin(), w->open.end());
+    }
     const std::size_t count = nodes.Count();
     report.states = count - kFirstNode;
     report.gameStates = shared.recordCount;
@@ -1468,8 +1554,8 @@ Report Search(const Options& options, const std::function<void(const std::string
         progress("search done: " + std::to_string(int(elapsed())) + " s; looking back from the endings");
 
     const Graph g = Reversed(count, workers);
-    const std::vector<bool> canEnd = CanReach(g, count, {Ending::Escape, Ending::Beer, Ending::Shop});
-    const std::vector<bool> canEscape = CanReach(g, count, {Ending::Escape});
+    const std::vector<bool> canEnd = CanReach(g, count, {Ending::Escape, Ending::Beer, Ending::Shop}, open);
+    const std::vector<bool> canEscape = CanReach(g, count, {Ending::Escape}, open);
     const std::vector<std::uint32_t> endLost = WhereLost(nodes, count, canEnd);
     const std::vector<std::uint32_t> escapeLost = WhereLost(nodes, count, canEscape);
     std::vector<std::uint32_t> dead, lost, chosen;

@@ -19,6 +19,9 @@ struct Options {
     // run this long (0: no time limit).
     std::size_t maxStates = 20'000'000;
     double maxSeconds = 0;
+    // The player keeps everything he takes, instead of putting back what
+    // he does not need: many more states, for checking the shorter search.
+    bool carryAll = false;
 };
 
 // States that went wrong the same way: the step that first took the

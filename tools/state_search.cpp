@@ -2,7 +2,7 @@
 // and still escape. Prints what it found; with --check, the exit status
 // says whether any state is stuck or has lost the escape unchosen.
 //
-//   state-search [--threads N] [--max-states N] [--max-seconds N] [--check] [--quiet]
+//   state-search [--threads N] [--max-states N] [--max-seconds N] [--carry-all] [--check] [--quiet]
 #include "tools/StateSearch.h"
 
 #include <cstdio>
@@ -20,8 +20,8 @@ bool ReadNumber(const char* text, std::size_t& out) {
 }
 
 int Usage() {
-    std::fprintf(
-        stderr, "usage: state-search [--threads N] [--max-states N] [--max-seconds N] [--check] [--quiet]\n");
+    std::fprintf(stderr, "usage: state-search [--threads N] [--max-states N] [--max-seconds N] [--carry-all] "
+                         "[--check] [--quiet]\n");
     return 2;
 }
 
@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
             check = true;
         } else if (!std::strcmp(argv[i], "--quiet")) {
             quiet = true;
+        } else if (!std::strcmp(argv[i], "--carry-all")) {
+            options.carryAll = true;
         } else if (i + 1 < argc && ReadNumber(argv[i + 1], n) && n > 0 &&
                    (!std::strcmp(argv[i], "--threads") || !std::strcmp(argv[i], "--max-states") ||
                     !std::strcmp(argv[i], "--max-seconds"))) {
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
                 state_search::Number(r.states).c_str(), state_search::Number(r.transitions).c_str(),
                 state_search::Number(r.inputs).c_str(), r.deepest,
                 state_search::Number(r.deepestStates).c_str());
+    std::printf("a state is one of %s game states with the places walkable there (%s places in all)\n",
+                state_search::Number(r.gameStates).c_str(), state_search::Number(r.places).c_str());
     std::printf("%.1f s on %u threads\n", r.seconds, r.threads);
     std::printf("one input away from an ending:");
     for (int e = 0; e < state_search::kEndingCount; ++e)
@@ -97,8 +101,8 @@ int main(int argc, char** argv) {
                     state_search::Number(r.reachesEnding[e]).c_str());
     std::printf("\n");
     if (!r.Finished())
-        std::printf("\nBOUND HIT: the search stopped at %s; it is not complete and the counts below are "
-                    "not to be trusted\n",
+        std::printf("\nBOUND HIT: the search stopped at %s; it is not complete: the counts below are "
+                    "those found so far, taking every state whose way on was not explored as able to win\n",
                     r.bound.c_str());
     PrintKinds("dead (no ending can be reached)", r.dead, r.deadKinds);
     PrintKinds("escape lost (an ending can be reached, the escape not)", r.escapeLost, r.escapeLostKinds);

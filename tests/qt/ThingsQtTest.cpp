@@ -37,6 +37,15 @@ TEST_F(ThingsQtTest, AClickOnSlotOneFramesItAndEnablesNone) {
     EXPECT_EQ(game.THINGS().Hint, "xlop");
 }
 
+TEST_F(ThingsQtTest, ARightClickPutsTheItemBack) {
+    QWidget* things = host.WindowOf(game.THINGS());
+    game.THINGS().Give(items::Food);
+    ASSERT_TRUE(game.THINGS().Get<vcl::TImage>("Thing2").Visible());
+    QTest::mouseClick(things, Qt::RightButton, {}, QPoint(71 + 18, 23 + 18)); // the middle of Thing2
+    EXPECT_FALSE(game.THINGS().Get<vcl::TImage>("Thing2").Visible());
+    EXPECT_EQ(game.THINGS().KeyIn(2), "");
+}
+
 class ThingsStatusQt : public ::testing::TestWithParam<const char*> {};
 
 // The status bar draws its text centred in a lowered panel: a name wider
