@@ -321,6 +321,18 @@ class Input(PageTest):
         self.assertEqual(len(p.visible_rooms()), 1)
         self.assertNotEqual(p.visible_rooms(), [3])
 
+    def test_a_larger_viewport_keeps_the_layout_around_its_centre(self):
+        p = self.player
+        p.open()
+        before = p.where('HUD')
+        self.browser.resize(1280, 1024)
+        wait_for('the desk to follow the viewport', lambda: p.js(
+            "return document.getElementById('desk').width === 1280 && sectorOne.idle()"))
+        p.settle()
+        self.assertEqual(p.where('HUD'), {'x': before['x'] + 128, 'y': before['y'] + 128})
+        p.hud('ToRight')
+        self.assertEqual(p.visible_rooms(), [3])
+
     def test_windows_are_dragged_and_closed_by_their_frames(self):
         p = self.player
         p.open()
