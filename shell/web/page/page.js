@@ -481,7 +481,15 @@
     // The language: ?lang=ru|en, otherwise the browser's own.
     async function start() {
         // The module loads while the fonts do.
-        const loading = SectorOne({page});
+        const loading = SectorOne({
+            page,
+            // The code the page began compiling as it loaded (index.html).
+            instantiateWasm(imports, receive) {
+                window.sectorOneCode.then(code => WebAssembly.instantiate(code, imports))
+                    .then(instance => receive(instance));
+                return {};
+            },
+        });
         const fonts = ['11px "DejaVu Sans"', 'bold 11px "DejaVu Sans"', '11px "Liberation Sans Narrow"'];
         await Promise.all(fonts.map(f => document.fonts.load(f)));
         module = await loading;
