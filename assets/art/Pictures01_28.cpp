@@ -427,6 +427,7 @@ void DrawP17(Canvas& c) {
     Clad(c, armoury.Front, 4, 5, Green, 2, false); // concrete slabs
     // Daubed letters with paint running down.
     const QPolygonF daub{QPointF(20, 104), QPointF(186, 96), QPointF(190, 158), QPointF(24, 166)};
+    c.TextInQuad(QStringLiteral("WAR"), daub.translated(3, 3), Black, Face::NarrowBold);
     c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::NarrowBold);
     for (auto [x, y, len] : std::array<std::array<int, 3>, 7>{{{32, 160, 18},
                                                                {58, 162, 10},
@@ -685,6 +686,7 @@ void DrawP24(Canvas& c) {
     Wall(c, top, Lime);
     InShadow(c, end, Green);
     Wall(c, wall, Green);
+    LitFace(c, wall, Green, 0.6);
     // Courses of big blocks: seams with a lit lip under them, joints
     // staggered from course to course, and streaks of grime.
     for (int k = 0; k < 4; ++k) {
@@ -716,6 +718,7 @@ void DrawP24(Canvas& c) {
         const QPolygonF quad{QPointF(OnFace(strip, QPointF(u0, v1))), QPointF(OnFace(strip, QPointF(u0, v0))),
                              QPointF(OnFace(strip, QPointF(u1, v0))),
                              QPointF(OnFace(strip, QPointF(u1, v1)))};
+        c.TextInQuad(text, quad.translated(2, 2), Black, Face::SansBold); // its shadow
         c.TextInQuad(text, quad, Maroon, Face::SansBold);
     };
     upward(QStringLiteral("Обработка"), 0.12, 0.48, 0.08, 0.92);

@@ -1,6 +1,7 @@
 // The clearing after the beer, the dump and its wrecks, the spare-parts shop,
 // the robot shop and the snack bar's goods: P29 … P56.
 #include "assets/art/Drawers.h"
+#include "assets/art/Surfaces.h"
 
 #include <array>
 #include <cmath>
@@ -179,11 +180,37 @@ QPainterPath BellsArea() {
     return bells;
 }
 
+// The side's plates: frames across it and a seam along it under the
+// window, each a groove with a lit lip, rivets along the seam, and the
+// plates under the seam falling into shadow.
+void HullPlating(Canvas& c, QRgb base) {
+    const QRgb groove = GrooveOf(base), lip = LipOf(base);
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(Area(kHullSide), Qt::IntersectClip);
+    const QPointF seamFrom(20, 104), seamTo(246, 122);
+    Stipple(c, Area(QPolygonF{seamFrom, seamTo, {246, 170}, {20, 170}}), base, groove);
+    for (int x : {62, 104, 146, 188}) {
+        const QPoint top(x, 42 + (x - 22) * 78 / 222), foot(x - 6, 170);
+        c.Line(top, foot, groove, 2);
+        c.Line(top + QPoint(2, 0), foot + QPoint(2, 0), lip, 1);
+    }
+    c.Line(seamFrom.toPoint(), seamTo.toPoint(), groove, 2);
+    c.Line(seamFrom.toPoint() + QPoint(0, 2), seamTo.toPoint() + QPoint(0, 2), lip, 1);
+    for (int i = 1; i < 12; ++i) {
+        const QPoint r = (seamFrom + (seamTo - seamFrom) * (i / 12.0)).toPoint() + QPoint(0, -5);
+        c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), groove, std::nullopt);
+        c.Pixel(r.x() - 1, r.y() - 1, lip);
+    }
+    p.restore();
+}
+
 void Hull(Canvas& c, const HullLook& look) {
     for (int y : kBellHeights)
         EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15);
     c.Polygon(kHullDeck.toPolygon(), LitOf(look.Base), Black, 2);
     c.Polygon(kHullSide.toPolygon(), look.Base, Black, 2);
+    HullPlating(c, look.Base);
     InShadow(c, kHullBelly, look.Base, 2);
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     // A hatch towards the nose.
@@ -618,6 +645,20 @@ void DrawP44(Canvas& c) {
     Gear(c, {22, 60}, 13, Blue);
     c.Polygon({{146, 56}, {170, 44}, {176, 64}, {154, 76}}, Lime, Black); // a plate
     Shaded(c, mound, Grey, 12, 2);
+    // Clods all over it, each lit on its upper left and dark under its lower
+    // right; the heap's foot in deeper shade.
+    c.Painter().save();
+    c.Painter().setClipPath(mound);
+    Stipple(c, mound.subtracted(mound.translated(-26, -34)), Grey, Black);
+    for (int y = 40, row = 0; y < 212; y += 15, ++row)
+        for (int x = 8 + (row % 2) * 9; x < 176; x += 18) {
+            const QPointF at(x + (x * 7 + y * 3) % 7 - 3, y + (x * 5 + y) % 5 - 2);
+            const QPainterPath clod = Blob(at, 5 + (x + y) % 4, x + y, 0.75);
+            c.Path(ShadedRim(clod, 2), Black, std::nullopt);
+            c.Path(LitRim(clod, 1.5), Silver, std::nullopt);
+        }
+    c.Painter().restore();
+    c.Outline(mound, Black, 2);
     Scatter scatter(44);
     const std::array<QRgb, 4> colours{Lime, Red, Blue, Silver};
     int placed = 0;

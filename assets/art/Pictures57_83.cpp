@@ -1,6 +1,7 @@
 // The snack bar's counter, the armoury, the restricted zone, the hangar and
 // the dock: P57 … P83, and the program's icon.
 #include "assets/art/Drawers.h"
+#include "assets/art/Surfaces.h"
 
 #include <array>
 #include <cmath>
@@ -111,6 +112,12 @@ QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
     return quad;
 }
 
+// A name painted on a flank, a black shadow under it down and to the right.
+void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb paint) {
+    c.TextInQuad(name, quad.translated(2, 2), Black, Black, 1, Face::NarrowBold);
+    c.TextInQuad(name, quad, paint, Black, 1, Face::NarrowBold);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
@@ -122,6 +129,29 @@ void WedgeShip(Canvas& c, const Livery& look) {
     // The belly turns from the light: its paint checkered with black, so
     // that recoloured copies keep their shading.
     Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
+    if (!look.HullRules) {
+        // Plates: a seam along the flank under the window, frames across
+        // the lower flank, each a black groove with a silver lip, rivets
+        // along the seam; under it the flank turns from the light. Black
+        // and silver keep their look in the recoloured copies.
+        auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+        c.Painter().save();
+        c.Painter().setClipPath(AreaOf(hull));
+        const QPointF from(x(20), 87), to(x(240), 85);
+        Stipple(c, AreaOf(Points({from.toPoint(), to.toPoint(), {x(236), 112}, {0, 140}})), look.Body, Black);
+        for (int frame : {112, 160, 204}) {
+            c.Line({x(frame), 86}, {x(frame - 6), 176}, Black, 2);
+            c.Line({x(frame) + 2, 88}, {x(frame - 6) + 2, 176}, Silver, 1);
+        }
+        c.Line(from.toPoint(), to.toPoint(), Black, 2);
+        c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), Silver, 1);
+        for (int i = 1; i < 14; ++i) {
+            const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
+            c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
+            c.Pixel(r.x() - 1, r.y() - 1, Silver);
+        }
+        c.Painter().restore();
+    }
     c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
     Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
     c.Outline(OnWedge(kNose, w), Black, 2);
@@ -846,15 +876,22 @@ void DrawP74(Canvas& c) {
     c.Polygon(box.Top.toPolygon(), Silver, Black, 3);
     c.Polygon(box.Side.toPolygon(), Green, Black, 3);
     c.Polygon(box.Front.toPolygon(), Lime, Black, 3);
-    // Dark bands at the foot, panel seams and a seam under the roof line.
+    // The light falling off down the front; dark bands at the foot, panel
+    // seams with a lit lip and a seam under the roof line.
+    LitFace(c, box.Front, Lime, 0.6, 3);
     for (const auto& [face, colour] : {std::pair{box.Front, Lime}, std::pair{box.Side, Green}}) {
         const QPolygon base = OnFace(face, QRectF(0, 0.86, 1, 0.14));
         Checker(c, AreaOf(base), colour);
         c.Outline(base, Black, 2);
         c.Line(OnFace(face, QPointF(0, 0.1)), OnFace(face, QPointF(1, 0.1)), Black, 2);
-        for (qreal u : {0.25, 0.5, 0.75})
-            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), Green, 2);
+        for (qreal u : {0.25, 0.5, 0.75}) {
+            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), GrooveOf(colour), 2);
+            c.Line(OnFace(face, QPointF(u, 0.1)) + QPoint(2, 1),
+                   OnFace(face, QPointF(u, 0.86)) + QPoint(2, 0), LipOf(colour), 1);
+        }
     }
+    // The side's lower part in deeper shade.
+    Stipple(c, AreaOf(OnFace(box.Side, QRectF(0, 0.55, 1, 0.31))), Green, Black);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
@@ -906,7 +943,7 @@ Derivation DeriveP79() {
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
-    c.TextInQuad(QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow, Black, 1, Face::NarrowBold);
+    HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
 
 Derivation DeriveP81() {
@@ -923,7 +960,7 @@ void DrawP82(Canvas& c) {
 
 namespace {
 void LetterTaxi(Canvas& c) {
-    c.TextInQuad(QStringLiteral("ТАКСИ"), OnWedge(kFlank, c.Width()), Blue, Black, 1, Face::NarrowBold);
+    HandLettered(c, QStringLiteral("ТАКСИ"), OnWedge(kFlank, c.Width()), Blue);
 }
 } // namespace
 
