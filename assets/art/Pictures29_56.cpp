@@ -712,9 +712,16 @@ void DrawP45(Canvas& c) {
     c.Line({24, 19}, {34, 12}, Navy, 2);
     c.Line({30, 21}, {36, 11}, Silver, 1); // a glint on the glass
     c.Rect(QRect(11, 11, 26, 1), Silver, std::nullopt);
+    c.Rect(QRect(11, 19, 26, 2), Teal, std::nullopt); // the glass darker at its foot
+    // Keys standing out of the case: lit tops, a dark step under each.
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            c.Rect(QRect(10 + col * 10, 28 + row * 8, 7, 5), col == 2 && row == 2 ? Red : Silver, Black);
+        for (int col = 0; col < 3; ++col) {
+            const QRect key(10 + col * 10, 28 + row * 8, 7, 5);
+            const QRgb face = col == 2 && row == 2 ? Red : Silver;
+            c.Rect(key.translated(1, 1), Black, std::nullopt);
+            c.Rect(key, face, Black);
+            c.Rect(QRect(key.left() + 1, key.bottom() - 1, 5, 1), face == Red ? Maroon : Grey, std::nullopt);
+        }
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 

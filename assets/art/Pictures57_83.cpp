@@ -351,6 +351,16 @@ void DrawP58(Canvas& c) {
     c.Line({45, 36}, {30, 45}, Black, 4);
     c.Polygon({{9, 45}, {22, 51}, {12, 58}}, Red, Black);
     c.Polygon({{44, 45}, {31, 51}, {41, 58}}, Red, Black);
+    for (int x : {14, 38}) { // glaring pupils, a glint in each
+        c.Rect(QRect(x - 1, 49, 3, 4), Black, std::nullopt);
+        c.Pixel(x - 1, 49, Silver);
+    }
+    c.Line({12, 56}, {20, 52}, Maroon, 1);
+    c.Line({41, 56}, {33, 52}, Maroon, 1);
+    for (QPoint r : {QPoint(7, 27), QPoint(45, 27), QPoint(7, 91), QPoint(45, 91)}) { // screws
+        c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(r.x() - 1, r.y() - 1, Silver);
+    }
     c.Polyline({{12, 84}, {18, 76}, {35, 76}, {41, 84}}, Black, 3);
     c.Line({26, 58}, {26, 66}, Black, 2);
     // A coin slot under the frown: it is the snack bar's till.
@@ -525,21 +535,39 @@ void DrawP60(Canvas& c) {
     c.Rect(QRect(stalk.x() - 14, stalk.y() - 24, 28, 14), Aqua, Black, 2);
 }
 
-// A rifle, muzzle to the left: steel barrel and action, wooden stock.
+// A rifle, muzzle to the left: steel barrel and action, wooden stock, each
+// part lit along its top and darker along its underside.
 void DrawP61(Canvas& c) {
-    const QRgb steel = qRgb(64, 64, 64), bright = qRgb(128, 128, 128), wood = qRgb(160, 96, 0),
+    const QRgb steel = qRgb(64, 64, 64), bright = qRgb(128, 128, 128), glint = qRgb(192, 192, 128),
+               deep = qRgb(32, 32, 0), wood = qRgb(160, 96, 0), litWood = qRgb(192, 128, 64),
                darkWood = qRgb(96, 64, 0);
-    c.Rect(QRect(1, 8, 46, 4), steel, Black);                         // barrel
+    c.Rect(QRect(1, 8, 46, 4), steel, Black); // barrel
+    c.Line({2, 9}, {45, 9}, bright, 1);
+    c.Line({12, 9}, {20, 9}, glint, 1);
     c.Rect(QRect(4, 5, 3, 3), Black, std::nullopt);                   // front sight
     c.Polygon({{20, 11}, {46, 11}, {46, 16}, {24, 16}}, wood, Black); // fore-end
-    c.Rect(QRect(44, 6, 20, 10), steel, Black);                       // action
-    c.Line({46, 8}, {62, 8}, bright, 1);
-    c.Rect(QRect(48, 3, 12, 3), steel, Black);                         // sight rail
+    c.Line({22, 12}, {45, 12}, litWood, 1);
+    c.Line({25, 15}, {45, 15}, darkWood, 1);
+    for (int x : {30, 36, 42}) // its grip grooves
+        c.Line({x, 13}, {x + 2, 13}, darkWood, 1);
+    c.Rect(QRect(44, 6, 20, 10), steel, Black); // action
+    c.Line({45, 7}, {62, 7}, bright, 1);
+    c.Line({50, 7}, {55, 7}, glint, 1);
+    c.Line({45, 14}, {62, 14}, deep, 1);
+    c.Rect(QRect(52, 9, 7, 2), Black, std::nullopt); // the ejection port
+    c.Rect(QRect(48, 3, 12, 3), steel, Black);       // sight rail
+    c.Line({49, 4}, {58, 4}, bright, 1);
     c.Polygon({{48, 16}, {55, 16}, {57, 25}, {51, 26}}, steel, Black); // magazine
-    c.Polyline({{58, 16}, {58, 21}, {65, 21}, {65, 16}}, Black, 1);    // trigger guard
+    c.Line({50, 17}, {52, 24}, bright, 1);
+    c.Polyline({{58, 16}, {58, 21}, {65, 21}, {65, 16}}, Black, 1); // trigger guard
+    c.Line({61, 16}, {60, 19}, Black, 1);                           // the trigger
     c.Polygon({{63, 7}, {76, 9}, {88, 8}, {89, 23}, {82, 24}, {70, 17}, {63, 17}}, wood, Black); // stock
-    c.Line({68, 15}, {86, 11}, darkWood, 1);
+    c.Polyline({{65, 8}, {76, 10}, {86, 9}}, litWood, 1);
+    c.Polyline({{70, 16}, {82, 22}, {86, 22}}, darkWood, 1);
+    c.Line({68, 13}, {84, 12}, darkWood, 1); // the grain
+    c.Line({74, 15}, {84, 16}, darkWood, 1);
     c.Rect(QRect(86, 8, 3, 16), darkWood, Black); // butt plate
+    c.Rect(QRect(78, 18, 3, 3), steel, Black);    // a sling swivel
 }
 
 // A pistol, muzzle to the left.
