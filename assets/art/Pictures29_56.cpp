@@ -273,73 +273,113 @@ void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QP
 
 // ---- The shop figures ----------------------------------------------------
 
-// The robot shop's customer, in an 88 x 303 frame: the round head, a narrow
-// torso with square shoulders and a dark belt, the limbs of the other
-// figures, arms hanging or flung up. It is drawn in a light colour and its
-// dark partner only, so that P50 can recolour both.
+// The robot shop's customer, in an 88 x 303 frame: the round head, a
+// narrow jacket with rounded shoulders, a shirt front and a tie, pocket
+// flaps and creases, sleeves hanging a little bent, trousers with a crease
+// and cuffs; arms hanging or flung up. It is drawn in a light colour and its
+// dark partner only (with black, grey and silver), so that P50 can recolour it.
 void Customer(Canvas& c, QRgb colour, bool flung = false) {
-    constexpr int limb = 11;
-    // The narrow body: a slim box a little wider at the shoulders.
-    QPainterPath torso;
-    torso.addPolygon(QPolygonF{{31, 62}, {57, 62}, {54, 174}, {34, 174}});
-    torso.closeSubpath();
+    constexpr int limb = 12;
+    const QRgb dark = ShadedOf(colour);
+    // The jacket: square-cut but for its rounded shoulders, a little
+    // narrower at the waist, flaring to its hem.
+    QPainterPath jacket;
+    jacket.moveTo(30, 62);
+    jacket.lineTo(58, 62);
+    jacket.quadTo(67, 63, 67, 74);
+    jacket.lineTo(63, 128);
+    jacket.lineTo(65, 172);
+    jacket.lineTo(23, 172);
+    jacket.lineTo(25, 128);
+    jacket.lineTo(21, 74);
+    jacket.quadTo(21, 63, 30, 62);
+    jacket.closeSubpath();
     Figure figure(limb);
-    figure.Part(torso).Limb({{44, 40}, {44, 64}}).Limb({{32, 64}, {56, 64}}); // neck and shoulders
-    if (flung) // arms thrown up, legs kicked apart
-        figure.Limb({{30, 64}, {10, 36}, {4, 2}})
-            .Hand({4, 0})
-            .Limb({{58, 64}, {80, 40}, {90, 6}})
-            .Hand({90, 4})
-            .Limb({{38, 172}, {24, 230}, {6, 280}})
-            .Foot({5, 282}, {-8, 276})
-            .Limb({{50, 172}, {70, 226}, {86, 276}})
-            .Foot({87, 278}, {100, 270});
+    if (flung) // legs kicked apart
+        figure.Limb({{36, 168}, {24, 228}, {8, 278}})
+            .Foot({7, 280}, {-7, 274})
+            .Limb({{52, 168}, {70, 224}, {84, 274}})
+            .Foot({85, 276}, {99, 268});
     else
-        figure.Limb({{30, 66}, {20, 116}, {18, 166}})
-            .Hand({18, 169})
-            .Limb({{58, 66}, {68, 116}, {70, 166}})
-            .Hand({70, 169})
-            .Limb({{38, 172}, {34, 284}})
-            .Foot({33, 286}, {18, 290})
-            .Limb({{50, 172}, {54, 284}})
-            .Foot({55, 286}, {70, 290});
+        figure.Limb({{36, 168}, {35, 282}})
+            .Foot({34, 284}, {19, 289})
+            .Limb({{52, 168}, {54, 282}})
+            .Foot({55, 284}, {70, 289});
+    figure.Front().Limb({{44, 46}, {44, 66}}, 10).Part(jacket).Front();
+    if (flung) // arms thrown up
+        figure.Limb({{26, 72}, {10, 40}, {5, 8}})
+            .Hand({5, 5}, 7)
+            .Limb({{62, 72}, {80, 42}, {88, 10}})
+            .Hand({88, 7}, 7);
+    else
+        figure.Limb({{25, 74}, {14, 120}, {15, 162}})
+            .Hand({15, 166}, 7)
+            .Limb({{63, 74}, {74, 120}, {73, 162}})
+            .Hand({73, 166}, 7);
+    // The jacket goes on between the legs and the arms: drawn as layers.
     figure.Draw(c, colour);
-    c.Polygon(QPolygon({{33, 150}, {55, 150}, {55, 158}, {33, 158}}), ShadedOf(colour), Black, 2); // the belt
-    // A collar and a row of buttons down the front.
-    c.Polygon(QPolygon({{36, 62}, {44, 74}, {52, 62}}), ShadedOf(colour), Black, 2);
-    for (int y : {88, 108, 128})
-        c.Rect(QRect(42, y, 5, 5), Silver, Black);
-
-    FigureHead(c, {44, 28}, 25, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
+    // The shirt front and tie in the collar's V, the lapels beside it.
+    c.Polygon(QPolygon({{35, 63}, {53, 63}, {44, 90}}), Silver, Black, 2);
+    c.Polygon(QPolygon({{42, 66}, {46, 66}, {48, 84}, {44, 92}, {40, 84}}), dark, Black, 1);
+    c.Polyline({{33, 64}, {39, 82}, {44, 92}}, Black, 2);
+    c.Polyline({{55, 64}, {49, 82}, {44, 92}}, Black, 2);
+    // Where the jacket closes: a seam with buttons, pocket flaps below.
+    c.Line({44, 94}, {44, 170}, Black, 1);
+    for (int y : {106, 126})
+        c.Rect(QRect(45, y, 4, 4), Silver, Black);
+    c.Rect(QRect(27, 142, 12, 4), dark, Black, 1);
+    c.Rect(QRect(50, 142, 12, 4), dark, Black, 1);
+    // Creases: under the arms, at the waist, across the sleeves at the
+    // elbows and down the trouser legs.
+    for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 4>{
+             {{{31, 84}, {35, 102}}, {{57, 84}, {54, 100}}, {{30, 130}, {36, 126}}, {{58, 130}, {52, 126}}}})
+        c.Line(from, to, dark, 2);
+    if (!flung) {
+        c.Polyline({{11, 117}, {15, 121}, {19, 118}}, dark, 2);
+        c.Polyline({{70, 118}, {74, 121}, {78, 117}}, dark, 2);
+        for (int x : {35, 53}) {
+            c.Line({x, 180}, {x, 274}, dark, 1);
+            c.Rect(QRect(x - 6, 270, 13, 4), dark, Black, 1); // the cuffs
+        }
+        for (int x : {15, 73}) // the sleeves' cuffs
+            c.Rect(QRect(x - 6, 153, 13, 4), dark, Black, 1);
+    }
+    FigureHead(c, {44, 29}, 26, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
 }
 
 } // namespace
 
 // The dark red man sprawled on his back where the beer felled him, seen
-// from above: arms and legs flung wide and slack, head lolled to one side
-// with a drunken grin, the empty can tipped out of his open hand and the
-// last of the beer spilt in a puddle.
+// from above: arms and legs flung wide and gone slack at the elbows and
+// knees, feet lolling outwards, head lolled to one side with a drunken
+// grin and a hiccup's bubbles, the empty can tipped out of his open hand
+// and the last of the beer spilt from it in a puddle.
 void DrawP29(Canvas& c) {
     const QPainterPath puddle =
-        Blob({124, 103}, 17, 3, 0.5).united(Blob({106, 106}, 9, 5, 0.6)).united(Blob({145, 108}, 4, 1, 0.7));
-    FigureShaded(c, puddle.simplified(), Yellow, 2);
-    DrinkCan(c, {92, 100}, 8, 26, 15);
+        Blob({127, 103}, 17, 3, 0.45).united(Blob({110, 105}, 9, 5, 0.6)).united(Blob({146, 108}, 4, 1, 0.7));
+    FigureToned(c, puddle.simplified(), Yellow, 2);
+    for (QPoint drop : {QPoint(152, 99), QPoint(158, 105)})
+        c.Ellipse(QRect(drop, QSize(4, 3)), Yellow, Black);
+    DrinkCan(c, {96, 99}, 12, 26, 15);
     Figure()
-        .Limb({{98, 60}, {126, 38}, {148, 24}}) // legs flung apart
-        .Foot({148, 24}, {158, 14})
-        .Limb({{98, 64}, {124, 80}, {148, 94}})
-        .Foot({148, 94}, {160, 100})
-        .Limb({{48, 60}, {98, 62}})           // body
-        .Limb({{56, 56}, {70, 32}, {88, 18}}) // arm flung up, hand open
-        .Hand({90, 16})
-        .Limb({{56, 64}, {58, 88}, {70, 102}}) // the hand the can fell from
-        .Hand({72, 103})
+        .Limb({{96, 58}, {120, 46}, {146, 26}}) // legs flung apart, knees gone slack
+        .Foot({146, 26}, {160, 22})
+        .Limb({{96, 66}, {122, 74}, {146, 94}})
+        .Foot({146, 94}, {158, 102})
+        .Limb({{46, 60}, {98, 62}})           // body
+        .Limb({{54, 56}, {64, 28}, {86, 20}}) // arm flung up, the hand limp
+        .Hand({89, 21}, 6)
+        .Limb({{54, 66}, {60, 90}, {76, 100}}) // the hand the can rolled from
+        .Hand({79, 101}, 6)
         .Draw(c, Maroon);
-    FigureHead(c, {28, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
+    FigureHead(c, {27, 56}, 21, Maroon, {.Facing = 0, .Degrees = -24, .Feeling = Mood::Drunk});
+    // A hiccup: bubbles rising from the grin.
+    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{10, 90, 4}, {5, 101, 3}, {14, 106, 2}}})
+        c.Ellipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1), Silver, Black, 1);
 }
 
 // The blue man on his back, one knee up, his arm bent at the elbow to tip
-// the can into his mouth, his fist round it.
+// the can over his open mouth, his fist round it, the beer running out.
 void DrawP30(Canvas& c) {
     Figure()
         .Limb({{114, 72}, {82, 48}, {54, 78}}) // far leg, knee up
@@ -349,14 +389,17 @@ void DrawP30(Canvas& c) {
         .Foot({20, 82}, {12, 71})
         .Limb({{112, 73}, {182, 68}})            // body
         .Limb({{178, 72}, {152, 80}, {128, 82}}) // arm on the ground
-        .Hand({126, 82})
+        .Hand({125, 82}, 6)
         .Draw(c, Blue);
     FigureHead(c, {204, 62}, 21, Blue, {.Facing = -1, .Degrees = 90, .Feeling = Mood::Happy});
-    DrinkCan(c, {195, 27}, 128, 30, 17);
-    Figure()
-        .Limb({{176, 64}, {160, 40}, {186, 24}}) // the arm, bent at the elbow
-        .Hand({188, 23}, 7)
-        .Draw(c, Blue);
+    Figure().Limb({{176, 64}, {160, 34}, {180, 14}}).Draw(c, Blue); // the arm, bent at the elbow
+    DrinkCan(c, {189, 24}, 66, 30, 17);
+    for (QPoint drop : {QPoint(195, 40)}) // the beer running into his mouth
+        c.Ellipse(QRect(drop, QSize(5, 6)), Yellow, Black);
+    // The fist round the can's foot, the knuckles across it.
+    Figure().Hand({182, 13}, 8).Draw(c, Blue);
+    for (int k : {0, 1})
+        c.Line(QPoint(179 + 5 * k, 8 + 2 * k), QPoint(177 + 5 * k, 16 + 2 * k), Navy, 1);
 }
 
 // The can left behind, lying on its side.
@@ -832,7 +875,7 @@ void DrawP52(Canvas& c) {
     };
     auto rod = [&](QPointF from, QPointF to, QRgb colour) {
         streaks((from + to) / 2, std::hypot(to.x() - from.x(), to.y() - from.y()) * 0.2);
-        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 8, Qt::RoundCap), colour, 2, 2);
+        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 6, Qt::RoundCap), colour, 2, 2);
     };
     auto ring = [&](QRect bounds, QRgb colour) {
         streaks(QRectF(bounds).center(), bounds.height() * 0.5);
@@ -879,6 +922,7 @@ void DrawP52(Canvas& c) {
         const Turned frame(figure, {180, 22}, 38, {0.86, 0.86});
         Customer(figure, Fuchsia, true);
     }
+    figure.EdgeSilhouette(2); // a heavier edge than the debris has
     c.Cutout(figure.Finish(), 3);
 }
 
