@@ -161,6 +161,14 @@ void RobotShop(Canvas& c, int from) {
     c.Bar(QPolygon({QPoint(118, 310), QPoint(130, 340)}), Silver, 6);
     c.Rect(QRect(70, 352, 12, 18), Grey, Black); // legs
     c.Rect(QRect(98, 352, 12, 18), Grey, Black);
+    // The robot's metal in the one light: the right-hand side of each box shaded.
+    for (QRect part : {QRect(70, 268, 40, 30), QRect(64, 302, 52, 50)}) {
+        Checker(c, AreaOf(QPolygon(QRect(part.right() - 5, part.top() + 1, 5, part.height() - 2))), Silver,
+                Grey);
+    }
+    c.Rect(QRect(74, 312, 32, 14), Grey, Black);
+    for (int x : {80, 88, 96}) // lamps on its chest panel
+        c.Rect(QRect(x, 316, 4, 4), x == 88 ? Red : Lime, Black);
     // Double door with blue handles.
     c.Rect(QRect(196, 268, 126, 146), Black, std::nullopt);
     c.Rect(QRect(200, 272, 59, 142), Silver, Black);
@@ -460,6 +468,7 @@ void DrawP18(Canvas& c) {
     Wall(c, door, Black, 1);
     const Plane leaf = QPolygonF(OnFace(door, QRectF(0.05, 0.04, 0.9, 0.94)));
     Wall(c, leaf, Grey, 1);
+    Stipple(c, AreaOf(OnFace(leaf, QRectF(0, 0.75, 1, 0.25))), Grey, Black); // the foot in shade
     // Light along the leaf's upper and left edges.
     c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.99, 0.01)), Silver, 3);
     c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.01, 0.99)), Silver, 3);
@@ -606,6 +615,7 @@ void DrawP22(Canvas& c) {
     const BoxFaces platform = ObliqueBox(QRectF(118, 188, 300, 36), 44);
     c.Polygon(platform.Top.toPolygon(), Lime, Black, 2);
     c.Polygon(platform.Front.toPolygon(), Green, Black, 2);
+    Stipple(c, AreaOf(OnFace(platform.Front, QRectF(0, 0.55, 1, 0.45))), Green, Black);
     for (int x = 150; x < 371; x += 44) {
         c.Line({x, 192}, {x, 220}, Black, 1);
         c.Line({x + 1, 192}, {x + 1, 220}, Lime, 1);
@@ -627,7 +637,10 @@ void DrawP22(Canvas& c) {
         centre.lineTo(bendX - 34, y);
         centre.quadTo(bendX, y, bendX, y + 34);
         centre.lineTo(bendX, 176);
-        FigureShaded(c, Band(centre, 28), colour, 6, 2);
+        const QPainterPath run = Band(centre, 28);
+        FigureShaded(c, run, colour, 6, 2);
+        Checker(c, ShadedRim(run, 8), colour, Black); // the underside out of the light
+        c.Outline(run, Black, 2);
         // A glint along the top of the run and down the bend's lit side.
         c.Line({0, y - 7}, {bendX - 40, y - 7}, Silver, 2);
         c.Line({bendX - 7, y + 40}, {bendX - 7, 164}, Silver, 2);
