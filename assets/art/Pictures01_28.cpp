@@ -173,10 +173,18 @@ void RobotShop(Canvas& c, int from) {
     c.Rect(QRect(196, 268, 126, 146), Black, std::nullopt);
     c.Rect(QRect(200, 272, 59, 142), Silver, Black);
     c.Rect(QRect(259, 272, 59, 142), Silver, Black);
-    c.Rect(QRect(204, 276, 51, 40), Aqua, Black); // its glass
-    c.Rect(QRect(263, 276, 51, 40), Aqua, Black);
-    c.Rect(QRect(248, 330, 6, 22), Blue, Black);
-    c.Rect(QRect(264, 330, 6, 22), Blue, Black);
+    for (int x : {200, 259}) { // each leaf shaded at its right, its glass darker at the foot, with a glint
+        Checker(c, AreaOf(QPolygon(QRect(x + 50, 273, 8, 140))), Silver, Grey);
+        Stipple(c, AreaOf(QPolygon(QRect(x + 1, 360, 57, 53))), Silver, Grey);
+        c.Rect(QRect(x + 4, 4 + 272, 51, 40), Aqua, Black);
+        c.Rect(QRect(x + 5, 302, 49, 13), Teal, std::nullopt);
+        c.Line({x + 10, 310}, {x + 24, 280}, Silver, 3);
+        c.Rect(QRect(x + 6, 380, 47, 6), Grey, Black); // a kick plate
+    }
+    for (int x : {248, 264}) {
+        c.Rect(QRect(x, 330, 6, 22), Blue, Black);
+        c.Rect(QRect(x + 1, 331, 2, 20), Aqua, std::nullopt);
+    }
     // A window with a robot arm along the right-hand end.
     c.Rect(QRect(344, 270, 116, 104), Navy, Black, 4);
     c.Rect(QRect(348, 274, 108, 16), Blue, std::nullopt);
@@ -235,17 +243,30 @@ void DrawP03(Canvas& c) {
     c.Rect(QRect(30, 86, 260, 70), Lime, Black, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
     // Show windows with a gear and a bolt.
-    c.Rect(QRect(36, 190, 96, 86), Aqua, Black, 3);
-    c.Ellipse(QRect(58, 206, 50, 50), Grey, Black, 2);
-    c.Ellipse(QRect(75, 223, 16, 16), Aqua, Black, 1);
+    // The glass darker at its foot; the gear's teeth and rim lit from the
+    // upper left, the bolt's shank round.
+    for (QRect pane : {QRect(36, 190, 96, 86), QRect(262, 190, 30, 86)}) {
+        c.Rect(pane, Aqua, Black, 3);
+        c.Rect(QRect(pane.left() + 3, pane.bottom() - 18, pane.width() - 6, 16), Teal, std::nullopt);
+    }
+    QPainterPath gear;
     for (int i = 0; i < 8; ++i) {
         const double a = i * 3.14159265 / 4;
-        const QPoint at(83 + int(std::lround(29 * std::cos(a))), 231 + int(std::lround(29 * std::sin(a))));
-        c.Rect(QRect(at.x() - 4, at.y() - 4, 8, 8), Grey, Black);
+        const QPoint at(83 + int(std::lround(27 * std::cos(a))), 231 + int(std::lround(27 * std::sin(a))));
+        gear.addRect(QRectF(at.x() - 4, at.y() - 4, 8, 8));
     }
-    c.Rect(QRect(262, 190, 30, 86), Aqua, Black, 3);
+    gear = gear.united(AreaOf(QPolygon(QRect(58, 206, 50, 50))).intersected([] {
+        QPainterPath disc;
+        disc.addEllipse(QRectF(58, 206, 50, 50));
+        return disc;
+    }()));
+    Shaded(c, gear, Grey, 3, 2);
+    c.Ellipse(QRect(75, 223, 16, 16), Aqua, Black, 2);
+    c.Line({42, 230}, {60, 196}, Silver, 3); // a glint on the glass
     c.Rect(QRect(270, 206, 14, 10), Grey, Black);
+    c.Rect(QRect(271, 207, 12, 2), Silver, std::nullopt);
     c.Rect(QRect(274, 216, 6, 40), Grey, Black);
+    c.Rect(QRect(275, 217, 2, 38), Silver, std::nullopt);
     Plinth(c, shop.Front, 0, 0.46, 0.12, Lime);
     Plinth(c, shop.Front, 0.82, 1, 0.12, Lime);
     // The door, edged in black, under a striped awning.
@@ -258,8 +279,16 @@ void DrawP03(Canvas& c) {
                 {{140 + i * 17, 176}, {157 + i * 17, 176}, {157 + i * 20 - 7, 194}, {130 + i * 20, 194}}),
             Blue, std::nullopt);
     c.Outline(awning, Black, 3);
+    c.Rect(QRect(153, 199, 4, 117), Lime, std::nullopt); // light down its near edge
+    Stipple(c, AreaOf(QPolygon(QRect(157, 280, 90, 36))), Green, Black);
     c.Rect(QRect(166, 210, 68, 36), Aqua, Black, 2);
+    c.Rect(QRect(168, 234, 64, 10), Teal, std::nullopt);
+    c.Line({176, 242}, {190, 214}, Silver, 3);
+    c.Rect(QRect(166, 258, 68, 40), Green, Black, 2); // a panel under the glass
+    c.Line({168, 296}, {232, 296}, Lime, 1);
+    c.Line({232, 260}, {232, 296}, Lime, 1);
     c.Rect(QRect(232, 262, 8, 14), Black, std::nullopt);
+    c.Rect(QRect(233, 263, 2, 12), Silver, std::nullopt);
     // Roof vents.
     for (int x : {90, 220})
         DrawObliqueBox(c, QRectF(x, 48, 24, 12), 8, Grey);
@@ -341,7 +370,18 @@ void DrawP07(Canvas& c) {
     // The trapezoid door with its red handle, lit along its left edge.
     c.Polygon({{208, 226}, {282, 226}, {302, 346}, {188, 346}}, Maroon, Black, 2);
     c.Line({210, 230}, {192, 342}, Red, 3);
+    // Two panels pressed into it, lit along their lower and right edges.
+    for (auto [top, foot] : {std::pair{238, 276}, std::pair{292, 336}}) {
+        const qreal k = 20.0 / 120; // how far the sides lean per pixel down
+        const int l0 = 214 - int((top - 226) * k), r0 = 276 + int((top - 226) * k);
+        const int l1 = 214 - int((foot - 226) * k), r1 = 276 + int((foot - 226) * k);
+        c.Polygon({{l0, top}, {r0 - 14, top}, {r1 - 14, foot}, {l1, foot}}, Maroon, Black, 2);
+        c.Line({l1 + 2, foot - 1}, {r1 - 16, foot - 1}, Red, 1);
+        c.Line({r0 - 15, top + 2}, {r1 - 15, foot - 2}, Red, 1);
+    }
     c.Rect(QRect(266, 280, 10, 18), Red, Black);
+    c.Rect(QRect(267, 281, 3, 16), Silver, std::nullopt);
+    Stipple(c, AreaOf(QPolygon({{196, 330}, {294, 330}, {302, 346}, {188, 346}})), Maroon, Black);
     Plinth(c, bar.Front, 0, 0.34, 0.08, Olive);
     Plinth(c, bar.Front, 0.62, 1, 0.08, Olive);
     // Lamps and a round vent on the side.
