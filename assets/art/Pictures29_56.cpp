@@ -216,6 +216,8 @@ void Hull(Canvas& c, const HullLook& look) {
     // A hatch towards the nose.
     c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), look.Base, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
+    c.Polygon(OnFace(kHullPanel, QRectF(0, 0.66, 1, 0.34)), GrooveOf(look.Panel), std::nullopt);
+    c.Line(OnFace(kHullPanel, QPointF(0.55, 0.9)), OnFace(kHullPanel, QPointF(0.68, 0.1)), Silver, 3);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);

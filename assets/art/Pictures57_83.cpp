@@ -138,7 +138,7 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
         const QPointF from(x(20), 87), to(x(240), 85);
-        Stipple(c, AreaOf(Points({from.toPoint(), to.toPoint(), {x(236), 112}, {0, 140}})), look.Body, Black);
+        Stipple(c, AreaOf(Points({{x(20), 112}, {x(240), 100}, {x(236), 112}, {0, 140}})), look.Body, Black);
         for (int frame : {112, 160, 204}) {
             c.Line({x(frame), 86}, {x(frame - 6), 176}, Black, 2);
             c.Line({x(frame) + 2, 88}, {x(frame - 6) + 2, 176}, Silver, 1);
@@ -185,6 +185,11 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Polygon(panel, look.Panel, Black, 2);
     c.Painter().save();
     c.Painter().setClipPath(AreaOf(panel));
+    // The glass darker towards its foot, a glint slanting across it.
+    Stipple(c, AreaOf(Points({{0, 62}, {w, 62}, {w, 72}, {0, 72}})), look.Panel, GrooveOf(look.Panel));
+    c.Rect(QRect(0, 72, w, 9), GrooveOf(look.Panel), std::nullopt);
+    for (int gx : {130, 146})
+        c.Line({gx * w / kWedgeGrid, 78}, {gx * w / kWedgeGrid + 26, 40}, Silver, gx == 130 ? 4 : 2);
     for (int y = 49; y < 80; y += 11)
         c.Line({0, y}, {w, y}, look.Rules, 1);
     for (int x = 84 * w / kWedgeGrid + 22; x < 240 * w / kWedgeGrid; x += 26)
