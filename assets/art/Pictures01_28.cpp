@@ -69,6 +69,22 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
     return box;
 }
 
+// A sign board in the one light: lit along its top and left, dark along
+// its foot and right, a bolt in each corner.
+void SignBoard(Canvas& c, QRect board, QRgb paint, int edge) {
+    c.Rect(board, paint, Black, edge);
+    const QRect inner = board.adjusted(edge, edge, -edge, -edge);
+    c.Rect(QRect(inner.left(), inner.top(), inner.width(), 2), LipOf(paint), std::nullopt);
+    c.Rect(QRect(inner.left(), inner.top(), 2, inner.height()), LipOf(paint), std::nullopt);
+    c.Rect(QRect(inner.left(), inner.bottom() - 2, inner.width(), 3), GrooveOf(paint), std::nullopt);
+    c.Rect(QRect(inner.right() - 2, inner.top(), 3, inner.height()), GrooveOf(paint), std::nullopt);
+    for (QPoint b : {inner.topLeft() + QPoint(5, 5), inner.topRight() + QPoint(-6, 5),
+                     inner.bottomLeft() + QPoint(5, -6), inner.bottomRight() + QPoint(-6, -6)}) {
+        c.Rect(QRect(b.x() - 1, b.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(b.x() - 1, b.y() - 1, Silver);
+    }
+}
+
 // Cladding over a building's front between its coping and its footing.
 void Clad(Canvas& c, const Plane& front, int across, int down, QRgb base, int seam = 2, bool rivets = true) {
     Cladding(c, QPolygonF(OnFace(front, QRectF(0, 0.025, 1, 0.93))), across, down, base, seam, rivets);
@@ -240,7 +256,7 @@ void DrawP03(Canvas& c) {
     const BoxFaces shop = DrawBox(c, {20, 72}, {300, 318}, 36, Lime, Green, Silver, 4);
     Clad(c, shop.Front, 6, 4, Lime, 3);
     // Sign board and the word.
-    c.Rect(QRect(30, 86, 260, 70), Lime, Black, 3);
+    SignBoard(c, QRect(30, 86, 260, 70), Lime, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
     // Show windows with a gear and a bolt.
     // The glass darker at its foot; the gear's teeth and rim lit from the
@@ -302,6 +318,10 @@ void DrawP04(Canvas& c) {
     DitheredLump(c, QRect(88, 10, 64, 62), Tone::Half, 4);
     DitheredLump(c, QRect(50, 60, 80, 56), Tone::Deep, 5);
     DitheredLump(c, QRect(104, 64, 50, 48), Tone::Dark, 6);
+    // Pebbles broken off, lying at the heap's foot.
+    int seed = 7;
+    for (QRect pebble : {QRect(0, 96, 26, 22), QRect(164, 98, 24, 20)})
+        DitheredLump(c, pebble, Tone::Half, seed++);
 }
 
 // The thin zigzag of the horizon.
@@ -357,7 +377,7 @@ void DrawP07(Canvas& c) {
     Clad(c, bar.Front, 1, 18, Olive, 1, false); // courses of siding
     // Sign board with dark red letters, its shadow under it.
     c.Rect(QRect(60, 182, 398, 5), Black, std::nullopt);
-    c.Rect(QRect(56, 106, 398, 76), Yellow, Black, 2);
+    SignBoard(c, QRect(56, 106, 398, 76), Yellow, 2);
     Lettering(c, bar.Front, QStringLiteral("ЗАКУСОЧНАЯ"), QRectF(0.05, 0.07, 0.9, 0.22), Maroon, 0.12);
     // Big windows with a cup and a plate on the sill.
     Glazing(c, QPolygon(QRect(64, 210, 110, 90)));
