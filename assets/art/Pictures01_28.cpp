@@ -47,6 +47,7 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
                  int edge = 2) {
     const BoxFaces box = ObliqueBox(QRectF(topLeft, bottomRight), depth);
     Wall(c, box.Top, roof, edge);
+    Stipple(c, AreaOf(OnFace(box.Top, QRectF(0, 0, 1, 0.45))), roof, GrooveOf(roof)); // its far half
     // The roof's parapet: a grey lip inside its edge.
     c.Outline(OnFace(box.Top, QRectF(0.03, 0.12, 0.94, 0.76)), Grey, edge);
     if (side == front)
@@ -657,6 +658,10 @@ void DrawP20(Canvas& c) {
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.1, 0.08, 0.34, 0.3), Blue);
     Panel(c, door, QRectF(0.56, 0.08, 0.34, 0.3), Blue);
+    for (qreal u : {0.14, 0.6}) // glints on the door's glass, kick plates low on it
+        c.Line(OnFace(door, QPointF(u, 0.3)), OnFace(door, QPointF(u + 0.12, 0.12)), Silver, 3);
+    Panel(c, door, QRectF(0.1, 0.84, 0.34, 0.08), Grey);
+    Panel(c, door, QRectF(0.56, 0.84, 0.34, 0.08), Grey);
     Panel(c, door, QRectF(0.38, 0.45, 0.07, 0.16), Teal);
     Panel(c, door, QRectF(0.55, 0.45, 0.07, 0.16), Teal);
     // Small windows further along the wall.
