@@ -90,6 +90,7 @@ constexpr int kWedgeGrid = 326;
 constexpr std::array<QPoint, 5> kHull{{{20, 26}, {250, 26}, {322, 64}, {40, 176}, {20, 156}}};
 constexpr std::array<QPoint, 4> kFin{{{26, 27}, {80, 27}, {50, 4}, {26, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
+constexpr std::array<QPoint, 3> kNoseTop{{{250, 26}, {322, 64}, {242, 60}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
 constexpr std::array<QPoint, 4> kBelly{{{0, 140}, {236, 112}, {30, 180}, {0, 180}}};
 constexpr std::array<QPoint, 3> kNoseBelly{{{236, 112}, {322, 64}, {230, 99}}};
@@ -153,6 +154,8 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Painter().restore();
     }
     c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
+    c.Polygon(OnWedge(kNoseTop, w), LitOf(look.Nose), std::nullopt); // its facet towards the light
+    c.Line(OnWedge(kNoseTop, w).point(1), OnWedge(kNoseTop, w).point(2), Black, 1);
     Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
     c.Outline(OnWedge(kNose, w), Black, 2);
     if (look.HullRules) {
@@ -1009,7 +1012,7 @@ void DrawP75(Canvas& c) {
 }
 
 Derivation DeriveP76() {
-    return {"P75", true, {{Yellow, Blue}, {Green, Navy}}};
+    return {"P75", true, {{Yellow, Blue}, {Green, Navy}, {Lime, Blue}}};
 }
 
 // A ship seen end-on: olive wings, yellow body, magenta engine cones.
@@ -1050,7 +1053,7 @@ void LetterTaxi(Canvas& c) {
 } // namespace
 
 Derivation DeriveP83() {
-    return {"P75", false, {{Yellow, Green}, {Green, Lime}, {Red, Lime}}, LetterTaxi};
+    return {"P75", false, {{Yellow, Green}, {Green, Lime}, {Red, Lime}, {Lime, Yellow}}, LetterTaxi};
 }
 
 // The program's icon: a teal disc, a yellow bolt across it, a striped column in front.
