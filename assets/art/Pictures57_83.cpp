@@ -245,9 +245,15 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPoint tip = at(60 + s, 32);
         c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), side < 0 ? Red : Lime, Black, 2);
     }
-    for (int side : {-1, 1})
-        EngineBell(c, {qreal(m + side * 11), 136}, {qreal(m + side * 17), 172}, 6, 12, edge, look.Cones,
-                   Navy);
+    for (int side : {-1, 1}) {
+        const QPointF root(m + side * 11, 136), mouth(m + side * 17, 172);
+        EngineBell(c, root, mouth, 6, 12, edge, look.Cones, Navy);
+        // The cone round: its right-hand half out of the light, a glint down its left.
+        const QPolygonF shade{root + QPointF(1, 0), root + QPointF(5, 0), mouth + QPointF(10, -4),
+                              mouth + QPointF(2, -4)};
+        Checker(c, AreaOf(shade.toPolygon()), look.Cones, GrooveOf(look.Cones));
+        c.Line((root + QPointF(-3, 2)).toPoint(), (mouth + QPointF(-7, -5)).toPoint(), Silver, 2);
+    }
     QPainterPath body;
     body.moveTo(m - 22, 140);
     body.lineTo(m - 22, 84);
@@ -346,7 +352,9 @@ void DrawP57(Canvas& c) {
             QPainterPath lump;
             lump.addEllipse(QPointF(x, y - rise), 6.5, 6);
             c.Path(lump, Green, std::nullopt);
-            c.Path(LitRim(lump, 2.5), (x + row) % 3 == 0 ? Yellow : Lime, std::nullopt);
+            Checker(c, ShadedRim(lump, 3), Green, Black);
+            c.Path(LitRim(lump, 3), (x + row) % 3 == 0 ? Yellow : Lime, std::nullopt);
+            c.Rect(QRect(x - 3, y - rise - 3, 2, 2), Silver, std::nullopt); // a glint
             c.Outline(lump, Black, 2);
         }
     }
