@@ -1,6 +1,7 @@
 // The snack bar's counter, the armoury, the restricted zone, the hangar and
 // the dock: P57 … P83, and the program's icon.
 #include "assets/art/Drawers.h"
+#include "assets/art/Surfaces.h"
 
 #include <array>
 #include <cmath>
@@ -111,6 +112,12 @@ QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
     return quad;
 }
 
+// A name painted on a flank, a black shadow under it down and to the right.
+void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb paint) {
+    c.TextInQuad(name, quad.translated(2, 2), Black, Black, 1, Face::NarrowBold);
+    c.TextInQuad(name, quad, paint, Black, 1, Face::NarrowBold);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
@@ -122,6 +129,29 @@ void WedgeShip(Canvas& c, const Livery& look) {
     // The belly turns from the light: its paint checkered with black, so
     // that recoloured copies keep their shading.
     Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
+    if (!look.HullRules) {
+        // Plates: a seam along the flank under the window, frames across
+        // the lower flank, each a black groove with a silver lip, rivets
+        // along the seam; under it the flank turns from the light. Black
+        // and silver keep their look in the recoloured copies.
+        auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+        c.Painter().save();
+        c.Painter().setClipPath(AreaOf(hull));
+        const QPointF from(x(20), 87), to(x(240), 85);
+        Stipple(c, AreaOf(Points({from.toPoint(), to.toPoint(), {x(236), 112}, {0, 140}})), look.Body, Black);
+        for (int frame : {112, 160, 204}) {
+            c.Line({x(frame), 86}, {x(frame - 6), 176}, Black, 2);
+            c.Line({x(frame) + 2, 88}, {x(frame - 6) + 2, 176}, Silver, 1);
+        }
+        c.Line(from.toPoint(), to.toPoint(), Black, 2);
+        c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), Silver, 1);
+        for (int i = 1; i < 14; ++i) {
+            const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
+            c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
+            c.Pixel(r.x() - 1, r.y() - 1, Silver);
+        }
+        c.Painter().restore();
+    }
     c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
     Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
     c.Outline(OnWedge(kNose, w), Black, 2);
@@ -321,6 +351,16 @@ void DrawP58(Canvas& c) {
     c.Line({45, 36}, {30, 45}, Black, 4);
     c.Polygon({{9, 45}, {22, 51}, {12, 58}}, Red, Black);
     c.Polygon({{44, 45}, {31, 51}, {41, 58}}, Red, Black);
+    for (int x : {14, 38}) { // glaring pupils, a glint in each
+        c.Rect(QRect(x - 1, 49, 3, 4), Black, std::nullopt);
+        c.Pixel(x - 1, 49, Silver);
+    }
+    c.Line({12, 56}, {20, 52}, Maroon, 1);
+    c.Line({41, 56}, {33, 52}, Maroon, 1);
+    for (QPoint r : {QPoint(7, 27), QPoint(45, 27), QPoint(7, 91), QPoint(45, 91)}) { // screws
+        c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(r.x() - 1, r.y() - 1, Silver);
+    }
     c.Polyline({{12, 84}, {18, 76}, {35, 76}, {41, 84}}, Black, 3);
     c.Line({26, 58}, {26, 66}, Black, 2);
     // A coin slot under the frown: it is the snack bar's till.
@@ -495,21 +535,39 @@ void DrawP60(Canvas& c) {
     c.Rect(QRect(stalk.x() - 14, stalk.y() - 24, 28, 14), Aqua, Black, 2);
 }
 
-// A rifle, muzzle to the left: steel barrel and action, wooden stock.
+// A rifle, muzzle to the left: steel barrel and action, wooden stock, each
+// part lit along its top and darker along its underside.
 void DrawP61(Canvas& c) {
-    const QRgb steel = qRgb(64, 64, 64), bright = qRgb(128, 128, 128), wood = qRgb(160, 96, 0),
+    const QRgb steel = qRgb(64, 64, 64), bright = qRgb(128, 128, 128), glint = qRgb(192, 192, 128),
+               deep = qRgb(32, 32, 0), wood = qRgb(160, 96, 0), litWood = qRgb(192, 128, 64),
                darkWood = qRgb(96, 64, 0);
-    c.Rect(QRect(1, 8, 46, 4), steel, Black);                         // barrel
+    c.Rect(QRect(1, 8, 46, 4), steel, Black); // barrel
+    c.Line({2, 9}, {45, 9}, bright, 1);
+    c.Line({12, 9}, {20, 9}, glint, 1);
     c.Rect(QRect(4, 5, 3, 3), Black, std::nullopt);                   // front sight
     c.Polygon({{20, 11}, {46, 11}, {46, 16}, {24, 16}}, wood, Black); // fore-end
-    c.Rect(QRect(44, 6, 20, 10), steel, Black);                       // action
-    c.Line({46, 8}, {62, 8}, bright, 1);
-    c.Rect(QRect(48, 3, 12, 3), steel, Black);                         // sight rail
+    c.Line({22, 12}, {45, 12}, litWood, 1);
+    c.Line({25, 15}, {45, 15}, darkWood, 1);
+    for (int x : {30, 36, 42}) // its grip grooves
+        c.Line({x, 13}, {x + 2, 13}, darkWood, 1);
+    c.Rect(QRect(44, 6, 20, 10), steel, Black); // action
+    c.Line({45, 7}, {62, 7}, bright, 1);
+    c.Line({50, 7}, {55, 7}, glint, 1);
+    c.Line({45, 14}, {62, 14}, deep, 1);
+    c.Rect(QRect(52, 9, 7, 2), Black, std::nullopt); // the ejection port
+    c.Rect(QRect(48, 3, 12, 3), steel, Black);       // sight rail
+    c.Line({49, 4}, {58, 4}, bright, 1);
     c.Polygon({{48, 16}, {55, 16}, {57, 25}, {51, 26}}, steel, Black); // magazine
-    c.Polyline({{58, 16}, {58, 21}, {65, 21}, {65, 16}}, Black, 1);    // trigger guard
+    c.Line({50, 17}, {52, 24}, bright, 1);
+    c.Polyline({{58, 16}, {58, 21}, {65, 21}, {65, 16}}, Black, 1); // trigger guard
+    c.Line({61, 16}, {60, 19}, Black, 1);                           // the trigger
     c.Polygon({{63, 7}, {76, 9}, {88, 8}, {89, 23}, {82, 24}, {70, 17}, {63, 17}}, wood, Black); // stock
-    c.Line({68, 15}, {86, 11}, darkWood, 1);
+    c.Polyline({{65, 8}, {76, 10}, {86, 9}}, litWood, 1);
+    c.Polyline({{70, 16}, {82, 22}, {86, 22}}, darkWood, 1);
+    c.Line({68, 13}, {84, 12}, darkWood, 1); // the grain
+    c.Line({74, 15}, {84, 16}, darkWood, 1);
     c.Rect(QRect(86, 8, 3, 16), darkWood, Black); // butt plate
+    c.Rect(QRect(78, 18, 3, 3), steel, Black);    // a sling swivel
 }
 
 // A pistol, muzzle to the left.
@@ -883,15 +941,22 @@ void DrawP74(Canvas& c) {
     c.Polygon(box.Top.toPolygon(), Silver, Black, 3);
     c.Polygon(box.Side.toPolygon(), Green, Black, 3);
     c.Polygon(box.Front.toPolygon(), Lime, Black, 3);
-    // Dark bands at the foot, panel seams and a seam under the roof line.
+    // The light falling off down the front; dark bands at the foot, panel
+    // seams with a lit lip and a seam under the roof line.
+    LitFace(c, box.Front, Lime, 0.6, 3);
     for (const auto& [face, colour] : {std::pair{box.Front, Lime}, std::pair{box.Side, Green}}) {
         const QPolygon base = OnFace(face, QRectF(0, 0.86, 1, 0.14));
         Checker(c, AreaOf(base), colour);
         c.Outline(base, Black, 2);
         c.Line(OnFace(face, QPointF(0, 0.1)), OnFace(face, QPointF(1, 0.1)), Black, 2);
-        for (qreal u : {0.25, 0.5, 0.75})
-            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), Green, 2);
+        for (qreal u : {0.25, 0.5, 0.75}) {
+            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), GrooveOf(colour), 2);
+            c.Line(OnFace(face, QPointF(u, 0.1)) + QPoint(2, 1),
+                   OnFace(face, QPointF(u, 0.86)) + QPoint(2, 0), LipOf(colour), 1);
+        }
     }
+    // The side's lower part in deeper shade.
+    Stipple(c, AreaOf(OnFace(box.Side, QRectF(0, 0.55, 1, 0.31))), Green, Black);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
@@ -943,7 +1008,7 @@ Derivation DeriveP79() {
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
-    c.TextInQuad(QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow, Black, 1, Face::NarrowBold);
+    HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
 
 Derivation DeriveP81() {
@@ -960,7 +1025,7 @@ void DrawP82(Canvas& c) {
 
 namespace {
 void LetterTaxi(Canvas& c) {
-    c.TextInQuad(QStringLiteral("ТАКСИ"), OnWedge(kFlank, c.Width()), Blue, Black, 1, Face::NarrowBold);
+    HandLettered(c, QStringLiteral("ТАКСИ"), OnWedge(kFlank, c.Width()), Blue);
 }
 } // namespace
 

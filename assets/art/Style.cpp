@@ -1,5 +1,7 @@
 #include "assets/art/Style.h"
 
+#include "assets/art/Surfaces.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -289,6 +291,9 @@ BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edg
     c.Polygon(box.Top.toPolygon(), LitOf(base), Black, edge);
     InShadow(c, box.Side, base, edge);
     c.Polygon(box.Front.toPolygon(), base, Black, edge);
+    // Light along the front's upper and left edges, falling off towards its foot.
+    if (front.width() > 16 && front.height() > 16) LitFace(c, box.Front, base, 0.7, std::max(1, edge / 2));
+    c.Outline(box.Front.toPolygon(), Black, edge);
     return box;
 }
 
