@@ -216,6 +216,8 @@ void Hull(Canvas& c, const HullLook& look) {
     // A hatch towards the nose.
     c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), look.Base, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
+    c.Polygon(OnFace(kHullPanel, QRectF(0, 0.66, 1, 0.34)), GrooveOf(look.Panel), std::nullopt);
+    c.Line(OnFace(kHullPanel, QPointF(0.55, 0.9)), OnFace(kHullPanel, QPointF(0.68, 0.1)), Silver, 3);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
@@ -963,12 +965,13 @@ struct Upright {
 // the base colour, a lit band with a silver glint left of the middle that
 // fades in and out through a checker, the base again, a checker into
 // shadow and the dark right-hand edge.
-void ShadeUpright(Canvas& c, const Upright& u, QRgb base) {
+// A matt side keeps its lit band in a checker, so that its own colour stays.
+void ShadeUpright(Canvas& c, const Upright& u, QRgb base, bool glossy = true) {
     const QRgb lit = LitOf(base);
     const QRgb dark = ShadedOf(base) == base ? Black : ShadedOf(base);
     c.Path(u.SideArea(), base, std::nullopt);
-    Checker(c, u.Band(0.08, 0.16), base, lit);
-    c.Path(u.Band(0.16, 0.34), lit, std::nullopt);
+    Checker(c, u.Band(0.08, glossy ? 0.16 : 0.42), base, lit);
+    if (glossy) c.Path(u.Band(0.16, 0.34), lit, std::nullopt);
     Checker(c, u.Band(0.34, 0.42), base, lit);
     c.Path(u.Band(0.2, 0.27), Silver, std::nullopt);
     Checker(c, u.Band(0.64, 0.84), base, dark);
@@ -1034,7 +1037,7 @@ void DrawP53(Canvas& c) {
 // A tin: a squat olive cylinder under a yellow lid, magenta scribbles round it.
 void DrawP54(Canvas& c) {
     const Upright tin{QRectF(3, 17, 55, 28), 7};
-    ShadeUpright(c, tin, Olive);
+    ShadeUpright(c, tin, Olive, false);
     ScrawlRound(c, tin, 0.3, 4, Fuchsia, 2);
     ScrawlRound(c, tin, 0.62, 4, Fuchsia, 5);
     c.Outline(tin.SideArea(), Black, 2);
