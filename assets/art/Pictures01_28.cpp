@@ -823,23 +823,20 @@ void DrawP25(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The blue man: seated on the ground facing left, leaning back on one arm,
-// legs stretched out towards the others, the other hand on his knee.
+// The blue man: seated on the ground facing left, leaning back on his
+// arm, his legs stretched out towards the others, one knee a little bent.
 void DrawP26(Canvas& c) {
     Figure()
-        .Limb({{98, 100}, {66, 80}, {32, 98}}) // far leg, its knee up
-        .Foot({30, 99}, {23, 89})
-        .Limb({{110, 64}, {122, 86}, {126, 104}}) // arm propped behind him
-        .Hand({127, 106})
+        .Limb({{82, 100}, {56, 90}, {32, 98}}) // the far leg, its knee a little bent
+        .Foot({30, 99}, {24, 88})
         .Front()
-        .Limb({{98, 102}, {112, 62}})            // body
-        .Limb({{98, 104}, {62, 106}, {24, 106}}) // near leg
-        .Foot({22, 106}, {14, 97})
-        .Front()
-        .Limb({{110, 66}, {92, 80}, {70, 80}}) // hand resting on the knee
-        .Hand({68, 80})
+        .Limb({{84, 104}, {104, 64}})            // body, leaning back
+        .Limb({{84, 106}, {54, 106}, {22, 106}}) // the near leg
+        .Foot({20, 106}, {13, 96})
+        .Limb({{104, 68}, {118, 86}, {126, 104}}) // the arm he leans on, propped behind him
+        .Hand({127, 107}, 6)
         .Draw(c, Blue);
-    FigureHead(c, {114, 38}, 21, Blue, {.Facing = -1, .Degrees = 8});
+    FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14});
 }
 
 // The dark red man: seated with his knees drawn up, arms round them.

@@ -797,19 +797,21 @@ void DrawP46(Canvas& c) {
     c.Rect(QRect(2, 198, 51, 10), Black, std::nullopt);
 }
 
-// The green shopkeeper, facing us with his hands on his hips. He is drawn
-// in lime and green only, so that P49 can make him red.
+// The green shopkeeper, facing us with his fists on his hips, elbows out,
+// feet planted apart. He is drawn in lime and green only, so that P49 can
+// make him red.
 void DrawP47(Canvas& c) {
-    Figure(11)
-        .Limb({{40, 166}, {28, 264}}) // legs
-        .Foot({27, 266}, {11, 270})
-        .Limb({{48, 166}, {60, 264}})
-        .Foot({61, 266}, {77, 270})
-        .Limb({{44, 70}, {44, 168}})            // body
-        .Limb({{42, 92}, {12, 122}, {32, 156}}) // arms akimbo
-        .Hand({34, 157}, 7)
-        .Limb({{46, 92}, {76, 122}, {56, 156}})
-        .Hand({54, 157}, 7)
+    Figure(13)
+        .Limb({{41, 164}, {27, 262}}) // legs
+        .Foot({26, 265}, {10, 270})
+        .Limb({{47, 164}, {61, 262}})
+        .Foot({62, 265}, {78, 270})
+        .Limb({{44, 72}, {44, 168}})            // body
+        .Limb({{42, 90}, {11, 114}, {31, 136}}) // arms akimbo, the fists at his waist
+        .Limb({{46, 90}, {77, 114}, {57, 136}})
+        .Front()
+        .Hand({33, 138}, 8)
+        .Hand({55, 138}, 8)
         .Draw(c, Lime);
     FigureHead(c, {44, 40}, 37, Lime);
 }

@@ -822,10 +822,12 @@ void DrawP67(Canvas& c) {
     Boot(c, {72, 256}, 1);
     Boot(c, {122, 256}, 1);
     Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
-    Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 208}, {52, 208}, {44, 104}}), 180, Red);
+    Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 210}, {52, 210}, {44, 104}}), 194, Red);
     GuardHead(c, {97, 48}, 32, Red, {.Facing = 1});
     Figure(kGuardLimb)
-        .Limb({{140, 100}, {150, 146}, {118, 150}}) // the far arm, to the fore-end
+        .Limb({{140, 100}, {150, 152}}) // the far arm, its forearm rising to the fore-end
+        .Front()
+        .Limb({{150, 152}, {118, 146}})
         .Draw(c, Red);
     Rifle(c, {34, 222}, {160, 92}, 18);
     Figure(kGuardLimb)
