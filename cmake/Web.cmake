@@ -56,9 +56,10 @@ foreach(f ${PAGE_FILES})
         DEPENDS ${PROJECT_SOURCE_DIR}/shell/web/page/${f} VERBATIM)
     list(APPEND PAGE_OUTPUTS ${SITE}/${f})
 endforeach()
-add_custom_command(OUTPUT ${SITE}/icon.ico
-    COMMAND ${CMAKE_COMMAND} -E copy ${NATIVE_ICON} ${SITE}/icon.ico DEPENDS ${NATIVE_ICON} VERBATIM)
-list(APPEND PAGE_OUTPUTS ${SITE}/icon.ico)
+# By the name browsers look for on their own, for any file of the site.
+add_custom_command(OUTPUT ${SITE}/favicon.ico
+    COMMAND ${CMAKE_COMMAND} -E copy ${NATIVE_ICON} ${SITE}/favicon.ico DEPENDS ${NATIVE_ICON} VERBATIM)
+list(APPEND PAGE_OUTPUTS ${SITE}/favicon.ico)
 
 find_program(SECTOR_PYFTSUBSET pyftsubset REQUIRED)
 set(DEJAVU /usr/share/fonts/truetype/dejavu)

@@ -1,5 +1,6 @@
 // The street, the cellar, the yard, the waste wall and the clearing: P01 … P28.
 #include "assets/art/Drawers.h"
+#include "assets/art/Surfaces.h"
 
 #include <array>
 #include <cmath>
@@ -24,14 +25,19 @@ void Panel(Canvas& c, const Plane& face, QRectF part, QRgb fill, int edge = 1) {
 }
 
 // Letters spaced evenly along a band of a face, each stretched to its cell,
-// so that a sign keeps one letter height whatever the glyphs.
+// so that a sign keeps one letter height whatever the glyphs; they stand
+// out from the face, their dark sides down and to the right.
 void Lettering(Canvas& c, const Plane& face, const QString& letters, QRectF band, QRgb fill,
                qreal gap = 0.2) {
     const qreal cell = band.width() / qreal(letters.size());
     for (qsizetype i = 0; i < letters.size(); ++i) {
         const QRectF part(band.left() + cell * qreal(i) + cell * gap / 2, band.top(), cell * (1 - gap),
                           band.height());
-        c.TextInQuad(letters.mid(i, 1), QPolygonF(OnFace(face, part)), fill, Black, 1);
+        const QPolygonF quad(OnFace(face, part));
+        const QPointF depth(std::max(2.0, quad.boundingRect().height() / 24), 0);
+        for (qreal d = depth.x(); d > 0; d -= 1)
+            c.TextInQuad(letters.mid(i, 1), quad.translated(d, d), GrooveOf(fill), Black, 1);
+        c.TextInQuad(letters.mid(i, 1), quad, fill, Black, 1);
     }
 }
 
@@ -48,6 +54,7 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
     else
         Wall(c, box.Side, side, edge);
     Wall(c, box.Front, front, edge);
+    LitFace(c, box.Front, front, 0.62, edge);
     // A silver coping along the top of the front with its shadow under it,
     // and the walls stepping down into a dark footing.
     const qreal height = box.Front.boundingRect().height();
@@ -60,6 +67,11 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
     c.Outline(box.Side.toPolygon(), Black, edge);
     c.Outline(box.Front.toPolygon(), Black, edge);
     return box;
+}
+
+// Cladding over a building's front between its coping and its footing.
+void Clad(Canvas& c, const Plane& front, int across, int down, QRgb base, int seam = 2, bool rivets = true) {
+    Cladding(c, QPolygonF(OnFace(front, QRectF(0, 0.025, 1, 0.93))), across, down, base, seam, rivets);
 }
 
 // A checked band at the foot of a face, from `from` to `to` across it,
@@ -117,6 +129,7 @@ void RobotShop(Canvas& c, int from) {
     // Room 7 draws the shop at under a third of its size: edges are 4 pixels.
     const BoxFaces shop = DrawBox(c, {4, 70}, {kRobotShopEnd, 414}, 50, Aqua, Aqua, Silver, 4);
     const Plane& front = shop.Front;
+    Clad(c, front, 9, 4, Aqua, 3);
     // Sign: large letters on the upper facade, the second O split between the pictures.
     const std::array<int, 6> lefts{102, 164, 226, 288, 350, 412};
     const QString word = QStringLiteral("РОБОТЫ");
@@ -131,12 +144,7 @@ void RobotShop(Canvas& c, int from) {
         c.Ellipse(QRect(x, 212, 24, 24), Yellow, Black, 3);
         c.Rect(QRect(x + 6, 218, 5, 5), Silver, std::nullopt);
     }
-    // Cladding seams between the windows and the door, and the sills.
-    for (int x : {172, 333}) {
-        c.Line({x, 196}, {x, 400}, Teal, 4);
-        for (int y : {214, 300, 384})
-            c.Rect(QRect(x - 6, y, 4, 4), Teal, std::nullopt);
-    }
+    // The sills.
     for (int x : {24, 338})
         c.Rect(QRect(x, 374, 132, 8), Silver, Black, 2);
     // Shop window with a robot in it.
@@ -181,6 +189,7 @@ void RobotShop(Canvas& c, int from) {
 void DrawP01(Canvas& c) {
     const BoxFaces house = DrawBox(c, {4, 92}, {168, 298}, 56, Olive, Olive, Silver);
     const Plane& front = house.Front;
+    Clad(c, front, 1, 16, Olive, 1, false); // courses of siding
     // Windows, two rows of three, and a ledge between the floors.
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
@@ -213,6 +222,7 @@ void DrawP02(Canvas& c) {
 void DrawP03(Canvas& c) {
     // Room 7 draws the shop at a third of its size: edges are 4 pixels.
     const BoxFaces shop = DrawBox(c, {20, 72}, {300, 318}, 36, Lime, Green, Silver, 4);
+    Clad(c, shop.Front, 6, 4, Lime, 3);
     // Sign board and the word.
     c.Rect(QRect(30, 86, 260, 70), Lime, Black, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
@@ -307,6 +317,7 @@ void DrawP09(Canvas& c) {
 // The snack bar: an olive building, its sign and its trapezoid door.
 void DrawP07(Canvas& c) {
     const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Silver);
+    Clad(c, bar.Front, 1, 18, Olive, 1, false); // courses of siding
     // Sign board with dark red letters, its shadow under it.
     c.Rect(QRect(60, 182, 398, 5), Black, std::nullopt);
     c.Rect(QRect(56, 106, 398, 76), Yellow, Black, 2);
@@ -413,8 +424,10 @@ void DrawP16(Canvas& c) {
 // The armoury: a dark green building daubed "WAR", its yellow door.
 void DrawP17(Canvas& c) {
     const BoxFaces armoury = DrawBox(c, {8, 84}, {198, 306}, 56, Green, Green, Silver);
+    Clad(c, armoury.Front, 4, 5, Green, 2, false); // concrete slabs
     // Daubed letters with paint running down.
     const QPolygonF daub{QPointF(20, 104), QPointF(186, 96), QPointF(190, 158), QPointF(24, 166)};
+    c.TextInQuad(QStringLiteral("WAR"), daub.translated(3, 3), Black, Face::NarrowBold);
     c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::NarrowBold);
     for (auto [x, y, len] : std::array<std::array<int, 3>, 7>{{{32, 160, 18},
                                                                {58, 162, 10},
@@ -673,6 +686,7 @@ void DrawP24(Canvas& c) {
     Wall(c, top, Lime);
     InShadow(c, end, Green);
     Wall(c, wall, Green);
+    LitFace(c, wall, Green, 0.6);
     // Courses of big blocks: seams with a lit lip under them, joints
     // staggered from course to course, and streaks of grime.
     for (int k = 0; k < 4; ++k) {
@@ -704,6 +718,7 @@ void DrawP24(Canvas& c) {
         const QPolygonF quad{QPointF(OnFace(strip, QPointF(u0, v1))), QPointF(OnFace(strip, QPointF(u0, v0))),
                              QPointF(OnFace(strip, QPointF(u1, v0))),
                              QPointF(OnFace(strip, QPointF(u1, v1)))};
+        c.TextInQuad(text, quad.translated(2, 2), Black, Face::SansBold); // its shadow
         c.TextInQuad(text, quad, Maroon, Face::SansBold);
     };
     upward(QStringLiteral("Обработка"), 0.12, 0.48, 0.08, 0.92);

@@ -1,6 +1,7 @@
 // The clearing after the beer, the dump and its wrecks, the spare-parts shop,
 // the robot shop and the snack bar's goods: P29 … P56.
 #include "assets/art/Drawers.h"
+#include "assets/art/Surfaces.h"
 
 #include <array>
 #include <cmath>
@@ -51,18 +52,6 @@ class Cylinder {
 
     qreal half_, radius_, end_;
 };
-
-// A line of scrawled lettering round a can's side: a small zigzag across its
-// width, `at` a fraction of its length and `height` pixels high.
-void Scribble(Canvas& c, const Cylinder& can, qreal at, qreal height, int turns, QRgb colour) {
-    QPolygon line;
-    for (int i = 0; i <= turns; ++i) {
-        const qreal x = can.At(at) + (i % 2 ? height / 2 : -height / 2) * (i % 3 ? 1 : 0.5);
-        const qreal y = can.Radius() * (-0.8 + 1.6 * i / turns);
-        line << QPoint(int(std::lround(x)), int(std::lround(y)));
-    }
-    c.Polyline(line, colour, 2);
-}
 
 // The red-and-green can the men drink from, lying or held at `degrees`.
 void DrinkCan(Canvas& c, QPointF centre, qreal degrees, qreal length, qreal thickness) {
@@ -191,11 +180,37 @@ QPainterPath BellsArea() {
     return bells;
 }
 
+// The side's plates: frames across it and a seam along it under the
+// window, each a groove with a lit lip, rivets along the seam, and the
+// plates under the seam falling into shadow.
+void HullPlating(Canvas& c, QRgb base) {
+    const QRgb groove = GrooveOf(base), lip = LipOf(base);
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(Area(kHullSide), Qt::IntersectClip);
+    const QPointF seamFrom(20, 104), seamTo(246, 122);
+    Stipple(c, Area(QPolygonF{seamFrom, seamTo, {246, 170}, {20, 170}}), base, groove);
+    for (int x : {62, 104, 146, 188}) {
+        const QPoint top(x, 42 + (x - 22) * 78 / 222), foot(x - 6, 170);
+        c.Line(top, foot, groove, 2);
+        c.Line(top + QPoint(2, 0), foot + QPoint(2, 0), lip, 1);
+    }
+    c.Line(seamFrom.toPoint(), seamTo.toPoint(), groove, 2);
+    c.Line(seamFrom.toPoint() + QPoint(0, 2), seamTo.toPoint() + QPoint(0, 2), lip, 1);
+    for (int i = 1; i < 12; ++i) {
+        const QPoint r = (seamFrom + (seamTo - seamFrom) * (i / 12.0)).toPoint() + QPoint(0, -5);
+        c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), groove, std::nullopt);
+        c.Pixel(r.x() - 1, r.y() - 1, lip);
+    }
+    p.restore();
+}
+
 void Hull(Canvas& c, const HullLook& look) {
     for (int y : kBellHeights)
         EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15);
     c.Polygon(kHullDeck.toPolygon(), LitOf(look.Base), Black, 2);
     c.Polygon(kHullSide.toPolygon(), look.Base, Black, 2);
+    HullPlating(c, look.Base);
     InShadow(c, kHullBelly, look.Base, 2);
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     // A hatch towards the nose.
@@ -258,73 +273,113 @@ void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QP
 
 // ---- The shop figures ----------------------------------------------------
 
-// The robot shop's customer, in an 88 x 303 frame: the round head, a narrow
-// torso with square shoulders and a dark belt, the limbs of the other
-// figures, arms hanging or flung up. It is drawn in a light colour and its
-// dark partner only, so that P50 can recolour both.
+// The robot shop's customer, in an 88 x 303 frame: the round head, a
+// narrow jacket with rounded shoulders, a shirt front and a tie, pocket
+// flaps and creases, sleeves hanging a little bent, trousers with a crease
+// and cuffs; arms hanging or flung up. It is drawn in a light colour and its
+// dark partner only (with black, grey and silver), so that P50 can recolour it.
 void Customer(Canvas& c, QRgb colour, bool flung = false) {
-    constexpr int limb = 11;
-    // The narrow body: a slim box a little wider at the shoulders.
-    QPainterPath torso;
-    torso.addPolygon(QPolygonF{{31, 62}, {57, 62}, {54, 174}, {34, 174}});
-    torso.closeSubpath();
+    constexpr int limb = 12;
+    const QRgb dark = ShadedOf(colour);
+    // The jacket: square-cut but for its rounded shoulders, a little
+    // narrower at the waist, flaring to its hem.
+    QPainterPath jacket;
+    jacket.moveTo(30, 62);
+    jacket.lineTo(58, 62);
+    jacket.quadTo(67, 63, 67, 74);
+    jacket.lineTo(63, 128);
+    jacket.lineTo(65, 172);
+    jacket.lineTo(23, 172);
+    jacket.lineTo(25, 128);
+    jacket.lineTo(21, 74);
+    jacket.quadTo(21, 63, 30, 62);
+    jacket.closeSubpath();
     Figure figure(limb);
-    figure.Part(torso).Limb({{44, 40}, {44, 64}}).Limb({{32, 64}, {56, 64}}); // neck and shoulders
-    if (flung) // arms thrown up, legs kicked apart
-        figure.Limb({{30, 64}, {10, 36}, {4, 2}})
-            .Hand({4, 0})
-            .Limb({{58, 64}, {80, 40}, {90, 6}})
-            .Hand({90, 4})
-            .Limb({{38, 172}, {24, 230}, {6, 280}})
-            .Foot({5, 282}, {-8, 276})
-            .Limb({{50, 172}, {70, 226}, {86, 276}})
-            .Foot({87, 278}, {100, 270});
+    if (flung) // legs kicked apart
+        figure.Limb({{36, 168}, {24, 228}, {8, 278}})
+            .Foot({7, 280}, {-7, 274})
+            .Limb({{52, 168}, {70, 224}, {84, 274}})
+            .Foot({85, 276}, {99, 268});
     else
-        figure.Limb({{30, 66}, {20, 116}, {18, 166}})
-            .Hand({18, 169})
-            .Limb({{58, 66}, {68, 116}, {70, 166}})
-            .Hand({70, 169})
-            .Limb({{38, 172}, {34, 284}})
-            .Foot({33, 286}, {18, 290})
-            .Limb({{50, 172}, {54, 284}})
-            .Foot({55, 286}, {70, 290});
+        figure.Limb({{36, 168}, {35, 282}})
+            .Foot({34, 284}, {19, 289})
+            .Limb({{52, 168}, {54, 282}})
+            .Foot({55, 284}, {70, 289});
+    figure.Front().Limb({{44, 46}, {44, 66}}, 10).Part(jacket).Front();
+    if (flung) // arms thrown up
+        figure.Limb({{26, 72}, {10, 40}, {5, 8}})
+            .Hand({5, 5}, 7)
+            .Limb({{62, 72}, {80, 42}, {88, 10}})
+            .Hand({88, 7}, 7);
+    else
+        figure.Limb({{25, 74}, {14, 120}, {15, 162}})
+            .Hand({15, 166}, 7)
+            .Limb({{63, 74}, {74, 120}, {73, 162}})
+            .Hand({73, 166}, 7);
+    // The jacket goes on between the legs and the arms: drawn as layers.
     figure.Draw(c, colour);
-    c.Polygon(QPolygon({{33, 150}, {55, 150}, {55, 158}, {33, 158}}), ShadedOf(colour), Black, 2); // the belt
-    // A collar and a row of buttons down the front.
-    c.Polygon(QPolygon({{36, 62}, {44, 74}, {52, 62}}), ShadedOf(colour), Black, 2);
-    for (int y : {88, 108, 128})
-        c.Rect(QRect(42, y, 5, 5), Silver, Black);
-
-    FigureHead(c, {44, 28}, 25, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
+    // The shirt front and tie in the collar's V, the lapels beside it.
+    c.Polygon(QPolygon({{35, 63}, {53, 63}, {44, 90}}), Silver, Black, 2);
+    c.Polygon(QPolygon({{42, 66}, {46, 66}, {48, 84}, {44, 92}, {40, 84}}), dark, Black, 1);
+    c.Polyline({{33, 64}, {39, 82}, {44, 92}}, Black, 2);
+    c.Polyline({{55, 64}, {49, 82}, {44, 92}}, Black, 2);
+    // Where the jacket closes: a seam with buttons, pocket flaps below.
+    c.Line({44, 94}, {44, 170}, Black, 1);
+    for (int y : {106, 126})
+        c.Rect(QRect(45, y, 4, 4), Silver, Black);
+    c.Rect(QRect(27, 142, 12, 4), dark, Black, 1);
+    c.Rect(QRect(50, 142, 12, 4), dark, Black, 1);
+    // Creases: under the arms, at the waist, across the sleeves at the
+    // elbows and down the trouser legs.
+    for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 4>{
+             {{{31, 84}, {35, 102}}, {{57, 84}, {54, 100}}, {{30, 130}, {36, 126}}, {{58, 130}, {52, 126}}}})
+        c.Line(from, to, dark, 2);
+    if (!flung) {
+        c.Polyline({{11, 117}, {15, 121}, {19, 118}}, dark, 2);
+        c.Polyline({{70, 118}, {74, 121}, {78, 117}}, dark, 2);
+        for (int x : {35, 53}) {
+            c.Line({x, 180}, {x, 274}, dark, 1);
+            c.Rect(QRect(x - 6, 270, 13, 4), dark, Black, 1); // the cuffs
+        }
+        for (int x : {15, 73}) // the sleeves' cuffs
+            c.Rect(QRect(x - 6, 153, 13, 4), dark, Black, 1);
+    }
+    FigureHead(c, {44, 29}, 26, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
 }
 
 } // namespace
 
 // The dark red man sprawled on his back where the beer felled him, seen
-// from above: arms and legs flung wide and slack, head lolled to one side
-// with a drunken grin, the empty can tipped out of his open hand and the
-// last of the beer spilt in a puddle.
+// from above: arms and legs flung wide and gone slack at the elbows and
+// knees, feet lolling outwards, head lolled to one side with a drunken
+// grin and a hiccup's bubbles, the empty can tipped out of his open hand
+// and the last of the beer spilt from it in a puddle.
 void DrawP29(Canvas& c) {
     const QPainterPath puddle =
-        Blob({124, 103}, 17, 3, 0.5).united(Blob({106, 106}, 9, 5, 0.6)).united(Blob({145, 108}, 4, 1, 0.7));
-    FigureShaded(c, puddle.simplified(), Yellow, 2);
-    DrinkCan(c, {92, 100}, 8, 26, 15);
+        Blob({127, 103}, 17, 3, 0.45).united(Blob({110, 105}, 9, 5, 0.6)).united(Blob({146, 108}, 4, 1, 0.7));
+    FigureToned(c, puddle.simplified(), Yellow, 2);
+    for (QPoint drop : {QPoint(152, 99), QPoint(158, 105)})
+        c.Ellipse(QRect(drop, QSize(4, 3)), Yellow, Black);
+    DrinkCan(c, {96, 99}, 12, 26, 15);
     Figure()
-        .Limb({{98, 60}, {126, 38}, {148, 24}}) // legs flung apart
-        .Foot({148, 24}, {158, 14})
-        .Limb({{98, 64}, {124, 80}, {148, 94}})
-        .Foot({148, 94}, {160, 100})
-        .Limb({{48, 60}, {98, 62}})           // body
-        .Limb({{56, 56}, {70, 32}, {88, 18}}) // arm flung up, hand open
-        .Hand({90, 16})
-        .Limb({{56, 64}, {58, 88}, {70, 102}}) // the hand the can fell from
-        .Hand({72, 103})
+        .Limb({{96, 58}, {120, 46}, {146, 26}}) // legs flung apart, knees gone slack
+        .Foot({146, 26}, {160, 22})
+        .Limb({{96, 66}, {122, 74}, {146, 94}})
+        .Foot({146, 94}, {158, 102})
+        .Limb({{46, 60}, {98, 62}})           // body
+        .Limb({{54, 56}, {64, 28}, {86, 20}}) // arm flung up, the hand limp
+        .Hand({89, 21}, 6)
+        .Limb({{54, 66}, {60, 90}, {76, 100}}) // the hand the can rolled from
+        .Hand({79, 101}, 6)
         .Draw(c, Maroon);
-    FigureHead(c, {28, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
+    FigureHead(c, {27, 56}, 21, Maroon, {.Facing = 0, .Degrees = -24, .Feeling = Mood::Drunk});
+    // A hiccup: bubbles rising from the grin.
+    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{10, 90, 4}, {5, 101, 3}, {14, 106, 2}}})
+        c.Ellipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1), Silver, Black, 1);
 }
 
 // The blue man on his back, one knee up, his arm bent at the elbow to tip
-// the can into his mouth, his fist round it.
+// the can over his open mouth, his fist round it, the beer running out.
 void DrawP30(Canvas& c) {
     Figure()
         .Limb({{114, 72}, {82, 48}, {54, 78}}) // far leg, knee up
@@ -334,14 +389,17 @@ void DrawP30(Canvas& c) {
         .Foot({20, 82}, {12, 71})
         .Limb({{112, 73}, {182, 68}})            // body
         .Limb({{178, 72}, {152, 80}, {128, 82}}) // arm on the ground
-        .Hand({126, 82})
+        .Hand({125, 82}, 6)
         .Draw(c, Blue);
     FigureHead(c, {204, 62}, 21, Blue, {.Facing = -1, .Degrees = 90, .Feeling = Mood::Happy});
-    DrinkCan(c, {195, 27}, 128, 30, 17);
-    Figure()
-        .Limb({{176, 64}, {160, 40}, {186, 24}}) // the arm, bent at the elbow
-        .Hand({188, 23}, 7)
-        .Draw(c, Blue);
+    Figure().Limb({{176, 64}, {160, 34}, {180, 14}}).Draw(c, Blue); // the arm, bent at the elbow
+    DrinkCan(c, {189, 24}, 66, 30, 17);
+    for (QPoint drop : {QPoint(195, 40)}) // the beer running into his mouth
+        c.Ellipse(QRect(drop, QSize(5, 6)), Yellow, Black);
+    // The fist round the can's foot, the knuckles across it.
+    Figure().Hand({182, 13}, 8).Draw(c, Blue);
+    for (int k : {0, 1})
+        c.Line(QPoint(179 + 5 * k, 8 + 2 * k), QPoint(177 + 5 * k, 16 + 2 * k), Navy, 1);
 }
 
 // The can left behind, lying on its side.
@@ -539,22 +597,32 @@ void DrawP42(Canvas& c) {
         c.Line({56, 26}, star.point(qsizetype(i)), Silver, 1);
 }
 
-// The key card: small, yellow, with a black magnetic stripe and two thin ones.
+// The key card: small, yellow, with a black magnetic stripe and two thin
+// ones, its thickness showing along the lower and right-hand edges and a
+// slot for a clip at the upper right.
 void DrawP43(Canvas& c) {
     QPainterPath card;
-    card.addRoundedRect(QRectF(1, 5, 34, 25), 3, 3);
-    c.Path(card, Yellow, Black, 2);
-    c.Path(ShadedRim(card, 2), Olive, std::nullopt); // its edge out of the light
-    c.Outline(card, Black, 2);
-    c.Rect(QRect(2, 10, 32, 6), Black, std::nullopt);
-    c.Rect(QRect(4, 11, 14, 1), Grey, std::nullopt); // a sheen on the stripe
-    c.Rect(QRect(5, 20, 18, 2), Black, std::nullopt);
-    c.Rect(QRect(5, 24, 12, 2), Black, std::nullopt);
-    c.Rect(QRect(25, 19, 8, 8), Olive, Black); // the chip and its contacts
-    c.Rect(QRect(28, 19, 1, 8), Black, std::nullopt);
-    c.Rect(QRect(25, 22, 8, 1), Black, std::nullopt);
-    c.Rect(QRect(4, 7, 8, 1), Silver, std::nullopt); // a glint on the lit corner
-    c.EdgeSilhouette(1);                             // THINGS shrinks it
+    card.addRoundedRect(QRectF(1, 4, 32, 25), 3, 3);
+    c.Path(card.translated(2, 3), Olive, Black, 2); // the edge, out of the light
+    c.Path(card, Yellow, Black, 1);
+    // Light from the upper left: a glint along the top, a checker into the
+    // lower right-hand corner.
+    Checker(c, card.intersected(Area(QPolygonF{{34, 12}, {34, 30}, {16, 30}})), Yellow, Olive);
+    c.Rect(QRect(4, 6, 10, 1), Silver, std::nullopt);
+    c.Rect(QRect(3, 7, 1, 3), Silver, std::nullopt);
+    // The magnetic stripe with its sheen, two printed stripes, the chip.
+    c.Rect(QRect(2, 10, 30, 6), Black, std::nullopt);
+    c.Rect(QRect(4, 11, 12, 1), Grey, std::nullopt);
+    c.Rect(QRect(5, 19, 15, 2), Black, std::nullopt);
+    c.Rect(QRect(5, 23, 10, 2), Black, std::nullopt);
+    c.Rect(QRect(23, 18, 7, 7), Olive, Black); // the chip and its contacts
+    c.Rect(QRect(26, 18, 1, 7), Black, std::nullopt);
+    c.Rect(QRect(23, 21, 7, 1), Black, std::nullopt);
+    c.Rect(QRect(24, 19, 1, 1), Yellow, std::nullopt);
+    c.Rect(QRect(24, 6, 6, 2), Black, std::nullopt); // the slot for a clip
+    c.Rect(QRect(25, 8, 5, 1), Silver, std::nullopt);
+    c.Outline(card, Black, 1);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 namespace {
@@ -620,6 +688,20 @@ void DrawP44(Canvas& c) {
     Gear(c, {22, 60}, 13, Blue);
     c.Polygon({{146, 56}, {170, 44}, {176, 64}, {154, 76}}, Lime, Black); // a plate
     Shaded(c, mound, Grey, 12, 2);
+    // Clods all over it, each lit on its upper left and dark under its lower
+    // right; the heap's foot in deeper shade.
+    c.Painter().save();
+    c.Painter().setClipPath(mound);
+    Stipple(c, mound.subtracted(mound.translated(-26, -34)), Grey, Black);
+    for (int y = 40, row = 0; y < 212; y += 15, ++row)
+        for (int x = 8 + (row % 2) * 9; x < 176; x += 18) {
+            const QPointF at(x + (x * 7 + y * 3) % 7 - 3, y + (x * 5 + y) % 5 - 2);
+            const QPainterPath clod = Blob(at, 5 + (x + y) % 4, x + y, 0.75);
+            c.Path(ShadedRim(clod, 2), Black, std::nullopt);
+            c.Path(LitRim(clod, 1.5), Silver, std::nullopt);
+        }
+    c.Painter().restore();
+    c.Outline(mound, Black, 2);
     Scatter scatter(44);
     const std::array<QRgb, 4> colours{Lime, Red, Blue, Silver};
     int placed = 0;
@@ -673,9 +755,16 @@ void DrawP45(Canvas& c) {
     c.Line({24, 19}, {34, 12}, Navy, 2);
     c.Line({30, 21}, {36, 11}, Silver, 1); // a glint on the glass
     c.Rect(QRect(11, 11, 26, 1), Silver, std::nullopt);
+    c.Rect(QRect(11, 19, 26, 2), Teal, std::nullopt); // the glass darker at its foot
+    // Keys standing out of the case: lit tops, a dark step under each.
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            c.Rect(QRect(10 + col * 10, 28 + row * 8, 7, 5), col == 2 && row == 2 ? Red : Silver, Black);
+        for (int col = 0; col < 3; ++col) {
+            const QRect key(10 + col * 10, 28 + row * 8, 7, 5);
+            const QRgb face = col == 2 && row == 2 ? Red : Silver;
+            c.Rect(key.translated(1, 1), Black, std::nullopt);
+            c.Rect(key, face, Black);
+            c.Rect(QRect(key.left() + 1, key.bottom() - 1, 5, 1), face == Red ? Maroon : Grey, std::nullopt);
+        }
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
@@ -786,7 +875,7 @@ void DrawP52(Canvas& c) {
     };
     auto rod = [&](QPointF from, QPointF to, QRgb colour) {
         streaks((from + to) / 2, std::hypot(to.x() - from.x(), to.y() - from.y()) * 0.2);
-        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 8, Qt::RoundCap), colour, 2, 2);
+        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 6, Qt::RoundCap), colour, 2, 2);
     };
     auto ring = [&](QRect bounds, QRgb colour) {
         streaks(QRectF(bounds).center(), bounds.height() * 0.5);
@@ -833,48 +922,128 @@ void DrawP52(Canvas& c) {
         const Turned frame(figure, {180, 22}, 38, {0.86, 0.86});
         Customer(figure, Fuchsia, true);
     }
+    figure.EdgeSilhouette(2); // a heavier edge than the debris has
     c.Cutout(figure.Finish(), 3);
 }
 
+namespace {
+
+// An upright cylinder seen a little from above, its side between the
+// centre lines of its top and foot ellipses, `lip` half their height.
+struct Upright {
+    QRectF Side;
+    qreal Lip;
+    QRectF TopEllipse() const { return {Side.left(), Side.top() - Lip, Side.width(), 2 * Lip}; }
+    QPainterPath SideArea() const {
+        QPainterPath side;
+        side.addRect(Side);
+        return side.united(EllipsePath(QRectF(Side.left(), Side.bottom() - Lip, Side.width(), 2 * Lip)));
+    }
+    // An upright band of the side, from one fraction of its width to another.
+    QPainterPath Band(qreal from, qreal to) const {
+        return SideArea().intersected(Area(QRectF(Side.left() + Side.width() * from, Side.top() - 2 * Lip,
+                                                  Side.width() * (to - from), Side.height() + 4 * Lip)));
+    }
+    // A ring round the side at `at` (0 top … 1 foot), curving with it.
+    QPainterPath Hoop(qreal at, qreal height) const {
+        const qreal y = Side.top() + Side.height() * at;
+        QPainterPath hoop;
+        hoop.addEllipse(QRectF(Side.left(), y - Lip + height, Side.width(), 2 * Lip));
+        QPainterPath above;
+        above.addEllipse(QRectF(Side.left(), y - Lip, Side.width(), 2 * Lip));
+        QPainterPath band;
+        band.addRect(QRectF(Side.left(), y, Side.width(), height));
+        return band.united(hoop).subtracted(above).intersected(SideArea()).simplified();
+    }
+};
+
+// The side of a metal cylinder lit from the upper left, in upright bands:
+// the base colour, a lit band with a silver glint left of the middle that
+// fades in and out through a checker, the base again, a checker into
+// shadow and the dark right-hand edge.
+void ShadeUpright(Canvas& c, const Upright& u, QRgb base) {
+    const QRgb lit = LitOf(base);
+    const QRgb dark = ShadedOf(base) == base ? Black : ShadedOf(base);
+    c.Path(u.SideArea(), base, std::nullopt);
+    Checker(c, u.Band(0.08, 0.16), base, lit);
+    c.Path(u.Band(0.16, 0.34), lit, std::nullopt);
+    Checker(c, u.Band(0.34, 0.42), base, lit);
+    c.Path(u.Band(0.2, 0.27), Silver, std::nullopt);
+    Checker(c, u.Band(0.64, 0.84), base, dark);
+    if (dark == Black)
+        Checker(c, u.Band(0.84, 1), Black, base == Maroon ? Black : base);
+    else
+        c.Path(u.Band(0.84, 1), dark, std::nullopt);
+}
+
+// A line of scrawled words round the side at `at` (0 top … 1 foot), curving
+// with it: short runs of loops `height` pixels high in `ink`, each with
+// its dark shadow a pixel under it.
+void ScrawlRound(Canvas& c, const Upright& u, qreal at, qreal height, QRgb ink, int seed) {
+    const QRgb shadow = ShadedOf(ink) == ink ? Black : ShadedOf(ink);
+    const qreal y0 = u.Side.top() + u.Side.height() * at;
+    const qreal left = u.Side.left() + 4, right = u.Side.right() - 4;
+    std::vector<QPolygon> words(1);
+    int letter = 0;
+    for (qreal x = left; x <= right; x += 2, ++letter) {
+        if ((letter + seed) % 6 == 5) { // a gap between words
+            words.emplace_back();
+            continue;
+        }
+        const qreal across = 2 * (x - u.Side.center().x()) / u.Side.width();
+        const qreal curve = u.Lip * std::sqrt(std::max(0.0, 1 - across * across));
+        const qreal up = ((letter * 5 + seed) % 7 < 2) ? height + 2 : height;
+        words.back() << QPointF(x, y0 + curve - (letter % 2 ? up : 0)).toPoint();
+    }
+    for (const QPolygon& word : words)
+        if (word.size() > 1) {
+            c.Polyline(word.translated(0, 1), shadow, 1);
+            c.Polyline(word, ink, 1);
+        }
+}
+
+} // namespace
+
 // The beer: a tall dark red can with a grey rim, a ring pull and green scribbles.
 void DrawP53(Canvas& c) {
-    {
-        const Turned frame(c, {16, 28}, -90);
-        const Cylinder can(42, 28);
-        c.Path(can.Body(), Maroon, Black, 2);
-        c.Path(can.Part(0, 0.9).intersected(Area(QRectF(-30, -13, 60, 4))), Red, std::nullopt); // lit flank
-        c.Path(can.Part(0.9, 1), Silver, Black);
-        c.Path(can.End(), Grey, Black);
-        c.Rect(QRect(int(can.At(1)) - 2, -7, 3, 5), Black, std::nullopt); // the opening
-        c.Ellipse(QRect(int(can.At(1)) - 3, 0, 5, 9), Silver, Black);     // its ring pull
-        c.Rect(QRect(int(can.At(1)) - 1, 3, 1, 3), Black, std::nullopt);
-        Scribble(c, can, 0.68, 7, 7, Lime);
-        Scribble(c, can, 0.45, 6, 6, Lime);
-        Scribble(c, can, 0.24, 7, 5, Lime);
-        c.Line({int(can.At(0.05)), -9}, {int(can.At(0.86)), -9}, Silver, 2); // a glint down the lit side
-        Checker(c, can.Part(0, 0.9).intersected(Area(QRectF(-30, 9, 60, 6))), Maroon, Black);
-    }
+    // The pressed foot under the side, narrowing to its rim.
+    const QPolygonF foot{{3, 47}, {29, 47}, {26, 53}, {6, 53}};
+    c.Path(Area(foot).united(EllipsePath(QRectF(6, 50, 20, 6))), Grey, Black, 2);
+    c.Path(Area(QPolygonF{{5, 48}, {11, 48}, {11, 53}, {7, 53}}), Silver, std::nullopt);
+    const Upright can{QRectF(3, 13, 26, 34), 4};
+    ShadeUpright(c, can, Maroon);
+    ScrawlRound(c, can, 0.34, 3, Lime, 1);
+    ScrawlRound(c, can, 0.6, 3, Lime, 4);
+    c.Outline(can.SideArea(), Black, 2);
+    // The shoulder narrowing to the rim, the rim and the lid.
+    const QPolygonF shoulder{{3, 13}, {6, 6}, {26, 6}, {29, 13}};
+    c.Path(Area(shoulder), Grey, Black, 1);
+    c.Path(Area(QPolygonF{{4, 13}, {7, 6}, {12, 6}, {10, 13}}), Silver, std::nullopt);
+    c.Outline(Area(shoulder), Black, 2);
+    const QRectF lid(5, 2, 22, 8);
+    c.Path(EllipsePath(lid), Silver, Black, 2);
+    c.Path(EllipsePath(lid.adjusted(3, 2, -3, -1)), Grey, std::nullopt);
+    c.Rect(QRect(17, 4, 5, 3), Black, std::nullopt); // the opening
+    c.Rect(QRect(11, 5, 6, 2), Silver, Black);       // the ring pull
+    c.Pixel(13, 5, Black);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // A tin: a squat olive cylinder under a yellow lid, magenta scribbles round it.
 void DrawP54(Canvas& c) {
-    {
-        const Turned frame(c, {30, 26}, -90);
-        const Cylinder tin(28, 48);
-        c.Path(tin.Body(), Olive, Black, 2);
-        // The lit left flank of the tin.
-        c.Path(tin.Part(0, 0.86).intersected(Area(QRectF(-30, -22, 60, 6))), Yellow, std::nullopt);
-        c.Path(tin.Part(0.82, 1), Yellow, Black);
-        c.Path(tin.End(), Yellow, Black, 2);
-        c.Ring(QRect(int(tin.At(1)) - 4, -17, 8, 34), Olive, 1);
-        Scribble(c, tin, 0.5, 7, 9, Fuchsia);
-        Scribble(c, tin, 0.2, 6, 7, Fuchsia);
-        Checker(c, tin.Part(0, 0.82).intersected(Area(QRectF(-30, 15, 60, 10))), Olive,
-                Black); // out of the light
-        c.Line({int(tin.At(0.08)), -19}, {int(tin.At(0.78)), -19}, Silver, 2);
-        c.Line({int(tin.At(0.99)), -12}, {int(tin.At(0.99)), -4}, Silver, 2); // a glint on the lid
-    }
+    const Upright tin{QRectF(3, 17, 55, 28), 7};
+    ShadeUpright(c, tin, Olive);
+    ScrawlRound(c, tin, 0.3, 4, Fuchsia, 2);
+    ScrawlRound(c, tin, 0.62, 4, Fuchsia, 5);
+    c.Outline(tin.SideArea(), Black, 2);
+    // The lid: a band overhanging the side, its face with a pressed ring.
+    const Upright lid{QRectF(2, 12, 57, 5), 7};
+    ShadeUpright(c, lid, Yellow);
+    c.Outline(lid.SideArea(), Black, 2);
+    const QRectF face = lid.TopEllipse();
+    c.Path(EllipsePath(face), Yellow, Black, 2);
+    c.Outline(EllipsePath(face.adjusted(7, 3, -7, -3)), Olive, 1);
+    c.Line({12, 9}, {24, 7}, Silver, 2); // a glint on the lid
     c.EdgeSilhouette(1);
 }
 

@@ -1,6 +1,7 @@
 // The snack bar's counter, the armoury, the restricted zone, the hangar and
 // the dock: P57 … P83, and the program's icon.
 #include "assets/art/Drawers.h"
+#include "assets/art/Surfaces.h"
 
 #include <array>
 #include <cmath>
@@ -111,6 +112,12 @@ QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
     return quad;
 }
 
+// A name painted on a flank, a black shadow under it down and to the right.
+void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb paint) {
+    c.TextInQuad(name, quad.translated(2, 2), Black, Black, 1, Face::NarrowBold);
+    c.TextInQuad(name, quad, paint, Black, 1, Face::NarrowBold);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
@@ -122,6 +129,29 @@ void WedgeShip(Canvas& c, const Livery& look) {
     // The belly turns from the light: its paint checkered with black, so
     // that recoloured copies keep their shading.
     Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
+    if (!look.HullRules) {
+        // Plates: a seam along the flank under the window, frames across
+        // the lower flank, each a black groove with a silver lip, rivets
+        // along the seam; under it the flank turns from the light. Black
+        // and silver keep their look in the recoloured copies.
+        auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+        c.Painter().save();
+        c.Painter().setClipPath(AreaOf(hull));
+        const QPointF from(x(20), 87), to(x(240), 85);
+        Stipple(c, AreaOf(Points({from.toPoint(), to.toPoint(), {x(236), 112}, {0, 140}})), look.Body, Black);
+        for (int frame : {112, 160, 204}) {
+            c.Line({x(frame), 86}, {x(frame - 6), 176}, Black, 2);
+            c.Line({x(frame) + 2, 88}, {x(frame - 6) + 2, 176}, Silver, 1);
+        }
+        c.Line(from.toPoint(), to.toPoint(), Black, 2);
+        c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), Silver, 1);
+        for (int i = 1; i < 14; ++i) {
+            const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
+            c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
+            c.Pixel(r.x() - 1, r.y() - 1, Silver);
+        }
+        c.Painter().restore();
+    }
     c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
     Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
     c.Outline(OnWedge(kNose, w), Black, 2);
@@ -321,6 +351,16 @@ void DrawP58(Canvas& c) {
     c.Line({45, 36}, {30, 45}, Black, 4);
     c.Polygon({{9, 45}, {22, 51}, {12, 58}}, Red, Black);
     c.Polygon({{44, 45}, {31, 51}, {41, 58}}, Red, Black);
+    for (int x : {14, 38}) { // glaring pupils, a glint in each
+        c.Rect(QRect(x - 1, 49, 3, 4), Black, std::nullopt);
+        c.Pixel(x - 1, 49, Silver);
+    }
+    c.Line({12, 56}, {20, 52}, Maroon, 1);
+    c.Line({41, 56}, {33, 52}, Maroon, 1);
+    for (QPoint r : {QPoint(7, 27), QPoint(45, 27), QPoint(7, 91), QPoint(45, 91)}) { // screws
+        c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(r.x() - 1, r.y() - 1, Silver);
+    }
     c.Polyline({{12, 84}, {18, 76}, {35, 76}, {41, 84}}, Black, 3);
     c.Line({26, 58}, {26, 66}, Black, 2);
     // A coin slot under the frown: it is the snack bar's till.
@@ -495,21 +535,39 @@ void DrawP60(Canvas& c) {
     c.Rect(QRect(stalk.x() - 14, stalk.y() - 24, 28, 14), Aqua, Black, 2);
 }
 
-// A rifle, muzzle to the left: steel barrel and action, wooden stock.
+// A rifle, muzzle to the left: steel barrel and action, wooden stock, each
+// part lit along its top and darker along its underside.
 void DrawP61(Canvas& c) {
-    const QRgb steel = qRgb(64, 64, 64), bright = qRgb(128, 128, 128), wood = qRgb(160, 96, 0),
+    const QRgb steel = qRgb(64, 64, 64), bright = qRgb(128, 128, 128), glint = qRgb(192, 192, 128),
+               deep = qRgb(32, 32, 0), wood = qRgb(160, 96, 0), litWood = qRgb(192, 128, 64),
                darkWood = qRgb(96, 64, 0);
-    c.Rect(QRect(1, 8, 46, 4), steel, Black);                         // barrel
+    c.Rect(QRect(1, 8, 46, 4), steel, Black); // barrel
+    c.Line({2, 9}, {45, 9}, bright, 1);
+    c.Line({12, 9}, {20, 9}, glint, 1);
     c.Rect(QRect(4, 5, 3, 3), Black, std::nullopt);                   // front sight
     c.Polygon({{20, 11}, {46, 11}, {46, 16}, {24, 16}}, wood, Black); // fore-end
-    c.Rect(QRect(44, 6, 20, 10), steel, Black);                       // action
-    c.Line({46, 8}, {62, 8}, bright, 1);
-    c.Rect(QRect(48, 3, 12, 3), steel, Black);                         // sight rail
+    c.Line({22, 12}, {45, 12}, litWood, 1);
+    c.Line({25, 15}, {45, 15}, darkWood, 1);
+    for (int x : {30, 36, 42}) // its grip grooves
+        c.Line({x, 13}, {x + 2, 13}, darkWood, 1);
+    c.Rect(QRect(44, 6, 20, 10), steel, Black); // action
+    c.Line({45, 7}, {62, 7}, bright, 1);
+    c.Line({50, 7}, {55, 7}, glint, 1);
+    c.Line({45, 14}, {62, 14}, deep, 1);
+    c.Rect(QRect(52, 9, 7, 2), Black, std::nullopt); // the ejection port
+    c.Rect(QRect(48, 3, 12, 3), steel, Black);       // sight rail
+    c.Line({49, 4}, {58, 4}, bright, 1);
     c.Polygon({{48, 16}, {55, 16}, {57, 25}, {51, 26}}, steel, Black); // magazine
-    c.Polyline({{58, 16}, {58, 21}, {65, 21}, {65, 16}}, Black, 1);    // trigger guard
+    c.Line({50, 17}, {52, 24}, bright, 1);
+    c.Polyline({{58, 16}, {58, 21}, {65, 21}, {65, 16}}, Black, 1); // trigger guard
+    c.Line({61, 16}, {60, 19}, Black, 1);                           // the trigger
     c.Polygon({{63, 7}, {76, 9}, {88, 8}, {89, 23}, {82, 24}, {70, 17}, {63, 17}}, wood, Black); // stock
-    c.Line({68, 15}, {86, 11}, darkWood, 1);
+    c.Polyline({{65, 8}, {76, 10}, {86, 9}}, litWood, 1);
+    c.Polyline({{70, 16}, {82, 22}, {86, 22}}, darkWood, 1);
+    c.Line({68, 13}, {84, 12}, darkWood, 1); // the grain
+    c.Line({74, 15}, {84, 16}, darkWood, 1);
     c.Rect(QRect(86, 8, 3, 16), darkWood, Black); // butt plate
+    c.Rect(QRect(78, 18, 3, 3), steel, Black);    // a sling swivel
 }
 
 // A pistol, muzzle to the left.
@@ -656,11 +714,34 @@ void Boot(Canvas& c, QPoint ankle, int facing, qreal degrees = 0) {
     c.Line({facing > 0 ? -9 : -15, -1}, {facing > 0 ? 12 : 6, -1}, Grey, 2);
 }
 
-// The tunic: its outline from the left shoulder round, shoulders first; a
-// collar at the neck, a pocket on each breast, the belt at `beltY`.
+// A polygon with its corners rounded off `round` pixels along each edge.
+QPainterPath Rounded(const QPolygon& outline, qreal round) {
+    QPainterPath path;
+    const qsizetype n = outline.size();
+    auto toward = [&](qsizetype from, qsizetype to) {
+        const QPointF a = outline[from], b = outline[to];
+        const QPointF d = b - a;
+        const qreal l = std::hypot(d.x(), d.y());
+        return a + d * std::min(0.45, round / std::max(1.0, l));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF in = toward(i, (i + n - 1) % n), out = toward(i, (i + 1) % n);
+        if (i == 0)
+            path.moveTo(in);
+        else
+            path.lineTo(in);
+        path.quadTo(outline[i], out);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// The tunic: its outline from the left shoulder round, shoulders first,
+// its corners rounded; a collar at the neck, a pocket on each breast,
+// creases running from the belt at `beltY`.
 void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
-    const QPainterPath tunic = AreaOf(outline);
-    FigureShaded(c, tunic, colour, 5, 2);
+    const QPainterPath tunic = Rounded(outline, 9);
+    FigureToned(c, tunic, colour, 5, 2);
     const QRgb dark = ShadedOf(colour);
     c.Painter().save();
     c.Painter().setClipPath(tunic);
@@ -672,7 +753,13 @@ void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
         const QRect pocket(mid + side * w / 4 - w / 8, top + w / 4, w / 4, w / 6);
         c.Rect(pocket, colour, Black, 2);
         c.Rect(QRect(pocket.left(), pocket.top(), pocket.width(), 5), dark, Black, 2); // its flap
+        c.Rect(QRect(pocket.center().x() - 1, pocket.top() + 2, 3, 3), Silver, std::nullopt);
+        // Creases gathered by the belt, above and below it.
+        const int x = mid + side * w / 5;
+        c.Line({x, beltY - 2}, {x + side * w / 14, beltY - w / 7}, dark, 2);
+        c.Line({x + side * w / 10, beltY + 12}, {x + side * w / 7, beltY + 12 + w / 9}, dark, 2);
     }
+    c.Line({mid, top + w / 6}, {mid, beltY}, dark, 2); // the front's seam
     c.Rect(QRect(box.left(), beltY, box.width(), 10), Black, std::nullopt);
     c.Painter().restore();
     c.Rect(QRect(mid - 7, beltY + 1, 14, 8), Silver, Black, 2);
@@ -690,28 +777,32 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
     dome.addEllipse(QPointF(0, 0), r + 3, r + 3);
     above.addRect(QRectF(-r - 10, -r - 10, 2 * r + 20, r + 10 + brim));
     peak.addRoundedRect(QRectF(-r - 5 + look.Facing * 4, brim - 3, 2 * r + 10, 7), 3, 3);
-    FigureShaded(c, turn.map(dome.intersected(above).united(peak).simplified()), ShadedOf(colour), 3, 2);
+    FigureToned(c, turn.map(dome.intersected(above).united(peak).simplified()), ShadedOf(colour), 3, 2);
 }
 
-// The red guard, facing right, his rifle held slantwise across him: stock
-// low on the left, muzzle high on the right, a fist on its grip and one
-// under its fore-end. His left columns stay empty: the green guard, his
-// mirror image, is cut there.
+// The red guard, facing right, his rifle held slantwise across him at
+// port arms: stock low on the left, muzzle high on the right, one fist on
+// its grip, the other arm across his chest to its fore-end. His left
+// columns stay empty: the green guard, his mirror image, is cut there.
 void DrawP67(Canvas& c) {
-    Figure(kGuardLimb).Limb({{74, 196}, {70, 254}}).Limb({{120, 196}, {124, 254}}).Draw(c, Red);
-    Boot(c, {70, 256}, 1);
-    Boot(c, {124, 256}, 1);
+    Figure(kGuardLimb).Limb({{76, 196}, {72, 254}}).Limb({{118, 196}, {122, 254}}).Draw(c, Red);
+    Boot(c, {72, 256}, 1);
+    Boot(c, {122, 256}, 1);
     Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
-    Tunic(c, Points({{54, 84}, {140, 84}, {152, 110}, {142, 206}, {54, 206}, {42, 110}}), 180, Red);
+    Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 208}, {52, 208}, {44, 104}}), 180, Red);
     GuardHead(c, {97, 48}, 32, Red, {.Facing = 1});
-    Rifle(c, {38, 216}, {160, 96}, 14);
     Figure(kGuardLimb)
-        .Limb({{58, 100}, {42, 150}, {64, 184}}) // the arm to the grip
-        .Hand({66, 188}, 11)
-        .Front()
-        .Limb({{136, 100}, {150, 128}, {130, 132}}) // the arm to the fore-end
-        .Hand({128, 130}, 11)
+        .Limb({{140, 100}, {150, 146}, {118, 150}}) // the far arm, to the fore-end
         .Draw(c, Red);
+    Rifle(c, {34, 222}, {160, 92}, 18);
+    Figure(kGuardLimb)
+        .Hand({114, 148}, 11)
+        .Front()
+        .Limb({{56, 100}, {42, 150}, {74, 180}}) // the near arm, to the grip
+        .Hand({77, 182}, 11)
+        .Draw(c, Red);
+    for (QPoint knuckle : {QPoint(74, 176), QPoint(110, 142)}) // fingers curled round the rifle
+        c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
 }
 
 Derivation DeriveP68() {
@@ -779,53 +870,55 @@ void DrawP70(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The red guard after the bang, reeling: knees buckling, the tunic askew,
-// his head tilted and his eyes crossed out, one hand clapped to his crown,
-// the rifle hanging muzzle down from the other, big stars about his head.
+// The red guard after the bang, reeling: knees knocking and buckling,
+// his body leaning, head tilted and eyes crossed out, one hand clapped to
+// his crown, the rifle dangling muzzle down from the other, big stars
+// about his head.
 void DrawP71(Canvas& c) {
     Figure(kGuardLimb)
-        .Limb({{34, 170}, {26, 204}, {22, 236}})
-        .Limb({{62, 170}, {76, 202}, {64, 236}})
+        .Limb({{36, 170}, {48, 204}, {24, 236}})
+        .Limb({{62, 170}, {52, 204}, {70, 236}})
         .Draw(c, Red);
-    Boot(c, {22, 238}, -1, -6);
-    Boot(c, {64, 238}, 1, 4);
-    Tunic(c, Points({{28, 76}, {80, 84}, {86, 106}, {72, 182}, {20, 174}, {16, 96}}), 152, Red);
-    Rifle(c, {24, 124}, {8, 252}, 12);
+    Boot(c, {24, 238}, -1, -8);
+    Boot(c, {70, 238}, 1, 6);
+    {
+        const Turned lean(c, {48, 176}, -6);
+        Tunic(c, Points({{-20, -96}, {32, -96}, {40, -74}, {28, 2}, {-26, 2}, {-30, -74}}), -24, Red);
+    }
+    Rifle(c, {26, 136}, {14, 254}, 15);
     Figure(kGuardLimb)
-        .Limb({{26, 92}, {12, 126}, {16, 154}}) // the arm the rifle hangs from
-        .Hand({17, 157}, 10)
+        .Limb({{24, 94}, {10, 124}, {22, 146}}) // the arm the rifle dangles from
+        .Hand({24, 148}, 10)
         .Draw(c, Red);
-    GuardHead(c, {46, 46}, 28, Red, {.Facing = 1, .Degrees = 16, .Feeling = Mood::Dazed});
+    GuardHead(c, {48, 50}, 27, Red, {.Facing = 1, .Degrees = 18, .Feeling = Mood::Dazed});
     Figure(kGuardLimb)
-        .Limb({{74, 92}, {90, 52}, {66, 20}}) // the hand on his head
-        .Hand({62, 19}, 10)
+        .Limb({{70, 92}, {88, 56}, {68, 24}}) // the hand on his head
+        .Hand({63, 22}, 10)
         .Draw(c, Red);
-    DizzyStar(c, {11, 18}, 10, 10);
-    DizzyStar(c, {88, 12}, 9, -12);
-    DizzyStar(c, {8, 66}, 8, 20);
+    DizzyStar(c, {15, 16}, 14, 10);
+    DizzyStar(c, {86, 100}, 11, -12);
+    DizzyStar(c, {11, 72}, 11, 24);
 }
 
 // The green guard after the bang, squatting low on the floor and facing
-// us, knees wide, his head ducked under one hand, the other hand gripping
-// his rifle, which stands butt down beside him. The floor spot on his left
-// stays clear: the spent firecracker lies there.
+// us, knees wide, his head ducked and both hands clapped over it, his rifle
+// dropped on the floor at his feet. The floor spot on his left stays
+// clear: the spent firecracker lies there.
 void DrawP72(Canvas& c) {
     Figure(kGuardLimb)
-        .Limb({{88, 100}, {60, 78}, {62, 110}}) // legs: knees wide, feet under him
-        .Limb({{112, 100}, {138, 78}, {136, 110}})
+        .Limb({{98, 98}, {68, 78}, {72, 106}}) // legs: knees wide, feet under him
+        .Limb({{120, 98}, {150, 78}, {146, 106}})
         .Draw(c, Lime);
-    Boot(c, {62, 112}, -1);
-    Boot(c, {136, 112}, 1);
-    Tunic(c, Points({{78, 56}, {122, 56}, {130, 74}, {120, 108}, {80, 108}, {70, 74}}), 92, Lime);
-    Rifle(c, {158, 124}, {164, 6}, 13);
+    Boot(c, {72, 108}, -1);
+    Boot(c, {146, 108}, 1);
+    Tunic(c, Points({{88, 62}, {130, 62}, {138, 78}, {130, 106}, {88, 106}, {80, 78}}), 92, Lime);
+    GuardHead(c, {109, 42}, 22, Lime, {.Facing = 0, .Degrees = 0, .Feeling = Mood::Wince});
+    Rifle(c, {156, 124}, {164, 2}, 16);
     Figure(kGuardLimb)
-        .Limb({{122, 66}, {142, 88}, {156, 72}}) // the hand on the rifle
-        .Hand({158, 70}, 10)
-        .Draw(c, Lime);
-    GuardHead(c, {100, 38}, 25, Lime, {.Facing = -1, .Degrees = -14, .Feeling = Mood::Wince});
-    Figure(kGuardLimb)
-        .Limb({{78, 64}, {58, 32}, {84, 12}}) // the hand on his head
-        .Hand({88, 12}, 10)
+        .Limb({{88, 70}, {62, 50}, {92, 18}}) // one hand clapped over his head
+        .Hand({95, 17}, 10)
+        .Limb({{130, 72}, {146, 88}, {158, 70}}) // the other gripping the rifle
+        .Hand({159, 68}, 10)
         .Draw(c, Lime);
 }
 
@@ -846,15 +939,22 @@ void DrawP74(Canvas& c) {
     c.Polygon(box.Top.toPolygon(), Silver, Black, 3);
     c.Polygon(box.Side.toPolygon(), Green, Black, 3);
     c.Polygon(box.Front.toPolygon(), Lime, Black, 3);
-    // Dark bands at the foot, panel seams and a seam under the roof line.
+    // The light falling off down the front; dark bands at the foot, panel
+    // seams with a lit lip and a seam under the roof line.
+    LitFace(c, box.Front, Lime, 0.6, 3);
     for (const auto& [face, colour] : {std::pair{box.Front, Lime}, std::pair{box.Side, Green}}) {
         const QPolygon base = OnFace(face, QRectF(0, 0.86, 1, 0.14));
         Checker(c, AreaOf(base), colour);
         c.Outline(base, Black, 2);
         c.Line(OnFace(face, QPointF(0, 0.1)), OnFace(face, QPointF(1, 0.1)), Black, 2);
-        for (qreal u : {0.25, 0.5, 0.75})
-            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), Green, 2);
+        for (qreal u : {0.25, 0.5, 0.75}) {
+            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), GrooveOf(colour), 2);
+            c.Line(OnFace(face, QPointF(u, 0.1)) + QPoint(2, 1),
+                   OnFace(face, QPointF(u, 0.86)) + QPoint(2, 0), LipOf(colour), 1);
+        }
     }
+    // The side's lower part in deeper shade.
+    Stipple(c, AreaOf(OnFace(box.Side, QRectF(0, 0.55, 1, 0.31))), Green, Black);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
@@ -906,7 +1006,7 @@ Derivation DeriveP79() {
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
-    c.TextInQuad(QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow, Black, 1, Face::NarrowBold);
+    HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
 
 Derivation DeriveP81() {
@@ -923,7 +1023,7 @@ void DrawP82(Canvas& c) {
 
 namespace {
 void LetterTaxi(Canvas& c) {
-    c.TextInQuad(QStringLiteral("ТАКСИ"), OnWedge(kFlank, c.Width()), Blue, Black, 1, Face::NarrowBold);
+    HandLettered(c, QStringLiteral("ТАКСИ"), OnWedge(kFlank, c.Width()), Blue);
 }
 } // namespace
 

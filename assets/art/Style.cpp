@@ -1,5 +1,7 @@
 #include "assets/art/Style.h"
 
+#include "assets/art/Surfaces.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -289,6 +291,9 @@ BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edg
     c.Polygon(box.Top.toPolygon(), LitOf(base), Black, edge);
     InShadow(c, box.Side, base, edge);
     c.Polygon(box.Front.toPolygon(), base, Black, edge);
+    // Light along the front's upper and left edges, falling off towards its foot.
+    if (front.width() > 16 && front.height() > 16) LitFace(c, box.Front, base, 0.7, std::max(1, edge / 2));
+    c.Outline(box.Front.toPolygon(), Black, edge);
     return box;
 }
 
@@ -358,7 +363,7 @@ Figure& Figure::Front() {
 void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
     for (const Layer& layer : layers_) {
         if (!layer.Shape.isEmpty())
-            FigureShaded(c, layer.Shape.simplified(), colour, std::max(2.0, limb_ * 0.28), edge);
+            FigureToned(c, layer.Shape.simplified(), colour, std::max(2.0, limb_ * 0.3), edge);
         // Shoes: black, a grey glint along the top.
         for (auto [ankle, toe] : layer.Shoes) {
             c.Path(Band(QPolygon({ankle, toe}), limb_ * 1.35, Qt::RoundCap), Black, Black, 1);
@@ -379,6 +384,28 @@ void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, 
         c.Path(ShadedRim(onPicture, rim), ShadedOf(colour), std::nullopt);
     else if (LitOf(colour) != colour) // a thinner rim: the light colour must not take over
         c.Path(LitRim(onPicture, std::max(1.5, rim * 0.7)), LitOf(colour), std::nullopt);
+    if (edge > 0) c.Outline(onPicture, Black, edge);
+    p.restore();
+}
+
+void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
+    QPainter& p = c.Painter();
+    const QPainterPath onPicture = p.worldTransform().map(shape);
+    p.save();
+    p.resetTransform();
+    c.Path(onPicture, colour, std::nullopt);
+    const QRgb dark = ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
+    if (IsLight(colour)) {
+        // Three tones, as on the items: the colour, a checkered half shade,
+        // the dark partner deepest in the lower right.
+        Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
+        c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
+    } else {
+        // A dark colour: lit by its light partner, shaded towards black.
+        if (LitOf(colour) != colour)
+            c.Path(LitRim(onPicture, std::max(1.5, rim * 0.6)), LitOf(colour), std::nullopt);
+        Checker(c, ShadedRim(onPicture, rim), colour, Black);
+    }
     if (edge > 0) c.Outline(onPicture, Black, edge);
     p.restore();
 }
@@ -456,7 +483,7 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
 void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, int edge) {
     QPainterPath disc;
     disc.addEllipse(QPointF(centre), radius, radius);
-    FigureShaded(c, disc, colour, std::max(2, radius / 4), 0);
+    FigureToned(c, disc, colour, std::max(2, radius / 5), 0);
     // The glint, high on the picture's lit side, and the edge.
     QPainter& p = c.Painter();
     const QTransform toPicture = p.worldTransform();

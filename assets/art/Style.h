@@ -90,7 +90,7 @@ void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mo
 // rim on a dark colour, a shaded rim on a light one) and edged in black. A
 // part that lies in front of another starts a layer of its own, so that
 // its edge shows across what it covers.
-inline constexpr int kLimb = 8;
+inline constexpr int kLimb = 10;
 
 class Figure {
   public:
@@ -115,6 +115,11 @@ class Figure {
 // The same light on any shape of a figure: a lit rim on a dark colour, a
 // shaded rim on a light one, then the black edge.
 void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge = 2);
+
+// A figure's part lit as the items are: on a light colour a checkered half
+// shade and its dark partner towards the lower right, on a dark one a lit
+// rim and a shade checkered with black; then the black edge.
+void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge = 2);
 
 // How a head looks: turned towards `Facing` (+1 right, -1 left, 0 to the
 // front), its face tilted by `Degrees`, with eyes and mouth for the mood.

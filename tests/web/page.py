@@ -94,14 +94,18 @@ class Player:
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+    # The game started, or a box it opened on the way (a save it could not read).
+    STARTED = ("return !!window.sectorOne && (sectorOne.ready() || "
+               "sectorOne.boxes() > 0 && document.getElementById('box').open)")
+
     def open(self, query=''):
         self.driver.get(self.url + query)
-        wait_for('the page to start the game', lambda: self.js('return !!window.sectorOne && sectorOne.ready()'))
+        wait_for('the page to start the game', lambda: self.js(self.STARTED))
         self.settle()
 
     def reload(self):
         self.driver.refresh()
-        wait_for('the page to start again', lambda: self.js('return !!window.sectorOne && sectorOne.ready()'))
+        wait_for('the page to start again', lambda: self.js(self.STARTED))
         self.settle()
 
     def settle(self):

@@ -243,6 +243,68 @@ class Saves(PageTest):
         self.assertEqual(p.visible_rooms(), [3])
         self.assertEqual(p.take_messages(), [])
 
+    def stored(self):
+        """The saved games in the browser's storage: name to text."""
+        return self.player.js(
+            "const kept = {};"
+            "for (const key of Object.keys(localStorage)) {"
+            "  if (!key.startsWith('sector-one/saves/')) continue;"
+            "  const item = localStorage.getItem(key);"
+            "  kept[key.slice('sector-one/saves/'.length)] = item.slice(item.indexOf(':') + 1);"
+            "}"
+            "return kept;")
+
+    def rooms_in(self, text):
+        windows = json.loads(text)['windows']
+        return sorted(int(name[4:]) for name, w in windows.items() if name.startswith('Room') and w['visible'])
+
+    def away(self):
+        """Another page of the same site: the game's page is left, its storage stays at hand."""
+        self.player.driver.get(URL + 'page.css')
+        wait_for('the page to be left', lambda: self.player.js("return document.readyState === 'complete'"))
+
+    def test_a_damaged_save_is_put_aside_and_each_game_keeps_its_own(self):
+        p = self.player
+        p.open()
+        p.hud('ToRight')  # room 3
+        p.hud('Back')     # room 7: room 3 is the autosave before it
+        self.away()
+        kept = self.stored()
+        entries = [name for name in kept if name.startswith('game-') and name.count('.') == 1]
+        self.assertEqual(len(entries), 1, kept)
+        entry = entries[0][:-len('.json')]
+        self.assertEqual(self.rooms_in(kept[entry + '.json']), [7])
+        self.assertEqual(self.rooms_in(kept[entry + '.bak.json']), [3])
+        damaged = '{"format": "sector-one sa'
+        p.js("const key = 'sector-one/saves/' + arguments[0];"
+             "const item = localStorage.getItem(key);"
+             "localStorage.setItem(key, item.slice(0, item.indexOf(':') + 1) + arguments[1]);",
+             entry + '.json', damaged)
+
+        p.open()
+        self.assertEqual(p.visible_rooms(), [3], 'one bad write costs one step')
+        told = p.take_messages()
+        self.assertEqual(len(told), 1, told)
+        self.assertIn(entry + '.damaged.json', told[0])
+        p.hud('ToLeft')  # room 1, in the same game
+        self.away()
+        kept = self.stored()
+        self.assertEqual(kept[entry + '.damaged.json'], damaged, 'the damaged save is kept as it was')
+        self.assertEqual(self.rooms_in(kept[entry + '.json']), [1])
+
+        # A new game of its own, and the first one's progress stays its own.
+        p.open('?new')
+        p.hud('ToLeft')  # room 5
+        self.away()
+        kept = self.stored()
+        games = sorted(name for name in kept if name.startswith('game-') and name.count('.') == 1)
+        self.assertEqual(len(games), 2, kept)
+        self.assertEqual(sorted(self.rooms_in(kept[name]) for name in games), [[1], [5]])
+        self.assertEqual(kept[entry + '.damaged.json'], damaged)
+        p.open()
+        self.assertEqual(p.visible_rooms(), [5], 'the game played last continues')
+        self.assertEqual(p.take_messages(), [])
+
     def test_quick_save_and_load_with_the_keys(self):
         p = self.player
         p.open()

@@ -1,0 +1,31 @@
+// How the large faces of walls, boxes and hulls are finished in the one
+// light from the upper left: light falling off towards the foot, seams of
+// cladding with a lit lip, a lit edge where the light meets the face.
+#pragma once
+
+#include "assets/art/Canvas.h"
+
+namespace art {
+
+// A quarter of the pixels of `area` in `dots`, in an ordered pattern: the
+// step of shade between a colour and its checker.
+void Stipple(Canvas& c, const QPainterPath& area, QRgb colour, QRgb dots);
+
+// The paint of a groove in a face of `base` (its dark partner, or black)
+// and of a lit lip (its light partner, or silver where it is light already).
+QRgb GrooveOf(QRgb base);
+QRgb LipOf(QRgb base);
+
+// The light on a flat face (a quadrilateral: top-left, top-right,
+// bottom-right, bottom-left): a lit strip inside its top and left edges and
+// a stipple of the dark partner over its lower part, from `fade` (a share
+// of its height) down.
+void LitFace(Canvas& c, const QPolygonF& face, QRgb base, qreal fade = 0.6, int strip = 2);
+
+// Cladding over a face: `across` by `down` panels, each seam a groove with a
+// lit lip under it or to its right, a rivet at the panels' corners when
+// `rivets` is set. One panel across makes courses of siding.
+void Cladding(Canvas& c, const QPolygonF& face, int across, int down, QRgb base, int seam = 2,
+              bool rivets = true);
+
+} // namespace art
