@@ -47,6 +47,7 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
                  int edge = 2) {
     const BoxFaces box = ObliqueBox(QRectF(topLeft, bottomRight), depth);
     Wall(c, box.Top, roof, edge);
+    Stipple(c, AreaOf(OnFace(box.Top, QRectF(0, 0, 1, 0.45))), roof, GrooveOf(roof)); // its far half
     // The roof's parapet: a grey lip inside its edge.
     c.Outline(OnFace(box.Top, QRectF(0.03, 0.12, 0.94, 0.76)), Grey, edge);
     if (side == front)
@@ -67,6 +68,22 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
     c.Outline(box.Side.toPolygon(), Black, edge);
     c.Outline(box.Front.toPolygon(), Black, edge);
     return box;
+}
+
+// A sign board in the one light: lit along its top and left, dark along
+// its foot and right, a bolt in each corner.
+void SignBoard(Canvas& c, QRect board, QRgb paint, int edge) {
+    c.Rect(board, paint, Black, edge);
+    const QRect inner = board.adjusted(edge, edge, -edge, -edge);
+    c.Rect(QRect(inner.left(), inner.top(), inner.width(), 2), LipOf(paint), std::nullopt);
+    c.Rect(QRect(inner.left(), inner.top(), 2, inner.height()), LipOf(paint), std::nullopt);
+    c.Rect(QRect(inner.left(), inner.bottom() - 2, inner.width(), 3), GrooveOf(paint), std::nullopt);
+    c.Rect(QRect(inner.right() - 2, inner.top(), 3, inner.height()), GrooveOf(paint), std::nullopt);
+    for (QPoint b : {inner.topLeft() + QPoint(5, 5), inner.topRight() + QPoint(-6, 5),
+                     inner.bottomLeft() + QPoint(5, -6), inner.bottomRight() + QPoint(-6, -6)}) {
+        c.Rect(QRect(b.x() - 1, b.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(b.x() - 1, b.y() - 1, Silver);
+    }
 }
 
 // Cladding over a building's front between its coping and its footing.
@@ -161,14 +178,30 @@ void RobotShop(Canvas& c, int from) {
     c.Bar(QPolygon({QPoint(118, 310), QPoint(130, 340)}), Silver, 6);
     c.Rect(QRect(70, 352, 12, 18), Grey, Black); // legs
     c.Rect(QRect(98, 352, 12, 18), Grey, Black);
+    // The robot's metal in the one light: the right-hand side of each box shaded.
+    for (QRect part : {QRect(70, 268, 40, 30), QRect(64, 302, 52, 50)}) {
+        Checker(c, AreaOf(QPolygon(QRect(part.right() - 5, part.top() + 1, 5, part.height() - 2))), Silver,
+                Grey);
+    }
+    c.Rect(QRect(74, 312, 32, 14), Grey, Black);
+    for (int x : {80, 88, 96}) // lamps on its chest panel
+        c.Rect(QRect(x, 316, 4, 4), x == 88 ? Red : Lime, Black);
     // Double door with blue handles.
     c.Rect(QRect(196, 268, 126, 146), Black, std::nullopt);
     c.Rect(QRect(200, 272, 59, 142), Silver, Black);
     c.Rect(QRect(259, 272, 59, 142), Silver, Black);
-    c.Rect(QRect(204, 276, 51, 40), Aqua, Black); // its glass
-    c.Rect(QRect(263, 276, 51, 40), Aqua, Black);
-    c.Rect(QRect(248, 330, 6, 22), Blue, Black);
-    c.Rect(QRect(264, 330, 6, 22), Blue, Black);
+    for (int x : {200, 259}) { // each leaf shaded at its right, its glass darker at the foot, with a glint
+        Checker(c, AreaOf(QPolygon(QRect(x + 50, 273, 8, 140))), Silver, Grey);
+        Stipple(c, AreaOf(QPolygon(QRect(x + 1, 360, 57, 53))), Silver, Grey);
+        c.Rect(QRect(x + 4, 4 + 272, 51, 40), Aqua, Black);
+        c.Rect(QRect(x + 5, 302, 49, 13), Teal, std::nullopt);
+        c.Line({x + 10, 310}, {x + 24, 280}, Silver, 3);
+        c.Rect(QRect(x + 6, 380, 47, 6), Grey, Black); // a kick plate
+    }
+    for (int x : {248, 264}) {
+        c.Rect(QRect(x, 330, 6, 22), Blue, Black);
+        c.Rect(QRect(x + 1, 331, 2, 20), Aqua, std::nullopt);
+    }
     // A window with a robot arm along the right-hand end.
     c.Rect(QRect(344, 270, 116, 104), Navy, Black, 4);
     c.Rect(QRect(348, 274, 108, 16), Blue, std::nullopt);
@@ -224,20 +257,33 @@ void DrawP03(Canvas& c) {
     const BoxFaces shop = DrawBox(c, {20, 72}, {300, 318}, 36, Lime, Green, Silver, 4);
     Clad(c, shop.Front, 6, 4, Lime, 3);
     // Sign board and the word.
-    c.Rect(QRect(30, 86, 260, 70), Lime, Black, 3);
+    SignBoard(c, QRect(30, 86, 260, 70), Lime, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
     // Show windows with a gear and a bolt.
-    c.Rect(QRect(36, 190, 96, 86), Aqua, Black, 3);
-    c.Ellipse(QRect(58, 206, 50, 50), Grey, Black, 2);
-    c.Ellipse(QRect(75, 223, 16, 16), Aqua, Black, 1);
+    // The glass darker at its foot; the gear's teeth and rim lit from the
+    // upper left, the bolt's shank round.
+    for (QRect pane : {QRect(36, 190, 96, 86), QRect(262, 190, 30, 86)}) {
+        c.Rect(pane, Aqua, Black, 3);
+        c.Rect(QRect(pane.left() + 3, pane.bottom() - 18, pane.width() - 6, 16), Teal, std::nullopt);
+    }
+    QPainterPath gear;
     for (int i = 0; i < 8; ++i) {
         const double a = i * 3.14159265 / 4;
-        const QPoint at(83 + int(std::lround(29 * std::cos(a))), 231 + int(std::lround(29 * std::sin(a))));
-        c.Rect(QRect(at.x() - 4, at.y() - 4, 8, 8), Grey, Black);
+        const QPoint at(83 + int(std::lround(27 * std::cos(a))), 231 + int(std::lround(27 * std::sin(a))));
+        gear.addRect(QRectF(at.x() - 4, at.y() - 4, 8, 8));
     }
-    c.Rect(QRect(262, 190, 30, 86), Aqua, Black, 3);
+    gear = gear.united(AreaOf(QPolygon(QRect(58, 206, 50, 50))).intersected([] {
+        QPainterPath disc;
+        disc.addEllipse(QRectF(58, 206, 50, 50));
+        return disc;
+    }()));
+    Shaded(c, gear, Grey, 3, 2);
+    c.Ellipse(QRect(75, 223, 16, 16), Aqua, Black, 2);
+    c.Line({42, 230}, {60, 196}, Silver, 3); // a glint on the glass
     c.Rect(QRect(270, 206, 14, 10), Grey, Black);
+    c.Rect(QRect(271, 207, 12, 2), Silver, std::nullopt);
     c.Rect(QRect(274, 216, 6, 40), Grey, Black);
+    c.Rect(QRect(275, 217, 2, 38), Silver, std::nullopt);
     Plinth(c, shop.Front, 0, 0.46, 0.12, Lime);
     Plinth(c, shop.Front, 0.82, 1, 0.12, Lime);
     // The door, edged in black, under a striped awning.
@@ -250,8 +296,16 @@ void DrawP03(Canvas& c) {
                 {{140 + i * 17, 176}, {157 + i * 17, 176}, {157 + i * 20 - 7, 194}, {130 + i * 20, 194}}),
             Blue, std::nullopt);
     c.Outline(awning, Black, 3);
+    c.Rect(QRect(153, 199, 4, 117), Lime, std::nullopt); // light down its near edge
+    Stipple(c, AreaOf(QPolygon(QRect(157, 280, 90, 36))), Green, Black);
     c.Rect(QRect(166, 210, 68, 36), Aqua, Black, 2);
+    c.Rect(QRect(168, 234, 64, 10), Teal, std::nullopt);
+    c.Line({176, 242}, {190, 214}, Silver, 3);
+    c.Rect(QRect(166, 258, 68, 40), Green, Black, 2); // a panel under the glass
+    c.Line({168, 296}, {232, 296}, Lime, 1);
+    c.Line({232, 260}, {232, 296}, Lime, 1);
     c.Rect(QRect(232, 262, 8, 14), Black, std::nullopt);
+    c.Rect(QRect(233, 263, 2, 12), Silver, std::nullopt);
     // Roof vents.
     for (int x : {90, 220})
         DrawObliqueBox(c, QRectF(x, 48, 24, 12), 8, Grey);
@@ -265,6 +319,10 @@ void DrawP04(Canvas& c) {
     DitheredLump(c, QRect(88, 10, 64, 62), Tone::Half, 4);
     DitheredLump(c, QRect(50, 60, 80, 56), Tone::Deep, 5);
     DitheredLump(c, QRect(104, 64, 50, 48), Tone::Dark, 6);
+    // Pebbles broken off, lying at the heap's foot.
+    int seed = 7;
+    for (QRect pebble : {QRect(0, 96, 26, 22), QRect(164, 98, 24, 20)})
+        DitheredLump(c, pebble, Tone::Half, seed++);
 }
 
 // The thin zigzag of the horizon.
@@ -320,7 +378,7 @@ void DrawP07(Canvas& c) {
     Clad(c, bar.Front, 1, 18, Olive, 1, false); // courses of siding
     // Sign board with dark red letters, its shadow under it.
     c.Rect(QRect(60, 182, 398, 5), Black, std::nullopt);
-    c.Rect(QRect(56, 106, 398, 76), Yellow, Black, 2);
+    SignBoard(c, QRect(56, 106, 398, 76), Yellow, 2);
     Lettering(c, bar.Front, QStringLiteral("ЗАКУСОЧНАЯ"), QRectF(0.05, 0.07, 0.9, 0.22), Maroon, 0.12);
     // Big windows with a cup and a plate on the sill.
     Glazing(c, QPolygon(QRect(64, 210, 110, 90)));
@@ -333,7 +391,18 @@ void DrawP07(Canvas& c) {
     // The trapezoid door with its red handle, lit along its left edge.
     c.Polygon({{208, 226}, {282, 226}, {302, 346}, {188, 346}}, Maroon, Black, 2);
     c.Line({210, 230}, {192, 342}, Red, 3);
+    // Two panels pressed into it, lit along their lower and right edges.
+    for (auto [top, foot] : {std::pair{238, 276}, std::pair{292, 336}}) {
+        const qreal k = 20.0 / 120; // how far the sides lean per pixel down
+        const int l0 = 214 - int((top - 226) * k), r0 = 276 + int((top - 226) * k);
+        const int l1 = 214 - int((foot - 226) * k), r1 = 276 + int((foot - 226) * k);
+        c.Polygon({{l0, top}, {r0 - 14, top}, {r1 - 14, foot}, {l1, foot}}, Maroon, Black, 2);
+        c.Line({l1 + 2, foot - 1}, {r1 - 16, foot - 1}, Red, 1);
+        c.Line({r0 - 15, top + 2}, {r1 - 15, foot - 2}, Red, 1);
+    }
     c.Rect(QRect(266, 280, 10, 18), Red, Black);
+    c.Rect(QRect(267, 281, 3, 16), Silver, std::nullopt);
+    Stipple(c, AreaOf(QPolygon({{196, 330}, {294, 330}, {302, 346}, {188, 346}})), Maroon, Black);
     Plinth(c, bar.Front, 0, 0.34, 0.08, Olive);
     Plinth(c, bar.Front, 0.62, 1, 0.08, Olive);
     // Lamps and a round vent on the side.
@@ -460,6 +529,7 @@ void DrawP18(Canvas& c) {
     Wall(c, door, Black, 1);
     const Plane leaf = QPolygonF(OnFace(door, QRectF(0.05, 0.04, 0.9, 0.94)));
     Wall(c, leaf, Grey, 1);
+    Stipple(c, AreaOf(OnFace(leaf, QRectF(0, 0.75, 1, 0.25))), Grey, Black); // the foot in shade
     // Light along the leaf's upper and left edges.
     c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.99, 0.01)), Silver, 3);
     c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.01, 0.99)), Silver, 3);
@@ -588,6 +658,10 @@ void DrawP20(Canvas& c) {
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.1, 0.08, 0.34, 0.3), Blue);
     Panel(c, door, QRectF(0.56, 0.08, 0.34, 0.3), Blue);
+    for (qreal u : {0.14, 0.6}) // glints on the door's glass, kick plates low on it
+        c.Line(OnFace(door, QPointF(u, 0.3)), OnFace(door, QPointF(u + 0.12, 0.12)), Silver, 3);
+    Panel(c, door, QRectF(0.1, 0.84, 0.34, 0.08), Grey);
+    Panel(c, door, QRectF(0.56, 0.84, 0.34, 0.08), Grey);
     Panel(c, door, QRectF(0.38, 0.45, 0.07, 0.16), Teal);
     Panel(c, door, QRectF(0.55, 0.45, 0.07, 0.16), Teal);
     // Small windows further along the wall.
@@ -606,6 +680,7 @@ void DrawP22(Canvas& c) {
     const BoxFaces platform = ObliqueBox(QRectF(118, 188, 300, 36), 44);
     c.Polygon(platform.Top.toPolygon(), Lime, Black, 2);
     c.Polygon(platform.Front.toPolygon(), Green, Black, 2);
+    Stipple(c, AreaOf(OnFace(platform.Front, QRectF(0, 0.55, 1, 0.45))), Green, Black);
     for (int x = 150; x < 371; x += 44) {
         c.Line({x, 192}, {x, 220}, Black, 1);
         c.Line({x + 1, 192}, {x + 1, 220}, Lime, 1);
@@ -627,7 +702,10 @@ void DrawP22(Canvas& c) {
         centre.lineTo(bendX - 34, y);
         centre.quadTo(bendX, y, bendX, y + 34);
         centre.lineTo(bendX, 176);
-        FigureShaded(c, Band(centre, 28), colour, 6, 2);
+        const QPainterPath run = Band(centre, 28);
+        FigureShaded(c, run, colour, 6, 2);
+        Checker(c, ShadedRim(run, 8), colour, Black); // the underside out of the light
+        c.Outline(run, Black, 2);
         // A glint along the top of the run and down the bend's lit side.
         c.Line({0, y - 7}, {bendX - 40, y - 7}, Silver, 2);
         c.Line({bendX - 7, y + 40}, {bendX - 7, 164}, Silver, 2);
@@ -739,23 +817,20 @@ void DrawP25(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The blue man: seated on the ground facing left, leaning back on one arm,
-// legs stretched out towards the others, the other hand on his knee.
+// The blue man: seated on the ground facing left, leaning back on his
+// arm, his legs stretched out towards the others, one knee a little bent.
 void DrawP26(Canvas& c) {
     Figure()
-        .Limb({{98, 100}, {66, 80}, {32, 98}}) // far leg, its knee up
-        .Foot({30, 99}, {23, 89})
-        .Limb({{110, 64}, {122, 86}, {126, 104}}) // arm propped behind him
-        .Hand({127, 106})
+        .Limb({{82, 100}, {56, 90}, {32, 98}}) // the far leg, its knee a little bent
+        .Foot({30, 99}, {24, 88})
         .Front()
-        .Limb({{98, 102}, {112, 62}})            // body
-        .Limb({{98, 104}, {62, 106}, {24, 106}}) // near leg
-        .Foot({22, 106}, {14, 97})
-        .Front()
-        .Limb({{110, 66}, {92, 80}, {70, 80}}) // hand resting on the knee
-        .Hand({68, 80})
+        .Limb({{84, 104}, {104, 64}})            // body, leaning back
+        .Limb({{84, 106}, {54, 106}, {22, 106}}) // the near leg
+        .Foot({20, 106}, {13, 96})
+        .Limb({{104, 68}, {118, 86}, {126, 104}}) // the arm he leans on, propped behind him
+        .Hand({127, 107}, 6)
         .Draw(c, Blue);
-    FigureHead(c, {114, 38}, 21, Blue, {.Facing = -1, .Degrees = 8});
+    FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14});
 }
 
 // The dark red man: seated with his knees drawn up, arms round them.

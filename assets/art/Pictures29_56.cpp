@@ -216,6 +216,8 @@ void Hull(Canvas& c, const HullLook& look) {
     // A hatch towards the nose.
     c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), look.Base, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
+    c.Polygon(OnFace(kHullPanel, QRectF(0, 0.66, 1, 0.34)), GrooveOf(look.Panel), std::nullopt);
+    c.Line(OnFace(kHullPanel, QPointF(0.55, 0.9)), OnFace(kHullPanel, QPointF(0.68, 0.1)), Silver, 3);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
@@ -795,19 +797,21 @@ void DrawP46(Canvas& c) {
     c.Rect(QRect(2, 198, 51, 10), Black, std::nullopt);
 }
 
-// The green shopkeeper, facing us with his hands on his hips. He is drawn
-// in lime and green only, so that P49 can make him red.
+// The green shopkeeper, facing us with his fists on his hips, elbows out,
+// feet planted apart. He is drawn in lime and green only, so that P49 can
+// make him red.
 void DrawP47(Canvas& c) {
-    Figure(11)
-        .Limb({{40, 166}, {28, 264}}) // legs
-        .Foot({27, 266}, {11, 270})
-        .Limb({{48, 166}, {60, 264}})
-        .Foot({61, 266}, {77, 270})
-        .Limb({{44, 70}, {44, 168}})            // body
-        .Limb({{42, 92}, {12, 122}, {32, 156}}) // arms akimbo
-        .Hand({34, 157}, 7)
-        .Limb({{46, 92}, {76, 122}, {56, 156}})
-        .Hand({54, 157}, 7)
+    Figure(13)
+        .Limb({{41, 164}, {27, 262}}) // legs
+        .Foot({26, 265}, {10, 270})
+        .Limb({{47, 164}, {61, 262}})
+        .Foot({62, 265}, {78, 270})
+        .Limb({{44, 72}, {44, 168}})            // body
+        .Limb({{42, 90}, {11, 114}, {31, 136}}) // arms akimbo, the fists at his waist
+        .Limb({{46, 90}, {77, 114}, {57, 136}})
+        .Front()
+        .Hand({33, 138}, 8)
+        .Hand({55, 138}, 8)
         .Draw(c, Lime);
     FigureHead(c, {44, 40}, 37, Lime);
 }
@@ -961,12 +965,13 @@ struct Upright {
 // the base colour, a lit band with a silver glint left of the middle that
 // fades in and out through a checker, the base again, a checker into
 // shadow and the dark right-hand edge.
-void ShadeUpright(Canvas& c, const Upright& u, QRgb base) {
+// A matt side keeps its lit band in a checker, so that its own colour stays.
+void ShadeUpright(Canvas& c, const Upright& u, QRgb base, bool glossy = true) {
     const QRgb lit = LitOf(base);
     const QRgb dark = ShadedOf(base) == base ? Black : ShadedOf(base);
     c.Path(u.SideArea(), base, std::nullopt);
-    Checker(c, u.Band(0.08, 0.16), base, lit);
-    c.Path(u.Band(0.16, 0.34), lit, std::nullopt);
+    Checker(c, u.Band(0.08, glossy ? 0.16 : 0.42), base, lit);
+    if (glossy) c.Path(u.Band(0.16, 0.34), lit, std::nullopt);
     Checker(c, u.Band(0.34, 0.42), base, lit);
     c.Path(u.Band(0.2, 0.27), Silver, std::nullopt);
     Checker(c, u.Band(0.64, 0.84), base, dark);
@@ -1032,7 +1037,7 @@ void DrawP53(Canvas& c) {
 // A tin: a squat olive cylinder under a yellow lid, magenta scribbles round it.
 void DrawP54(Canvas& c) {
     const Upright tin{QRectF(3, 17, 55, 28), 7};
-    ShadeUpright(c, tin, Olive);
+    ShadeUpright(c, tin, Olive, false);
     ScrawlRound(c, tin, 0.3, 4, Fuchsia, 2);
     ScrawlRound(c, tin, 0.62, 4, Fuchsia, 5);
     c.Outline(tin.SideArea(), Black, 2);

@@ -138,7 +138,7 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
         const QPointF from(x(20), 87), to(x(240), 85);
-        Stipple(c, AreaOf(Points({from.toPoint(), to.toPoint(), {x(236), 112}, {0, 140}})), look.Body, Black);
+        Stipple(c, AreaOf(Points({{x(20), 112}, {x(240), 100}, {x(236), 112}, {0, 140}})), look.Body, Black);
         for (int frame : {112, 160, 204}) {
             c.Line({x(frame), 86}, {x(frame - 6), 176}, Black, 2);
             c.Line({x(frame) + 2, 88}, {x(frame - 6) + 2, 176}, Silver, 1);
@@ -185,6 +185,11 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Polygon(panel, look.Panel, Black, 2);
     c.Painter().save();
     c.Painter().setClipPath(AreaOf(panel));
+    // The glass darker towards its foot, a glint slanting across it.
+    Stipple(c, AreaOf(Points({{0, 62}, {w, 62}, {w, 72}, {0, 72}})), look.Panel, GrooveOf(look.Panel));
+    c.Rect(QRect(0, 72, w, 9), GrooveOf(look.Panel), std::nullopt);
+    for (int gx : {130, 146})
+        c.Line({gx * w / kWedgeGrid, 78}, {gx * w / kWedgeGrid + 26, 40}, Silver, gx == 130 ? 4 : 2);
     for (int y = 49; y < 80; y += 11)
         c.Line({0, y}, {w, y}, look.Rules, 1);
     for (int x = 84 * w / kWedgeGrid + 22; x < 240 * w / kWedgeGrid; x += 26)
@@ -248,9 +253,15 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.lineTo(m + 22, 140);
     body.closeSubpath();
     FigureShaded(c, body, look.Body, 6, edge);
-    // A band round the base and the cockpit slit under the nose.
+    // The round body in upright bands: a glint left of the middle, a
+    // checker into the shaded right-hand side, a seam round it.
     c.Painter().save();
     c.Painter().setClipPath(body);
+    const QRgb bodyDark = ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body);
+    c.Rect(QRect(m - 13, 24, 3, 110), Silver, std::nullopt);
+    Checker(c, AreaOf(QPolygon(QRect(m + 8, 10, 8, 130))), look.Body, bodyDark);
+    c.Line({m - 24, 104}, {m + 24, 104}, bodyDark, 2);
+    c.Line({m - 24, 106}, {m + 24, 106}, LipOf(look.Body), 1);
     c.Rect(QRect(m - 24, 116, 48, 10), ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body), Black,
            2);
     c.Painter().restore();
@@ -389,8 +400,10 @@ void DrawP59(Canvas& c) {
         c.Line(OnFace(glass, QPointF(u0, v0)), OnFace(glass, QPointF(u1, v1)), Grey, 2);
     c.Line(OnFace(glass, QPointF(0.08, 0.5)), OnFace(glass, QPointF(0.3, 0.1)), Silver, 3); // a glint
     c.Line(OnFace(glass, QPointF(0.14, 0.56)), OnFace(glass, QPointF(0.36, 0.16)), Silver, 1);
-    // The glass darker towards its foot.
+    // The glass darker towards its foot, through a stipple, a second glint high up.
+    Stipple(c, AreaOf(OnFace(glass, QRectF(0.01, 0.62, 0.98, 0.23))), Aqua, Teal);
     c.Polygon(OnFace(glass, QRectF(0.01, 0.84, 0.98, 0.15)), Teal, std::nullopt);
+    c.Line(OnFace(glass, QPointF(0.7, 0.14)), OnFace(glass, QPointF(0.8, 0.04)), Silver, 2);
     c.Outline(glass.toPolygon(), Black, 2);
     c.Outline(pane.toPolygon(), Black, 3);
 }
@@ -636,8 +649,10 @@ void DrawP65(Canvas& c) {
     cable.cubicTo(96, 236, 100, 244, 104, 246);
     c.Path(Band(cable, 4), Black, std::nullopt);
     DrawObliqueBox(c, QRectF(12, 230, 72, 14), 14, Navy);
-    c.Rect(QRect(44, 96, 16, 136), Navy, Black, 2); // the post
-    c.Rect(QRect(46, 98, 3, 132), Blue, std::nullopt);
+    c.Rect(QRect(44, 96, 16, 136), Navy, Black, 2); // the post, round: lit left, dark right
+    c.Rect(QRect(46, 98, 4, 132), Blue, std::nullopt);
+    c.Rect(QRect(47, 98, 1, 132), Silver, std::nullopt);
+    Checker(c, AreaOf(QPolygon(QRect(54, 98, 4, 132))), Navy, Black);
     // The socket: a dark bay shaped for the battery, its contact, a bolt beside it.
     c.Rect(QRect(38, 128, 28, 40), Grey, Black, 2);
     c.Rect(QRect(43, 134, 18, 28), Black, std::nullopt);
@@ -655,6 +670,7 @@ void DrawP65(Canvas& c) {
     c.Path(screen, Aqua, Black, 1);
     c.Painter().save();
     c.Painter().setClipPath(screen);
+    Stipple(c, AreaOf(QPolygon(QRect(24, 46, 60, 20))), Aqua, Teal); // the glass dimmer at its foot
     for (int y : {34, 50}) {
         QPolygon zig;
         for (int x = 24; x <= 84; x += 6)
@@ -663,6 +679,12 @@ void DrawP65(Canvas& c) {
     }
     c.Painter().restore();
     c.Line({28, 26}, {40, 26}, Silver, 2); // a glint on the glass
+    // Light round the head's rim, and bolts holding the bezel.
+    c.Path(LitRim(head, 2).intersected(AreaOf(QPolygon(QRect(0, 0, 60, 60)))), Silver, std::nullopt);
+    for (QPoint b : {QPoint(15, 40), QPoint(91, 40)}) {
+        c.Rect(QRect(b.x() - 1, b.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(b.x() - 1, b.y() - 1, Silver);
+    }
     // The buttons under the screen.
     const std::array<QRgb, 4> lights{Red, Yellow, Lime, Silver};
     for (std::size_t i = 0; i < lights.size(); ++i)
@@ -789,10 +811,12 @@ void DrawP67(Canvas& c) {
     Boot(c, {72, 256}, 1);
     Boot(c, {122, 256}, 1);
     Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
-    Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 208}, {52, 208}, {44, 104}}), 180, Red);
+    Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 210}, {52, 210}, {44, 104}}), 194, Red);
     GuardHead(c, {97, 48}, 32, Red, {.Facing = 1});
     Figure(kGuardLimb)
-        .Limb({{140, 100}, {150, 146}, {118, 150}}) // the far arm, to the fore-end
+        .Limb({{140, 100}, {150, 152}}) // the far arm, its forearm rising to the fore-end
+        .Front()
+        .Limb({{150, 152}, {118, 146}})
         .Draw(c, Red);
     Rifle(c, {34, 222}, {160, 92}, 18);
     Figure(kGuardLimb)

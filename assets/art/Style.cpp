@@ -289,6 +289,11 @@ void InShadow(Canvas& c, const QPolygonF& face, QRgb base, int edge) {
 BoxFaces DrawObliqueBox(Canvas& c, QRectF front, qreal depth, QRgb base, int edge) {
     const BoxFaces box = ObliqueBox(front, depth);
     c.Polygon(box.Top.toPolygon(), LitOf(base), Black, edge);
+    // The top's back half a step darker, so the lit face has a near edge.
+    if (depth >= 12 && front.width() > 16)
+        Stipple(c, AreaOf(OnFace(box.Top, QRectF(0, 0, 1, 0.4))), LitOf(base),
+                base == LitOf(base) ? Grey : base);
+    c.Outline(box.Top.toPolygon(), Black, edge);
     InShadow(c, box.Side, base, edge);
     c.Polygon(box.Front.toPolygon(), base, Black, edge);
     // Light along the front's upper and left edges, falling off towards its foot.
