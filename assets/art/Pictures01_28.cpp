@@ -830,7 +830,7 @@ void DrawP26(Canvas& c) {
         .Limb({{104, 68}, {118, 86}, {126, 104}}) // the arm he leans on, propped behind him
         .Hand({127, 107}, 6)
         .Draw(c, Blue);
-    FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14});
+    FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14, .Feeling = Mood::Content});
 }
 
 // The dark red man: seated with his knees drawn up, arms round them.
@@ -846,7 +846,7 @@ void DrawP27(Canvas& c) {
         .Limb({{32, 54}, {50, 74}, {70, 68}}) // arms round the knees
         .Hand({72, 67})
         .Draw(c, Maroon);
-    FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1});
+    FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
 // The olive man, standing with his weight on one leg, a hand on his hip
@@ -860,8 +860,8 @@ void DrawP28(Canvas& c) {
         .Limb({{32, 104}, {32, 44}})          // body
         .Limb({{30, 52}, {12, 76}, {26, 98}}) // hand on the hip
         .Hand({27, 99})
-        .Limb({{34, 52}, {50, 56}, {53, 30}}) // the arm raised in a wave
-        .Hand({53, 27})
+        .Limb({{34, 52}, {54, 48}, {56, 16}}) // the arm raised high in a wave
+        .Hand({56, 13}, 6)
         .Draw(c, Olive);
     FigureHead(c, {30, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }

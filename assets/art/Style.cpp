@@ -428,6 +428,7 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
     for (int x : eyes) {
         switch (mood) {
         case Mood::Calm:
+        case Mood::Content:
             c.Rect(QRect(x - eye / 2, eyeY - eye / 2, eye, eye + 1), Black, std::nullopt);
             break;
         case Mood::Happy: // shut tight with pleasure
@@ -455,6 +456,7 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
     case Mood::Calm:
         c.Line({mouthX - half, mouthY}, {mouthX + half, mouthY}, Black, stroke);
         break;
+    case Mood::Content:
     case Mood::Happy:
         c.Polyline({{mouthX - half, mouthY - 2}, {mouthX, mouthY + 2}, {mouthX + half, mouthY - 2}}, Black,
                    stroke);
