@@ -425,6 +425,10 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
                                         : std::array<int, 2>{facing * radius / 8, facing * (radius / 2 + 2)};
     const int mouthX = facing * radius / 4, mouthY = radius * 2 / 5, half = std::max(3, radius / 4);
     const int stroke = radius >= 24 ? 3 : 2;
+    if (mood == Mood::Drunk) // flushed cheeks under the eyes
+        for (int side : {-1, 1})
+            c.Ellipse(QRect(side * radius * 3 / 5 - radius / 8, radius / 12, radius / 4, radius / 6), Red,
+                      std::nullopt);
     for (int x : eyes) {
         switch (mood) {
         case Mood::Calm:
