@@ -24,8 +24,23 @@ desktop_label() {
 
 is_wayland_desktop() { case $1 in weston | mutter-wayland | kwin-wayland) return 0 ;; esac; return 1; }
 
-# A window manager that has said who it is.
-manager_up() { wmctrl -m; }
+# A window manager that has said who it is, on the check window it names
+# on the root (_NET_SUPPORTING_WM_CHECK).
+manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && wmctrl -m; }
+# Waits for it; one that ended on its way up ends the walk at once, with
+# what it said.
+wait_for_manager() {
+    local deadline=$((SECONDS + BOUND))
+    until manager_up >/dev/null 2>&1; do
+        if ! kill -0 "$WM_PID" 2>/dev/null; then
+            echo "the window manager of $1 ended while starting; it said:" >&2
+            tail -n 20 "$WM_LOG" >&2
+            fail "no window manager"
+        fi
+        [ $SECONDS -lt $deadline ] || fail "timed out waiting for the window manager of $1"
+        sleep 0.1
+    done
+}
 
 start_x_server() {
     local attempt
@@ -129,7 +144,7 @@ XML
     fi
     # The X server starts with its first client.
     xprop -root >/dev/null 2>&1 || true
-    wait_for "the window manager of $name" manager_up
+    wait_for_manager "$name"
     # A desktop with a panel of its own is up once the panel's room is kept
     # free: the game places its windows in the rest.
     case $name in

@@ -7,7 +7,10 @@
 # under each desktop goes there.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-game=$(realpath "$1")
+game=$(realpath "$1") && [ -x "$game" ] || {
+    echo "matrix.sh: no game at $1" >&2
+    exit 2
+}
 shift
 source "$here/desktop.sh"
 desktops=("$@")
@@ -15,9 +18,16 @@ desktops=("$@")
 sizes=(1024x768 640x480)
 
 results=$(mktemp -d)
-trap 'rm -rf "$results"' EXIT
-# A desktop takes a core or two while it starts; the walks mostly wait.
-jobs=${MATRIX_JOBS:-$(($(nproc) > 4 ? $(nproc) / 2 : 2))}
+# MATRIX_KEEP set keeps every walk's log (WALK_TRACE set traces each step).
+if [ -n "${MATRIX_KEEP:-}" ]; then echo "the walks' logs: $results"; else trap 'rm -rf "$results"' EXIT; fi
+# A desktop takes a core or two while it starts; the walks mostly wait, so
+# even a small machine runs four at once, and no more than eight (each
+# desktop with its X server and the game holds a few hundred MB).
+cores=$(nproc)
+jobs=${MATRIX_JOBS:-$((cores / 2 < 4 ? 4 : cores / 2 > 8 ? 8 : cores / 2))}
+# One walk takes some ten seconds on a quiet machine; cut short, its log
+# shows how far it came.
+walk_bound=${MATRIX_WALK_BOUND:-150}
 
 run_walk() {
     local desktop=$1 size=$2 out=$results/$1-$2
@@ -25,8 +35,8 @@ run_walk() {
     home=$(mktemp -d)
     runtime=$(mktemp -d)
     chmod 700 "$runtime"
-    HOME=$home XDG_RUNTIME_DIR=$runtime WALK_SHOTS=${MATRIX_SHOTS:-} timeout 280 dbus-run-session -- \
-        bash "$here/walk.sh" "$desktop" "$size" "$game" >"$out.log" 2>&1
+    HOME=$home XDG_RUNTIME_DIR=$runtime WALK_SHOTS=${MATRIX_SHOTS:-} timeout "$walk_bound" dbus-run-session -- \
+        bash ${WALK_TRACE:+-x} "$here/walk.sh" "$desktop" "$size" "$game" >"$out.log" 2>&1
     echo $? >"$out.status"
     rm -rf "$home" "$runtime"
 }
@@ -53,6 +63,7 @@ for desktop in "${desktops[@]}"; do
             failed=1
             found=$(sed -n 's/^PROBLEM: //p; s/^FAIL: //p' "$out.log" | paste -sd ';' -)
             [ -n "$found" ] || found="ended with status $status"
+            [ "$status" != 124 ] || found+=" (cut short after ${walk_bound}s at: $(sed -n 's/^STEP: //p' "$out.log" | tail -n 1))"
             notes+="${notes:+; }at $size: $found"
         fi
     done

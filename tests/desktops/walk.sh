@@ -37,6 +37,8 @@ holds() {
     done
 }
 note() { echo "NOTE: $*"; }
+# Where the walk is, so a walk cut short shows how far it came.
+step() { echo "STEP: $* (${SECONDS}s)"; }
 # The manager lists the feature in _NET_SUPPORTED.
 supports() { xprop -root _NET_SUPPORTED | grep -qw "$1"; }
 # The manager lets the player minimise the window: it lists the action, or
@@ -53,7 +55,9 @@ give_up() {
     exit 1
 }
 
+step "starting $desktop at $size"
 start_desktop "$desktop" "$size"
+step "the manager is up: $(wmctrl -m | sed -n 's/^Name: //p')"
 start_game "$game"
 for title in Room1 THINGS HUD; do
     wait_for "window $title" is_visible "$title"
@@ -203,6 +207,7 @@ hud_click() {
 
 room3=""
 for trip in 1 2 3; do
+    step "round trip $trip"
     hud_click '>>' 317 32 Room3 Room1
     holds "the HUD and THINGS are not above Room3 (trip $trip)" keeps_above Room3
     if [ -z "$room3" ]; then
@@ -217,6 +222,7 @@ for trip in 1 2 3; do
 done
 
 # A message box, over the window it belongs to: F5 in Room1 saves the game.
+step "a message box"
 click_at Room1 300 30 # clear of the HUD and THINGS on a small screen
 holds "the HUD and THINGS are not above Room1 after a click on it" keeps_above Room1
 xdotool key F5
@@ -247,12 +253,14 @@ minimise_and_restore() {
     done
     holds "the HUD and THINGS are not above Room1 after the game came back" keeps_above Room1
 }
+step "minimising Room1"
 minimise_and_restore Room1 Room1
 hud_click '>>' 317 32 Room3 Room1
 hud_click '<<' 45 32 Room1 Room3
 holds "Room1 is not back at ${before[Room1]} but at $(place_of Room1) after its minimise" is_at Room1 "${before[Room1]}"
 
 # Minimising the HUD does the same, where the manager offers it.
+step "minimising the HUD"
 if may_minimise HUD; then
     minimise_and_restore HUD Room1
 else
@@ -263,6 +271,7 @@ for title in Room1 HUD THINGS; do
 done
 hud_click '>>' 317 32 Room3 Room1
 
+step "closing the game"
 wmctrl -i -c "$(window_id HUD)"
 wait_for "the game to end" game_ended
 echo "walk: $([ $problems -eq 0 ] && echo passed || echo "$problems problem(s)")"

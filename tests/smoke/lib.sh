@@ -16,6 +16,23 @@ BOX_TITLE="Сектор Один"
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
 
+# The X tools, each call bounded: a server stalled under load fails the
+# call instead of the test hanging, and so does a window that went away
+# (xwininfo given no window waits for a click on one).
+x_tool() {
+    local tool=$1 prev="" arg
+    shift
+    for arg in "$@"; do
+        case $prev in -id | --window) [ -n "$arg" ] || return 1 ;; esac
+        prev=$arg
+    done
+    timeout 30 "$tool" "$@"
+}
+xwininfo() { x_tool xwininfo "$@"; }
+xprop() { x_tool xprop "$@"; }
+xdotool() { x_tool xdotool "$@"; }
+wmctrl() { x_tool wmctrl "$@"; }
+
 # Stops what the test started and waits until each process is gone, so the
 # next test finds its display free.
 cleanup() {
