@@ -54,6 +54,9 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
         InShadow(c, box.Side, side, edge); // the same paint, out of the light
     else
         Wall(c, box.Side, side, edge);
+    // Seams across a side in a plain paint; a checkered one is left as it is.
+    const QRgb sidePaint = side != front ? side : ShadedOf(side);
+    if (sidePaint != front) Cladding(c, box.Side, 2, 4, sidePaint, std::max(1, edge / 2), false);
     Wall(c, box.Front, front, edge);
     LitFace(c, box.Front, front, 0.62, edge);
     // A silver coping along the top of the front with its shadow under it,
@@ -205,8 +208,11 @@ void RobotShop(Canvas& c, int from) {
     // A window with a robot arm along the right-hand end.
     c.Rect(QRect(344, 270, 116, 104), Navy, Black, 4);
     c.Rect(QRect(348, 274, 108, 16), Blue, std::nullopt);
-    c.Bar(QPolygon({QPoint(366, 370), QPoint(392, 320), QPoint(436, 306)}), Silver, 8);
-    c.Ellipse(QRect(384, 312, 16, 16), Grey, Black);
+    FigureShaded(c, Band(QPolygon({QPoint(366, 370), QPoint(392, 320), QPoint(436, 306)}), 9, Qt::RoundCap),
+                 Silver, 3, 2);
+    QPainterPath joint;
+    joint.addEllipse(QRectF(383, 311, 18, 18));
+    FigureShaded(c, joint, Grey, 3, 2);
     c.Bar(QPolygon({QPoint(436, 306), QPoint(450, 296)}), Grey, 4);
     c.Bar(QPolygon({QPoint(436, 306), QPoint(452, 314)}), Grey, 4);
     // A checked band at the foot, broken by the door.
