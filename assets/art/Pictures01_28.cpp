@@ -54,6 +54,9 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
         InShadow(c, box.Side, side, edge); // the same paint, out of the light
     else
         Wall(c, box.Side, side, edge);
+    // Seams across a side in a plain paint; a checkered one is left as it is.
+    const QRgb sidePaint = side != front ? side : ShadedOf(side);
+    if (sidePaint != front) Cladding(c, box.Side, 2, 4, sidePaint, std::max(1, edge / 2), false);
     Wall(c, box.Front, front, edge);
     LitFace(c, box.Front, front, 0.62, edge);
     // A silver coping along the top of the front with its shadow under it,
@@ -205,8 +208,11 @@ void RobotShop(Canvas& c, int from) {
     // A window with a robot arm along the right-hand end.
     c.Rect(QRect(344, 270, 116, 104), Navy, Black, 4);
     c.Rect(QRect(348, 274, 108, 16), Blue, std::nullopt);
-    c.Bar(QPolygon({QPoint(366, 370), QPoint(392, 320), QPoint(436, 306)}), Silver, 8);
-    c.Ellipse(QRect(384, 312, 16, 16), Grey, Black);
+    FigureShaded(c, Band(QPolygon({QPoint(366, 370), QPoint(392, 320), QPoint(436, 306)}), 9, Qt::RoundCap),
+                 Silver, 3, 2);
+    QPainterPath joint;
+    joint.addEllipse(QRectF(383, 311, 18, 18));
+    FigureShaded(c, joint, Grey, 3, 2);
     c.Bar(QPolygon({QPoint(436, 306), QPoint(450, 296)}), Grey, 4);
     c.Bar(QPolygon({QPoint(436, 306), QPoint(452, 314)}), Grey, 4);
     // A checked band at the foot, broken by the door.
@@ -830,7 +836,7 @@ void DrawP26(Canvas& c) {
         .Limb({{104, 68}, {118, 86}, {126, 104}}) // the arm he leans on, propped behind him
         .Hand({127, 107}, 6)
         .Draw(c, Blue);
-    FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14});
+    FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14, .Feeling = Mood::Content});
 }
 
 // The dark red man: seated with his knees drawn up, arms round them.
@@ -846,7 +852,7 @@ void DrawP27(Canvas& c) {
         .Limb({{32, 54}, {50, 74}, {70, 68}}) // arms round the knees
         .Hand({72, 67})
         .Draw(c, Maroon);
-    FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1});
+    FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
 // The olive man, standing with his weight on one leg, a hand on his hip
@@ -860,8 +866,8 @@ void DrawP28(Canvas& c) {
         .Limb({{32, 104}, {32, 44}})          // body
         .Limb({{30, 52}, {12, 76}, {26, 98}}) // hand on the hip
         .Hand({27, 99})
-        .Limb({{34, 52}, {50, 56}, {53, 30}}) // the arm raised in a wave
-        .Hand({53, 27})
+        .Limb({{34, 52}, {54, 48}, {56, 16}}) // the arm raised high in a wave
+        .Hand({56, 13}, 6)
         .Draw(c, Olive);
     FigureHead(c, {30, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }

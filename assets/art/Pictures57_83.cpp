@@ -90,6 +90,7 @@ constexpr int kWedgeGrid = 326;
 constexpr std::array<QPoint, 5> kHull{{{20, 26}, {250, 26}, {322, 64}, {40, 176}, {20, 156}}};
 constexpr std::array<QPoint, 4> kFin{{{26, 27}, {80, 27}, {50, 4}, {26, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
+constexpr std::array<QPoint, 3> kNoseTop{{{250, 26}, {322, 64}, {242, 60}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
 constexpr std::array<QPoint, 4> kBelly{{{0, 140}, {236, 112}, {30, 180}, {0, 180}}};
 constexpr std::array<QPoint, 3> kNoseBelly{{{236, 112}, {322, 64}, {230, 99}}};
@@ -153,6 +154,8 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Painter().restore();
     }
     c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
+    c.Polygon(OnWedge(kNoseTop, w), LitOf(look.Nose), std::nullopt); // its facet towards the light
+    c.Line(OnWedge(kNoseTop, w).point(1), OnWedge(kNoseTop, w).point(2), Black, 1);
     Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
     c.Outline(OnWedge(kNose, w), Black, 2);
     if (look.HullRules) {
@@ -242,9 +245,15 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPoint tip = at(60 + s, 32);
         c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), side < 0 ? Red : Lime, Black, 2);
     }
-    for (int side : {-1, 1})
-        EngineBell(c, {qreal(m + side * 11), 136}, {qreal(m + side * 17), 172}, 6, 12, edge, look.Cones,
-                   Navy);
+    for (int side : {-1, 1}) {
+        const QPointF root(m + side * 11, 136), mouth(m + side * 17, 172);
+        EngineBell(c, root, mouth, 6, 12, edge, look.Cones, Navy);
+        // The cone round: its right-hand half out of the light, a glint down its left.
+        const QPolygonF shade{root + QPointF(1, 0), root + QPointF(5, 0), mouth + QPointF(10, -4),
+                              mouth + QPointF(2, -4)};
+        Checker(c, AreaOf(shade.toPolygon()), look.Cones, GrooveOf(look.Cones));
+        c.Line((root + QPointF(-3, 2)).toPoint(), (mouth + QPointF(-7, -5)).toPoint(), Silver, 2);
+    }
     QPainterPath body;
     body.moveTo(m - 22, 140);
     body.lineTo(m - 22, 84);
@@ -343,7 +352,9 @@ void DrawP57(Canvas& c) {
             QPainterPath lump;
             lump.addEllipse(QPointF(x, y - rise), 6.5, 6);
             c.Path(lump, Green, std::nullopt);
-            c.Path(LitRim(lump, 2.5), (x + row) % 3 == 0 ? Yellow : Lime, std::nullopt);
+            Checker(c, ShadedRim(lump, 3), Green, Black);
+            c.Path(LitRim(lump, 3), (x + row) % 3 == 0 ? Yellow : Lime, std::nullopt);
+            c.Rect(QRect(x - 3, y - rise - 3, 2, 2), Silver, std::nullopt); // a glint
             c.Outline(lump, Black, 2);
         }
     }
@@ -1011,7 +1022,7 @@ void DrawP75(Canvas& c) {
 }
 
 Derivation DeriveP76() {
-    return {"P75", true, {{Yellow, Blue}, {Green, Navy}}};
+    return {"P75", true, {{Yellow, Blue}, {Green, Navy}, {Lime, Blue}}};
 }
 
 // A ship seen end-on: olive wings, yellow body, magenta engine cones.
@@ -1052,7 +1063,7 @@ void LetterTaxi(Canvas& c) {
 } // namespace
 
 Derivation DeriveP83() {
-    return {"P75", false, {{Yellow, Green}, {Green, Lime}, {Red, Lime}}, LetterTaxi};
+    return {"P75", false, {{Yellow, Green}, {Green, Lime}, {Red, Lime}, {Lime, Yellow}}, LetterTaxi};
 }
 
 // The program's icon: a teal disc, a yellow bolt across it, a striped column in front.

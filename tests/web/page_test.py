@@ -383,6 +383,32 @@ class Input(PageTest):
         self.assertEqual(len(p.visible_rooms()), 1)
         self.assertNotEqual(p.visible_rooms(), [3])
 
+    def test_at_1024_by_768_the_frames_stand_where_that_screen_has_them(self):
+        p = self.player
+        p.open()
+
+        # Where the canvas shows the desk's own colour, read back once.
+        desk = p.js("const c = document.getElementById('desk');"
+                    "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+                    "const rows = [];"
+                    "for (let y = 0; y < c.height; ++y) {"
+                    "  let row = '';"
+                    "  for (let x = 0; x < c.width; ++x) {"
+                    "    const i = 4 * (y * c.width + x);"
+                    "    row += d[i] === 0 && d[i + 1] === 128 && d[i + 2] === 128 ? '.' : '#';"
+                    "  }"
+                    "  rows.push(row);"
+                    "}"
+                    "return rows;")
+
+        def desk_at(x, y):
+            return desk[y][x] == '.'
+        # Each frame's top-left corner, with the desk just left of and above it.
+        room_left, room_top = (1024 - 696) // 2, (768 - 480) // 2  # room 1 centred by its frame
+        for name, (x, y) in {'HUD': (346, 626), 'THINGS': (887, 172), 'Room1': (room_left, room_top)}.items():
+            self.assertTrue(desk_at(x - 1, y + 10) and desk_at(x + 10, y - 1), name)
+            self.assertFalse(desk_at(x, y + 10) or desk_at(x + 10, y), name)
+
     def test_a_larger_viewport_keeps_the_layout_around_its_centre(self):
         p = self.player
         p.open()
