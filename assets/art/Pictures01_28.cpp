@@ -836,23 +836,25 @@ void DrawP26(Canvas& c) {
         .Limb({{104, 68}, {118, 86}, {126, 104}}) // the arm he leans on, propped behind him
         .Hand({127, 107}, 6)
         .Draw(c, Blue);
-    FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14});
+    FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14, .Feeling = Mood::Content});
 }
 
-// The dark red man: seated with his knees drawn up, arms round them.
+// The dark red man: seated with his knees drawn up, his arm round them,
+// the far leg a little behind the near one so that both knees and both
+// feet show.
 void DrawP27(Canvas& c) {
     Figure()
-        .Limb({{40, 88}, {72, 54}, {88, 86}}) // far leg
-        .Foot({88, 86}, {98, 88})
+        .Limb({{40, 86}, {76, 50}, {90, 84}}) // far leg
+        .Foot({90, 86}, {100, 88})
         .Front()
         .Limb({{34, 90}, {30, 48}})           // body
-        .Limb({{36, 90}, {64, 56}, {80, 90}}) // near leg
-        .Foot({80, 90}, {92, 92})
+        .Limb({{36, 90}, {60, 60}, {74, 90}}) // near leg
+        .Foot({74, 91}, {86, 93})
         .Front()
-        .Limb({{32, 54}, {50, 74}, {70, 68}}) // arms round the knees
-        .Hand({72, 67})
+        .Limb({{32, 54}, {46, 78}, {68, 74}}) // the arm round the knees
+        .Hand({70, 73}, 6)
         .Draw(c, Maroon);
-    FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1});
+    FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
 // The olive man, standing with his weight on one leg, a hand on his hip
@@ -866,8 +868,8 @@ void DrawP28(Canvas& c) {
         .Limb({{32, 104}, {32, 44}})          // body
         .Limb({{30, 52}, {12, 76}, {26, 98}}) // hand on the hip
         .Hand({27, 99})
-        .Limb({{34, 52}, {50, 56}, {53, 30}}) // the arm raised in a wave
-        .Hand({53, 27})
+        .Limb({{34, 52}, {54, 48}, {56, 16}}) // the arm raised high in a wave
+        .Hand({56, 13}, 6)
         .Draw(c, Olive);
     FigureHead(c, {30, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }

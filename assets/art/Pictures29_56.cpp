@@ -209,6 +209,10 @@ void Hull(Canvas& c, const HullLook& look) {
     for (int y : kBellHeights)
         EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15);
     c.Polygon(kHullDeck.toPolygon(), LitOf(look.Base), Black, 2);
+    if (LitOf(look.Base) == look.Base) { // a paint with no lighter partner: the deck's sheen in silver
+        Checker(c, Area(kHullDeck), look.Base, Silver);
+        c.Outline(Area(kHullDeck), Black, 2);
+    }
     c.Polygon(kHullSide.toPolygon(), look.Base, Black, 2);
     HullPlating(c, look.Base);
     InShadow(c, kHullBelly, look.Base, 2);
@@ -234,8 +238,10 @@ void Cable(Canvas& c, QPointF from, QPointF bend, QPointF to, QRgb colour) {
     QPainterPath centre;
     centre.moveTo(from);
     centre.quadTo(bend, to);
-    c.Path(Band(centre, 5), colour, Black);
+    const QPainterPath cable = Band(centre, 6);
+    FigureShaded(c, cable, colour, 2, 1); // round: lit or shaded along one side
     c.Rect(QRect(int(to.x()) - 3, int(to.y()), 7, 6), Silver, Black);
+    c.Line({int(to.x()) + 1, int(to.y()) + 1}, {int(to.x()) + 1, int(to.y()) + 4}, Grey, 2);
     c.Line({int(to.x()) - 2, int(to.y()) + 7}, {int(to.x()) - 4, int(to.y()) + 11}, Grey, 1);
     c.Line({int(to.x()) + 2, int(to.y()) + 7}, {int(to.x()) + 4, int(to.y()) + 11}, Grey, 1);
 }

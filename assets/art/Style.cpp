@@ -425,9 +425,14 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
                                         : std::array<int, 2>{facing * radius / 8, facing * (radius / 2 + 2)};
     const int mouthX = facing * radius / 4, mouthY = radius * 2 / 5, half = std::max(3, radius / 4);
     const int stroke = radius >= 24 ? 3 : 2;
+    if (mood == Mood::Drunk) // flushed cheeks under the eyes
+        for (int side : {-1, 1})
+            c.Ellipse(QRect(side * radius * 3 / 5 - radius / 8, radius / 12, radius / 4, radius / 6), Red,
+                      std::nullopt);
     for (int x : eyes) {
         switch (mood) {
         case Mood::Calm:
+        case Mood::Content:
             c.Rect(QRect(x - eye / 2, eyeY - eye / 2, eye, eye + 1), Black, std::nullopt);
             break;
         case Mood::Happy: // shut tight with pleasure
@@ -455,6 +460,7 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
     case Mood::Calm:
         c.Line({mouthX - half, mouthY}, {mouthX + half, mouthY}, Black, stroke);
         break;
+    case Mood::Content:
     case Mood::Happy:
         c.Polyline({{mouthX - half, mouthY - 2}, {mouthX, mouthY + 2}, {mouthX + half, mouthY - 2}}, Black,
                    stroke);

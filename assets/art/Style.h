@@ -123,7 +123,7 @@ void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, i
 
 // How a head looks: turned towards `Facing` (+1 right, -1 left, 0 to the
 // front), its face tilted by `Degrees`, with eyes and mouth for the mood.
-enum class Mood { Calm, Happy, Drunk, Dazed, Wince };
+enum class Mood { Calm, Content, Happy, Drunk, Dazed, Wince };
 struct HeadLook {
     int Facing = 0;
     qreal Degrees = 0;
