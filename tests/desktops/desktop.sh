@@ -56,7 +56,7 @@ wait_for_manager() {
         if ! kill -0 "$WM_PID" 2>/dev/null; then
             echo "the window manager of $1 ended while starting; it said:" >&2
             tail -n 20 "$WM_LOG" >&2
-            fail "no window manager"
+            return 1
         fi
         [ $SECONDS -lt $deadline ] || fail "timed out waiting for the window manager of $1"
         sleep 0.1
@@ -94,8 +94,21 @@ kwin_wayland_program() {
     echo "$copy"
 }
 
-# start_desktop NAME WIDTHxHEIGHT
+# start_desktop NAME WIDTHxHEIGHT: the desktop, up. A manager that ends on
+# its way up (another session's X server answered on its display number,
+# as servers start side by side) starts again on a new server.
 start_desktop() {
+    local attempt
+    for attempt in 1 2 3; do
+        start_desktop_once "$@" && return 0
+        echo "$1 did not come up (attempt $attempt)" >&2
+        stop_display
+        INPUT_DISPLAY=""
+    done
+    fail "no window manager"
+}
+
+start_desktop_once() {
     local name=$1 size=$2 width=${2%x*} height=${2#*x}
     WM_LOG=$HOME/manager.log
     export XDG_CONFIG_HOME=$HOME/.config
@@ -169,7 +182,7 @@ XML
     fi
     # The X server starts with its first client.
     xprop -root >/dev/null 2>&1 || true
-    wait_for_manager "$name"
+    wait_for_manager "$name" || return 1
     # A desktop with a panel of its own is up once the panel's room is kept
     # free: the game places its windows in the rest.
     case $name in
