@@ -440,39 +440,31 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge of grime splashed flat on the cellar floor, seen at a
-// slant: a dark core with a bare sheen, a paler splash round it, black
-// streaks flung out from it and droplets beyond them.
+// A grey smudge of grime smeared flat on the cellar floor, seen at a
+// slant: one lobed puddle, pale at its upper left and dense at its lower
+// right inside a black contour, a wetter dark core with a bare sheen,
+// black smear strokes dragged across it and a few drops beside it.
 void DrawP14(Canvas& c) {
-    const QPointF centre(38, 52);
-    constexpr qreal flat = 0.55;
-    auto at = [&](qreal degrees, qreal r) {
-        const qreal a = degrees * M_PI / 180;
-        return centre + QPointF(r * std::cos(a), r * std::sin(a) * flat);
-    };
-    const QPainterPath splash = Blob(centre, 30, 3, flat);
-    c.Dither(splash, Tone::Light);
-    c.Outline(splash, Black, 1);
-    // Streaks: long tapering strokes, thick at the core.
-    const std::array<std::pair<qreal, qreal>, 9> streaks{
-        {{-160, 36}, {-120, 30}, {-70, 34}, {-25, 38}, {20, 32}, {60, 36}, {100, 28}, {140, 34}, {185, 30}}};
-    for (auto [degrees, reach] : streaks) {
-        const QPointF tip = at(degrees, reach), side = at(degrees + 90, 2.5) - centre;
-        const QPointF root = at(degrees, 12);
-        c.Polygon(QPolygonF{root + side, tip, root - side}.toPolygon(), Black, Black, 1);
+    const QPointF centre(38, 54);
+    QPainterPath smudge = Blob(centre, 30, 3, 0.55);
+    for (auto [dx, dy, r] : std::array<std::array<qreal, 3>, 5>{
+             {{-26, 6, 10}, {24, -8, 11}, {-8, -14, 9}, {14, 14, 10}, {30, 8, 7}}})
+        smudge = smudge.united(Blob(centre + QPointF(dx, dy), r, int(r), 0.75));
+    smudge = smudge.simplified();
+    ShadedDither(c, smudge, 4, 2, Tone::Faint, Tone::Light, Tone::Dark);
+    const QPainterPath core = Blob(centre + QPointF(2, 2), 15, 5, 0.55);
+    ShadedDither(c, core, 3, 1, Tone::Half, Tone::Deep, Tone::Shadow);
+    c.Ellipse(QRect(27, 50, 10, 3), White, std::nullopt); // the sheen
+    for (auto [from, bend, to] : std::array<std::array<QPointF, 3>, 2>{
+             {{{{8, 58}, {24, 46}, {46, 44}}}, {{{34, 70}, {52, 70}, {68, 58}}}}}) {
+        QPainterPath smear;
+        smear.moveTo(from);
+        smear.quadTo(bend, to);
+        c.Path(Band(smear, 3, Qt::RoundCap), Black, std::nullopt);
     }
-    const QPainterPath core = Blob(centre, 16, 5, flat);
-    c.Dither(core, Tone::Half);
-    c.Dither(ShadedRim(core, 3), Tone::Darker);
-    c.Outline(core, Black, 2);
-    c.Ellipse(QRect(at(-135, 8).toPoint(), QSize(10, 3)), White, std::nullopt); // the sheen
-    // Droplets flung past the streaks, each with a bare glint.
-    for (auto [degrees, r, size] : std::array<std::array<qreal, 3>, 6>{
-             {{-140, 40, 4}, {-45, 44, 3}, {10, 42, 5}, {80, 44, 3}, {120, 40, 4}, {170, 44, 3}}}) {
-        const QPoint p = at(degrees, r).toPoint();
-        c.Ellipse(QRect(p.x(), p.y(), int(size) + 1, int(size)), Black, Black, 1);
-        c.Pixel(p.x() + 1, p.y() + 1, White);
-    }
+    for (auto [x, y, r] :
+         std::array<std::array<qreal, 3>, 4>{{{6, 34, 3}, {68, 30, 3.5}, {72, 76, 3}, {10, 80, 2.5}}})
+        c.Path(Blob({x, y}, r, int(x), 0.8), Black, std::nullopt);
 }
 
 // A yellow coin with a dollar sign.

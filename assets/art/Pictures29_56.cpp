@@ -489,6 +489,32 @@ void DrawP36(Canvas& c) {
     Hull(c, kRedHull);
 }
 
+namespace {
+// Over P36's hull in dark red: the belly turns from the light in a checker
+// of dark red and black rather than solid black, and two red stripes run
+// along the lower flank, edged in black.
+void OverlayP79(Canvas& c) {
+    Checker(c, Area(kHullBelly), Maroon, Black);
+    c.Outline(Area(kHullBelly), Black, 2);
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));
+    for (qreal drop : {9.0, 18.0}) {
+        QPainterPath stripe;
+        stripe.moveTo(20, 104 + drop);
+        stripe.lineTo(246, 122 + drop);
+        c.Path(Band(stripe, 5), Black, std::nullopt);
+        c.Path(Band(stripe, 3), Red, std::nullopt);
+    }
+    p.restore();
+    c.Outline(Area(kHullSide), Black, 2);
+}
+} // namespace
+
+Derivation DeriveP79() {
+    return {"P36", false, {{Red, Maroon}, {Maroon, Black}}, OverlayP79};
+}
+
 // The red hull wrecked: torn across its window, three cables hanging out.
 void DrawP37(Canvas& c) {
     Hull(c, kRedHull);
