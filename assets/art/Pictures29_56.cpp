@@ -1066,12 +1066,28 @@ void DrawP53(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// A tin: a squat olive cylinder under a yellow lid, magenta scribbles round it.
+// A tin: a squat olive cylinder under a yellow lid. On its side a fish
+// scrawled in magenta, the one mark that says what is inside, and a line
+// of scribbled words under it.
 void DrawP54(Canvas& c) {
     const Upright tin{QRectF(3, 17, 55, 28), 7};
     ShadeUpright(c, tin, Olive, false);
-    ScrawlRound(c, tin, 0.3, 4, Fuchsia, 2);
-    ScrawlRound(c, tin, 0.62, 4, Fuchsia, 5);
+    // The fish: a fat body, a forked tail to the right, an eye and a gill.
+    QPainterPath fish;
+    fish.moveTo(13, 30);
+    fish.cubicTo(18, 22, 32, 22, 38, 30);
+    fish.cubicTo(32, 37, 18, 37, 13, 30);
+    fish.closeSubpath();
+    const QPolygonF tail{{37, 30}, {45, 24}, {43, 30}, {45, 36}};
+    for (int pass = 0; pass < 2; ++pass) {
+        const QPoint shift = pass ? QPoint(0, 0) : QPoint(1, 1);
+        const QRgb ink = pass ? Fuchsia : Purple;
+        c.Path(Band(fish.translated(shift), 2), ink, std::nullopt);
+        c.Outline(tail.translated(shift).toPolygon(), ink, 2);
+        c.Line(QPoint(20, 27) + shift, QPoint(22, 33) + shift, ink, 1); // the gill
+    }
+    c.Rect(QRect(16, 28, 2, 2), Black, std::nullopt); // the eye
+    ScrawlRound(c, tin, 0.72, 3, Fuchsia, 5);
     c.Outline(tin.SideArea(), Black, 2);
     // The lid: a band overhanging the side, its face with a pressed ring.
     const Upright lid{QRectF(2, 12, 57, 5), 7};
@@ -1084,63 +1100,79 @@ void DrawP54(Canvas& c) {
     c.EdgeSilhouette(1);
 }
 
-// A see-through cyan pack of blue lumps with red streaks.
+// A see-through cyan pack of blue lumps with red streaks: a pillow of film
+// sealed flat at each end, the seal finely crimped along its outer edge.
 void DrawP55(Canvas& c) {
     QPainterPath pack;
-    pack.moveTo(10, 14);
-    pack.cubicTo(30, 4, 40, 4, 58, 14);
-    pack.lineTo(58, 44);
-    pack.cubicTo(40, 54, 30, 54, 10, 44);
+    pack.moveTo(10, 12);
+    pack.cubicTo(30, 4, 40, 4, 58, 12);
+    pack.lineTo(58, 46);
+    pack.cubicTo(40, 54, 30, 54, 10, 46);
     pack.closeSubpath();
-    c.Path(pack, Aqua, Black, 2);
-    // Crimped ends.
-    for (int x : {2, 58}) {
-        QPolygon crimp;
-        for (int i = 0; i <= 8; ++i)
-            crimp << QPoint(x + (i % 2 ? 8 : 0), 12 + i * 4);
-        crimp << QPoint(x + 8, 44) << QPoint(x + 8, 12);
-        c.Polygon(crimp, Aqua, Black);
+    for (int x : {2, 57}) { // the seals
+        const QRect seal(x, 12, 9, 34);
+        c.Rect(seal, Aqua, Black, 2);
+        c.Rect(seal.adjusted(2, 2, -2, -2), Teal, std::nullopt);
+        for (int y = 16; y < 44; y += 4) // crimp lines across it
+            c.Line({x + 2, y}, {x + 7, y}, Aqua, 1);
+        const int outer = x == 2 ? 0 : 66;
+        for (int y = 12; y < 46; y += 3) // the teeth
+            c.Rect(QRect(outer, y, 2, 2), Black, std::nullopt);
     }
+    c.Path(pack, Aqua, Black, 2);
     c.Path(ShadedRim(pack, 3), Teal, std::nullopt); // the film turning away from the light
     c.Outline(pack, Black, 2);
-    for (const QRect& ball : std::array<QRect, 5>{
-             {{14, 14, 18, 18}, {30, 12, 18, 18}, {22, 28, 18, 18}, {38, 26, 18, 18}, {12, 30, 14, 12}}}) {
+    struct Lump {
+        QRectF Bounds;
+        qreal Streak;
+    };
+    for (const Lump& l : std::array<Lump, 5>{{{{13, 13, 19, 18}, 0.2},
+                                              {{31, 11, 17, 17}, -0.3},
+                                              {{21, 27, 19, 18}, 0.4},
+                                              {{39, 25, 17, 19}, 0},
+                                              {{12, 31, 12, 12}, 0.1}}}) {
+        const QRectF& ball = l.Bounds;
         const QPainterPath round = EllipsePath(ball);
         c.Path(round, Blue, std::nullopt);
         c.Path(ShadedRim(round, 3), Navy, std::nullopt);
         c.Outline(round, Black, 1);
-        c.Line({ball.left() + 4, ball.top() + 10}, {ball.left() + 10, ball.top() + 4}, Red, 2);
-        c.Line({ball.left() + 8, ball.top() + 13}, {ball.left() + 13, ball.top() + 9}, Red, 1);
-        c.Rect(QRect(ball.left() + 4, ball.top() + 3, 3, 2), Silver, std::nullopt); // a glint
+        const QPointF mid = ball.center();
+        const qreal r = ball.width() / 3;
+        c.Line((mid + QPointF(-r, r * (0.4 + l.Streak))).toPoint(), (mid + QPointF(r, -r * 0.6)).toPoint(),
+               Red, 2);
+        c.Rect(QRect(int(ball.left()) + 4, int(ball.top()) + 3, 3, 2), Silver, std::nullopt); // a glint
     }
-    // Glints on the film.
-    c.Line({16, 12}, {26, 9}, Silver, 2);
-    c.Line({50, 44}, {56, 41}, Silver, 2);
+    // Light on the film: one long glint along its upper bulge.
+    c.Line({16, 11}, {28, 8}, Silver, 2);
+    c.Line({48, 46}, {54, 44}, Silver, 1);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // Two bloodshot eyeballs side by side, to lie on P47's face: round and
-// cyan, a big blue iris with a black pupil and a glint, thin red veins
-// creeping in from the rim.
+// cyan, lit from the upper left, a big blue iris with a black pupil and a
+// glint, three red veins creeping in from the rim, each forking once.
 void DrawP56(Canvas& c) {
-    for (int left : {2, 30}) {
-        const QPointF mid(left + 12, 20);
+    for (int left : {1, 28}) {
+        const QPointF mid(left + 13.5, 20);
         QPainterPath ball;
-        ball.addEllipse(mid, 12, 12);
+        ball.addEllipse(mid, 13.5, 14);
         c.Path(ball, Aqua, std::nullopt);
-        c.Path(ShadedRim(ball, 3), Teal, std::nullopt);
-        // Veins: from the rim towards the iris, bending twice, stopping short of it.
-        for (int k = 0; k < 6; ++k) {
-            const qreal a = 0.4 + k * 1.05;
+        Checker(c, ShadedRim(ball, 4), Aqua, Teal);
+        c.Path(ShadedRim(ball, 2), Teal, std::nullopt);
+        for (qreal a : {2.6, 0.5, 1.7}) {
             auto at = [&](qreal r, qreal bend) {
                 return (mid + QPointF(r * std::cos(a + bend), r * std::sin(a + bend))).toPoint();
             };
-            c.Polyline({at(11.5, 0), at(10, 0.2), at(8.5, -0.1), at(7, 0.15)}, Red, 1);
+            c.Polyline({at(12.5, 0), at(10.5, 0.12), at(8.5, 0)}, Red, 2);
+            c.Line(at(10.5, 0.12), at(9, 0.4), Red, 1);
         }
         c.Outline(ball, Black, 2);
-        c.Ellipse(QRect(int(mid.x()) - 5, int(mid.y()) - 5, 11, 11), Blue, Black, 1);
-        c.Ellipse(QRect(int(mid.x()) - 2, int(mid.y()) - 2, 5, 5), Black, Black);
-        c.Rect(QRect(int(mid.x()) - 3, int(mid.y()) - 3, 2, 2), Silver, std::nullopt); // the glint
+        const QPoint iris = (mid + QPointF(-1, 0)).toPoint();
+        c.Ellipse(QRect(iris.x() - 6, iris.y() - 6, 13, 13), Blue, Black, 1);
+        c.Path(ShadedRim(EllipsePath(QRectF(iris.x() - 5, iris.y() - 5, 11, 11)), 2), Navy, std::nullopt);
+        c.Ellipse(QRect(iris.x() - 2, iris.y() - 2, 5, 5), Black, Black);
+        c.Rect(QRect(iris.x() - 4, iris.y() - 4, 3, 2), Silver, std::nullopt); // the glint
+        c.Rect(QRect(int(mid.x()) - 9, int(mid.y()) - 8, 2, 3), Silver, std::nullopt);
     }
 }
 

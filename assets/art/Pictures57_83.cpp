@@ -360,29 +360,52 @@ void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
 // straight low front, many small green lumps heaped inside it; the front rim
 // passes over the lumps' feet, so the food sits in the tray.
 void DrawP57(Canvas& c) {
-    c.Polygon({{2, 44}, {9, 18}, {59, 18}, {66, 44}}, Red, Black, 2);     // the rim
-    c.Polygon({{8, 40}, {14, 22}, {54, 22}, {60, 40}}, Maroon, Black, 1); // the floor inside
-    // Rows of lumps from the back of the tray to the front, highest in the middle.
-    // The lumps are few and large with thick edges, so that they stay round
-    // at the inventory's half size.
-    for (int row = 0; row < 3; ++row) {
-        const int y = 24 + row * 7, inset = 15 - row * 2;
-        for (int x = inset + (row % 2) * 6; x <= 68 - inset; x += 12) {
-            const qreal u = (x - 34) / 28.0;
-            const int rise = int(std::lround((12 - row * 3) * (1 - u * u)));
-            QPainterPath lump;
-            lump.addEllipse(QPointF(x, y - rise), 6.5, 6);
-            c.Path(lump, Green, std::nullopt);
-            Checker(c, ShadedRim(lump, 3), Green, Black);
-            c.Path(LitRim(lump, 3), (x + row) % 3 == 0 ? Yellow : Lime, std::nullopt);
-            c.Rect(QRect(x - 3, y - rise - 3, 2, 2), Silver, std::nullopt); // a glint
-            c.Outline(lump, Black, 2);
-        }
+    // The tray in the one oblique projection: its front square on, its
+    // right-hand end and its rim receding up and to the right.
+    const QRectF front(2, 40, 54, 12);
+    const BoxFaces tray = ObliqueBox(front, 10);
+    c.Polygon(tray.Top.toPolygon(), Red, Black, 2); // the rim all round
+    const QPolygonF inside{{6, 39}, {54, 39}, {61, 35}, {14, 35}};
+    c.Polygon(inside.toPolygon(), Maroon, Black, 1);
+    Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.5))), Maroon, Black); // the far wall in shadow
+    // The lumps, heaped highest in the middle, from the back of the tray to
+    // the front; each its own size, a few catching more light than the rest.
+    struct Lump {
+        qreal X, Y, Radius;
+    };
+    constexpr std::array<Lump, 12> lumps{{
+        {17, 28, 6},
+        {30, 20, 7},
+        {44, 22, 6.5},
+        {56, 30, 5.5},
+        {11, 35, 6},
+        {23, 29, 7},
+        {37, 28, 7.5},
+        {50, 32, 6.5},
+        {9, 41, 5.5},
+        {21, 38, 6.5},
+        {34, 38, 7},
+        {47, 39, 6.5},
+    }};
+    int k = 0;
+    for (const Lump& l : lumps) {
+        const QPointF mid(l.X, l.Y);
+        QPainterPath lump;
+        lump.addEllipse(mid, l.Radius, l.Radius * 0.9);
+        c.Path(lump, Green, std::nullopt);
+        Checker(c, ShadedRim(lump, 2.5), Green, Black);
+        c.Path(LitRim(lump, 2), k % 4 == 1 ? Yellow : Lime, std::nullopt);
+        c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 2, 2), Silver, std::nullopt);
+        c.Outline(lump, Black, 2);
+        ++k;
     }
-    // The front rim and the tray's low front over the lumps' feet.
-    c.Polygon({{8, 40}, {60, 40}, {66, 44}, {2, 44}}, Red, Black, 1);
-    c.Rect(QRect(2, 44, 65, 7), Maroon, Black, 2);
-    c.Line({4, 46}, {64, 46}, Red, 1); // light along the front's top edge
+    // The tray's front and end over the lumps' feet.
+    c.Polygon(front.toRect(), Maroon, Black, 2);
+    c.Line({4, 42}, {54, 42}, Red, 2); // light along the front's top edge
+    Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
+    c.Outline(tray.Side.toPolygon(), Black, 2);
+    c.Polygon(QPolygonF{{2, 40}, {56, 40}, {56, 42}, {2, 42}}.toPolygon(), Red, std::nullopt);
+    c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
 }
 
@@ -414,28 +437,38 @@ void DrawP58(Canvas& c) {
 // A window pane in perspective: cyan glass scratched grey, in a black-and-white frame.
 void DrawP59(Canvas& c) {
     const Plane pane{QPointF(4, 4), QPointF(110, 24), QPointF(110, 110), QPointF(4, 130)};
-    c.Polygon(pane.toPolygon(), White, Black, 3);
-    const Plane glass = QPolygonF(OnFace(pane, QRectF(0.1, 0.09, 0.8, 0.82)));
+    const QRectF opening(0.12, 0.1, 0.76, 0.8);
+    const Plane glass = QPolygonF(OnFace(pane, opening));
+    // The frame's four bevelled sides, lit from the upper left: the top and
+    // the left in white-grey light, the right and the foot in shade.
+    auto side = [&](QPointF a, QPointF b, QPointF ia, QPointF ib) {
+        return QPolygon{OnFace(pane, a), OnFace(pane, b), OnFace(pane, ib), OnFace(pane, ia)};
+    };
+    const QPointF tl(opening.left(), opening.top()), tr(opening.right(), opening.top()),
+        br(opening.right(), opening.bottom()), bl(opening.left(), opening.bottom());
+    c.Polygon(side({0, 0}, {1, 0}, tl, tr), Silver, Black, 1);
+    c.Polygon(side({0, 0}, {0, 1}, tl, bl), Silver, Black, 1);
+    c.Polygon(side({1, 0}, {1, 1}, tr, br), Grey, Black, 1);
+    c.Polygon(side({0, 1}, {1, 1}, bl, br), Grey, Black, 1);
+    Checker(c, AreaOf(side({0, 1}, {1, 1}, bl, br)), Grey, Black);
+    c.Outline(side({0, 1}, {1, 1}, bl, br), Black, 1);
+    // The glass: lighter high up, a band of shade to its foot, two glints
+    // slanting across it side by side, as on every window.
     c.Polygon(glass.toPolygon(), Aqua, Black, 2);
-    // The frame's white band is ruled black at the corners, like mitred joints.
-    for (QPointF corner : {QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)}) {
-        const QPointF inner(0.1 + 0.8 * corner.x(), 0.09 + 0.82 * corner.y());
-        c.Line(OnFace(pane, corner), OnFace(pane, inner), Black, 2);
-    }
-    const std::array<std::array<qreal, 4>, 6> scratches{{{0.15, 0.2, 0.45, 0.32},
-                                                         {0.5, 0.12, 0.62, 0.4},
-                                                         {0.2, 0.6, 0.55, 0.5},
-                                                         {0.6, 0.62, 0.85, 0.86},
-                                                         {0.3, 0.75, 0.4, 0.9},
-                                                         {0.7, 0.25, 0.88, 0.2}}};
-    for (auto [u0, v0, u1, v1] : scratches)
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(glass.toPolygon()));
+    Stipple(c, AreaOf(OnFace(glass, QRectF(0, 0.55, 1, 0.2))), Aqua, Teal);
+    Checker(c, AreaOf(OnFace(glass, QRectF(0, 0.75, 1, 0.1))), Aqua, Teal);
+    c.Polygon(OnFace(glass, QRectF(0, 0.85, 1, 0.15)), Teal, std::nullopt);
+    for (auto [u, width] : std::array<std::pair<qreal, int>, 2>{{{0.18, 8}, {0.42, 3}}})
+        c.Line(OnFace(glass, QPointF(u, 1.05)), OnFace(glass, QPointF(u + 0.45, -0.05)), Silver, width);
+    // A scuffed patch low on the right: short grey scratches dragged one way.
+    for (auto [u0, v0, u1, v1] : std::array<std::array<qreal, 4>, 4>{{{0.58, 0.48, 0.74, 0.56},
+                                                                      {0.62, 0.54, 0.86, 0.64},
+                                                                      {0.6, 0.61, 0.74, 0.67},
+                                                                      {0.7, 0.7, 0.84, 0.76}}})
         c.Line(OnFace(glass, QPointF(u0, v0)), OnFace(glass, QPointF(u1, v1)), Grey, 2);
-    c.Line(OnFace(glass, QPointF(0.08, 0.5)), OnFace(glass, QPointF(0.3, 0.1)), Silver, 3); // a glint
-    c.Line(OnFace(glass, QPointF(0.14, 0.56)), OnFace(glass, QPointF(0.36, 0.16)), Silver, 1);
-    // The glass darker towards its foot, through a stipple, a second glint high up.
-    Stipple(c, AreaOf(OnFace(glass, QRectF(0.01, 0.62, 0.98, 0.23))), Aqua, Teal);
-    c.Polygon(OnFace(glass, QRectF(0.01, 0.84, 0.98, 0.15)), Teal, std::nullopt);
-    c.Line(OnFace(glass, QPointF(0.7, 0.14)), OnFace(glass, QPointF(0.8, 0.04)), Silver, 2);
+    c.Painter().restore();
     c.Outline(glass.toPolygon(), Black, 2);
     c.Outline(pane.toPolygon(), Black, 3);
 }
@@ -905,21 +938,31 @@ Derivation DeriveP68() {
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.
-void Zap(Canvas& c, QPoint from, QPoint step, QRgb colour) {
-    const QPoint across(-step.y(), step.x());
-    const QPolygon zig = Points({from, from + step * 2 + across, from + step * 3 - across, from + step * 5});
-    c.Polyline(zig, Black, 4);
-    c.Polyline(zig, colour, 2);
+// A spark leaping off the battery: a sharp zig-zag bolt of three straight
+// strokes with pointed corners, edged in black, thinning to its tip.
+void Zap(Canvas& c, QPointF from, QPointF to, QRgb colour) {
+    const QPointF along = to - from, across = QPointF(-along.y(), along.x()) * 0.45;
+    const QPolygonF zig{from, from + along * 0.45 + across, from + along * 0.55 - across, to};
+    QPainter& p = c.Painter();
+    for (int pass = 0; pass < 2; ++pass) {
+        QPen pen(QColor::fromRgb(pass ? colour : Black), pass ? 2 : 4, Qt::SolidLine, Qt::FlatCap,
+                 Qt::MiterJoin);
+        pen.setMiterLimit(4);
+        p.setPen(pen);
+        p.drawPolyline(zig);
+    }
 }
 
-// The battery of P33, charged: sparks leap from its terminal and its edges.
+// The battery of P33, charged: bolts leap from its terminal and its ends,
+// a bright star flashing where the biggest one leaves the cap.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    Zap(c, {38, 12}, {0, -2}, Yellow);
-    Zap(c, {30, 7}, {0, -1}, Aqua);
-    Zap(c, {12, 14}, {-2, -1}, Fuchsia);
-    Zap(c, {26, 29}, {1, 1}, Lime);
-    Zap(c, {8, 26}, {-1, 1}, Yellow);
+    Zap(c, {37, 10}, {41, 1}, Yellow);
+    Zap(c, {30, 9}, {27, 1}, Aqua);
+    Zap(c, {7, 14}, {2, 4}, Fuchsia);
+    Zap(c, {24, 28}, {30, 35}, Lime);
+    Zap(c, {6, 27}, {1, 34}, Yellow);
+    Star(c, {38, 11}, 3, Yellow, true);
 }
 
 // The firecracker: a yellow tube with a red tip, a blue trail of sparks
