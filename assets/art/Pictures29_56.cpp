@@ -78,10 +78,12 @@ struct Lump {
     Tone Shade;
 };
 
-void Rubble(Canvas& c, std::span<const Lump> lumps) {
+// In the 1-bit heaps the dither's bare pixels are see-through; under the
+// coloured wrecks they are grey, silver on the tops, in the hulls' light.
+void Rubble(Canvas& c, std::span<const Lump> lumps, QRgb litBare = White, QRgb bare = White) {
     int seed = 0;
     for (const Lump& lump : lumps)
-        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2);
+        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2, litBare, bare);
 }
 
 // A bank of black rubble under a wreck, filling `area`: a taller back row of
@@ -100,7 +102,7 @@ void RubbleBank(Canvas& c, QRect area, int across) {
         lumps.push_back(
             {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
              i % 2 ? Tone::Darker : Tone::Dark});
-    Rubble(c, lumps);
+    Rubble(c, lumps, Silver, Grey);
 }
 
 // One battery of the 1-bit pile, lying at `degrees`: a dark cylinder shaded
@@ -593,6 +595,29 @@ void DrawP41(Canvas& c) {
     QPolygonF keep = brk;
     keep << QPointF(-20, 180) << QPointF(-20, 0) << QPointF(204, 0);
     BrokenHull(c, {Green}, keep, brk);
+    // The torn front: a ragged black hole along the break, its lip of torn
+    // plating lit, bent teeth of metal pointing into it; the hoses come out
+    // of the dark.
+    {
+        QPainter& p = c.Painter();
+        p.save();
+        p.setClipPath(HullSilhouette().intersected(Area(keep)), Qt::IntersectClip);
+        QPolygonF lip;
+        constexpr std::array<qreal, 6> bite{28, 20, 30, 22, 32, 18};
+        for (qsizetype i = 0; i < brk.size(); ++i)
+            lip << brk[i] - QPointF(bite[std::size_t(i)], 0);
+        QPolygonF hole = brk;
+        for (qsizetype i = lip.size() - 1; i >= 0; --i)
+            hole << lip[i];
+        c.Path(Area(hole), Black, std::nullopt);
+        c.Polyline(lip.translated(-2, 0).toPolygon(), Lime, 2);
+        for (qsizetype i = 0; i + 1 < lip.size(); ++i) { // teeth of plating
+            const QPointF at = (lip[i] + lip[i + 1]) / 2;
+            c.Polygon(QPolygonF{at + QPointF(-1, -4), at + QPointF(7, 1), at + QPointF(-1, 4)}.toPolygon(),
+                      Grey, Black, 1);
+        }
+        p.restore();
+    }
     Cable(c, {192, 108}, {240, 100}, {236, 150}, Teal);
     Cable(c, {190, 122}, {214, 150}, {200, 170}, Olive);
     Cable(c, {186, 136}, {250, 140}, {222, 176}, Red);
@@ -609,26 +634,37 @@ void DrawP42(Canvas& c) {
         keep << QPointF(260, 170) << QPointF(260, 0);
         BrokenHull(c, {Fuchsia}, keep, brk);
     }
-    // The dark red blocks at the right-hand end, boxes in the one light.
-    for (const QRect& block : std::array<QRect, 6>{{{204, 18, 18, 18},
-                                                    {194, 40, 20, 22},
-                                                    {218, 48, 20, 20},
-                                                    {186, 66, 24, 30},
-                                                    {214, 72, 24, 26},
-                                                    {168, 86, 20, 16}}})
-        DrawObliqueBox(c, block, 7, Maroon);
+    // The dark red blocks at the right-hand end: three crates in the one
+    // light, two side by side and one on top.
+    for (const QRect& block : std::array<QRect, 3>{{{176, 68, 30, 30}, {206, 70, 28, 28}, {188, 38, 28, 30}}})
+        DrawObliqueBox(c, block, 10, Maroon);
     RubbleBank(c, QRect(0, 96, 250, 44), 5);
-    // The crumpled star, lying on the deck towards the stern.
-    QPolygon star;
+    // The crumpled star, lying on the deck towards the stern: each point
+    // folded along its ridge, the facets turned to the upper left lit
+    // silver, those turned away shaded.
+    const QPointF mid(56, 26);
+    QPolygonF star;
     const std::array<int, 14> reach{24, 9, 20, 8, 26, 11, 18, 8, 22, 10, 17, 7, 23, 9};
     for (std::size_t i = 0; i < reach.size(); ++i) {
-        const double a = double(i) * 2 * 3.14159265 / double(reach.size()) - 1.3;
-        star << QPoint(56 + int(std::lround(reach[i] * std::cos(a) * 1.2)),
-                       26 + int(std::lround(reach[i] * std::sin(a) * 0.75)));
+        const double a = double(i) * 2 * M_PI / double(reach.size()) - 1.3;
+        star << mid + QPointF(reach[i] * std::cos(a) * 1.2, reach[i] * std::sin(a) * 0.75);
     }
-    c.Polygon(star, Grey, Black, 2);
-    for (int i = 0; i < 14; i += 3)
-        c.Line({56, 26}, star.point(qsizetype(i)), Silver, 1);
+    for (qsizetype i = 0; i < star.size(); ++i) {
+        const QPointF a = star[i], b = star[(i + 1) % star.size()];
+        const QPointF out = (a + b) / 2 - mid;
+        const qreal light =
+            (-out.x() - out.y()) / std::hypot(out.x(), out.y()) / std::sqrt(2.0) + (i % 2 ? -0.35 : 0.35);
+        const QPainterPath facet = Area(QPolygonF{mid, a, b});
+        if (light > 0.3)
+            c.Path(facet, Silver, std::nullopt);
+        else if (light > -0.4)
+            c.Path(facet, Grey, std::nullopt);
+        else
+            Checker(c, facet, Grey, Black);
+    }
+    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points
+        c.Line(mid.toPoint(), star[i].toPoint(), Black, 1);
+    c.Outline(Area(star), Black, 2);
 }
 
 // The key card: small, yellow, with a black magnetic stripe and two thin
