@@ -735,23 +735,39 @@ void DrawP22(Canvas& c) {
 // one light: each block's pale top, its grey front and its black end, the
 // corners chipped, each set a little off the one beneath.
 void DrawP23(Canvas& c) {
-    constexpr std::array<std::array<int, 3>, 9> blocks{{// left, right, height; from the bottom up
-                                                        {4, 72, 22},
-                                                        {8, 76, 18},
-                                                        {2, 68, 22},
-                                                        {10, 74, 16},
-                                                        {6, 70, 20},
-                                                        {12, 76, 18},
-                                                        {6, 68, 20},
-                                                        {14, 74, 16},
-                                                        {10, 70, 18}}};
-    int bottom = 192;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const auto [l, r, h] = blocks[i];
-        const QRectF front(l, bottom - h, r - l, h);
-        FacetedStone(c, ChippedFront(front, int(i) + 11, 0.1), 10, int(i) + 11, 2,
-                     {Tone::Faint, i % 2 ? Tone::Half : Tone::Mid, Tone::Shadow});
-        bottom -= h - 1;
+    // Courses of stone from the bottom up, each of its own height, some one
+    // long block, some two, each block chipped its own way and in its own
+    // shade, so that no two courses repeat.
+    struct Block {
+        int Left, Right;
+        qreal Round;
+        Tone Face;
+    };
+    struct Course {
+        int Height;
+        std::array<std::optional<Block>, 2> Blocks;
+    };
+    const std::array<Course, 9> courses{{
+        {30, {Block{2, 74, 0.15, Tone::Mid}, std::nullopt}},
+        {16, {Block{8, 38, 0.4, Tone::Half}, Block{40, 76, 0.2, Tone::Light}}},
+        {24, {Block{4, 70, 0.3, Tone::Half}, std::nullopt}},
+        {14, {Block{12, 76, 0.1, Tone::Light}, std::nullopt}},
+        {28, {Block{2, 42, 0.5, Tone::Mid}, Block{44, 74, 0.35, Tone::Deep}}},
+        {18, {Block{10, 70, 0.6, Tone::Half}, std::nullopt}},
+        {22, {Block{6, 76, 0.2, Tone::Light}, std::nullopt}},
+        {20, {Block{12, 40, 0.45, Tone::Deep}, Block{42, 72, 0.3, Tone::Mid}}},
+        {16, {Block{16, 66, 0.7, Tone::Half}, std::nullopt}},
+    }};
+    int bottom = 193, seed = 11;
+    for (const Course& course : courses) {
+        for (const std::optional<Block>& b : course.Blocks) {
+            if (!b) continue;
+            const QRectF front(b->Left, bottom - course.Height, b->Right - b->Left, course.Height);
+            FacetedStone(c, ChippedFront(front, seed, b->Round), 9 + seed % 3, seed, 2,
+                         {Tone::Faint, b->Face, Tone::Shadow});
+            ++seed;
+        }
+        bottom -= course.Height - 1;
     }
 }
 

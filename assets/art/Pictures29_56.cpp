@@ -105,10 +105,10 @@ void RubbleBank(Canvas& c, QRect area, int across) {
     Rubble(c, lumps, Silver, Grey);
 }
 
-// One battery of the 1-bit pile, lying at `degrees`: a dark cylinder shaded
-// in bands along its length (a lit stripe on top, black underneath), a white cap
-// at its plus end with the terminal nub standing out of it, a black "+" on
-// the cap of the larger cells.
+// One battery of the 1-bit pile, lying at `degrees`: a round cylinder shaded
+// in bands along its length (a lit stripe on top, black underneath), a bare
+// cap at its plus end, and the end turned to us an oval face with the dark
+// spot of its terminal.
 struct PileCell {
     QPointF Centre;
     qreal Length, Thick, Degrees;
@@ -119,26 +119,30 @@ void DrawPileCell(Canvas& c, const PileCell& cell) {
     to.translate(cell.Centre.x(), cell.Centre.y());
     to.rotate(cell.Degrees);
     to.scale(cell.Facing, 1);
-    const qreal h = cell.Length / 2, t = cell.Thick / 2, cap = std::max(5.0, cell.Length * 0.27);
+    const qreal h = cell.Length / 2, t = cell.Thick / 2, cap = std::max(5.0, cell.Length * 0.27),
+                e = t * 0.55;
     auto part = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
         QPainterPath p;
         p.addRect(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
         return to.map(p);
     };
-    const QPainterPath body = part(-h, -t, h - cap, t), capEnd = part(h - cap, -t, h, t),
-                       nub = part(h, -t * 0.45, h + 3, t * 0.45);
-    c.Path(body.united(capEnd).united(nub), White, Black, 2);
-    c.Dither(part(-h, -t * 0.55, h - cap, -t * 0.25), Tone::Faint);
-    c.Dither(part(-h, -t * 0.25, h - cap, t * 0.35), Tone::Half);
-    c.Path(part(-h, t * 0.35, h - cap, t), Black, std::nullopt);
-    c.Path(nub, Black, Black, 1);
+    auto oval = [&](qreal x, qreal rx, qreal ry) {
+        QPainterPath p;
+        p.addEllipse(QPointF(x, 0), rx, ry);
+        return to.map(p);
+    };
+    // A cylinder: the far end rounded, the near end an oval face.
+    const QPainterPath body = part(-h, -t, h - cap, t).united(oval(-h, e, t)),
+                       capEnd = part(h - cap, -t, h, t), face = oval(h, e, t);
+    c.Path(body.united(capEnd).united(face), White, Black, 2);
+    c.Dither(part(-h - e, -t * 0.55, h - cap, -t * 0.25).intersected(body), Tone::Faint);
+    c.Dither(part(-h - e, -t * 0.25, h - cap, t * 0.35).intersected(body), Tone::Half);
+    c.Path(part(-h - e, t * 0.35, h - cap, t).intersected(body), Black, std::nullopt);
+    c.Dither(part(h - cap, t * 0.3, h, t), Tone::Deep);
     c.Outline(capEnd, Black, 2);
     c.Outline(body, Black, 2);
-    if (cell.Length >= 20) { // the "+" stays upright so it reads when shrunk
-        const QPoint at = to.map(QPointF(h - cap / 2, 0)).toPoint();
-        c.Rect(QRect(at.x() - 2, at.y(), 5, 1), Black, std::nullopt);
-        c.Rect(QRect(at.x(), at.y() - 2, 1, 5), Black, std::nullopt);
-    }
+    c.Path(face, White, Black, 2);
+    c.Path(oval(h + 0.5, e * 0.5, t * 0.42), Black, std::nullopt); // the terminal: a dark spot
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -420,11 +424,14 @@ void DrawP31(Canvas& c) {
 // The battery pile: cells heaped like logs, parallel, a few at a slant on
 // top, their caps and terminal nubs showing.
 void DrawP32(Canvas& c) {
-    const std::array<PileCell, 5> pile{{{{13, 46}, 25, 12, 0, 1},
-                                        {{39, 46}, 24, 12, 0, 1},
-                                        {{27, 34}, 26, 12, -3, 1},
-                                        {{14, 21}, 22, 11, 30, -1},
-                                        {{37, 18}, 26, 12, -24, 1}}};
+    // Spent cells heaped on a dithered drift of grime: round cylinders, each
+    // showing the dark spot of its terminal in the end turned to us.
+    ShadedDither(c, Blob({27, 47}, 26, 2, 0.3), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
+    const std::array<PileCell, 5> pile{{{{13, 45}, 24, 12, 4, 1},
+                                        {{40, 46}, 23, 12, -6, 1},
+                                        {{27, 34}, 25, 12, -3, 1},
+                                        {{13, 21}, 21, 11, 30, -1},
+                                        {{38, 19}, 24, 12, -24, 1}}};
     for (const PileCell& cell : pile)
         DrawPileCell(c, cell);
 }
@@ -458,8 +465,9 @@ void DrawP33(Canvas& c) {
 
 // The pile lower and flatter: two cells side by side, one on top.
 void DrawP34(Canvas& c) {
+    ShadedDither(c, Blob({27, 32}, 26, 3, 0.25), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
     const std::array<PileCell, 3> pile{
-        {{{13, 31}, 25, 12, 0, 1}, {{40, 31}, 25, 12, 2, -1}, {{27, 19}, 26, 12, -5, 1}}};
+        {{{13, 29}, 24, 12, 3, 1}, {{40, 30}, 24, 12, -4, -1}, {{27, 18}, 25, 12, -5, 1}}};
     for (const PileCell& cell : pile)
         DrawPileCell(c, cell);
 }
@@ -571,21 +579,22 @@ void DrawP39(Canvas& c) {
 // A long low ridge of dark rubble: a bank in the one projection, its top
 // pale, its face dark, and separate stones of several sizes lying along it.
 void DrawP40(Canvas& c) {
-    const QPolygonF bank{{2, 26}, {40, 22}, {80, 27}, {120, 21}, {160, 25}, {188, 22}, {188, 46}, {2, 46}};
-    FacetedStone(c, bank, 8, 9, 3, {Tone::Light, Tone::Half, Tone::Shadow});
-    const std::array<std::pair<QRect, Tone>, 8> stones{{{{6, 6, 28, 22}, Tone::Deep},
-                                                        {{30, 12, 20, 16}, Tone::Dark},
-                                                        {{54, 2, 32, 26}, Tone::Half},
-                                                        {{88, 12, 22, 16}, Tone::Dark},
-                                                        {{108, 4, 28, 24}, Tone::Deep},
-                                                        {{138, 14, 18, 14}, Tone::Dark},
-                                                        {{154, 6, 26, 22}, Tone::Half},
-                                                        {{20, 30, 16, 12}, Tone::Dark}}};
+    const QPolygonF bank{{2, 30}, {40, 27}, {80, 31}, {120, 26}, {160, 30}, {188, 27}, {188, 46}, {2, 46}};
+    FacetedStone(c, bank, 8, 9, 3, {Tone::Light, Tone::Deep, Tone::Shadow});
+    // Stones lying along it, lighter than the bank and each clear of the
+    // next, so that they stand out as lumps.
+    const std::array<std::pair<QRect, Tone>, 7> stones{{{{4, 6, 30, 26}, Tone::Half},
+                                                        {{38, 14, 20, 17}, Tone::Mid},
+                                                        {{62, 2, 34, 29}, Tone::Half},
+                                                        {{100, 12, 22, 18}, Tone::Mid},
+                                                        {{126, 4, 28, 26}, Tone::Half},
+                                                        {{158, 10, 26, 21}, Tone::Mid},
+                                                        {{24, 32, 16, 12}, Tone::Mid}}};
     int seed = 3;
     for (const auto& [bounds, tone] : stones)
         DitheredLump(c, bounds, tone, seed++, 2);
-    for (QRect r : {QRect(100, 32, 14, 10), QRect(166, 30, 16, 11)})
-        DitheredLump(c, r, Tone::Deep, seed++, 2);
+    for (QRect r : {QRect(104, 33, 14, 10), QRect(166, 32, 16, 11)})
+        DitheredLump(c, r, Tone::Mid, seed++, 2);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.
@@ -753,10 +762,8 @@ void DrawP44(Canvas& c) {
         mound = mound.united(Blob(QPointF(x, y), r, int(i)));
     }
     mound = mound.simplified();
-    // Parts sticking out behind the edge.
-    c.Bar(QPolygon({QPoint(100, 30), QPoint(114, 4)}), Silver, 5); // a rod
-    Gear(c, {22, 60}, 13, Blue);
-    c.Polygon({{146, 56}, {170, 44}, {176, 64}, {154, 76}}, Lime, Black); // a plate
+    // A rod sticking out of the top, behind the edge.
+    c.Bar(QPolygon({QPoint(100, 30), QPoint(114, 4)}), Silver, 5);
     Shaded(c, mound, Grey, 12, 2);
     // Clods all over it, each lit on its upper left and dark under its lower
     // right; the heap's foot in deeper shade.
@@ -775,14 +782,19 @@ void DrawP44(Canvas& c) {
     Scatter scatter(44);
     const std::array<QRgb, 4> colours{Lime, Red, Blue, Silver};
     int placed = 0;
+    // The pieces lie thinner towards the top and turn dark with the heap
+    // in its shaded lower right; gears grow towards the foot.
+    const QPainterPath lit = mound.translated(-26, -34).intersected(mound);
     for (int y = 44; y < 204; y += 21)
         for (int x = 18 + (y / 21 % 2) * 11; x < 170; x += 23) {
-            const QPoint at(x + scatter.Next(7) - 3, y + scatter.Next(7) - 3);
-            if (!mound.contains(QRectF(at - QPoint(9, 9), QSizeF(20, 18)))) continue;
-            const QRgb colour = colours[std::size_t(placed++) % colours.size()];
+            const QPoint at(x + scatter.Next(13) - 6, y + scatter.Next(11) - 5);
+            if (!mound.contains(QRectF(at - QPoint(11, 11), QSizeF(24, 22)))) continue;
+            if (scatter.Next(200) > y + 40) continue; // fewer high up
+            QRgb colour = colours[std::size_t(placed++) % colours.size()];
+            if (!lit.contains(at)) colour = ShadedOf(colour);
             switch (scatter.Next(4)) {
             case 0:
-                Gear(c, at, 7 + scatter.Next(3), colour);
+                Gear(c, at, 5 + y / 40 + scatter.Next(3), colour);
                 break;
             case 1:
                 Bolt(c, at, scatter.Next(2), colour);
