@@ -30,19 +30,28 @@ target_link_libraries(sector_l10n_tables PRIVATE sector_warnings)
 set(SITE ${CMAKE_BINARY_DIR}/site)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS shell/web/*.cpp)
-add_executable(sector-one ${WEB_SOURCES})
-target_link_libraries(sector-one PRIVATE sector_app sector_l10n_tables sector_warnings)
-set_target_properties(sector-one PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
 set(WEB_EXPORTS _main _malloc _free _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where _web_repaint)
 list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
-target_link_options(sector-one PRIVATE
-    -sMODULARIZE=1 -sEXPORT_NAME=SectorOne -sENVIRONMENT=web
-    # The message and input boxes wait for the player inside a handler.
-    -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144
-    -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
-    -sFORCE_FILESYSTEM=1
-    -sEXPORTED_FUNCTIONS=${WEB_EXPORTS}
-    -sEXPORTED_RUNTIME_METHODS=ccall,FS)
+# The message and input boxes wait for the player inside a handler. Where
+# the browser can suspend the module (WebAssembly.Suspending), the page
+# does so by the imports' and exports' own names (exports.js keeps them
+# unminified); elsewhere it loads the module built to unwind and rewind its
+# own stack there, which is larger and slower to start.
+foreach(variant sector-one sector-one-unwinding)
+    add_executable(${variant} ${WEB_SOURCES})
+    target_link_libraries(${variant} PRIVATE sector_app sector_l10n_tables sector_warnings)
+    set_target_properties(${variant} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
+    target_link_options(${variant} PRIVATE
+        -sMODULARIZE=1 -sEXPORT_NAME=SectorOne -sENVIRONMENT=web
+        -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
+        -sFORCE_FILESYSTEM=1
+        -sEXPORTED_FUNCTIONS=${WEB_EXPORTS}
+        -sEXPORTED_RUNTIME_METHODS=ccall,FS,allocateUTF8)
+    add_dependencies(${variant} page)
+endforeach()
+target_link_options(sector-one PRIVATE -lexports.js)
+target_link_options(sector-one-unwinding PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144
+    -sASYNCIFY_IMPORTS=page_message,page_input,page_open_file,page_choose_game)
 
 # The page: our own HTML around the module, the game's icon, and the fonts
 # of the desktop edition from Debian's packages: DejaVu Sans cut down to the
@@ -89,4 +98,3 @@ foreach(copy ${FONT_COPIES})
     list(APPEND PAGE_OUTPUTS ${FONTS}/${to})
 endforeach()
 add_custom_target(page ALL DEPENDS ${PAGE_OUTPUTS})
-add_dependencies(sector-one page)

@@ -864,18 +864,20 @@ void DrawP26(Canvas& c) {
     FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14, .Feeling = Mood::Content});
 }
 
-// The dark red man: seated with his knees drawn up, arms round them.
+// The dark red man: seated with his knees drawn up, his arm round them,
+// the far leg a little behind the near one so that both knees and both
+// feet show.
 void DrawP27(Canvas& c) {
     Figure()
-        .Limb({{40, 88}, {72, 54}, {88, 86}}) // far leg
-        .Foot({88, 86}, {98, 88})
+        .Limb({{40, 86}, {76, 50}, {90, 84}}) // far leg
+        .Foot({90, 86}, {100, 88})
         .Front()
         .Limb({{34, 90}, {30, 48}})           // body
-        .Limb({{36, 90}, {64, 56}, {80, 90}}) // near leg
-        .Foot({80, 90}, {92, 92})
+        .Limb({{36, 90}, {60, 60}, {74, 90}}) // near leg
+        .Foot({74, 91}, {86, 93})
         .Front()
-        .Limb({{32, 54}, {50, 74}, {70, 68}}) // arms round the knees
-        .Hand({72, 67})
+        .Limb({{32, 54}, {46, 78}, {68, 74}}) // the arm round the knees
+        .Hand({70, 73}, 6)
         .Draw(c, Maroon);
     FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }

@@ -8,18 +8,19 @@
 #include <cstdlib>
 
 // clang-format off
-EM_ASYNC_JS(void, page_message, (const char* text, const char* ok), {
-    await Module.page.message(UTF8ToString(text), UTF8ToString(ok));
+// The boxes wait for the player: the module is suspended until the promise
+// is kept, by the browser where it can (the page imports these as
+// WebAssembly.Suspending), by the module's own unwinding elsewhere.
+EM_JS(void, page_message, (const char* text, const char* ok), {
+    const wait = () => Module.page.message(UTF8ToString(text), UTF8ToString(ok));
+    return typeof Asyncify === 'undefined' ? wait() : Asyncify.handleAsync(wait);
 });
-EM_ASYNC_JS(char*, page_input, (const char* caption, const char* prompt, const char* value, const char* ok,
-                                const char* cancel), {
-    const answer = await Module.page.input(UTF8ToString(caption), UTF8ToString(prompt), UTF8ToString(value),
-                                           UTF8ToString(ok), UTF8ToString(cancel));
-    if (answer === null) return 0;
-    const size = lengthBytesUTF8(answer) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(answer, copy, size);
-    return copy;
+EM_JS(char*, page_input, (const char* caption, const char* prompt, const char* value, const char* ok,
+                          const char* cancel), {
+    const wait = () => Module.page.input(UTF8ToString(caption), UTF8ToString(prompt), UTF8ToString(value),
+                                         UTF8ToString(ok), UTF8ToString(cancel))
+                           .then(answer => answer === null ? 0 : allocateUTF8(answer));
+    return typeof Asyncify === 'undefined' ? wait() : Asyncify.handleAsync(wait);
 });
 EM_JS(void, page_canvas, (int width, int height, int deskWidth, int deskHeight, double zoom), {
     Module.page.canvasSize(width, height, deskWidth, deskHeight, zoom);

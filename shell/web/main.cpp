@@ -27,22 +27,16 @@ EM_JS(void, page_log, (const char* line), { Module.page.log(UTF8ToString(line));
 EM_JS(void, page_download, (const char* path, const char* name), {
     Module.page.download(UTF8ToString(path), UTF8ToString(name));
 });
-EM_ASYNC_JS(char*, page_open_file, (), {
-    const path = await Module.page.openFile();
-    if (path === null) return 0;
-    const size = lengthBytesUTF8(path) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(path, copy, size);
-    return copy;
+// These two wait for the player, as the boxes do (WebHost.cpp).
+EM_JS(char*, page_open_file, (), {
+    const wait = () => Module.page.openFile().then(path => path === null ? 0 : allocateUTF8(path));
+    return typeof Asyncify === 'undefined' ? wait() : Asyncify.handleAsync(wait);
 });
 // The last games to load from, rows of fields (see WebGame::Open); the
 // entry chosen, "" for none, or kOtherFile.
-EM_ASYNC_JS(char*, page_choose_game, (const char* games, const char* words), {
-    const chosen = await Module.page.chooseGame(UTF8ToString(games), UTF8ToString(words));
-    const size = lengthBytesUTF8(chosen) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(chosen, copy, size);
-    return copy;
+EM_JS(char*, page_choose_game, (const char* games, const char* words), {
+    const wait = () => Module.page.chooseGame(UTF8ToString(games), UTF8ToString(words)).then(allocateUTF8);
+    return typeof Asyncify === 'undefined' ? wait() : Asyncify.handleAsync(wait);
 });
 EM_JS(void, page_ended, (const char* language, const char* text, const char* resume, const char* fresh), {
     Module.page.ended(UTF8ToString(language), UTF8ToString(text), UTF8ToString(resume), UTF8ToString(fresh));

@@ -3,11 +3,8 @@
 # headless backend with XWayland. Sourced after tests/smoke/lib.sh, inside a
 # private D-Bus session; the caller's HOME and runtime folder are its own.
 
-# The desktops, in the order the matrix reports them. weston starts too
-# (matrix.sh GAME weston), but cannot be walked from the X side: it places
-# the X windows in its own scene, where the X server's pointer and places
-# do not reach; tests/smoke/wayland_session.sh checks its placement there.
-DESKTOPS=(openbox xfwm4 mutter-x11 kwin-x11 fluxbox icewm mutter-wayland kwin-wayland)
+# The desktops, in the order the matrix reports them.
+DESKTOPS=(openbox xfwm4 mutter-x11 kwin-x11 fluxbox icewm mutter-wayland kwin-wayland weston)
 
 # What the matrix calls each desktop.
 desktop_label() {
@@ -19,6 +16,30 @@ desktop_label() {
     weston) echo 'weston + XWayland' ;;
     xfwm4) echo 'Xfce (xfwm4)' ;;
     *) echo "$1" ;;
+    esac
+}
+
+# What a desktop does not do, whatever the game asks of it by the standard
+# means: the walk still checks it, and notes what it saw instead of holding
+# it against the game. limit_of DESKTOP KEY prints the note, or nothing.
+limit_of() {
+    case $1:$2 in
+    # weston's XWayland window manager takes no move from a program, and
+    # puts a window shown again where its frame's shadow began.
+    weston:place) echo "places every window itself and heeds no move: a room shown again comes back up and left of where it was" ;;
+    weston:box) echo "places message boxes itself, not over their room" ;;
+    weston:minimise) echo "minimises no X window: the game stays on screen" ;;
+    weston:close) echo "offers programs no close: the game ends from the close box of the HUD's frame" ;;
+    esac
+}
+
+# The screens each desktop is walked on. Under weston at 640 x 480 the HUD
+# and THINGS are placed partly off the screen (it tells no frame) and a
+# room then buries the HUD; that is left open, outside the matrix.
+sizes_of() {
+    case $1 in
+    weston) echo 1024x768 ;;
+    *) echo 1024x768 640x480 ;;
     esac
 }
 
@@ -35,7 +56,7 @@ wait_for_manager() {
         if ! kill -0 "$WM_PID" 2>/dev/null; then
             echo "the window manager of $1 ended while starting; it said:" >&2
             tail -n 20 "$WM_LOG" >&2
-            fail "no window manager"
+            return 1
         fi
         [ $SECONDS -lt $deadline ] || fail "timed out waiting for the window manager of $1"
         sleep 0.1
@@ -73,14 +94,30 @@ kwin_wayland_program() {
     echo "$copy"
 }
 
-# start_desktop NAME WIDTHxHEIGHT
+# start_desktop NAME WIDTHxHEIGHT: the desktop, up. A manager that ends on
+# its way up (another session's X server answered on its display number,
+# as servers start side by side) starts again on a new server.
 start_desktop() {
+    local attempt
+    for attempt in 1 2 3; do
+        start_desktop_once "$@" && return 0
+        echo "$1 did not come up (attempt $attempt)" >&2
+        stop_display
+        INPUT_DISPLAY=""
+    done
+    fail "no window manager"
+}
+
+start_desktop_once() {
     local name=$1 size=$2 width=${2%x*} height=${2#*x}
     WM_LOG=$HOME/manager.log
     export XDG_CONFIG_HOME=$HOME/.config
     mkdir -p "$XDG_CONFIG_HOME"
     case $name in
-    openbox | xfwm4 | mutter-x11 | kwin-x11 | fluxbox | icewm) start_x_server "$size" ;;
+    # weston runs in a window of its own X server, which gives it a
+    # pointer and a keyboard: its headless backend has none, and XWayland
+    # ends at the first pointer event made up for it there.
+    openbox | xfwm4 | mutter-x11 | kwin-x11 | fluxbox | icewm | weston) start_x_server "$size" ;;
     esac
     case $name in
     openbox)
@@ -104,8 +141,9 @@ XML
         ;;
     icewm) icewm >"$WM_LOG" 2>&1 & ;;
     weston)
-        weston --backend=headless-backend.so --width="$width" --height="$height" --xwayland --idle-time=0 \
-            --socket=sector-$$ --debug --log="$WM_LOG" >/dev/null 2>&1 &
+        INPUT_DISPLAY=$DISPLAY
+        weston --backend=x11-backend.so --use-pixman --width="$width" --height="$height" --xwayland \
+            --idle-time=0 --socket=sector-$$ --debug --log="$WM_LOG" >/dev/null 2>&1 &
         ;;
     mutter-wayland)
         mutter --wayland --headless --virtual-monitor "$size" --wayland-display=sector-$$ >"$WM_LOG" 2>&1 &
@@ -144,12 +182,43 @@ XML
     fi
     # The X server starts with its first client.
     xprop -root >/dev/null 2>&1 || true
-    wait_for_manager "$name"
+    wait_for_manager "$name" || return 1
     # A desktop with a panel of its own is up once the panel's room is kept
     # free: the game places its windows in the rest.
     case $name in
     fluxbox | icewm) wait_for "the panel of $name" panel_kept_free ;;
+    # weston follows its X server's pointer from where it first sees it:
+    # from the corner the two agree.
+    weston) DISPLAY=$INPUT_DISPLAY x_tool xdotool mousemove 0 0 ;;
     esac
+}
+
+# Under weston the pointer and the keys go through its own X server
+# (INPUT_DISPLAY), where its window lies over the whole screen: a place in
+# an X window of its XWayland is the same place there.
+xdotool() {
+    [ -n "${INPUT_DISPLAY:-}" ] || {
+        x_tool xdotool "$@"
+        return
+    }
+    case $1 in
+    mousemove)
+        if [ "${2:-}" = --window ]; then
+            local id=$3 x=$4 y=$5 corner
+            shift 5
+            corner=$(window_corner "$id") || return 1
+            set -- mousemove $((${corner% *} + x)) $((${corner#* } + y)) "$@"
+        fi
+        DISPLAY=$INPUT_DISPLAY x_tool xdotool "$@"
+        ;;
+    click | mousedown | mouseup | key | keydown | keyup) DISPLAY=$INPUT_DISPLAY x_tool xdotool "$@" ;;
+    *) x_tool xdotool "$@" ;;
+    esac
+}
+# The window's top-left corner on screen, "X Y".
+window_corner() {
+    [ -n "$1" ] || return 1
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
 }
 
 panel_kept_free() {

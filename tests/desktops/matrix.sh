@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The desktop matrix: matrix.sh GAME [DESKTOP...]. The same short walk
-# (walk.sh) under every desktop at 1024 x 768 and 640 x 480, each in a
+# (walk.sh) under every desktop at 1024 x 768 and 640 x 480 (sizes_of), each in a
 # private D-Bus session with a HOME of its own, several at once. Prints a
 # table of the results (desktop, what differs) and fails if any walk found
 # a promise broken. With MATRIX_SHOTS set to a folder, a picture of THINGS
@@ -15,7 +15,6 @@ shift
 source "$here/desktop.sh"
 desktops=("$@")
 [ ${#desktops[@]} -gt 0 ] || desktops=("${DESKTOPS[@]}")
-sizes=(1024x768 640x480)
 
 results=$(mktemp -d)
 # MATRIX_KEEP set keeps every walk's log (WALK_TRACE set traces each step).
@@ -42,7 +41,7 @@ run_walk() {
 }
 
 for desktop in "${desktops[@]}"; do
-    for size in "${sizes[@]}"; do
+    for size in $(sizes_of "$desktop"); do
         while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
         run_walk "$desktop" "$size" &
     done
@@ -56,7 +55,7 @@ for desktop in "${desktops[@]}"; do
     notes=""
     # What the manager says it does not do, the same at every size.
     said=$(cat "$results/$desktop"-*.log 2>/dev/null | sed -n 's/^NOTE: //p' | sort -u | paste -sd ';' - | sed 's/;/; /g')
-    for size in "${sizes[@]}"; do
+    for size in $(sizes_of "$desktop"); do
         out=$results/$desktop-$size
         status=$(cat "$out.status" 2>/dev/null || echo 1)
         if [ "$status" != 0 ]; then

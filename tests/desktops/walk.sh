@@ -48,6 +48,20 @@ may_minimise() {
     actions=$(xprop -id "$(window_id "$1")" _NET_WM_ALLOWED_ACTIONS)
     ! grep -q "=" <<<"$actions" || grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions"
 }
+# holds_unless KEY "description" command...: holds, except where the
+# desktop is known not to do it (limit_of): then checked once, and noted
+# when it does not hold.
+holds_unless() {
+    local key=$1 limit
+    limit=$(limit_of "$desktop" "$key")
+    if [ -z "$limit" ]; then
+        shift
+        holds "$@"
+        return
+    fi
+    shift 2
+    "$@" >/dev/null 2>&1 || note "$limit"
+}
 # Ends the walk where going on would only repeat the failure.
 give_up() {
     problem "$*"
@@ -98,7 +112,7 @@ frame_of() {
 # HUD and THINGS stacked above the room, and nothing of the game above a message box.
 keeps_above() {
     local room=$1
-    stacked_above HUD "$room" && stacked_above THINGS "$room"
+    [ -z "$keeps_stacking" ] || { stacked_above HUD "$room" && stacked_above THINGS "$room"; }
 }
 # Not on screen: unmapped, or kept mapped but hidden (compositing managers).
 is_put_away() {
@@ -143,12 +157,21 @@ pointer_on() {
 
 # What the manager says it does not do is noted, not held against it: the
 # README's table lists it.
+tells_frames=1
 if supports _NET_FRAME_EXTENTS; then
     for title in Room1 HUD THINGS; do
         holds "$title has no _NET_FRAME_EXTENTS" has_extents "$title"
     done
 else
-    note "tells no frame: places are those of the windows inside"
+    tells_frames=""
+    note "tells no frame: windows are placed by their own size, the frame it adds not counted"
+fi
+# A manager that keeps no stacking list for programs heeds no raise either
+# (weston stacks by focus alone).
+keeps_stacking=1
+if ! supports _NET_CLIENT_LIST_STACKING; then
+    keeps_stacking=""
+    note "heeds no raise: a room shown comes above the HUD and THINGS until the HUD is clicked"
 fi
 if supports _NET_WM_STATE_SKIP_TASKBAR; then
     for title in HUD THINGS; do
@@ -159,7 +182,9 @@ else
     note "has no taskbar or pager"
 fi
 holds "the HUD and THINGS are not above Room1 at start" keeps_above Room1
-holds "Room1 is not centred by its frame ($(frame_rect "$(window_id Room1)"))" centred Room1
+# Centred by the frame where the manager tells it, else by the window's own size.
+centred_as_told() { [ -z "$tells_frames" ] && on_screen "$1" || centred "$1"; }
+holds "Room1 is not centred by its frame ($(frame_rect "$(window_id Room1)"))" centred_as_told Room1
 for title in HUD THINGS; do
     holds "$title is not wholly on screen" on_screen "$title"
 done
@@ -175,7 +200,7 @@ laid_out() {
     [ $((ey + h)) -le $((ay + ah)) ] || ey=$((ay + ah - h))
     [ "$x,$y" = "$ex,$ey" ]
 }
-if [ "$size" = 1024x768 ]; then
+if [ "$size" = 1024x768 ] && [ -n "$tells_frames" ]; then
     holds "the HUD is not at 346,626 but $(place_of HUD)" laid_out HUD 346 626
     holds "THINGS is not at 887,172 but $(place_of THINGS)" laid_out THINGS 887 172
 fi
@@ -194,8 +219,8 @@ hud_click() {
     local button=$1 x=$2 y=$3 shown=$4 hidden=$5
     # On a small screen THINGS may cover the HUD; a click on the HUD's
     # title bar brings it forward, as the README says.
-    if ! pointer_on HUD "$x" "$y" && [ "$size" != 1024x768 ]; then
-        note "on a small screen THINGS can cover the HUD until the HUD is clicked"
+    if ! pointer_on HUD "$x" "$y" && { [ "$size" != 1024x768 ] || [ -z "$keeps_stacking" ]; }; then
+        [ -z "$keeps_stacking" ] || note "on a small screen THINGS can cover the HUD until the HUD is clicked"
         xdotool windowactivate "$(window_id HUD)" >/dev/null 2>&1
     fi
     holds "the HUD is not under the pointer for $button" pointer_on HUD "$x" "$y" || return 1
@@ -211,14 +236,14 @@ for trip in 1 2 3; do
     hud_click '>>' 317 32 Room3 Room1
     holds "the HUD and THINGS are not above Room3 (trip $trip)" keeps_above Room3
     if [ -z "$room3" ]; then
-        holds "Room3 is not centred by its frame ($(frame_rect "$(window_id Room3)"))" centred Room3
+        holds "Room3 is not centred by its frame ($(frame_rect "$(window_id Room3)"))" centred_as_told Room3
         room3=$(place_of Room3)
     else
-        holds "Room3 is not back at $room3 but at $(place_of Room3) (trip $trip)" is_at Room3 "$room3"
+        holds_unless place "Room3 is not back at $room3 but at $(place_of Room3) (trip $trip)" is_at Room3 "$room3"
     fi
     hud_click '<<' 45 32 Room1 Room3
     holds "the HUD and THINGS are not above Room1 (trip $trip)" keeps_above Room1
-    holds "Room1 is not back at ${before[Room1]} but at $(place_of Room1) (trip $trip)" is_at Room1 "${before[Room1]}"
+    holds_unless place "Room1 is not back at ${before[Room1]} but at $(place_of Room1) (trip $trip)" is_at Room1 "${before[Room1]}"
 done
 
 # A message box, over the window it belongs to: F5 in Room1 saves the game.
@@ -233,7 +258,7 @@ box_over_room() {
     read -r rx ry <<<"$(centre_of Room1)"
     [ $((bx - rx)) -le 3 ] && [ $((rx - bx)) -le 3 ] && [ $((by - ry)) -le 3 ] && [ $((ry - by)) -le 3 ]
 }
-holds "the message box is not centred over Room1 ($(frame_rect "$(window_id "$BOX_TITLE")"))" box_over_room
+holds_unless box "the message box is not centred over Room1 ($(frame_rect "$(window_id "$BOX_TITLE")"))" box_over_room
 box_above() { stacked_above "$BOX_TITLE" HUD && stacked_above "$BOX_TITLE" THINGS && stacked_above "$BOX_TITLE" Room1; }
 holds "the message box is not above the game's windows" box_above
 answer_message
@@ -243,6 +268,14 @@ answer_message
 minimise_and_restore() {
     local what=$1 restore=$2 title id
     xdotool windowminimize "$(window_id "$what")"
+    if [ -n "$(limit_of "$desktop" minimise)" ]; then
+        # Nothing may be lost where nothing is put away.
+        for title in HUD THINGS Room1; do
+            holds "$title went when $what was minimised" is_shown "$title"
+        done
+        note "$(limit_of "$desktop" minimise)"
+        return
+    fi
     for title in HUD THINGS Room1; do
         holds "$title stayed on screen when $what was minimised" is_put_away "$title"
     done
@@ -257,7 +290,7 @@ step "minimising Room1"
 minimise_and_restore Room1 Room1
 hud_click '>>' 317 32 Room3 Room1
 hud_click '<<' 45 32 Room1 Room3
-holds "Room1 is not back at ${before[Room1]} but at $(place_of Room1) after its minimise" is_at Room1 "${before[Room1]}"
+holds_unless place "Room1 is not back at ${before[Room1]} but at $(place_of Room1) after its minimise" is_at Room1 "${before[Room1]}"
 
 # Minimising the HUD does the same, where the manager offers it.
 step "minimising the HUD"
@@ -267,12 +300,19 @@ else
     note "the HUD cannot be minimised (the manager offers it no minimise), a room can"
 fi
 for title in Room1 HUD THINGS; do
-    holds "$title is not back at ${before[$title]} but at $(place_of "$title") after the walk" is_at "$title" "${before[$title]}"
+    holds_unless place "$title is not back at ${before[$title]} but at $(place_of "$title") after the walk" is_at "$title" "${before[$title]}"
 done
 hud_click '>>' 317 32 Room3 Room1
 
 step "closing the game"
-wmctrl -i -c "$(window_id HUD)"
+if [ -n "$(limit_of "$desktop" close)" ]; then
+    note "$(limit_of "$desktop" close)"
+    # The box at the right end of the title bar, over the window's corner.
+    read -r x y w h <<<"$(frame_rect "$(window_id HUD)")"
+    xdotool mousemove $((x + w - 14)) $((y - 14)) click 1
+else
+    wmctrl -i -c "$(window_id HUD)"
+fi
 wait_for "the game to end" game_ended
 echo "walk: $([ $problems -eq 0 ] && echo passed || echo "$problems problem(s)")"
 [ $problems -eq 0 ]

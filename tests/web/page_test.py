@@ -58,6 +58,14 @@ class PageTest(unittest.TestCase):
 
 
 class Endings(PageTest):
+    module = 'sector-one.wasm'  # the module a browser that suspends it loads
+
+    def expect_end(self):
+        super().expect_end()
+        loaded = self.player.js("return performance.getEntriesByType('resource')"
+                                ".map(e => e.name.split('/').pop()).filter(n => n.endsWith('.wasm'))")
+        self.assertEqual(loaded, [self.module])
+
     def wreck_the_shop(self):
         p = self.player
         p.room(1, 'INTO2')
@@ -170,6 +178,17 @@ class Endings(PageTest):
         p.room(22, '@50,300')
         self.assertEqual(p.take_messages(), ESCAPE)
         self.expect_end()
+
+
+class EndingsUnwinding(Endings):
+    """A browser that cannot suspend the module while a box waits: the
+    module that unwinds its own stack there plays the same."""
+    module = 'sector-one-unwinding.wasm'
+
+    def setUp(self):
+        super().setUp()
+        self.browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'delete WebAssembly.Suspending; delete WebAssembly.promising;'})
 
 
 class InEnglish(PageTest):

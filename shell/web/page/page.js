@@ -23,6 +23,7 @@
         'fill="white" stroke="black"/></svg>') + '") 8 0, default';
 
     let module = null;
+    let suspends = false; // the browser suspends the module while a box waits
     let game = 0;         // the game in the module
     let busy = 0;         // calls into the module under way: one may wait for a dialog or a file
     let queue = Promise.resolve();
@@ -37,8 +38,17 @@
     function call(name, args) {
         const run = () => {
             ++busy;
-            const types = args.map(a => (typeof a === 'string' ? 'string' : 'number'));
-            return Promise.resolve(module.ccall(name, 'number', types, args, {async: true})).finally(() => {
+            let done;
+            if (suspends) {
+                // Strings on the heap, not the stack: the call may be suspended.
+                const strings = [];
+                const values = args.map(a => (typeof a === 'string' ? strings[strings.push(module.allocateUTF8(a)) - 1] : a));
+                done = module['_' + name](...values).finally(() => strings.forEach(module._free));
+            } else {
+                const types = args.map(a => (typeof a === 'string' ? 'string' : 'number'));
+                done = Promise.resolve(module.ccall(name, 'number', types, args, {async: true}));
+            }
+            return done.finally(() => {
                 if (--busy === 0 && paintAsked) requestAnimationFrame(paint);
             });
         };
@@ -478,15 +488,29 @@
         if (document.visibilityState === 'hidden') leave();
     });
 
+    // The module's calls that wait for the player, and the page's calls
+    // into it that may lead to one.
+    const waiting = ['page_message', 'page_input', 'page_open_file', 'page_choose_game'];
+    const waits = ['web_start', 'web_resize', 'web_pointer', 'web_key'];
+
     // The language: ?lang=ru|en, otherwise the browser's own.
     async function start() {
-        // The module loads while the fonts do.
+        // The module loads while the fonts do: the code the page began
+        // compiling as it loaded (index.html).
+        const loaded = window.sectorOneLoading;
+        suspends = loaded.suspends;
+        await loaded.script;
         const loading = SectorOne({
             page,
-            // The code the page began compiling as it loaded (index.html).
             instantiateWasm(imports, receive) {
-                window.sectorOneCode.then(code => WebAssembly.instantiate(code, imports))
-                    .then(instance => receive(instance));
+                // What waits for the player suspends the calls that led there.
+                if (suspends) for (const name of waiting) imports.env[name] = new WebAssembly.Suspending(imports.env[name]);
+                loaded.code.then(code => WebAssembly.instantiate(code, imports)).then(instance => {
+                    if (!suspends) return receive(instance);
+                    const exports = {...instance.exports};
+                    for (const name of waits) exports[name] = WebAssembly.promising(exports[name]);
+                    return receive({exports});
+                });
                 return {};
             },
         });
