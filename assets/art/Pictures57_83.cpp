@@ -957,12 +957,13 @@ void Zap(Canvas& c, QPointF from, QPointF to, QRgb colour) {
 // a bright star flashing where the biggest one leaves the cap.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    Zap(c, {37, 10}, {41, 1}, Yellow);
-    Zap(c, {30, 9}, {27, 1}, Aqua);
-    Zap(c, {7, 14}, {2, 4}, Fuchsia);
-    Zap(c, {24, 28}, {30, 35}, Lime);
-    Zap(c, {6, 27}, {1, 34}, Yellow);
+    Zap(c, {36, 10}, {37, 3}, Yellow);
+    Zap(c, {30, 9}, {27, 3}, Aqua);
+    Zap(c, {8, 15}, {5, 7}, Fuchsia);
+    Zap(c, {24, 28}, {29, 33}, Lime);
+    Zap(c, {8, 27}, {5, 33}, Yellow);
     Star(c, {38, 11}, 3, Yellow, true);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // The firecracker: a yellow tube with a red tip, a blue trail of sparks
