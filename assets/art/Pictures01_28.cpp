@@ -849,8 +849,11 @@ void DrawP26(Canvas& c) {
 
 // The dark red man: seated with his knees drawn up, his arm round them,
 // the far leg a little behind the near one so that both knees and both
-// feet show.
+// feet show; a shadow under him, as under the blue man.
 void DrawP27(Canvas& c) {
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(14, 91, 90, 8));
+    c.Path(shadow, Green, std::nullopt);
     Figure()
         .Limb({{40, 86}, {76, 50}, {90, 84}}) // far leg
         .Foot({90, 86}, {100, 88})
@@ -865,21 +868,33 @@ void DrawP27(Canvas& c) {
     FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
-// The olive man, standing with his weight on one leg, a hand on his hip
-// and the other raised in a wave to the others.
+// The olive man, standing with his weight on one leg, his hips cocked
+// over it and the other knee bent, a hand on his hip and the other raised
+// high, waving to the others.
 void DrawP28(Canvas& c) {
+    // The waving hand open, the fingers up and the thumb out.
+    QPainterPath palm;
+    palm.addRoundedRect(QRectF(49, 1, 11, 15), 5, 5);
+    palm.addEllipse(QPointF(48, 12), 3, 4);
     Figure()
-        .Limb({{34, 102}, {38, 140}, {40, 170}}) // the leg he stands on
+        .Limb({{37, 100}, {40, 138}, {40, 170}}) // the leg he stands on
         .Foot({40, 172}, {54, 176})
-        .Limb({{30, 102}, {20, 136}, {24, 170}}) // the other, knee bent
-        .Foot({24, 172}, {10, 176})
-        .Torso({32, 104}, {32, 44}, 14, 17)
-        .Limb({{28, 54}, {12, 76}, {26, 98}}) // hand on the hip
-        .Hand({27, 99}, 0, {1, -1})
-        .Limb({{36, 54}, {54, 48}, {56, 16}}) // the arm raised high in a wave
-        .Hand({56, 13}, 6, {-1, 0})
+        .Limb({{22, 104}, {13, 136}, {22, 170}}) // the other, knee bent
+        .Foot({22, 172}, {8, 176})
+        .Front()
+        .Limb({{21, 105}, {38, 99}}, 13) // hips, cocked up over the leg he stands on
+        .Torso({30, 102}, {28, 44}, 14, 17)
+        .Limb({{33, 54}, {50, 44}, {54, 18}}) // the arm raised high in a wave
+        .Part(palm.simplified())
+        .Front()
+        .Limb({{24, 54}, {5, 76}, {21, 98}}) // hand on the hip
+        .Hand({22, 99}, 0, {1, -1})
         .Draw(c, Olive);
-    FigureHead(c, {30, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
+    FigureHead(c, {25, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
+    c.Line({53, 3}, {53, 7}, Black, 1); // between the fingers
+    c.Line({56, 3}, {56, 7}, Black, 1);
+    // The wave: the hand's swing marked beside it.
+    c.Polyline({{62, 2}, {63, 8}, {62, 16}}, Black, 2);
 }
 
 } // namespace art

@@ -922,11 +922,11 @@ void DrawP70(Canvas& c) {
 // about his head.
 void DrawP71(Canvas& c) {
     Figure(kGuardLimb)
-        .Limb({{36, 170}, {30, 204}, {24, 236}}) // knees buckling, bowed apart
-        .Limb({{62, 170}, {74, 202}, {70, 236}})
+        .Limb({{36, 170}, {22, 202}, {28, 236}}) // knees buckling, bowed apart as he reels
+        .Limb({{62, 170}, {76, 202}, {78, 236}})
         .Draw(c, Red);
-    Boot(c, {24, 238}, -1, -8);
-    Boot(c, {70, 238}, 1, 6);
+    Boot(c, {28, 238}, -1, -8);
+    Boot(c, {78, 238}, 1, 6);
     {
         const Turned lean(c, {48, 176}, -6);
         Tunic(c, Points({{-20, -96}, {32, -96}, {40, -74}, {28, 2}, {-26, 2}, {-30, -74}}), -24, Red);
@@ -946,26 +946,42 @@ void DrawP71(Canvas& c) {
     DizzyStar(c, {11, 72}, 11, 24);
 }
 
-// The green guard after the bang, squatting low on the floor and facing
-// us, knees wide, his head ducked and both hands clapped over it, his rifle
-// dropped on the floor at his feet. The floor spot on his left stays
-// clear: the spent firecracker lies there.
+// The green guard after the bang, taking cover: squatting low and facing
+// us, knees wide, his head ducked between his shoulders and both hands
+// clapped over his helmet, elbows out; his rifle dropped on the floor at
+// his feet, sweat flying. The floor spot at the left stays clear: the spent
+// firecracker lies there.
 void DrawP72(Canvas& c) {
-    Figure(kGuardLimb)
-        .Limb({{98, 98}, {68, 78}, {72, 106}}) // legs: knees wide, feet under him
-        .Limb({{120, 98}, {150, 78}, {146, 106}})
+    constexpr int limb = 15; // he is drawn smaller than the standing guards
+    Figure(limb)
+        .Limb({{100, 88}, {70, 74}, {76, 100}}) // legs: knees wide, feet under him
+        .Limb({{124, 88}, {154, 74}, {148, 100}})
         .Draw(c, Lime);
-    Boot(c, {72, 108}, -1);
-    Boot(c, {146, 108}, 1);
-    Tunic(c, Points({{88, 62}, {130, 62}, {138, 78}, {130, 106}, {88, 106}, {80, 78}}), 92, Lime);
-    GuardHead(c, {109, 42}, 22, Lime, {.Facing = 0, .Degrees = 0, .Feeling = Mood::Afraid});
-    Rifle(c, {156, 124}, {164, 2}, 16);
-    Figure(kGuardLimb)
-        .Limb({{88, 70}, {62, 50}, {92, 18}}) // one hand clapped over his head
-        .Hand({95, 17}, 10, {1, 0})
-        .Limb({{130, 72}, {146, 88}, {158, 70}}) // the other gripping the rifle
-        .Hand({159, 68}, 10)
+    Boot(c, {76, 102}, -1);
+    Boot(c, {148, 102}, 1);
+    Tunic(c, Points({{92, 60}, {132, 60}, {142, 72}, {134, 94}, {90, 94}, {82, 72}}), 82, Lime);
+    GuardHead(c, {112, 44}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
+    Figure(limb)
+        .Limb({{92, 66}, {64, 34}, {95, 18}}) // both hands clapped over his helmet, elbows out
+        .Hand({98, 18}, 8, {1, -1})
+        .Limb({{132, 66}, {160, 34}, {129, 18}})
+        .Hand({126, 18}, 8, {-1, -1})
         .Draw(c, Lime);
+    Rifle(c, {172, 117}, {60, 120}, 10); // dropped in front of him
+    // Sweat flying off him and a shiver either side of his knees.
+    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{80, 8}, {72, 20}, {144, 8}, {152, 20}}}) {
+        QPainterPath drop;
+        drop.moveTo(x, y - 5);
+        drop.quadTo(x + 4, y + 1, x, y + 3);
+        drop.quadTo(x - 4, y + 1, x, y - 5);
+        c.Path(drop, Aqua, Black, 1);
+    }
+    for (int side : {-1, 1})
+        for (int k : {0, 1})
+            c.Polyline({{112 + side * (52 + 4 * k), 70 + 8 * k},
+                        {112 + side * (56 + 4 * k), 74 + 8 * k},
+                        {112 + side * (52 + 4 * k), 78 + 8 * k}},
+                       Black, 2);
 }
 
 // Window grids along the hangar wall: eight lines across, four down, no frame,
