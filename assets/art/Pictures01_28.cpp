@@ -874,8 +874,11 @@ void DrawP27(Canvas& c) {
 void DrawP28(Canvas& c) {
     // The waving hand open, the fingers up and the thumb out.
     QPainterPath palm;
-    palm.addRoundedRect(QRectF(49, 1, 11, 15), 5, 5);
-    palm.addEllipse(QPointF(48, 12), 3, 4);
+    palm.addRoundedRect(QRectF(48, 0, 13, 16), 5, 5);
+    palm.addEllipse(QPointF(46, 11), 3.5, 4.5);
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(2, 173, 60, 9));
+    c.Path(shadow, Green, std::nullopt);
     Figure()
         .Limb({{37, 100}, {40, 138}, {40, 170}}) // the leg he stands on
         .Foot({40, 172}, {54, 176})
@@ -891,8 +894,8 @@ void DrawP28(Canvas& c) {
         .Hand({22, 99}, 0, {1, -1})
         .Draw(c, Olive);
     FigureHead(c, {25, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
-    c.Line({53, 3}, {53, 7}, Black, 1); // between the fingers
-    c.Line({56, 3}, {56, 7}, Black, 1);
+    c.Line({52, 2}, {52, 7}, Black, 1); // between the fingers
+    c.Line({56, 2}, {56, 7}, Black, 1);
     // The wave: the hand's swing marked beside it.
     c.Polyline({{62, 2}, {63, 8}, {62, 16}}, Black, 2);
 }

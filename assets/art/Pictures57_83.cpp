@@ -747,6 +747,13 @@ void Boot(Canvas& c, QPoint ankle, int facing, qreal degrees = 0) {
     c.Line({facing > 0 ? -9 : -15, -1}, {facing > 0 ? 12 : 6, -1}, Grey, 2);
 }
 
+// The shadow a guard casts on the floor of the zone, which holds him to it.
+void GuardShadow(Canvas& c, QRectF under) {
+    QPainterPath shadow;
+    shadow.addEllipse(under);
+    c.Path(shadow, Navy, std::nullopt);
+}
+
 // A polygon with its corners rounded off `round` pixels along each edge.
 QPainterPath Rounded(const QPolygon& outline, qreal round) {
     QPainterPath path;
@@ -829,7 +836,11 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
 // its grip, the other arm across his chest to its fore-end. His left
 // columns stay empty: the green guard, his mirror image, is cut there.
 void DrawP67(Canvas& c) {
-    Figure(kGuardLimb).Limb({{76, 196}, {72, 254}}).Limb({{118, 196}, {122, 254}}).Draw(c, Red);
+    GuardShadow(c, QRectF(44, 258, 118, 14));
+    Figure(kGuardLimb) // legs planted apart, the knees just showing
+        .Limb({{76, 196}, {73, 226}, {72, 254}})
+        .Limb({{118, 196}, {121, 226}, {122, 254}})
+        .Draw(c, Red);
     Boot(c, {72, 256}, 1);
     Boot(c, {122, 256}, 1);
     Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
@@ -921,6 +932,7 @@ void DrawP70(Canvas& c) {
 // his crown, the rifle dangling muzzle down from the other, big stars
 // about his head.
 void DrawP71(Canvas& c) {
+    GuardShadow(c, QRectF(6, 242, 90, 12));
     Figure(kGuardLimb)
         .Limb({{36, 170}, {22, 202}, {28, 236}}) // knees buckling, bowed apart as he reels
         .Limb({{62, 170}, {76, 202}, {78, 236}})
@@ -953,6 +965,7 @@ void DrawP71(Canvas& c) {
 // firecracker lies there.
 void DrawP72(Canvas& c) {
     constexpr int limb = 15; // he is drawn smaller than the standing guards
+    GuardShadow(c, QRectF(56, 108, 116, 14));
     Figure(limb)
         .Limb({{100, 88}, {70, 74}, {76, 100}}) // legs: knees wide, feet under him
         .Limb({{124, 88}, {154, 74}, {148, 100}})
