@@ -327,9 +327,9 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Hand({88, 7}, 7);
     else
         figure.Limb({{25, 74}, {14, 120}, {15, 162}})
-            .Hand({15, 166}, 7)
+            .Hand({15, 166}, 7, {1, 0})
             .Limb({{63, 74}, {74, 120}, {73, 162}})
-            .Hand({73, 166}, 7);
+            .Hand({73, 166}, 7, {-1, 0});
     // The jacket goes on between the legs and the arms: drawn as layers.
     figure.Draw(c, colour);
     // The shirt front and tie in the collar's V, the lapels beside it.
@@ -364,56 +364,62 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
 } // namespace
 
 // The dark red man sprawled on his back where the beer felled him, seen
-// from above: arms and legs flung wide and gone slack at the elbows and
-// knees, feet lolling outwards, head lolled to one side with a drunken
-// grin and a hiccup's bubbles, the empty can tipped out of his open hand
-// and the last of the beer spilt from it in a puddle.
+// from above like a starfish: arms flung out above and below his head,
+// legs splayed wide, all gone slack at the elbows and knees, feet lolling
+// outwards; head lolled to one side with a drunken grin and a hiccup's
+// bubbles. The empty can has rolled from his open hand, the last of the
+// beer spilt from its mouth in a glistening puddle.
 void DrawP29(Canvas& c) {
     const QPainterPath puddle =
-        Blob({127, 103}, 17, 3, 0.45).united(Blob({110, 105}, 9, 5, 0.6)).united(Blob({146, 108}, 4, 1, 0.7));
+        Blob({130, 104}, 20, 3, 0.4).united(Blob({112, 106}, 9, 5, 0.6)).united(Blob({152, 107}, 5, 1, 0.7));
     FigureToned(c, puddle.simplified(), Yellow, 2);
-    for (QPoint drop : {QPoint(152, 99), QPoint(158, 105)})
+    c.Line({120, 100}, {130, 98}, Silver, 2); // the wet shine
+    c.Line({138, 101}, {142, 101}, Silver, 2);
+    for (QPoint drop : {QPoint(158, 100), QPoint(164, 106)})
         c.Ellipse(QRect(drop, QSize(4, 3)), Yellow, Black);
-    DrinkCan(c, {96, 99}, 12, 26, 15);
     Figure()
-        .Limb({{96, 58}, {120, 46}, {146, 26}}) // legs flung apart, knees gone slack
-        .Foot({146, 26}, {160, 22})
-        .Limb({{96, 66}, {122, 74}, {146, 94}})
-        .Foot({146, 94}, {158, 102})
-        .Limb({{46, 60}, {98, 62}})           // body
-        .Limb({{54, 56}, {64, 28}, {86, 20}}) // arm flung up, the hand limp
-        .Hand({89, 21}, 6)
-        .Limb({{54, 66}, {60, 90}, {76, 100}}) // the hand the can rolled from
-        .Hand({79, 101}, 6)
+        .Limb({{96, 58}, {116, 32}, {146, 24}}) // legs splayed, knees gone slack
+        .Foot({147, 23}, {160, 16})
+        .Limb({{96, 66}, {120, 84}, {150, 82}})
+        .Foot({151, 82}, {163, 90})
+        .Torso({98, 62}, {44, 60}, 13, 15)
+        .Limb({{52, 54}, {62, 28}, {50, 8}}) // an arm flung up past his head, the hand limp
+        .Hand({48, 6}, 6)
+        .Limb({{52, 68}, {66, 86}, {58, 102}}) // the hand the can rolled from, palm open
+        .Hand({57, 105}, 6, {1, 0})
         .Draw(c, Maroon);
-    FigureHead(c, {27, 56}, 21, Maroon, {.Facing = 0, .Degrees = -24, .Feeling = Mood::Drunk});
+    DrinkCan(c, {88, 101}, 12, 32, 18);
+    FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -24, .Feeling = Mood::Drunk});
     // A hiccup: bubbles rising from the grin.
-    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{10, 90, 4}, {5, 101, 3}, {14, 106, 2}}})
+    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{10, 92, 4}, {5, 103, 3}, {16, 107, 2}}})
         c.Ellipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1), Silver, Black, 1);
 }
 
-// The blue man on his back, one knee up, his arm bent at the elbow to tip
-// the can over his open mouth, his fist round it, the beer running out.
+// The blue man on his back, one knee up, his shoulders raised on one
+// elbow, his head tipped back with his mouth wide open under the can; his
+// other arm bent sharply at the elbow to hold the can up in his fist and
+// tip it, the beer pouring out into his mouth.
 void DrawP30(Canvas& c) {
     Figure()
-        .Limb({{114, 72}, {82, 48}, {54, 78}}) // far leg, knee up
-        .Foot({52, 79}, {44, 68})
+        .Limb({{114, 72}, {84, 42}, {58, 76}}) // far leg, knee up
+        .Foot({56, 77}, {48, 66})
         .Front()
-        .Limb({{114, 74}, {66, 80}, {22, 82}}) // near leg
-        .Foot({20, 82}, {12, 71})
-        .Limb({{112, 73}, {182, 68}})            // body
-        .Limb({{178, 72}, {152, 80}, {128, 82}}) // arm on the ground
-        .Hand({125, 82}, 6)
+        .Limb({{116, 76}, {70, 79}, {24, 82}}) // near leg
+        .Foot({22, 82}, {13, 71})
+        .Torso({116, 75}, {184, 58}, 13, 16)
+        .Limb({{178, 64}, {158, 82}, {134, 80}}) // propped on his elbow
+        .Hand({131, 80}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {204, 62}, 21, Blue, {.Facing = -1, .Degrees = 90, .Feeling = Mood::Happy});
-    Figure().Limb({{176, 64}, {160, 34}, {180, 14}}).Draw(c, Blue); // the arm, bent at the elbow
-    DrinkCan(c, {189, 24}, 66, 30, 17);
-    for (QPoint drop : {QPoint(195, 40)}) // the beer running into his mouth
-        c.Ellipse(QRect(drop, QSize(5, 6)), Yellow, Black);
-    // The fist round the can's foot, the knuckles across it.
-    Figure().Hand({182, 13}, 8).Draw(c, Blue);
+    FigureHead(c, {204, 50}, 21, Blue, {.Facing = -1, .Degrees = 70, .Feeling = Mood::Happy});
+    Figure().Limb({{184, 60}, {150, 40}, {168, 18}}).Draw(c, Blue); // the arm, bent at the elbow
+    DrinkCan(c, {179, 24}, 47, 34, 19);
+    // The beer pouring from the can's mouth into his.
+    c.Polyline({{191, 38}, {193, 42}, {194, 46}}, Black, 5);
+    c.Polyline({{191, 38}, {193, 42}, {194, 46}}, Yellow, 3);
+    // The fist round the can's foot, the thumb over it, the knuckles across it.
+    Figure().Hand({170, 15}, 8, {1, -1}).Draw(c, Blue);
     for (int k : {0, 1})
-        c.Line(QPoint(179 + 5 * k, 8 + 2 * k), QPoint(177 + 5 * k, 16 + 2 * k), Navy, 1);
+        c.Line(QPoint(164 + 5 * k, 14 + 3 * k), QPoint(168 + 5 * k, 8 + 3 * k), Navy, 1);
 }
 
 // The can left behind, lying on its side.
@@ -882,18 +888,18 @@ void DrawP46(Canvas& c) {
 // make him red.
 void DrawP47(Canvas& c) {
     Figure(13)
-        .Limb({{41, 164}, {27, 262}}) // legs
+        .Limb({{40, 164}, {33, 214}, {27, 262}}) // legs, the knees just showing
         .Foot({26, 265}, {10, 270})
-        .Limb({{47, 164}, {61, 262}})
+        .Limb({{48, 164}, {55, 214}, {61, 262}})
         .Foot({62, 265}, {78, 270})
-        .Limb({{44, 72}, {44, 168}})            // body
-        .Limb({{42, 90}, {11, 114}, {31, 136}}) // arms akimbo, the fists at his waist
-        .Limb({{46, 90}, {77, 114}, {57, 136}})
+        .Torso({44, 166}, {44, 74}, 20, 24)
+        .Limb({{38, 88}, {11, 114}, {31, 136}}) // arms akimbo, the fists at his waist
+        .Limb({{50, 88}, {77, 114}, {57, 136}})
         .Front()
-        .Hand({33, 138}, 8)
-        .Hand({55, 138}, 8)
+        .Hand({33, 138}, 8, {-1, -1})
+        .Hand({55, 138}, 8, {1, -1})
         .Draw(c, Lime);
-    FigureHead(c, {44, 40}, 37, Lime);
+    FigureHead(c, {44, 40}, 37, Lime, {.Feeling = Mood::Content});
 }
 
 void DrawP48(Canvas& c) {

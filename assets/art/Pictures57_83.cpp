@@ -840,6 +840,13 @@ void Boot(Canvas& c, QPoint ankle, int facing, qreal degrees = 0) {
     c.Line({facing > 0 ? -9 : -15, -1}, {facing > 0 ? 12 : 6, -1}, Grey, 2);
 }
 
+// The shadow a guard casts on the floor of the zone, which holds him to it.
+void GuardShadow(Canvas& c, QRectF under) {
+    QPainterPath shadow;
+    shadow.addEllipse(under);
+    c.Path(shadow, Navy, std::nullopt);
+}
+
 // A polygon with its corners rounded off `round` pixels along each edge.
 QPainterPath Rounded(const QPolygon& outline, qreal round) {
     QPainterPath path;
@@ -891,19 +898,30 @@ void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
     c.Rect(QRect(mid - 7, beltY + 1, 14, 8), Silver, Black, 2);
 }
 
-// A guard's head: the round head under a helmet in the dark colour, its
-// brim just over the eyes, tilted with the face.
+// A guard's head: the round head under a steel helmet in the dark colour,
+// a deep dome with a rim standing out all round just over the eyes and a
+// chin strap, tilted with the face.
 void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look) {
     FigureHead(c, centre, radius, colour, look);
     QTransform turn;
     turn.translate(centre.x(), centre.y());
     turn.rotate(look.Degrees);
-    const qreal r = radius, brim = -r * 0.47;
-    QPainterPath dome, above, peak;
-    dome.addEllipse(QPointF(0, 0), r + 3, r + 3);
-    above.addRect(QRectF(-r - 10, -r - 10, 2 * r + 20, r + 10 + brim));
-    peak.addRoundedRect(QRectF(-r - 5 + look.Facing * 4, brim - 3, 2 * r + 10, 7), 3, 3);
-    FigureToned(c, turn.map(dome.intersected(above).united(peak).simplified()), ShadedOf(colour), 3, 2);
+    const qreal r = radius, brim = -r * 0.42;
+    QPainterPath dome, above, rim;
+    dome.addEllipse(QPointF(0, -2), r + 4, r + 5);
+    above.addRect(QRectF(-r - 10, -r - 12, 2 * r + 20, r + 12 + brim));
+    rim.addEllipse(QRectF(-r - 8, brim - 5, 2 * r + 16, 10));
+    for (int side : {-1, 1}) // the chin strap down each cheek
+        c.Line(turn.map(QPointF(side * (r - 3), brim + 2)).toPoint(),
+               turn.map(QPointF(side * r * 0.55, r * 0.78)).toPoint(), ShadedOf(colour), 3);
+    FigureToned(c, turn.map(dome.intersected(above).united(rim).simplified()), ShadedOf(colour), 3, 2);
+    // The rim's lit upper edge and a glint on the dome.
+    c.Line(turn.map(QPointF(-r - 3, brim - 3)).toPoint(), turn.map(QPointF(-r * 0.2, brim - 4)).toPoint(),
+           colour, 2);
+    QPainterPath glint;
+    glint.addEllipse(turn.map(QPointF(-r * 0.45, -r * 0.75)), std::max(2.0, r * 0.14),
+                     std::max(1.5, r * 0.08));
+    c.Path(glint, Silver, std::nullopt);
 }
 
 // The red guard, facing right, his rifle held slantwise across him at
@@ -911,12 +929,16 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
 // its grip, the other arm across his chest to its fore-end. His left
 // columns stay empty: the green guard, his mirror image, is cut there.
 void DrawP67(Canvas& c) {
-    Figure(kGuardLimb).Limb({{76, 196}, {72, 254}}).Limb({{118, 196}, {122, 254}}).Draw(c, Red);
+    GuardShadow(c, QRectF(44, 258, 118, 14));
+    Figure(kGuardLimb) // legs planted apart, the knees just showing
+        .Limb({{76, 196}, {73, 226}, {72, 254}})
+        .Limb({{118, 196}, {121, 226}, {122, 254}})
+        .Draw(c, Red);
     Boot(c, {72, 256}, 1);
     Boot(c, {122, 256}, 1);
     Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
     Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 210}, {52, 210}, {44, 104}}), 194, Red);
-    GuardHead(c, {97, 48}, 32, Red, {.Facing = 1});
+    GuardHead(c, {97, 48}, 32, Red, {.Facing = 1, .Feeling = Mood::Stern});
     Figure(kGuardLimb)
         .Limb({{140, 100}, {150, 152}}) // the far arm, its forearm rising to the fore-end
         .Front()
@@ -924,10 +946,10 @@ void DrawP67(Canvas& c) {
         .Draw(c, Red);
     Rifle(c, {34, 222}, {160, 92}, 18);
     Figure(kGuardLimb)
-        .Hand({114, 148}, 11)
+        .Hand({114, 148}, 11, {0, -1})
         .Front()
         .Limb({{56, 100}, {42, 150}, {74, 180}}) // the near arm, to the grip
-        .Hand({77, 182}, 11)
+        .Hand({77, 182}, 11, {1, -1})
         .Draw(c, Red);
     for (QPoint knuckle : {QPoint(74, 176), QPoint(110, 142)}) // fingers curled round the rifle
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
@@ -1014,12 +1036,13 @@ void DrawP70(Canvas& c) {
 // his crown, the rifle dangling muzzle down from the other, big stars
 // about his head.
 void DrawP71(Canvas& c) {
+    GuardShadow(c, QRectF(6, 242, 90, 12));
     Figure(kGuardLimb)
-        .Limb({{36, 170}, {48, 204}, {24, 236}})
-        .Limb({{62, 170}, {52, 204}, {70, 236}})
+        .Limb({{36, 170}, {22, 202}, {28, 236}}) // knees buckling, bowed apart as he reels
+        .Limb({{62, 170}, {76, 202}, {78, 236}})
         .Draw(c, Red);
-    Boot(c, {24, 238}, -1, -8);
-    Boot(c, {70, 238}, 1, 6);
+    Boot(c, {28, 238}, -1, -8);
+    Boot(c, {78, 238}, 1, 6);
     {
         const Turned lean(c, {48, 176}, -6);
         Tunic(c, Points({{-20, -96}, {32, -96}, {40, -74}, {28, 2}, {-26, 2}, {-30, -74}}), -24, Red);
@@ -1039,26 +1062,43 @@ void DrawP71(Canvas& c) {
     DizzyStar(c, {11, 72}, 11, 24);
 }
 
-// The green guard after the bang, squatting low on the floor and facing
-// us, knees wide, his head ducked and both hands clapped over it, his rifle
-// dropped on the floor at his feet. The floor spot on his left stays
-// clear: the spent firecracker lies there.
+// The green guard after the bang, taking cover: squatting low and facing
+// us, knees wide, his head ducked between his shoulders and both hands
+// clapped over his helmet, elbows out; his rifle dropped on the floor at
+// his feet, sweat flying. The floor spot at the left stays clear: the spent
+// firecracker lies there.
 void DrawP72(Canvas& c) {
-    Figure(kGuardLimb)
-        .Limb({{98, 98}, {68, 78}, {72, 106}}) // legs: knees wide, feet under him
-        .Limb({{120, 98}, {150, 78}, {146, 106}})
+    constexpr int limb = 15; // he is drawn smaller than the standing guards
+    GuardShadow(c, QRectF(56, 108, 116, 14));
+    Figure(limb)
+        .Limb({{100, 88}, {70, 74}, {76, 100}}) // legs: knees wide, feet under him
+        .Limb({{124, 88}, {154, 74}, {148, 100}})
         .Draw(c, Lime);
-    Boot(c, {72, 108}, -1);
-    Boot(c, {146, 108}, 1);
-    Tunic(c, Points({{88, 62}, {130, 62}, {138, 78}, {130, 106}, {88, 106}, {80, 78}}), 92, Lime);
-    GuardHead(c, {109, 42}, 22, Lime, {.Facing = 0, .Degrees = 0, .Feeling = Mood::Wince});
-    Rifle(c, {156, 124}, {164, 2}, 16);
-    Figure(kGuardLimb)
-        .Limb({{88, 70}, {62, 50}, {92, 18}}) // one hand clapped over his head
-        .Hand({95, 17}, 10)
-        .Limb({{130, 72}, {146, 88}, {158, 70}}) // the other gripping the rifle
-        .Hand({159, 68}, 10)
+    Boot(c, {76, 102}, -1);
+    Boot(c, {148, 102}, 1);
+    Tunic(c, Points({{92, 60}, {132, 60}, {142, 72}, {134, 94}, {90, 94}, {82, 72}}), 82, Lime);
+    GuardHead(c, {112, 44}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
+    Figure(limb)
+        .Limb({{92, 66}, {64, 34}, {95, 18}}) // both hands clapped over his helmet, elbows out
+        .Hand({98, 18}, 8, {1, -1})
+        .Limb({{132, 66}, {160, 34}, {129, 18}})
+        .Hand({126, 18}, 8, {-1, -1})
         .Draw(c, Lime);
+    Rifle(c, {172, 117}, {60, 120}, 10); // dropped in front of him
+    // Sweat flying off him and a shiver either side of his knees.
+    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{80, 8}, {72, 20}, {144, 8}, {152, 20}}}) {
+        QPainterPath drop;
+        drop.moveTo(x, y - 5);
+        drop.quadTo(x + 4, y + 1, x, y + 3);
+        drop.quadTo(x - 4, y + 1, x, y - 5);
+        c.Path(drop, Aqua, Black, 1);
+    }
+    for (int side : {-1, 1})
+        for (int k : {0, 1})
+            c.Polyline({{112 + side * (52 + 4 * k), 70 + 8 * k},
+                        {112 + side * (56 + 4 * k), 74 + 8 * k},
+                        {112 + side * (52 + 4 * k), 78 + 8 * k}},
+                       Black, 2);
 }
 
 // Window grids along the hangar wall: eight lines across, four down, no frame,
