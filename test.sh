@@ -23,7 +23,13 @@ trap 'rm -rf "$logs"' EXIT
 run() {
     local name=$1 compilers=$2
     shift 2
-    (SECTOR_BUILD_JOBS=$compilers "$@" >"$logs/$name.log" 2>&1; echo $? >"$logs/$name.status") &
+    # The status is written whatever the job's outcome: under set -e the
+    # subshell would otherwise leave before writing it.
+    (
+        status=0
+        SECTOR_BUILD_JOBS=$compilers "$@" >"$logs/$name.log" 2>&1 || status=$?
+        echo "$status" >"$logs/$name.status"
+    ) &
 }
 # The three builds share the compilers one build alone would run, so the
 # machine holds no more of them at once than before.
