@@ -823,20 +823,28 @@ void DrawP25(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// The blue man: seated on the ground facing left, leaning back on his
-// arm, his legs stretched out towards the others, one knee a little bent.
+// The blue man: seated on the ground facing left, leaning back with his
+// weight on his arms, locked straight behind him with the hands flat on the
+// ground; his legs stretched out towards the others, the far knee a little
+// up. A shadow under him holds him to the ground.
 void DrawP26(Canvas& c) {
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(14, 104, 118, 9));
+    c.Path(shadow, Green, std::nullopt);
     Figure()
-        .Limb({{82, 100}, {56, 90}, {32, 98}}) // the far leg, its knee a little bent
-        .Foot({30, 99}, {24, 88})
+        .Limb({{100, 66}, {112, 84}, {121, 104}}) // the far arm, propped behind him
+        .Hand({123, 105}, 6, {1, 0})
+        .Limb({{82, 100}, {58, 80}, {40, 101}}) // the far leg, its knee a little up
+        .Foot({38, 101}, {30, 91})
         .Front()
-        .Limb({{84, 104}, {104, 64}})            // body, leaning back
-        .Limb({{84, 106}, {54, 106}, {22, 106}}) // the near leg
-        .Foot({20, 106}, {13, 96})
-        .Limb({{104, 68}, {118, 86}, {126, 104}}) // the arm he leans on, propped behind him
-        .Hand({127, 107}, 6)
+        .Torso({84, 100}, {104, 60})
+        .Limb({{84, 104}, {56, 104}, {26, 106}}) // the near leg, flat out
+        .Foot({24, 106}, {15, 95})
+        .Front()
+        .Limb({{104, 68}, {118, 86}, {128, 104}}) // the near arm, locked, taking his weight
+        .Hand({129, 106}, 6, {1, 0})
         .Draw(c, Blue);
-    FigureHead(c, {108, 38}, 21, Blue, {.Facing = -1, .Degrees = 14, .Feeling = Mood::Content});
+    FigureHead(c, {110, 36}, 21, Blue, {.Facing = -1, .Degrees = 12, .Feeling = Mood::Content});
 }
 
 // The dark red man: seated with his knees drawn up, his arm round them,
@@ -847,7 +855,7 @@ void DrawP27(Canvas& c) {
         .Limb({{40, 86}, {76, 50}, {90, 84}}) // far leg
         .Foot({90, 86}, {100, 88})
         .Front()
-        .Limb({{34, 90}, {30, 48}})           // body
+        .Torso({34, 90}, {30, 48}, 13, 15)
         .Limb({{36, 90}, {60, 60}, {74, 90}}) // near leg
         .Foot({74, 91}, {86, 93})
         .Front()
@@ -865,11 +873,11 @@ void DrawP28(Canvas& c) {
         .Foot({40, 172}, {54, 176})
         .Limb({{30, 102}, {20, 136}, {24, 170}}) // the other, knee bent
         .Foot({24, 172}, {10, 176})
-        .Limb({{32, 104}, {32, 44}})          // body
-        .Limb({{30, 52}, {12, 76}, {26, 98}}) // hand on the hip
-        .Hand({27, 99})
-        .Limb({{34, 52}, {54, 48}, {56, 16}}) // the arm raised high in a wave
-        .Hand({56, 13}, 6)
+        .Torso({32, 104}, {32, 44}, 14, 17)
+        .Limb({{28, 54}, {12, 76}, {26, 98}}) // hand on the hip
+        .Hand({27, 99}, 0, {1, -1})
+        .Limb({{36, 54}, {54, 48}, {56, 16}}) // the arm raised high in a wave
+        .Hand({56, 13}, 6, {-1, 0})
         .Draw(c, Olive);
     FigureHead(c, {30, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }

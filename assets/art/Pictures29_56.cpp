@@ -808,18 +808,18 @@ void DrawP46(Canvas& c) {
 // make him red.
 void DrawP47(Canvas& c) {
     Figure(13)
-        .Limb({{41, 164}, {27, 262}}) // legs
+        .Limb({{40, 164}, {33, 214}, {27, 262}}) // legs, the knees just showing
         .Foot({26, 265}, {10, 270})
-        .Limb({{47, 164}, {61, 262}})
+        .Limb({{48, 164}, {55, 214}, {61, 262}})
         .Foot({62, 265}, {78, 270})
-        .Limb({{44, 72}, {44, 168}})            // body
-        .Limb({{42, 90}, {11, 114}, {31, 136}}) // arms akimbo, the fists at his waist
-        .Limb({{46, 90}, {77, 114}, {57, 136}})
+        .Torso({44, 166}, {44, 74}, 20, 24)
+        .Limb({{38, 88}, {11, 114}, {31, 136}}) // arms akimbo, the fists at his waist
+        .Limb({{50, 88}, {77, 114}, {57, 136}})
         .Front()
-        .Hand({33, 138}, 8)
-        .Hand({55, 138}, 8)
+        .Hand({33, 138}, 8, {-1, -1})
+        .Hand({55, 138}, 8, {1, -1})
         .Draw(c, Lime);
-    FigureHead(c, {44, 40}, 37, Lime);
+    FigureHead(c, {44, 40}, 37, Lime, {.Feeling = Mood::Content});
 }
 
 void DrawP48(Canvas& c) {

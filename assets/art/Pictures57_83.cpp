@@ -798,19 +798,30 @@ void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
     c.Rect(QRect(mid - 7, beltY + 1, 14, 8), Silver, Black, 2);
 }
 
-// A guard's head: the round head under a helmet in the dark colour, its
-// brim just over the eyes, tilted with the face.
+// A guard's head: the round head under a steel helmet in the dark colour,
+// a deep dome with a rim standing out all round just over the eyes and a
+// chin strap, tilted with the face.
 void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look) {
     FigureHead(c, centre, radius, colour, look);
     QTransform turn;
     turn.translate(centre.x(), centre.y());
     turn.rotate(look.Degrees);
-    const qreal r = radius, brim = -r * 0.47;
-    QPainterPath dome, above, peak;
-    dome.addEllipse(QPointF(0, 0), r + 3, r + 3);
-    above.addRect(QRectF(-r - 10, -r - 10, 2 * r + 20, r + 10 + brim));
-    peak.addRoundedRect(QRectF(-r - 5 + look.Facing * 4, brim - 3, 2 * r + 10, 7), 3, 3);
-    FigureToned(c, turn.map(dome.intersected(above).united(peak).simplified()), ShadedOf(colour), 3, 2);
+    const qreal r = radius, brim = -r * 0.42;
+    QPainterPath dome, above, rim;
+    dome.addEllipse(QPointF(0, -2), r + 4, r + 5);
+    above.addRect(QRectF(-r - 10, -r - 12, 2 * r + 20, r + 12 + brim));
+    rim.addEllipse(QRectF(-r - 8, brim - 5, 2 * r + 16, 10));
+    for (int side : {-1, 1}) // the chin strap down each cheek
+        c.Line(turn.map(QPointF(side * (r - 3), brim + 2)).toPoint(),
+               turn.map(QPointF(side * r * 0.55, r * 0.78)).toPoint(), ShadedOf(colour), 3);
+    FigureToned(c, turn.map(dome.intersected(above).united(rim).simplified()), ShadedOf(colour), 3, 2);
+    // The rim's lit upper edge and a glint on the dome.
+    c.Line(turn.map(QPointF(-r - 3, brim - 3)).toPoint(), turn.map(QPointF(-r * 0.2, brim - 4)).toPoint(),
+           colour, 2);
+    QPainterPath glint;
+    glint.addEllipse(turn.map(QPointF(-r * 0.45, -r * 0.75)), std::max(2.0, r * 0.14),
+                     std::max(1.5, r * 0.08));
+    c.Path(glint, Silver, std::nullopt);
 }
 
 // The red guard, facing right, his rifle held slantwise across him at
@@ -823,7 +834,7 @@ void DrawP67(Canvas& c) {
     Boot(c, {122, 256}, 1);
     Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
     Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 210}, {52, 210}, {44, 104}}), 194, Red);
-    GuardHead(c, {97, 48}, 32, Red, {.Facing = 1});
+    GuardHead(c, {97, 48}, 32, Red, {.Facing = 1, .Feeling = Mood::Stern});
     Figure(kGuardLimb)
         .Limb({{140, 100}, {150, 152}}) // the far arm, its forearm rising to the fore-end
         .Front()
@@ -831,10 +842,10 @@ void DrawP67(Canvas& c) {
         .Draw(c, Red);
     Rifle(c, {34, 222}, {160, 92}, 18);
     Figure(kGuardLimb)
-        .Hand({114, 148}, 11)
+        .Hand({114, 148}, 11, {0, -1})
         .Front()
         .Limb({{56, 100}, {42, 150}, {74, 180}}) // the near arm, to the grip
-        .Hand({77, 182}, 11)
+        .Hand({77, 182}, 11, {1, -1})
         .Draw(c, Red);
     for (QPoint knuckle : {QPoint(74, 176), QPoint(110, 142)}) // fingers curled round the rifle
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
@@ -911,8 +922,8 @@ void DrawP70(Canvas& c) {
 // about his head.
 void DrawP71(Canvas& c) {
     Figure(kGuardLimb)
-        .Limb({{36, 170}, {48, 204}, {24, 236}})
-        .Limb({{62, 170}, {52, 204}, {70, 236}})
+        .Limb({{36, 170}, {30, 204}, {24, 236}}) // knees buckling, bowed apart
+        .Limb({{62, 170}, {74, 202}, {70, 236}})
         .Draw(c, Red);
     Boot(c, {24, 238}, -1, -8);
     Boot(c, {70, 238}, 1, 6);
@@ -947,11 +958,11 @@ void DrawP72(Canvas& c) {
     Boot(c, {72, 108}, -1);
     Boot(c, {146, 108}, 1);
     Tunic(c, Points({{88, 62}, {130, 62}, {138, 78}, {130, 106}, {88, 106}, {80, 78}}), 92, Lime);
-    GuardHead(c, {109, 42}, 22, Lime, {.Facing = 0, .Degrees = 0, .Feeling = Mood::Wince});
+    GuardHead(c, {109, 42}, 22, Lime, {.Facing = 0, .Degrees = 0, .Feeling = Mood::Afraid});
     Rifle(c, {156, 124}, {164, 2}, 16);
     Figure(kGuardLimb)
         .Limb({{88, 70}, {62, 50}, {92, 18}}) // one hand clapped over his head
-        .Hand({95, 17}, 10)
+        .Hand({95, 17}, 10, {1, 0})
         .Limb({{130, 72}, {146, 88}, {158, 70}}) // the other gripping the rifle
         .Hand({159, 68}, 10)
         .Draw(c, Lime);

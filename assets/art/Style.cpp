@@ -339,14 +339,67 @@ void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mo
            edge > 2 ? 2 : 1);
 }
 
-Figure& Figure::Limb(std::initializer_list<QPoint> points, int width) {
-    return Part(Band(QPolygon(QList<QPoint>(points)), width > 0 ? width : limb_, Qt::RoundCap));
+namespace {
+QPointF Unit(QPointF v) {
+    const qreal l = std::hypot(v.x(), v.y());
+    return l > 0 ? v / l : QPointF(0, 0);
 }
 
-Figure& Figure::Hand(QPoint at, qreal radius) {
+QPainterPath Disc(QPointF centre, qreal radius) {
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    return disc;
+}
+
+// A straight piece from `a` to `b`, `wa` wide at one end and `wb` at the other, rounded.
+QPainterPath Tapered(QPointF a, QPointF b, qreal wa, qreal wb) {
+    const QPointF across = Unit(QPointF(a.y() - b.y(), b.x() - a.x()));
+    QPainterPath piece;
+    piece.addPolygon(QPolygonF(
+        {a + across * (wa / 2), b + across * (wb / 2), b - across * (wb / 2), a - across * (wa / 2)}));
+    piece.closeSubpath();
+    return piece.united(Disc(a, wa / 2)).united(Disc(b, wb / 2));
+}
+} // namespace
+
+Figure& Figure::Limb(std::initializer_list<QPoint> points, int width) {
+    const std::vector<QPointF> p(points.begin(), points.end());
+    const qreal w = width > 0 ? width : limb_;
+    if (p.size() < 2) return *this;
+    // The width runs from a little over the weight at the root to a little under it at the end.
+    std::vector<qreal> along{0};
+    for (size_t i = 1; i < p.size(); ++i)
+        along.push_back(along.back() + std::hypot(p[i].x() - p[i - 1].x(), p[i].y() - p[i - 1].y()));
+    auto widthAt = [&](size_t i) { return w * (1.15 - 0.3 * along[i] / std::max(1.0, along.back())); };
+    QPainterPath limb;
+    for (size_t i = 1; i < p.size(); ++i)
+        limb = limb.united(Tapered(p[i - 1], p[i], widthAt(i - 1), widthAt(i)));
+    for (size_t i = 1; i + 1 < p.size(); ++i) {
+        // The joint: a knob a little proud of the limb, a crease inside the bend.
+        const QPointF in = Unit(p[i - 1] - p[i]), out = Unit(p[i + 1] - p[i]);
+        const qreal half = widthAt(i) / 2;
+        limb = limb.united(Disc(p[i], half + std::max(1.0, w * 0.12)));
+        const QPointF inside = Unit(in + out);
+        if (in.x() * out.x() + in.y() * out.y() > -0.9 && inside != QPointF(0, 0))
+            layers_.back().Creases.emplace_back(p[i] + inside * (half + 1), p[i] + inside * (half * 0.15));
+    }
+    return Part(limb);
+}
+
+Figure& Figure::Torso(QPoint hip, QPoint neck, qreal hipWidth, qreal shoulderWidth) {
+    const qreal hips = hipWidth > 0 ? hipWidth : limb_ * 1.35;
+    const qreal shoulders = shoulderWidth > 0 ? shoulderWidth : limb_ * 1.7;
+    // The shoulders sit a little below the neck, rounded off.
+    const QPointF down = Unit(QPointF(hip - neck));
+    const QPointF top = QPointF(neck) + down * (shoulders * 0.3);
+    return Part(Tapered(hip, top, hips, shoulders));
+}
+
+Figure& Figure::Hand(QPoint at, qreal radius, QPoint thumb) {
     const qreal r = radius > 0 ? radius : limb_ * 0.72;
-    QPainterPath hand;
-    hand.addEllipse(QPointF(at), r, r);
+    QPainterPath hand = Disc(at, r);
+    if (thumb != QPoint(0, 0))
+        hand = hand.united(Disc(QPointF(at) + Unit(thumb) * (r * 0.95), std::max(2.0, r * 0.45)));
     return Part(hand);
 }
 
@@ -375,6 +428,9 @@ void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
             const QPoint along = toe - ankle, up(0, -limb_ / 3);
             c.Line(ankle + along / 4 + up, ankle + along * 3 / 4 + up, Grey, 2);
         }
+        const QRgb crease = IsLight(colour) && ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
+        for (auto [from, to] : layer.Creases)
+            c.Line(from.toPoint(), to.toPoint(), crease, limb_ >= 14 ? 3 : 2);
     }
 }
 
@@ -417,7 +473,8 @@ void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, i
 
 namespace {
 // Eyes and mouth in the head's own frame: centre at the origin, the face
-// turned towards `facing`.
+// turned towards `facing`. Open eyes have silver whites with the pupils
+// looking the way the face turns; brows above them say the mood.
 void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
     const int eye = std::max(3, radius / 6), eyeY = -radius / 6;
     const std::array<int, 2> eyes = facing == 0
@@ -425,18 +482,46 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
                                         : std::array<int, 2>{facing * radius / 8, facing * (radius / 2 + 2)};
     const int mouthX = facing * radius / 4, mouthY = radius * 2 / 5, half = std::max(3, radius / 4);
     const int stroke = radius >= 24 ? 3 : 2;
+    const int whiteW = eye + 3, whiteH = eye + 5;
     if (mood == Mood::Drunk) // flushed cheeks under the eyes
         for (int side : {-1, 1})
             c.Ellipse(QRect(side * radius * 3 / 5 - radius / 8, radius / 12, radius / 4, radius / 6), Red,
                       std::nullopt);
+    auto openEye = [&](int x, int pupil) {
+        c.Ellipse(QRect(x - whiteW / 2, eyeY - whiteH / 2, whiteW, whiteH), Silver, Black, 1);
+        const int px = x - pupil / 2 + facing * (whiteW - pupil) / 3;
+        c.Rect(QRect(px, eyeY - pupil / 2 + 1, pupil, pupil + 1), Black, std::nullopt);
+    };
+    // A brow over the eye at `x`: its inner end (towards the nose) `inner`
+    // pixels lower than its outer end.
+    auto brow = [&](int x, int inner, int lift = 0) {
+        const int nose = facing == 0 ? 0 : eyes[0] + facing * (eyes[1] - eyes[0]) / 2;
+        const int towards = x < nose || (facing == 0 && x < 0) ? 1 : -1;
+        const int y = eyeY - whiteH / 2 - 3 - lift, reach = whiteW / 2 + 1;
+        c.Line({x - towards * reach, y - inner / 2}, {x + towards * reach, y + inner - inner / 2}, Black,
+               stroke);
+    };
     for (int x : eyes) {
         switch (mood) {
         case Mood::Calm:
+            openEye(x, eye);
+            brow(x, 0);
+            break;
         case Mood::Content:
-            c.Rect(QRect(x - eye / 2, eyeY - eye / 2, eye, eye + 1), Black, std::nullopt);
+            openEye(x, eye);
+            brow(x, -1, 1);
+            break;
+        case Mood::Stern: // a hard look from under lowered brows
+            openEye(x, eye);
+            brow(x, 4, -1);
+            break;
+        case Mood::Afraid: // wide, small pupils, brows drawn up at the middle
+            openEye(x, std::max(2, eye - 1));
+            brow(x, -4, 3);
             break;
         case Mood::Happy: // shut tight with pleasure
             c.Polyline({{x - eye, eyeY + 1}, {x, eyeY - eye / 2 - 1}, {x + eye, eyeY + 1}}, Black, stroke);
+            brow(x, -1, 4);
             break;
         case Mood::Drunk: // one eye shut, the other half open under a heavy lid
             if (x == eyes[0]) {
@@ -445,14 +530,17 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
                 c.Line({x - eye, eyeY - 2}, {x + eye, eyeY - 2}, Black, stroke);
                 c.Rect(QRect(x - eye / 2, eyeY - 1, eye, eye / 2 + 2), Black, std::nullopt);
             }
+            brow(x, -3, 2);
             break;
         case Mood::Dazed: // crossed out
             c.Line({x - eye + 1, eyeY - eye + 1}, {x + eye - 1, eyeY + eye - 1}, Black, stroke);
             c.Line({x - eye + 1, eyeY + eye - 1}, {x + eye - 1, eyeY - eye + 1}, Black, stroke);
+            brow(x, -3, 2);
             break;
         case Mood::Wince: // screwed shut
             c.Polyline({{x - eye, eyeY - eye / 2}, {x + eye, eyeY}, {x - eye, eyeY + eye / 2}}, Black,
                        stroke);
+            brow(x, 3);
             break;
         }
     }
@@ -460,11 +548,27 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
     case Mood::Calm:
         c.Line({mouthX - half, mouthY}, {mouthX + half, mouthY}, Black, stroke);
         break;
+    case Mood::Stern: // a tight mouth, its corners turned down
+        c.Polyline({{mouthX - half, mouthY + 2},
+                    {mouthX - half + 2, mouthY},
+                    {mouthX + half - 2, mouthY},
+                    {mouthX + half, mouthY + 2}},
+                   Black, stroke);
+        break;
     case Mood::Content:
-    case Mood::Happy:
         c.Polyline({{mouthX - half, mouthY - 2}, {mouthX, mouthY + 2}, {mouthX + half, mouthY - 2}}, Black,
                    stroke);
         break;
+    case Mood::Happy: { // an open grin
+        QPainterPath grin;
+        grin.moveTo(mouthX - half - 1, mouthY - 2);
+        grin.lineTo(mouthX + half + 1, mouthY - 2);
+        grin.quadTo(mouthX, mouthY + half + 4, mouthX - half - 1, mouthY - 2);
+        grin.closeSubpath();
+        c.Path(grin, Black, Black, 1);
+        c.Line({mouthX - half / 2, mouthY}, {mouthX + half / 2, mouthY}, Silver, 1); // teeth
+        break;
+    }
     case Mood::Drunk: { // a lopsided open grin, the tongue lolling out of one corner
         QPainterPath grin;
         grin.moveTo(mouthX - half - 1, mouthY - 3);
@@ -479,6 +583,9 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
     }
     case Mood::Dazed:
         c.Ellipse(QRect(mouthX - half / 2, mouthY - half / 2, half + 1, half + 2), Black, std::nullopt);
+        break;
+    case Mood::Afraid: // open in a wobbling "o"
+        c.Ellipse(QRect(mouthX - half / 2 - 1, mouthY - half / 2, half + 3, half + 4), Black, std::nullopt);
         break;
     case Mood::Wince:
         c.Polyline({{mouthX - half, mouthY},
@@ -504,7 +611,9 @@ void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look
     p.save();
     p.resetTransform();
     QPainterPath glint;
-    glint.addEllipse(middle + QPointF(-r * 0.5, -r * 0.5), std::max(1.5, r * 0.16), std::max(1.2, r * 0.11));
+    // High on the picture's lit side, clear of the eyes when the face turns that way.
+    const QPointF high = look.Facing < 0 ? QPointF(r * 0.05, -r * 0.8) : QPointF(-r * 0.55, -r * 0.6);
+    glint.addEllipse(middle + high, std::max(1.5, r * 0.16), std::max(1.2, r * 0.11));
     c.Path(glint, Silver, std::nullopt);
     c.Outline(toPicture.map(disc), Black, edge);
     p.restore();

@@ -95,8 +95,15 @@ inline constexpr int kLimb = 10;
 class Figure {
   public:
     explicit Figure(int limb = kLimb) : limb_(limb), layers_(1) {}
+    // A limb from its root to its end, a little thicker at the root, with a
+    // slight knob and a crease on the inside at each bend: elbows and knees.
     Figure& Limb(std::initializer_list<QPoint> points, int width = 0);
-    Figure& Hand(QPoint at, qreal radius = 0); // by default a little wider than a limb
+    // A body from the hips to the neck, broader than a limb and broadest at
+    // the shoulders, so that arms and legs read as joined to it.
+    Figure& Torso(QPoint hip, QPoint neck, qreal hipWidth = 0, qreal shoulderWidth = 0);
+    // A mitten, by default a little wider than a limb; a thumb sticks out
+    // towards `thumb` (a direction) when one is given.
+    Figure& Hand(QPoint at, qreal radius = 0, QPoint thumb = {});
     // A black shoe from the ankle to the toe, a little wider than the leg.
     Figure& Foot(QPoint ankle, QPoint toe);
     Figure& Part(const QPainterPath& part); // a torso or anything else
@@ -106,7 +113,8 @@ class Figure {
   private:
     struct Layer {
         QPainterPath Shape;
-        std::vector<std::pair<QPoint, QPoint>> Shoes; // ankle, toe
+        std::vector<std::pair<QPoint, QPoint>> Shoes;     // ankle, toe
+        std::vector<std::pair<QPointF, QPointF>> Creases; // drawn over the shade
     };
     int limb_;
     std::vector<Layer> layers_;
@@ -123,7 +131,7 @@ void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, i
 
 // How a head looks: turned towards `Facing` (+1 right, -1 left, 0 to the
 // front), its face tilted by `Degrees`, with eyes and mouth for the mood.
-enum class Mood { Calm, Content, Happy, Drunk, Dazed, Wince };
+enum class Mood { Calm, Content, Happy, Drunk, Dazed, Wince, Stern, Afraid };
 struct HeadLook {
     int Facing = 0;
     qreal Degrees = 0;
