@@ -440,39 +440,31 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge of grime splashed flat on the cellar floor, seen at a
-// slant: a dark core with a bare sheen, a paler splash round it, black
-// streaks flung out from it and droplets beyond them.
+// A grey smudge of grime smeared flat on the cellar floor, seen at a
+// slant: one lobed puddle, pale at its upper left and dense at its lower
+// right inside a black contour, a wetter dark core with a bare sheen,
+// black smear strokes dragged across it and a few drops beside it.
 void DrawP14(Canvas& c) {
-    const QPointF centre(38, 52);
-    constexpr qreal flat = 0.55;
-    auto at = [&](qreal degrees, qreal r) {
-        const qreal a = degrees * M_PI / 180;
-        return centre + QPointF(r * std::cos(a), r * std::sin(a) * flat);
-    };
-    const QPainterPath splash = Blob(centre, 30, 3, flat);
-    c.Dither(splash, Tone::Light);
-    c.Outline(splash, Black, 1);
-    // Streaks: long tapering strokes, thick at the core.
-    const std::array<std::pair<qreal, qreal>, 9> streaks{
-        {{-160, 36}, {-120, 30}, {-70, 34}, {-25, 38}, {20, 32}, {60, 36}, {100, 28}, {140, 34}, {185, 30}}};
-    for (auto [degrees, reach] : streaks) {
-        const QPointF tip = at(degrees, reach), side = at(degrees + 90, 2.5) - centre;
-        const QPointF root = at(degrees, 12);
-        c.Polygon(QPolygonF{root + side, tip, root - side}.toPolygon(), Black, Black, 1);
+    const QPointF centre(38, 54);
+    QPainterPath smudge = Blob(centre, 30, 3, 0.55);
+    for (auto [dx, dy, r] : std::array<std::array<qreal, 3>, 5>{
+             {{-26, 6, 10}, {24, -8, 11}, {-8, -14, 9}, {14, 14, 10}, {30, 8, 7}}})
+        smudge = smudge.united(Blob(centre + QPointF(dx, dy), r, int(r), 0.75));
+    smudge = smudge.simplified();
+    ShadedDither(c, smudge, 4, 2, Tone::Faint, Tone::Light, Tone::Dark);
+    const QPainterPath core = Blob(centre + QPointF(2, 2), 15, 5, 0.55);
+    ShadedDither(c, core, 3, 1, Tone::Half, Tone::Deep, Tone::Shadow);
+    c.Ellipse(QRect(27, 50, 10, 3), White, std::nullopt); // the sheen
+    for (auto [from, bend, to] : std::array<std::array<QPointF, 3>, 2>{
+             {{{{8, 58}, {24, 46}, {46, 44}}}, {{{34, 70}, {52, 70}, {68, 58}}}}}) {
+        QPainterPath smear;
+        smear.moveTo(from);
+        smear.quadTo(bend, to);
+        c.Path(Band(smear, 3, Qt::RoundCap), Black, std::nullopt);
     }
-    const QPainterPath core = Blob(centre, 16, 5, flat);
-    c.Dither(core, Tone::Half);
-    c.Dither(ShadedRim(core, 3), Tone::Darker);
-    c.Outline(core, Black, 2);
-    c.Ellipse(QRect(at(-135, 8).toPoint(), QSize(10, 3)), White, std::nullopt); // the sheen
-    // Droplets flung past the streaks, each with a bare glint.
-    for (auto [degrees, r, size] : std::array<std::array<qreal, 3>, 6>{
-             {{-140, 40, 4}, {-45, 44, 3}, {10, 42, 5}, {80, 44, 3}, {120, 40, 4}, {170, 44, 3}}}) {
-        const QPoint p = at(degrees, r).toPoint();
-        c.Ellipse(QRect(p.x(), p.y(), int(size) + 1, int(size)), Black, Black, 1);
-        c.Pixel(p.x() + 1, p.y() + 1, White);
-    }
+    for (auto [x, y, r] :
+         std::array<std::array<qreal, 3>, 4>{{{6, 34, 3}, {68, 30, 3.5}, {72, 76, 3}, {10, 80, 2.5}}})
+        c.Path(Blob({x, y}, r, int(x), 0.8), Black, std::nullopt);
 }
 
 // A yellow coin with a dollar sign.
@@ -539,12 +531,16 @@ void DrawP18(Canvas& c) {
     // Light along the leaf's upper and left edges.
     c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.99, 0.01)), Silver, 3);
     c.Line(OnFace(leaf, QPointF(0.01, 0.01)), OnFace(leaf, QPointF(0.01, 0.99)), Silver, 3);
-    // Two panels pressed into it: shadow in their upper and left edges, light in the lower and right.
+    // Two panels pressed into it, in the leaf's own perspective: the bevel
+    // in shade along their upper and left sides, lit along the lower and right.
     for (qreal v : {0.1, 0.55}) {
         const Plane panel = QPolygonF(OnFace(leaf, QRectF(0.15, v, 0.7, 0.3)));
+        const Plane inner = QPolygonF(OnFace(panel, QRectF(0.07, 0.07, 0.86, 0.86)));
         Wall(c, panel, Silver, 1);
-        c.Polygon(OnFace(panel, QRectF(0, 0, 1, 0.08)), Grey, std::nullopt);
-        c.Polygon(OnFace(panel, QRectF(0, 0, 0.06, 1)), Grey, std::nullopt);
+        const QPolygon shade{panel.at(0).toPoint(), panel.at(1).toPoint(), inner.at(1).toPoint(),
+                             inner.at(0).toPoint(), inner.at(3).toPoint(), panel.at(3).toPoint()};
+        Checker(c, AreaOf(shade), Grey, Black);
+        c.Polygon(inner.toPolygon(), Grey, Black, 1);
         c.Outline(panel.toPolygon(), Black, 2);
     }
     // Rivets along the edges.
@@ -554,24 +550,25 @@ void DrawP18(Canvas& c) {
             c.Rect(QRect(at.x() - 1, at.y() - 1, 3, 3), Black, std::nullopt);
             c.Pixel(at.x() - 1, at.y() - 1, Silver);
         }
-    // Scratches: a dark groove with a bright lip.
-    for (auto [u0, v0, u1, v1] : std::array<std::array<double, 4>, 7>{{{0.3, 0.45, 0.5, 0.5},
-                                                                       {0.6, 0.2, 0.75, 0.3},
-                                                                       {0.55, 0.62, 0.8, 0.66},
-                                                                       {0.7, 0.42, 0.9, 0.47},
-                                                                       {0.2, 0.7, 0.35, 0.8},
-                                                                       {0.8, 0.75, 0.88, 0.9},
-                                                                       {0.65, 0.05, 0.7, 0.12}}}) {
-        const QPoint from = OnFace(leaf, QPointF(u0, v0)), to = OnFace(leaf, QPointF(u1, v1));
-        c.Line(from + QPoint(0, 1), to + QPoint(0, 1), Silver, 1);
-        c.Line(from, to, Black, 1);
-    }
+    // Scratches in two clusters, each dragged one way: a dark groove with a bright lip.
+    for (auto [u, v, du, dv] :
+         std::array<std::array<double, 4>, 2>{{{0.26, 0.63, 0.14, 0.16}, {0.5, 0.16, 0.16, 0.1}}})
+        for (int k = 0; k < 4; ++k) {
+            const double s = k * 0.035, l = 1 - 0.15 * (k % 3);
+            const QPoint from = OnFace(leaf, QPointF(u + s * 0.4, v + s * 0.6)),
+                         to = OnFace(leaf, QPointF(u + s * 0.4 + du * l, v + s * 0.6 + dv * l));
+            c.Line(from + QPoint(1, 1), to + QPoint(1, 1), Silver, 1);
+            c.Line(from, to, Black, 1);
+        }
     // The handle plate and its grip.
     const QPoint handle = OnFace(leaf, QPointF(0.8, 0.46));
     c.Rect(QRect(handle, QSize(14, 26)), Silver, Black, 2);
     c.Rect(QRect(handle + QPoint(4, 8), QSize(6, 12)), Black, std::nullopt);
-    for (int y = 14; y < 272; y += 12)
-        c.Line({166, y}, {172, y}, Black, 2);
+    // Ticks along the right edge: short bolts through the frame, each lit on top.
+    for (int y = 16; y < 268; y += 14) {
+        c.Rect(QRect(165, y, 6, 4), Black, std::nullopt);
+        c.Line({166, y}, {169, y}, Grey, 1);
+    }
 }
 
 // The card lock: a tall grey column, half way up a panel with two lights,
@@ -738,23 +735,39 @@ void DrawP22(Canvas& c) {
 // one light: each block's pale top, its grey front and its black end, the
 // corners chipped, each set a little off the one beneath.
 void DrawP23(Canvas& c) {
-    constexpr std::array<std::array<int, 3>, 9> blocks{{// left, right, height; from the bottom up
-                                                        {4, 72, 22},
-                                                        {8, 76, 18},
-                                                        {2, 68, 22},
-                                                        {10, 74, 16},
-                                                        {6, 70, 20},
-                                                        {12, 76, 18},
-                                                        {6, 68, 20},
-                                                        {14, 74, 16},
-                                                        {10, 70, 18}}};
-    int bottom = 192;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const auto [l, r, h] = blocks[i];
-        const QRectF front(l, bottom - h, r - l, h);
-        FacetedStone(c, ChippedFront(front, int(i) + 11, 0.1), 10, int(i) + 11, 2,
-                     {Tone::Faint, i % 2 ? Tone::Half : Tone::Mid, Tone::Shadow});
-        bottom -= h - 1;
+    // Courses of stone from the bottom up, each of its own height, some one
+    // long block, some two, each block chipped its own way and in its own
+    // shade, so that no two courses repeat.
+    struct Block {
+        int Left, Right;
+        qreal Round;
+        Tone Face;
+    };
+    struct Course {
+        int Height;
+        std::array<std::optional<Block>, 2> Blocks;
+    };
+    const std::array<Course, 9> courses{{
+        {30, {Block{2, 74, 0.15, Tone::Mid}, std::nullopt}},
+        {16, {Block{8, 38, 0.4, Tone::Half}, Block{40, 76, 0.2, Tone::Light}}},
+        {24, {Block{4, 70, 0.3, Tone::Half}, std::nullopt}},
+        {14, {Block{12, 76, 0.1, Tone::Light}, std::nullopt}},
+        {28, {Block{2, 42, 0.5, Tone::Mid}, Block{44, 74, 0.35, Tone::Deep}}},
+        {18, {Block{10, 70, 0.6, Tone::Half}, std::nullopt}},
+        {22, {Block{6, 76, 0.2, Tone::Light}, std::nullopt}},
+        {20, {Block{12, 40, 0.45, Tone::Deep}, Block{42, 72, 0.3, Tone::Mid}}},
+        {16, {Block{16, 66, 0.7, Tone::Half}, std::nullopt}},
+    }};
+    int bottom = 193, seed = 11;
+    for (const Course& course : courses) {
+        for (const std::optional<Block>& b : course.Blocks) {
+            if (!b) continue;
+            const QRectF front(b->Left, bottom - course.Height, b->Right - b->Left, course.Height);
+            FacetedStone(c, ChippedFront(front, seed, b->Round), 9 + seed % 3, seed, 2,
+                         {Tone::Faint, b->Face, Tone::Shadow});
+            ++seed;
+        }
+        bottom -= course.Height - 1;
     }
 }
 
@@ -764,8 +777,10 @@ void DrawP23(Canvas& c) {
 void DrawP24(Canvas& c) {
     constexpr qreal depth = 34;
     const QPointF back = DepthShift(depth);
-    const Plane wall = Quad({40, 30}, {280, 30}, {280, 329}, {6, 329});
-    const Plane top = Quad(QPointF(40, 30) + back, QPointF(280, 30) + back, {280, 30}, {40, 30});
+    // The wall is a box in the one projection; the sign strip is painted
+    // slanting across its face.
+    const Plane wall = Quad({6, 30}, {280, 30}, {280, 329}, {6, 329});
+    const Plane top = Quad(QPointF(6, 30) + back, QPointF(280, 30) + back, {280, 30}, {6, 30});
     const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
     Wall(c, top, Lime);
     InShadow(c, end, Green);
@@ -782,9 +797,16 @@ void DrawP24(Canvas& c) {
         for (qreal u = k % 2 ? 0.42 : 0.6; u < 0.98; u += 0.36)
             c.Line(OnFace(wall, QPointF(u, v0)), OnFace(wall, QPointF(u, v1)), Black, 2);
     }
-    for (auto [u, v, length] : std::array<std::array<qreal, 3>, 4>{
-             {{0.34, 0.26, 0.12}, {0.7, 0.02, 0.16}, {0.92, 0.5, 0.1}, {0.5, 0.86, 0.06}}})
-        Checker(c, AreaOf(OnFace(wall, QRectF(u, v, 0.025, length))), Green, Black);
+    // Grime run down from the seams and from the chute: stains narrowing as they fall.
+    for (auto [u, v, length] : std::array<std::array<qreal, 3>, 5>{{{0.36, 0.25, 0.14},
+                                                                    {0.74, 0.5, 0.12},
+                                                                    {0.93, 0.25, 0.1},
+                                                                    {0.5, 0.86, 0.06},
+                                                                    {0.7, 0.86, 0.05}}}) {
+        const QPolygon drip{OnFace(wall, QPointF(u - 0.02, v)), OnFace(wall, QPointF(u + 0.02, v)),
+                            OnFace(wall, QPointF(u + 0.004, v + length))};
+        Checker(c, AreaOf(drip), Green, Black);
+    }
     Plinth(c, wall, 0.2, 1, 0.08, Green);
     Panel(c, wall, QRectF(0.4, 0.56, 0.46, 0.3), Grey, 2); // the chute
     Panel(c, wall, QRectF(0.42, 0.58, 0.42, 0.06), Silver, 1);
@@ -794,9 +816,12 @@ void DrawP24(Canvas& c) {
     Wall(c, plate, Yellow, 1);
     for (int i = 0; i < 6; ++i)
         c.Polygon(OnFace(plate, QRectF(i / 6.0 + 0.02, 0, 0.08, 1)), Black, std::nullopt);
-    const Plane strip = Quad({40, 30}, {110, 30}, {76, 329}, {6, 329});
-    Wall(c, strip, Teal);
-    c.Line({44, 34}, {12, 325}, Aqua, 2); // the light along its leaning edge
+    const Plane strip = Quad({40, 32}, {110, 32}, {76, 327}, {8, 327});
+    Wall(c, strip, Teal, 2);
+    c.Line({44, 35}, {13, 324}, Aqua, 2); // the light along its upper edge
+    c.Line({107, 36}, {74, 324}, Black, 2);
+    Checker(c, AreaOf(Quad({110, 32}, {116, 32}, {82, 327}, {76, 327}).toPolygon()), Green,
+            Black); // its shadow
     // Upward text: the glyphs' tops face left, the first line is the left one.
     auto upward = [&](const QString& text, qreal u0, qreal u1, qreal v0, qreal v1) {
         const QPolygonF quad{QPointF(OnFace(strip, QPointF(u0, v1))), QPointF(OnFace(strip, QPointF(u0, v0))),
@@ -849,8 +874,11 @@ void DrawP26(Canvas& c) {
 
 // The dark red man: seated with his knees drawn up, his arm round them,
 // the far leg a little behind the near one so that both knees and both
-// feet show.
+// feet show; a shadow under him, as under the blue man.
 void DrawP27(Canvas& c) {
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(14, 91, 90, 8));
+    c.Path(shadow, Green, std::nullopt);
     Figure()
         .Limb({{40, 86}, {76, 50}, {90, 84}}) // far leg
         .Foot({90, 86}, {100, 88})
@@ -860,26 +888,41 @@ void DrawP27(Canvas& c) {
         .Foot({74, 91}, {86, 93})
         .Front()
         .Limb({{32, 54}, {46, 78}, {68, 74}}) // the arm round the knees
-        .Hand({70, 73}, 6)
+        .Hand({70, 73}, 6, {0, -1})
         .Draw(c, Maroon);
     FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
-// The olive man, standing with his weight on one leg, a hand on his hip
-// and the other raised in a wave to the others.
+// The olive man, standing with his weight on one leg, his hips cocked
+// over it and the other knee bent, a hand on his hip and the other raised
+// high, waving to the others.
 void DrawP28(Canvas& c) {
+    // The waving hand open, the fingers up and the thumb out.
+    QPainterPath palm;
+    palm.addRoundedRect(QRectF(48, 0, 13, 16), 5, 5);
+    palm.addEllipse(QPointF(46, 11), 3.5, 4.5);
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(2, 173, 60, 9));
+    c.Path(shadow, Green, std::nullopt);
     Figure()
-        .Limb({{34, 102}, {38, 140}, {40, 170}}) // the leg he stands on
+        .Limb({{37, 100}, {40, 138}, {40, 170}}) // the leg he stands on
         .Foot({40, 172}, {54, 176})
-        .Limb({{30, 102}, {20, 136}, {24, 170}}) // the other, knee bent
-        .Foot({24, 172}, {10, 176})
-        .Torso({32, 104}, {32, 44}, 14, 17)
-        .Limb({{28, 54}, {12, 76}, {26, 98}}) // hand on the hip
-        .Hand({27, 99}, 0, {1, -1})
-        .Limb({{36, 54}, {54, 48}, {56, 16}}) // the arm raised high in a wave
-        .Hand({56, 13}, 6, {-1, 0})
+        .Limb({{22, 104}, {13, 136}, {22, 170}}) // the other, knee bent
+        .Foot({22, 172}, {8, 176})
+        .Front()
+        .Limb({{21, 105}, {38, 99}}, 13) // hips, cocked up over the leg he stands on
+        .Torso({30, 102}, {28, 44}, 14, 17)
+        .Limb({{33, 54}, {50, 44}, {54, 18}}) // the arm raised high in a wave
+        .Part(palm.simplified())
+        .Front()
+        .Limb({{24, 54}, {5, 76}, {21, 98}}) // hand on the hip
+        .Hand({22, 99}, 0, {1, -1})
         .Draw(c, Olive);
-    FigureHead(c, {30, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
+    FigureHead(c, {25, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
+    c.Line({52, 2}, {52, 7}, Black, 1); // between the fingers
+    c.Line({56, 2}, {56, 7}, Black, 1);
+    // The wave: the hand's swing marked beside it.
+    c.Polyline({{62, 2}, {63, 8}, {62, 16}}, Black, 2);
 }
 
 } // namespace art

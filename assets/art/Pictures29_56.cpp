@@ -78,10 +78,12 @@ struct Lump {
     Tone Shade;
 };
 
-void Rubble(Canvas& c, std::span<const Lump> lumps) {
+// In the 1-bit heaps the dither's bare pixels are see-through; under the
+// coloured wrecks they are grey, silver on the tops, in the hulls' light.
+void Rubble(Canvas& c, std::span<const Lump> lumps, QRgb litBare = White, QRgb bare = White) {
     int seed = 0;
     for (const Lump& lump : lumps)
-        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2);
+        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2, litBare, bare);
 }
 
 // A bank of black rubble under a wreck, filling `area`: a taller back row of
@@ -100,13 +102,13 @@ void RubbleBank(Canvas& c, QRect area, int across) {
         lumps.push_back(
             {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
              i % 2 ? Tone::Darker : Tone::Dark});
-    Rubble(c, lumps);
+    Rubble(c, lumps, Silver, Grey);
 }
 
-// One battery of the 1-bit pile, lying at `degrees`: a dark cylinder shaded
-// in bands along its length (a lit stripe on top, black underneath), a white cap
-// at its plus end with the terminal nub standing out of it, a black "+" on
-// the cap of the larger cells.
+// One battery of the 1-bit pile, lying at `degrees`: a round cylinder shaded
+// in bands along its length (a lit stripe on top, black underneath), a bare
+// cap at its plus end, and the end turned to us an oval face with the dark
+// spot of its terminal.
 struct PileCell {
     QPointF Centre;
     qreal Length, Thick, Degrees;
@@ -117,26 +119,30 @@ void DrawPileCell(Canvas& c, const PileCell& cell) {
     to.translate(cell.Centre.x(), cell.Centre.y());
     to.rotate(cell.Degrees);
     to.scale(cell.Facing, 1);
-    const qreal h = cell.Length / 2, t = cell.Thick / 2, cap = std::max(5.0, cell.Length * 0.27);
+    const qreal h = cell.Length / 2, t = cell.Thick / 2, cap = std::max(5.0, cell.Length * 0.27),
+                e = t * 0.55;
     auto part = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
         QPainterPath p;
         p.addRect(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
         return to.map(p);
     };
-    const QPainterPath body = part(-h, -t, h - cap, t), capEnd = part(h - cap, -t, h, t),
-                       nub = part(h, -t * 0.45, h + 3, t * 0.45);
-    c.Path(body.united(capEnd).united(nub), White, Black, 2);
-    c.Dither(part(-h, -t * 0.55, h - cap, -t * 0.25), Tone::Faint);
-    c.Dither(part(-h, -t * 0.25, h - cap, t * 0.35), Tone::Half);
-    c.Path(part(-h, t * 0.35, h - cap, t), Black, std::nullopt);
-    c.Path(nub, Black, Black, 1);
+    auto oval = [&](qreal x, qreal rx, qreal ry) {
+        QPainterPath p;
+        p.addEllipse(QPointF(x, 0), rx, ry);
+        return to.map(p);
+    };
+    // A cylinder: the far end rounded, the near end an oval face.
+    const QPainterPath body = part(-h, -t, h - cap, t).united(oval(-h, e, t)),
+                       capEnd = part(h - cap, -t, h, t), face = oval(h, e, t);
+    c.Path(body.united(capEnd).united(face), White, Black, 2);
+    c.Dither(part(-h - e, -t * 0.55, h - cap, -t * 0.25).intersected(body), Tone::Faint);
+    c.Dither(part(-h - e, -t * 0.25, h - cap, t * 0.35).intersected(body), Tone::Half);
+    c.Path(part(-h - e, t * 0.35, h - cap, t).intersected(body), Black, std::nullopt);
+    c.Dither(part(h - cap, t * 0.3, h, t), Tone::Deep);
     c.Outline(capEnd, Black, 2);
     c.Outline(body, Black, 2);
-    if (cell.Length >= 20) { // the "+" stays upright so it reads when shrunk
-        const QPoint at = to.map(QPointF(h - cap / 2, 0)).toPoint();
-        c.Rect(QRect(at.x() - 2, at.y(), 5, 1), Black, std::nullopt);
-        c.Rect(QRect(at.x(), at.y() - 2, 1, 5), Black, std::nullopt);
-    }
+    c.Path(face, White, Black, 2);
+    c.Path(oval(h + 0.5, e * 0.5, t * 0.42), Black, std::nullopt); // the terminal: a dark spot
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -316,14 +322,14 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
     figure.Front().Limb({{44, 46}, {44, 66}}, 10).Part(jacket).Front();
     if (flung) // arms thrown up
         figure.Limb({{26, 72}, {10, 40}, {5, 8}})
-            .Hand({5, 5}, 7)
+            .Hand({5, 5}, 7, {1, 0})
             .Limb({{62, 72}, {80, 42}, {88, 10}})
-            .Hand({88, 7}, 7);
+            .Hand({88, 7}, 7, {-1, 0});
     else
         figure.Limb({{25, 74}, {14, 120}, {15, 162}})
-            .Hand({15, 166}, 7)
+            .Hand({15, 166}, 7, {1, 0})
             .Limb({{63, 74}, {74, 120}, {73, 162}})
-            .Hand({73, 166}, 7);
+            .Hand({73, 166}, 7, {-1, 0});
     // The jacket goes on between the legs and the arms: drawn as layers.
     figure.Draw(c, colour);
     // The shirt front and tie in the collar's V, the lapels beside it.
@@ -358,56 +364,62 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
 } // namespace
 
 // The dark red man sprawled on his back where the beer felled him, seen
-// from above: arms and legs flung wide and gone slack at the elbows and
-// knees, feet lolling outwards, head lolled to one side with a drunken
-// grin and a hiccup's bubbles, the empty can tipped out of his open hand
-// and the last of the beer spilt from it in a puddle.
+// from above like a starfish: arms flung out above and below his head,
+// legs splayed wide, all gone slack at the elbows and knees, feet lolling
+// outwards; head lolled to one side with a drunken grin and a hiccup's
+// bubbles. The empty can has rolled from his open hand, the last of the
+// beer spilt from its mouth in a glistening puddle.
 void DrawP29(Canvas& c) {
     const QPainterPath puddle =
-        Blob({127, 103}, 17, 3, 0.45).united(Blob({110, 105}, 9, 5, 0.6)).united(Blob({146, 108}, 4, 1, 0.7));
+        Blob({130, 104}, 20, 3, 0.4).united(Blob({112, 106}, 9, 5, 0.6)).united(Blob({152, 107}, 5, 1, 0.7));
     FigureToned(c, puddle.simplified(), Yellow, 2);
-    for (QPoint drop : {QPoint(152, 99), QPoint(158, 105)})
+    c.Line({120, 100}, {130, 98}, Silver, 2); // the wet shine
+    c.Line({138, 101}, {142, 101}, Silver, 2);
+    for (QPoint drop : {QPoint(158, 100), QPoint(164, 106)})
         c.Ellipse(QRect(drop, QSize(4, 3)), Yellow, Black);
-    DrinkCan(c, {96, 99}, 12, 26, 15);
     Figure()
-        .Limb({{96, 58}, {120, 46}, {146, 26}}) // legs flung apart, knees gone slack
-        .Foot({146, 26}, {160, 22})
-        .Limb({{96, 66}, {122, 74}, {146, 94}})
-        .Foot({146, 94}, {158, 102})
-        .Limb({{46, 60}, {98, 62}})           // body
-        .Limb({{54, 56}, {64, 28}, {86, 20}}) // arm flung up, the hand limp
-        .Hand({89, 21}, 6)
-        .Limb({{54, 66}, {60, 90}, {76, 100}}) // the hand the can rolled from
-        .Hand({79, 101}, 6)
+        .Limb({{96, 58}, {116, 32}, {146, 24}}) // legs splayed, knees gone slack
+        .Foot({147, 23}, {160, 16})
+        .Limb({{96, 66}, {120, 84}, {150, 82}})
+        .Foot({151, 82}, {163, 90})
+        .Torso({98, 62}, {44, 60}, 13, 15)
+        .Limb({{52, 54}, {62, 28}, {50, 8}}) // an arm flung up past his head, the hand limp
+        .Hand({48, 6}, 6)
+        .Limb({{52, 68}, {66, 86}, {58, 102}}) // the hand the can rolled from, palm open
+        .Hand({57, 105}, 6, {1, 0})
         .Draw(c, Maroon);
-    FigureHead(c, {27, 56}, 21, Maroon, {.Facing = 0, .Degrees = -24, .Feeling = Mood::Drunk});
+    DrinkCan(c, {88, 101}, 12, 32, 18);
+    FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -24, .Feeling = Mood::Drunk});
     // A hiccup: bubbles rising from the grin.
-    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{10, 90, 4}, {5, 101, 3}, {14, 106, 2}}})
+    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{10, 92, 4}, {5, 103, 3}, {16, 107, 2}}})
         c.Ellipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1), Silver, Black, 1);
 }
 
-// The blue man on his back, one knee up, his arm bent at the elbow to tip
-// the can over his open mouth, his fist round it, the beer running out.
+// The blue man on his back, one knee up, his shoulders raised on one
+// elbow, his head tipped back with his mouth wide open under the can; his
+// other arm bent sharply at the elbow to hold the can up in his fist and
+// tip it, the beer pouring out into his mouth.
 void DrawP30(Canvas& c) {
     Figure()
-        .Limb({{114, 72}, {82, 48}, {54, 78}}) // far leg, knee up
-        .Foot({52, 79}, {44, 68})
+        .Limb({{114, 72}, {84, 42}, {58, 76}}) // far leg, knee up
+        .Foot({56, 77}, {48, 66})
         .Front()
-        .Limb({{114, 74}, {66, 80}, {22, 82}}) // near leg
-        .Foot({20, 82}, {12, 71})
-        .Limb({{112, 73}, {182, 68}})            // body
-        .Limb({{178, 72}, {152, 80}, {128, 82}}) // arm on the ground
-        .Hand({125, 82}, 6)
+        .Limb({{116, 76}, {70, 79}, {24, 82}}) // near leg
+        .Foot({22, 82}, {13, 71})
+        .Torso({116, 75}, {184, 58}, 13, 16)
+        .Limb({{178, 64}, {158, 82}, {134, 80}}) // propped on his elbow
+        .Hand({131, 80}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {204, 62}, 21, Blue, {.Facing = -1, .Degrees = 90, .Feeling = Mood::Happy});
-    Figure().Limb({{176, 64}, {160, 34}, {180, 14}}).Draw(c, Blue); // the arm, bent at the elbow
-    DrinkCan(c, {189, 24}, 66, 30, 17);
-    for (QPoint drop : {QPoint(195, 40)}) // the beer running into his mouth
-        c.Ellipse(QRect(drop, QSize(5, 6)), Yellow, Black);
-    // The fist round the can's foot, the knuckles across it.
-    Figure().Hand({182, 13}, 8).Draw(c, Blue);
+    FigureHead(c, {204, 50}, 21, Blue, {.Facing = -1, .Degrees = 70, .Feeling = Mood::Happy});
+    Figure().Limb({{184, 60}, {150, 40}, {168, 18}}).Draw(c, Blue); // the arm, bent at the elbow
+    DrinkCan(c, {179, 24}, 47, 34, 19);
+    // The beer pouring from the can's mouth into his.
+    c.Polyline({{191, 38}, {193, 42}, {194, 46}}, Black, 5);
+    c.Polyline({{191, 38}, {193, 42}, {194, 46}}, Yellow, 3);
+    // The fist round the can's foot, the thumb over it, the knuckles across it.
+    Figure().Hand({170, 15}, 8, {1, -1}).Draw(c, Blue);
     for (int k : {0, 1})
-        c.Line(QPoint(179 + 5 * k, 8 + 2 * k), QPoint(177 + 5 * k, 16 + 2 * k), Navy, 1);
+        c.Line(QPoint(164 + 5 * k, 14 + 3 * k), QPoint(168 + 5 * k, 8 + 3 * k), Navy, 1);
 }
 
 // The can left behind, lying on its side.
@@ -418,11 +430,14 @@ void DrawP31(Canvas& c) {
 // The battery pile: cells heaped like logs, parallel, a few at a slant on
 // top, their caps and terminal nubs showing.
 void DrawP32(Canvas& c) {
-    const std::array<PileCell, 5> pile{{{{13, 46}, 25, 12, 0, 1},
-                                        {{39, 46}, 24, 12, 0, 1},
-                                        {{27, 34}, 26, 12, -3, 1},
-                                        {{14, 21}, 22, 11, 30, -1},
-                                        {{37, 18}, 26, 12, -24, 1}}};
+    // Spent cells heaped on a dithered drift of grime: round cylinders, each
+    // showing the dark spot of its terminal in the end turned to us.
+    ShadedDither(c, Blob({27, 47}, 26, 2, 0.3), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
+    const std::array<PileCell, 5> pile{{{{13, 45}, 24, 12, 4, 1},
+                                        {{40, 46}, 23, 12, -6, 1},
+                                        {{27, 34}, 25, 12, -3, 1},
+                                        {{13, 21}, 21, 11, 30, -1},
+                                        {{38, 19}, 24, 12, -24, 1}}};
     for (const PileCell& cell : pile)
         DrawPileCell(c, cell);
 }
@@ -456,8 +471,9 @@ void DrawP33(Canvas& c) {
 
 // The pile lower and flatter: two cells side by side, one on top.
 void DrawP34(Canvas& c) {
+    ShadedDither(c, Blob({27, 32}, 26, 3, 0.25), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
     const std::array<PileCell, 3> pile{
-        {{{13, 31}, 25, 12, 0, 1}, {{40, 31}, 25, 12, 2, -1}, {{27, 19}, 26, 12, -5, 1}}};
+        {{{13, 29}, 24, 12, 3, 1}, {{40, 30}, 24, 12, -4, -1}, {{27, 18}, 25, 12, -5, 1}}};
     for (const PileCell& cell : pile)
         DrawPileCell(c, cell);
 }
@@ -487,6 +503,32 @@ void DrawP35(Canvas& c) {
 // The red wedge-shaped hull.
 void DrawP36(Canvas& c) {
     Hull(c, kRedHull);
+}
+
+namespace {
+// Over P36's hull in dark red: the belly turns from the light in a checker
+// of dark red and black rather than solid black, and two red stripes run
+// along the lower flank, edged in black.
+void OverlayP79(Canvas& c) {
+    Checker(c, Area(kHullBelly), Maroon, Black);
+    c.Outline(Area(kHullBelly), Black, 2);
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));
+    for (qreal drop : {9.0, 18.0}) {
+        QPainterPath stripe;
+        stripe.moveTo(20, 104 + drop);
+        stripe.lineTo(246, 122 + drop);
+        c.Path(Band(stripe, 5), Black, std::nullopt);
+        c.Path(Band(stripe, 3), Red, std::nullopt);
+    }
+    p.restore();
+    c.Outline(Area(kHullSide), Black, 2);
+}
+} // namespace
+
+Derivation DeriveP79() {
+    return {"P36", false, {{Red, Maroon}, {Maroon, Black}}, OverlayP79};
 }
 
 // The red hull wrecked: torn across its window, three cables hanging out.
@@ -543,21 +585,22 @@ void DrawP39(Canvas& c) {
 // A long low ridge of dark rubble: a bank in the one projection, its top
 // pale, its face dark, and separate stones of several sizes lying along it.
 void DrawP40(Canvas& c) {
-    const QPolygonF bank{{2, 26}, {40, 22}, {80, 27}, {120, 21}, {160, 25}, {188, 22}, {188, 46}, {2, 46}};
-    FacetedStone(c, bank, 8, 9, 3, {Tone::Light, Tone::Half, Tone::Shadow});
-    const std::array<std::pair<QRect, Tone>, 8> stones{{{{6, 6, 28, 22}, Tone::Deep},
-                                                        {{30, 12, 20, 16}, Tone::Dark},
-                                                        {{54, 2, 32, 26}, Tone::Half},
-                                                        {{88, 12, 22, 16}, Tone::Dark},
-                                                        {{108, 4, 28, 24}, Tone::Deep},
-                                                        {{138, 14, 18, 14}, Tone::Dark},
-                                                        {{154, 6, 26, 22}, Tone::Half},
-                                                        {{20, 30, 16, 12}, Tone::Dark}}};
+    const QPolygonF bank{{2, 30}, {40, 27}, {80, 31}, {120, 26}, {160, 30}, {188, 27}, {188, 46}, {2, 46}};
+    FacetedStone(c, bank, 8, 9, 3, {Tone::Light, Tone::Deep, Tone::Shadow});
+    // Stones lying along it, lighter than the bank and each clear of the
+    // next, so that they stand out as lumps.
+    const std::array<std::pair<QRect, Tone>, 7> stones{{{{4, 6, 30, 26}, Tone::Half},
+                                                        {{38, 14, 20, 17}, Tone::Mid},
+                                                        {{62, 2, 34, 29}, Tone::Half},
+                                                        {{100, 12, 22, 18}, Tone::Mid},
+                                                        {{126, 4, 28, 26}, Tone::Half},
+                                                        {{158, 10, 26, 21}, Tone::Mid},
+                                                        {{24, 32, 16, 12}, Tone::Mid}}};
     int seed = 3;
     for (const auto& [bounds, tone] : stones)
         DitheredLump(c, bounds, tone, seed++, 2);
-    for (QRect r : {QRect(100, 32, 14, 10), QRect(166, 30, 16, 11)})
-        DitheredLump(c, r, Tone::Deep, seed++, 2);
+    for (QRect r : {QRect(104, 33, 14, 10), QRect(166, 32, 16, 11)})
+        DitheredLump(c, r, Tone::Mid, seed++, 2);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.
@@ -567,6 +610,29 @@ void DrawP41(Canvas& c) {
     QPolygonF keep = brk;
     keep << QPointF(-20, 180) << QPointF(-20, 0) << QPointF(204, 0);
     BrokenHull(c, {Green}, keep, brk);
+    // The torn front: a ragged black hole along the break, its lip of torn
+    // plating lit, bent teeth of metal pointing into it; the hoses come out
+    // of the dark.
+    {
+        QPainter& p = c.Painter();
+        p.save();
+        p.setClipPath(HullSilhouette().intersected(Area(keep)), Qt::IntersectClip);
+        QPolygonF lip;
+        constexpr std::array<qreal, 6> bite{28, 20, 30, 22, 32, 18};
+        for (qsizetype i = 0; i < brk.size(); ++i)
+            lip << brk[i] - QPointF(bite[std::size_t(i)], 0);
+        QPolygonF hole = brk;
+        for (qsizetype i = lip.size() - 1; i >= 0; --i)
+            hole << lip[i];
+        c.Path(Area(hole), Black, std::nullopt);
+        c.Polyline(lip.translated(-2, 0).toPolygon(), Lime, 2);
+        for (qsizetype i = 0; i + 1 < lip.size(); ++i) { // teeth of plating
+            const QPointF at = (lip[i] + lip[i + 1]) / 2;
+            c.Polygon(QPolygonF{at + QPointF(-1, -4), at + QPointF(7, 1), at + QPointF(-1, 4)}.toPolygon(),
+                      Grey, Black, 1);
+        }
+        p.restore();
+    }
     Cable(c, {192, 108}, {240, 100}, {236, 150}, Teal);
     Cable(c, {190, 122}, {214, 150}, {200, 170}, Olive);
     Cable(c, {186, 136}, {250, 140}, {222, 176}, Red);
@@ -583,26 +649,37 @@ void DrawP42(Canvas& c) {
         keep << QPointF(260, 170) << QPointF(260, 0);
         BrokenHull(c, {Fuchsia}, keep, brk);
     }
-    // The dark red blocks at the right-hand end, boxes in the one light.
-    for (const QRect& block : std::array<QRect, 6>{{{204, 18, 18, 18},
-                                                    {194, 40, 20, 22},
-                                                    {218, 48, 20, 20},
-                                                    {186, 66, 24, 30},
-                                                    {214, 72, 24, 26},
-                                                    {168, 86, 20, 16}}})
-        DrawObliqueBox(c, block, 7, Maroon);
+    // The dark red blocks at the right-hand end: three crates in the one
+    // light, two side by side and one on top.
+    for (const QRect& block : std::array<QRect, 3>{{{176, 68, 30, 30}, {206, 70, 28, 28}, {188, 38, 28, 30}}})
+        DrawObliqueBox(c, block, 10, Maroon);
     RubbleBank(c, QRect(0, 96, 250, 44), 5);
-    // The crumpled star, lying on the deck towards the stern.
-    QPolygon star;
+    // The crumpled star, lying on the deck towards the stern: each point
+    // folded along its ridge, the facets turned to the upper left lit
+    // silver, those turned away shaded.
+    const QPointF mid(56, 26);
+    QPolygonF star;
     const std::array<int, 14> reach{24, 9, 20, 8, 26, 11, 18, 8, 22, 10, 17, 7, 23, 9};
     for (std::size_t i = 0; i < reach.size(); ++i) {
-        const double a = double(i) * 2 * 3.14159265 / double(reach.size()) - 1.3;
-        star << QPoint(56 + int(std::lround(reach[i] * std::cos(a) * 1.2)),
-                       26 + int(std::lround(reach[i] * std::sin(a) * 0.75)));
+        const double a = double(i) * 2 * M_PI / double(reach.size()) - 1.3;
+        star << mid + QPointF(reach[i] * std::cos(a) * 1.2, reach[i] * std::sin(a) * 0.75);
     }
-    c.Polygon(star, Grey, Black, 2);
-    for (int i = 0; i < 14; i += 3)
-        c.Line({56, 26}, star.point(qsizetype(i)), Silver, 1);
+    for (qsizetype i = 0; i < star.size(); ++i) {
+        const QPointF a = star[i], b = star[(i + 1) % star.size()];
+        const QPointF out = (a + b) / 2 - mid;
+        const qreal light =
+            (-out.x() - out.y()) / std::hypot(out.x(), out.y()) / std::sqrt(2.0) + (i % 2 ? -0.35 : 0.35);
+        const QPainterPath facet = Area(QPolygonF{mid, a, b});
+        if (light > 0.3)
+            c.Path(facet, Silver, std::nullopt);
+        else if (light > -0.4)
+            c.Path(facet, Grey, std::nullopt);
+        else
+            Checker(c, facet, Grey, Black);
+    }
+    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points
+        c.Line(mid.toPoint(), star[i].toPoint(), Black, 1);
+    c.Outline(Area(star), Black, 2);
 }
 
 // The key card: small, yellow, with a black magnetic stripe and two thin
@@ -691,10 +768,8 @@ void DrawP44(Canvas& c) {
         mound = mound.united(Blob(QPointF(x, y), r, int(i)));
     }
     mound = mound.simplified();
-    // Parts sticking out behind the edge.
-    c.Bar(QPolygon({QPoint(100, 30), QPoint(114, 4)}), Silver, 5); // a rod
-    Gear(c, {22, 60}, 13, Blue);
-    c.Polygon({{146, 56}, {170, 44}, {176, 64}, {154, 76}}, Lime, Black); // a plate
+    // A rod sticking out of the top, behind the edge.
+    c.Bar(QPolygon({QPoint(100, 30), QPoint(114, 4)}), Silver, 5);
     Shaded(c, mound, Grey, 12, 2);
     // Clods all over it, each lit on its upper left and dark under its lower
     // right; the heap's foot in deeper shade.
@@ -713,14 +788,19 @@ void DrawP44(Canvas& c) {
     Scatter scatter(44);
     const std::array<QRgb, 4> colours{Lime, Red, Blue, Silver};
     int placed = 0;
+    // The pieces lie thinner towards the top and turn dark with the heap
+    // in its shaded lower right; gears grow towards the foot.
+    const QPainterPath lit = mound.translated(-26, -34).intersected(mound);
     for (int y = 44; y < 204; y += 21)
         for (int x = 18 + (y / 21 % 2) * 11; x < 170; x += 23) {
-            const QPoint at(x + scatter.Next(7) - 3, y + scatter.Next(7) - 3);
-            if (!mound.contains(QRectF(at - QPoint(9, 9), QSizeF(20, 18)))) continue;
-            const QRgb colour = colours[std::size_t(placed++) % colours.size()];
+            const QPoint at(x + scatter.Next(13) - 6, y + scatter.Next(11) - 5);
+            if (!mound.contains(QRectF(at - QPoint(11, 11), QSizeF(24, 22)))) continue;
+            if (scatter.Next(200) > y + 40) continue; // fewer high up
+            QRgb colour = colours[std::size_t(placed++) % colours.size()];
+            if (!lit.contains(at)) colour = ShadedOf(colour);
             switch (scatter.Next(4)) {
             case 0:
-                Gear(c, at, 7 + scatter.Next(3), colour);
+                Gear(c, at, 5 + y / 40 + scatter.Next(3), colour);
                 break;
             case 1:
                 Bolt(c, at, scatter.Next(2), colour);
@@ -1040,12 +1120,28 @@ void DrawP53(Canvas& c) {
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
-// A tin: a squat olive cylinder under a yellow lid, magenta scribbles round it.
+// A tin: a squat olive cylinder under a yellow lid. On its side a fish
+// scrawled in magenta, the one mark that says what is inside, and a line
+// of scribbled words under it.
 void DrawP54(Canvas& c) {
     const Upright tin{QRectF(3, 17, 55, 28), 7};
     ShadeUpright(c, tin, Olive, false);
-    ScrawlRound(c, tin, 0.3, 4, Fuchsia, 2);
-    ScrawlRound(c, tin, 0.62, 4, Fuchsia, 5);
+    // The fish: a fat body, a forked tail to the right, an eye and a gill.
+    QPainterPath fish;
+    fish.moveTo(13, 30);
+    fish.cubicTo(18, 22, 32, 22, 38, 30);
+    fish.cubicTo(32, 37, 18, 37, 13, 30);
+    fish.closeSubpath();
+    const QPolygonF tail{{37, 30}, {45, 24}, {43, 30}, {45, 36}};
+    for (int pass = 0; pass < 2; ++pass) {
+        const QPoint shift = pass ? QPoint(0, 0) : QPoint(1, 1);
+        const QRgb ink = pass ? Fuchsia : Purple;
+        c.Path(Band(fish.translated(shift), 2), ink, std::nullopt);
+        c.Outline(tail.translated(shift).toPolygon(), ink, 2);
+        c.Line(QPoint(20, 27) + shift, QPoint(22, 33) + shift, ink, 1); // the gill
+    }
+    c.Rect(QRect(16, 28, 2, 2), Black, std::nullopt); // the eye
+    ScrawlRound(c, tin, 0.72, 3, Fuchsia, 5);
     c.Outline(tin.SideArea(), Black, 2);
     // The lid: a band overhanging the side, its face with a pressed ring.
     const Upright lid{QRectF(2, 12, 57, 5), 7};
@@ -1058,63 +1154,79 @@ void DrawP54(Canvas& c) {
     c.EdgeSilhouette(1);
 }
 
-// A see-through cyan pack of blue lumps with red streaks.
+// A see-through cyan pack of blue lumps with red streaks: a pillow of film
+// sealed flat at each end, the seal finely crimped along its outer edge.
 void DrawP55(Canvas& c) {
     QPainterPath pack;
-    pack.moveTo(10, 14);
-    pack.cubicTo(30, 4, 40, 4, 58, 14);
-    pack.lineTo(58, 44);
-    pack.cubicTo(40, 54, 30, 54, 10, 44);
+    pack.moveTo(10, 12);
+    pack.cubicTo(30, 4, 40, 4, 58, 12);
+    pack.lineTo(58, 46);
+    pack.cubicTo(40, 54, 30, 54, 10, 46);
     pack.closeSubpath();
-    c.Path(pack, Aqua, Black, 2);
-    // Crimped ends.
-    for (int x : {2, 58}) {
-        QPolygon crimp;
-        for (int i = 0; i <= 8; ++i)
-            crimp << QPoint(x + (i % 2 ? 8 : 0), 12 + i * 4);
-        crimp << QPoint(x + 8, 44) << QPoint(x + 8, 12);
-        c.Polygon(crimp, Aqua, Black);
+    for (int x : {2, 57}) { // the seals
+        const QRect seal(x, 12, 9, 34);
+        c.Rect(seal, Aqua, Black, 2);
+        c.Rect(seal.adjusted(2, 2, -2, -2), Teal, std::nullopt);
+        for (int y = 16; y < 44; y += 4) // crimp lines across it
+            c.Line({x + 2, y}, {x + 7, y}, Aqua, 1);
+        const int outer = x == 2 ? 0 : 66;
+        for (int y = 12; y < 46; y += 3) // the teeth
+            c.Rect(QRect(outer, y, 2, 2), Black, std::nullopt);
     }
+    c.Path(pack, Aqua, Black, 2);
     c.Path(ShadedRim(pack, 3), Teal, std::nullopt); // the film turning away from the light
     c.Outline(pack, Black, 2);
-    for (const QRect& ball : std::array<QRect, 5>{
-             {{14, 14, 18, 18}, {30, 12, 18, 18}, {22, 28, 18, 18}, {38, 26, 18, 18}, {12, 30, 14, 12}}}) {
+    struct Lump {
+        QRectF Bounds;
+        qreal Streak;
+    };
+    for (const Lump& l : std::array<Lump, 5>{{{{13, 13, 19, 18}, 0.2},
+                                              {{31, 11, 17, 17}, -0.3},
+                                              {{21, 27, 19, 18}, 0.4},
+                                              {{39, 25, 17, 19}, 0},
+                                              {{12, 31, 12, 12}, 0.1}}}) {
+        const QRectF& ball = l.Bounds;
         const QPainterPath round = EllipsePath(ball);
         c.Path(round, Blue, std::nullopt);
         c.Path(ShadedRim(round, 3), Navy, std::nullopt);
         c.Outline(round, Black, 1);
-        c.Line({ball.left() + 4, ball.top() + 10}, {ball.left() + 10, ball.top() + 4}, Red, 2);
-        c.Line({ball.left() + 8, ball.top() + 13}, {ball.left() + 13, ball.top() + 9}, Red, 1);
-        c.Rect(QRect(ball.left() + 4, ball.top() + 3, 3, 2), Silver, std::nullopt); // a glint
+        const QPointF mid = ball.center();
+        const qreal r = ball.width() / 3;
+        c.Line((mid + QPointF(-r, r * (0.4 + l.Streak))).toPoint(), (mid + QPointF(r, -r * 0.6)).toPoint(),
+               Red, 2);
+        c.Rect(QRect(int(ball.left()) + 4, int(ball.top()) + 3, 3, 2), Silver, std::nullopt); // a glint
     }
-    // Glints on the film.
-    c.Line({16, 12}, {26, 9}, Silver, 2);
-    c.Line({50, 44}, {56, 41}, Silver, 2);
+    // Light on the film: one long glint along its upper bulge.
+    c.Line({16, 11}, {28, 8}, Silver, 2);
+    c.Line({48, 46}, {54, 44}, Silver, 1);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // Two bloodshot eyeballs side by side, to lie on P47's face: round and
-// cyan, a big blue iris with a black pupil and a glint, thin red veins
-// creeping in from the rim.
+// cyan, lit from the upper left, a big blue iris with a black pupil and a
+// glint, three red veins creeping in from the rim, each forking once.
 void DrawP56(Canvas& c) {
-    for (int left : {2, 30}) {
-        const QPointF mid(left + 12, 20);
+    for (int left : {1, 28}) {
+        const QPointF mid(left + 13.5, 20);
         QPainterPath ball;
-        ball.addEllipse(mid, 12, 12);
+        ball.addEllipse(mid, 13.5, 14);
         c.Path(ball, Aqua, std::nullopt);
-        c.Path(ShadedRim(ball, 3), Teal, std::nullopt);
-        // Veins: from the rim towards the iris, bending twice, stopping short of it.
-        for (int k = 0; k < 6; ++k) {
-            const qreal a = 0.4 + k * 1.05;
+        Checker(c, ShadedRim(ball, 4), Aqua, Teal);
+        c.Path(ShadedRim(ball, 2), Teal, std::nullopt);
+        for (qreal a : {2.6, 0.5, 1.7}) {
             auto at = [&](qreal r, qreal bend) {
                 return (mid + QPointF(r * std::cos(a + bend), r * std::sin(a + bend))).toPoint();
             };
-            c.Polyline({at(11.5, 0), at(10, 0.2), at(8.5, -0.1), at(7, 0.15)}, Red, 1);
+            c.Polyline({at(12.5, 0), at(10.5, 0.12), at(8.5, 0)}, Red, 2);
+            c.Line(at(10.5, 0.12), at(9, 0.4), Red, 1);
         }
         c.Outline(ball, Black, 2);
-        c.Ellipse(QRect(int(mid.x()) - 5, int(mid.y()) - 5, 11, 11), Blue, Black, 1);
-        c.Ellipse(QRect(int(mid.x()) - 2, int(mid.y()) - 2, 5, 5), Black, Black);
-        c.Rect(QRect(int(mid.x()) - 3, int(mid.y()) - 3, 2, 2), Silver, std::nullopt); // the glint
+        const QPoint iris = (mid + QPointF(-1, 0)).toPoint();
+        c.Ellipse(QRect(iris.x() - 6, iris.y() - 6, 13, 13), Blue, Black, 1);
+        c.Path(ShadedRim(EllipsePath(QRectF(iris.x() - 5, iris.y() - 5, 11, 11)), 2), Navy, std::nullopt);
+        c.Ellipse(QRect(iris.x() - 2, iris.y() - 2, 5, 5), Black, Black);
+        c.Rect(QRect(iris.x() - 4, iris.y() - 4, 3, 2), Silver, std::nullopt); // the glint
+        c.Rect(QRect(int(mid.x()) - 9, int(mid.y()) - 8, 2, 3), Silver, std::nullopt);
     }
 }
 

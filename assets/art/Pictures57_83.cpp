@@ -173,16 +173,8 @@ void WedgeShip(Canvas& c, const Livery& look) {
         for (int lift : {20, 42}) {
             const QPointF from(x(20), 176 - lift + 8), to(x(322), 64 - lift);
             c.Line(from.toPoint(), to.toPoint(), rule, 2);
-            for (int i = 1; i < 12; ++i) {
-                const QPoint rivet = (from + (to - from) * (i / 12.0)).toPoint() + QPoint(0, -5);
-                c.Rect(QRect(rivet.x() - 1, rivet.y() - 1, 3, 3), look.Edge, std::nullopt);
-            }
         }
         c.Painter().restore();
-        c.Polyline(
-            Points({OnWedge(kNose, w).point(0) + QPoint(0, 4), OnWedge(kNose, w).point(2) + QPoint(4, 0),
-                    OnWedge(kNose, w).point(1) + QPoint(-10, 2)}),
-            rule, 2);
     }
     const QPolygon panel = OnWedge(kPanel, w);
     c.Polygon(panel, look.Panel, Black, 2);
@@ -199,8 +191,16 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line({x, 38}, {x - 4, 80}, look.Rules, 1);
     c.Painter().restore();
     c.Outline(panel, Black, 2);
-    // The light along the upper edges: the fin's leading edge, the top, the nose.
     const QPolygon fin = OnWedge(kFin, w);
+    if (look.HullRules) { // a black hull: grey light round its whole edge, so it is not a silhouette
+        const QPainterPath ship = AreaOf(hull).united(AreaOf(OnWedge(kNose, w))).united(AreaOf(fin));
+        c.Painter().save();
+        c.Painter().setClipPath(ship.subtracted(AreaOf(panel)));
+        c.Outline(ship, Grey, 7);
+        c.Painter().restore();
+        c.Outline(ship, Black, 2);
+    }
+    // The light along the upper edges: the fin's leading edge, the top, the nose.
     c.Line(fin.point(3) + QPoint(2, 3), fin.point(2) + QPoint(1, 3), look.Edge, 3);
     c.Polyline({fin.point(1) + QPoint(2, 3), hull.point(1) + QPoint(0, 3), hull.point(2) + QPoint(-5, 0)},
                look.Edge, 3);
@@ -303,34 +303,55 @@ struct View {
     }
 };
 
-// Blotches of camouflage in natural colours, clipped to an area.
+// Blotches of camouflage in the palette's field colours, clipped to an area.
 void Camouflage(Canvas& c, const QPainterPath& area) {
     c.Painter().save();
     c.Painter().setClipPath(area);
-    c.Path(area, qRgb(128, 128, 64), std::nullopt);
+    c.Path(area, Olive, std::nullopt);
     struct Blotch {
-        QRect Bounds;
+        QPoint At;
+        qreal Radius;
         QRgb Colour;
     };
-    const std::array<Blotch, 14> blotches{{
-        {{4, 6, 22, 16}, qRgb(64, 96, 0)},
-        {{40, 4, 20, 18}, qRgb(96, 64, 0)},
-        {{2, 40, 26, 18}, qRgb(32, 64, 0)},
-        {{30, 30, 18, 22}, qRgb(96, 64, 0)},
-        {{48, 40, 22, 16}, qRgb(64, 96, 0)},
-        {{12, 58, 22, 20}, qRgb(192, 160, 64)},
-        {{38, 58, 28, 16}, qRgb(32, 64, 0)},
-        {{0, 76, 20, 22}, qRgb(96, 64, 0)},
-        {{26, 78, 24, 18}, qRgb(64, 96, 0)},
-        {{52, 76, 20, 20}, qRgb(192, 160, 64)},
-        {{18, 20, 16, 14}, qRgb(192, 160, 64)},
-        {{52, 18, 16, 14}, qRgb(32, 64, 0)},
-        {{6, 24, 10, 10}, qRgb(96, 64, 0)},
-        {{44, 86, 14, 10}, qRgb(32, 64, 0)},
+    const std::array<Blotch, 15> blotches{{
+        {{14, 14}, 10, Green},
+        {{50, 12}, 9, Maroon},
+        {{12, 48}, 12, Green},
+        {{38, 40}, 10, Maroon},
+        {{58, 50}, 10, Green},
+        {{24, 68}, 10, Maroon},
+        {{50, 68}, 12, Green},
+        {{8, 84}, 10, Maroon},
+        {{36, 86}, 10, Green},
+        {{62, 86}, 9, Maroon},
+        {{24, 28}, 6, Black},
+        {{56, 30}, 6, Black},
+        {{6, 64}, 5, Black},
+        {{42, 58}, 5, Black},
+        {{30, 50}, 5, Black},
     }};
+    int seed = 1;
     for (const Blotch& b : blotches)
-        c.Ellipse(b.Bounds, b.Colour, std::nullopt);
+        c.Path(Blob(b.At, b.Radius, seed++, 0.8), b.Colour, std::nullopt);
     c.Painter().restore();
+}
+
+// Black dots over whatever is drawn in an area, a quarter or a half of its
+// pixels: the shade of a form under a print.
+void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
+    QImage cell(4, 4, QImage::Format_ARGB32);
+    cell.fill(Qt::transparent);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            if (deep ? (x + y) % 2 == 0
+                     : (x % 2 == 0 && (x / 2 + y) % 2 == 0 && y % 2 == 0) || (x == 2 && y == 2) ||
+                           (x == 0 && y == 0))
+                cell.setPixel(x, y, Black);
+    QPainter& p = c.Painter();
+    p.save();
+    p.setBrushOrigin(0, 0);
+    p.fillPath(area, QBrush(cell));
+    p.restore();
 }
 
 } // namespace
@@ -339,29 +360,52 @@ void Camouflage(Canvas& c, const QPainterPath& area) {
 // straight low front, many small green lumps heaped inside it; the front rim
 // passes over the lumps' feet, so the food sits in the tray.
 void DrawP57(Canvas& c) {
-    c.Polygon({{2, 44}, {9, 18}, {59, 18}, {66, 44}}, Red, Black, 2);     // the rim
-    c.Polygon({{8, 40}, {14, 22}, {54, 22}, {60, 40}}, Maroon, Black, 1); // the floor inside
-    // Rows of lumps from the back of the tray to the front, highest in the middle.
-    // The lumps are few and large with thick edges, so that they stay round
-    // at the inventory's half size.
-    for (int row = 0; row < 3; ++row) {
-        const int y = 24 + row * 7, inset = 15 - row * 2;
-        for (int x = inset + (row % 2) * 6; x <= 68 - inset; x += 12) {
-            const qreal u = (x - 34) / 28.0;
-            const int rise = int(std::lround((12 - row * 3) * (1 - u * u)));
-            QPainterPath lump;
-            lump.addEllipse(QPointF(x, y - rise), 6.5, 6);
-            c.Path(lump, Green, std::nullopt);
-            Checker(c, ShadedRim(lump, 3), Green, Black);
-            c.Path(LitRim(lump, 3), (x + row) % 3 == 0 ? Yellow : Lime, std::nullopt);
-            c.Rect(QRect(x - 3, y - rise - 3, 2, 2), Silver, std::nullopt); // a glint
-            c.Outline(lump, Black, 2);
-        }
+    // The tray in the one oblique projection: its front square on, its
+    // right-hand end and its rim receding up and to the right.
+    const QRectF front(2, 40, 54, 12);
+    const BoxFaces tray = ObliqueBox(front, 10);
+    c.Polygon(tray.Top.toPolygon(), Red, Black, 2); // the rim all round
+    const QPolygonF inside{{6, 39}, {54, 39}, {61, 35}, {14, 35}};
+    c.Polygon(inside.toPolygon(), Maroon, Black, 1);
+    Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.5))), Maroon, Black); // the far wall in shadow
+    // The lumps, heaped highest in the middle, from the back of the tray to
+    // the front; each its own size, a few catching more light than the rest.
+    struct Lump {
+        qreal X, Y, Radius;
+    };
+    constexpr std::array<Lump, 12> lumps{{
+        {17, 28, 6},
+        {30, 20, 7},
+        {44, 22, 6.5},
+        {56, 30, 5.5},
+        {11, 35, 6},
+        {23, 29, 7},
+        {37, 28, 7.5},
+        {50, 32, 6.5},
+        {9, 41, 5.5},
+        {21, 38, 6.5},
+        {34, 38, 7},
+        {47, 39, 6.5},
+    }};
+    int k = 0;
+    for (const Lump& l : lumps) {
+        const QPointF mid(l.X, l.Y);
+        QPainterPath lump;
+        lump.addEllipse(mid, l.Radius, l.Radius * 0.9);
+        c.Path(lump, Green, std::nullopt);
+        Checker(c, ShadedRim(lump, 2.5), Green, Black);
+        c.Path(LitRim(lump, 2), k % 4 == 1 ? Yellow : Lime, std::nullopt);
+        c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 2, 2), Silver, std::nullopt);
+        c.Outline(lump, Black, 2);
+        ++k;
     }
-    // The front rim and the tray's low front over the lumps' feet.
-    c.Polygon({{8, 40}, {60, 40}, {66, 44}, {2, 44}}, Red, Black, 1);
-    c.Rect(QRect(2, 44, 65, 7), Maroon, Black, 2);
-    c.Line({4, 46}, {64, 46}, Red, 1); // light along the front's top edge
+    // The tray's front and end over the lumps' feet.
+    c.Polygon(front.toRect(), Maroon, Black, 2);
+    c.Line({4, 42}, {54, 42}, Red, 2); // light along the front's top edge
+    Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
+    c.Outline(tray.Side.toPolygon(), Black, 2);
+    c.Polygon(QPolygonF{{2, 40}, {56, 40}, {56, 42}, {2, 42}}.toPolygon(), Red, std::nullopt);
+    c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
 }
 
@@ -393,28 +437,38 @@ void DrawP58(Canvas& c) {
 // A window pane in perspective: cyan glass scratched grey, in a black-and-white frame.
 void DrawP59(Canvas& c) {
     const Plane pane{QPointF(4, 4), QPointF(110, 24), QPointF(110, 110), QPointF(4, 130)};
-    c.Polygon(pane.toPolygon(), White, Black, 3);
-    const Plane glass = QPolygonF(OnFace(pane, QRectF(0.1, 0.09, 0.8, 0.82)));
+    const QRectF opening(0.12, 0.1, 0.76, 0.8);
+    const Plane glass = QPolygonF(OnFace(pane, opening));
+    // The frame's four bevelled sides, lit from the upper left: the top and
+    // the left in white-grey light, the right and the foot in shade.
+    auto side = [&](QPointF a, QPointF b, QPointF ia, QPointF ib) {
+        return QPolygon{OnFace(pane, a), OnFace(pane, b), OnFace(pane, ib), OnFace(pane, ia)};
+    };
+    const QPointF tl(opening.left(), opening.top()), tr(opening.right(), opening.top()),
+        br(opening.right(), opening.bottom()), bl(opening.left(), opening.bottom());
+    c.Polygon(side({0, 0}, {1, 0}, tl, tr), Silver, Black, 1);
+    c.Polygon(side({0, 0}, {0, 1}, tl, bl), Silver, Black, 1);
+    c.Polygon(side({1, 0}, {1, 1}, tr, br), Grey, Black, 1);
+    c.Polygon(side({0, 1}, {1, 1}, bl, br), Grey, Black, 1);
+    Checker(c, AreaOf(side({0, 1}, {1, 1}, bl, br)), Grey, Black);
+    c.Outline(side({0, 1}, {1, 1}, bl, br), Black, 1);
+    // The glass: lighter high up, a band of shade to its foot, two glints
+    // slanting across it side by side, as on every window.
     c.Polygon(glass.toPolygon(), Aqua, Black, 2);
-    // The frame's white band is ruled black at the corners, like mitred joints.
-    for (QPointF corner : {QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)}) {
-        const QPointF inner(0.1 + 0.8 * corner.x(), 0.09 + 0.82 * corner.y());
-        c.Line(OnFace(pane, corner), OnFace(pane, inner), Black, 2);
-    }
-    const std::array<std::array<qreal, 4>, 6> scratches{{{0.15, 0.2, 0.45, 0.32},
-                                                         {0.5, 0.12, 0.62, 0.4},
-                                                         {0.2, 0.6, 0.55, 0.5},
-                                                         {0.6, 0.62, 0.85, 0.86},
-                                                         {0.3, 0.75, 0.4, 0.9},
-                                                         {0.7, 0.25, 0.88, 0.2}}};
-    for (auto [u0, v0, u1, v1] : scratches)
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(glass.toPolygon()));
+    Stipple(c, AreaOf(OnFace(glass, QRectF(0, 0.55, 1, 0.2))), Aqua, Teal);
+    Checker(c, AreaOf(OnFace(glass, QRectF(0, 0.75, 1, 0.1))), Aqua, Teal);
+    c.Polygon(OnFace(glass, QRectF(0, 0.85, 1, 0.15)), Teal, std::nullopt);
+    for (auto [u, width] : std::array<std::pair<qreal, int>, 2>{{{0.18, 8}, {0.42, 3}}})
+        c.Line(OnFace(glass, QPointF(u, 1.05)), OnFace(glass, QPointF(u + 0.45, -0.05)), Silver, width);
+    // A scuffed patch low on the right: short grey scratches dragged one way.
+    for (auto [u0, v0, u1, v1] : std::array<std::array<qreal, 4>, 4>{{{0.58, 0.48, 0.74, 0.56},
+                                                                      {0.62, 0.54, 0.86, 0.64},
+                                                                      {0.6, 0.61, 0.74, 0.67},
+                                                                      {0.7, 0.7, 0.84, 0.76}}})
         c.Line(OnFace(glass, QPointF(u0, v0)), OnFace(glass, QPointF(u1, v1)), Grey, 2);
-    c.Line(OnFace(glass, QPointF(0.08, 0.5)), OnFace(glass, QPointF(0.3, 0.1)), Silver, 3); // a glint
-    c.Line(OnFace(glass, QPointF(0.14, 0.56)), OnFace(glass, QPointF(0.36, 0.16)), Silver, 1);
-    // The glass darker towards its foot, through a stipple, a second glint high up.
-    Stipple(c, AreaOf(OnFace(glass, QRectF(0.01, 0.62, 0.98, 0.23))), Aqua, Teal);
-    c.Polygon(OnFace(glass, QRectF(0.01, 0.84, 0.98, 0.15)), Teal, std::nullopt);
-    c.Line(OnFace(glass, QPointF(0.7, 0.14)), OnFace(glass, QPointF(0.8, 0.04)), Silver, 2);
+    c.Painter().restore();
     c.Outline(glass.toPolygon(), Black, 2);
     c.Outline(pane.toPolygon(), Black, 3);
 }
@@ -559,55 +613,75 @@ void DrawP60(Canvas& c) {
     c.Rect(QRect(stalk.x() - 14, stalk.y() - 24, 28, 14), Aqua, Black, 2);
 }
 
+namespace {
+// The guns in the palette's own metal and wood: grey steel with a silver
+// top and a shade checkered with black, maroon wood lit with olive grain.
+// The 256-colour cube has no silver: its nearest grey-white stands in.
+constexpr QRgb kGlint = qRgb(192, 192, 128);
+
+void Steel(Canvas& c, const QPolygon& part, int rim = 2) {
+    const QPainterPath area = AreaOf(part);
+    c.Path(area, Grey, std::nullopt);
+    c.Path(LitRim(area, rim), kGlint, std::nullopt);
+    Checker(c, ShadedRim(area, rim), Grey, Black);
+    c.Outline(part, Black, 1);
+}
+
+void Wood(Canvas& c, const QPolygon& part, int rim = 2) {
+    const QPainterPath area = AreaOf(part);
+    c.Path(area, Maroon, std::nullopt);
+    Checker(c, LitRim(area, rim), Maroon, Olive);
+    Checker(c, ShadedRim(area, rim), Maroon, Black);
+    c.Outline(part, Black, 1);
+}
+} // namespace
+
 // A rifle, muzzle to the left: steel barrel and action, wooden stock, each
 // part lit along its top and darker along its underside.
 void DrawP61(Canvas& c) {
-    const QRgb steel = qRgb(64, 64, 64), bright = qRgb(128, 128, 128), glint = qRgb(192, 192, 128),
-               deep = qRgb(32, 32, 0), wood = qRgb(160, 96, 0), litWood = qRgb(192, 128, 64),
-               darkWood = qRgb(96, 64, 0);
-    c.Rect(QRect(1, 8, 46, 4), steel, Black); // barrel
-    c.Line({2, 9}, {45, 9}, bright, 1);
-    c.Line({12, 9}, {20, 9}, glint, 1);
-    c.Rect(QRect(4, 5, 3, 3), Black, std::nullopt);                   // front sight
-    c.Polygon({{20, 11}, {46, 11}, {46, 16}, {24, 16}}, wood, Black); // fore-end
-    c.Line({22, 12}, {45, 12}, litWood, 1);
-    c.Line({25, 15}, {45, 15}, darkWood, 1);
-    for (int x : {30, 36, 42}) // its grip grooves
-        c.Line({x, 13}, {x + 2, 13}, darkWood, 1);
-    c.Rect(QRect(44, 6, 20, 10), steel, Black); // action
-    c.Line({45, 7}, {62, 7}, bright, 1);
-    c.Line({50, 7}, {55, 7}, glint, 1);
-    c.Line({45, 14}, {62, 14}, deep, 1);
-    c.Rect(QRect(52, 9, 7, 2), Black, std::nullopt); // the ejection port
-    c.Rect(QRect(48, 3, 12, 3), steel, Black);       // sight rail
-    c.Line({49, 4}, {58, 4}, bright, 1);
-    c.Polygon({{48, 16}, {55, 16}, {57, 25}, {51, 26}}, steel, Black); // magazine
-    c.Line({50, 17}, {52, 24}, bright, 1);
-    c.Polyline({{58, 16}, {58, 21}, {65, 21}, {65, 16}}, Black, 1); // trigger guard
-    c.Line({61, 16}, {60, 19}, Black, 1);                           // the trigger
-    c.Polygon({{63, 7}, {76, 9}, {88, 8}, {89, 23}, {82, 24}, {70, 17}, {63, 17}}, wood, Black); // stock
-    c.Polyline({{65, 8}, {76, 10}, {86, 9}}, litWood, 1);
-    c.Polyline({{70, 16}, {82, 22}, {86, 22}}, darkWood, 1);
-    c.Line({68, 13}, {84, 12}, darkWood, 1); // the grain
-    c.Line({74, 15}, {84, 16}, darkWood, 1);
-    c.Rect(QRect(86, 8, 3, 16), darkWood, Black); // butt plate
-    c.Rect(QRect(78, 18, 3, 3), steel, Black);    // a sling swivel
+    Steel(c, Points({{2, 8}, {47, 8}, {47, 13}, {2, 13}}), 1); // barrel
+    c.Line({5, 9}, {18, 9}, kGlint, 1);
+    c.Rect(QRect(3, 9, 2, 3), Black, std::nullopt);            // its bore
+    c.Rect(QRect(5, 4, 3, 4), Black, std::nullopt);            // front sight
+    Wood(c, Points({{20, 12}, {46, 12}, {46, 18}, {25, 18}})); // fore-end
+    for (int x : {30, 35, 40})                                 // its grip grooves
+        c.Line({x, 14}, {x + 2, 16}, Black, 1);
+    Steel(c, Points({{57, 16}, {52, 16}, {51, 26}, {58, 25}}), 1);  // magazine
+    c.Polyline({{59, 16}, {59, 22}, {66, 22}, {66, 17}}, Black, 2); // trigger guard
+    c.Line({62, 16}, {61, 20}, Black, 1);                           // the trigger
+    Steel(c, Points({{44, 5}, {65, 5}, {65, 17}, {44, 17}}));       // action
+    c.Rect(QRect(51, 10, 8, 3), Black, std::nullopt);               // the ejection port
+    c.Line({51, 13}, {58, 13}, kGlint, 1);
+    Steel(c, Points({{47, 2}, {61, 2}, {61, 5}, {47, 5}}), 1);                            // sight rail
+    Wood(c, Points({{64, 6}, {76, 8}, {87, 7}, {87, 24}, {81, 25}, {70, 18}, {64, 18}})); // stock
+    c.Line({69, 13}, {82, 12}, Black, 1);                                                 // the grain
+    c.Line({75, 16}, {82, 17}, Black, 1);
+    c.Rect(QRect(85, 6, 4, 20), Black, std::nullopt); // butt plate
+    c.Line({86, 8}, {86, 23}, Grey, 1);
+    c.EdgeSilhouette(1);
 }
 
-// A pistol, muzzle to the left.
+// A pistol, muzzle to the left: a grey slide lit along its top with
+// grip serrations at the back, a dark frame, a wooden grip panel checkered
+// for the hand, held by a screw.
 void DrawP62(Canvas& c) {
-    const QRgb steel = qRgb(96, 96, 128), dark = qRgb(64, 64, 64), grip = qRgb(96, 64, 0);
-    c.Polygon({{30, 17}, {47, 17}, {52, 40}, {37, 41}}, grip, Black, 1); // grip
-    for (int y = 22; y < 38; y += 4)
-        c.Line({36, y}, {47, y + 1}, Black, 1);
-    c.Polyline({{24, 17}, {24, 25}, {32, 27}}, Black, 2); // trigger guard
-    c.Line({28, 18}, {29, 23}, Black, 1);                 // trigger
-    c.Rect(QRect(3, 8, 47, 10), steel, Black);            // slide
-    for (int x = 36; x < 48; x += 3)
-        c.Line({x, 10}, {x, 15}, dark, 1);
-    c.Rect(QRect(1, 10, 3, 5), dark, Black);       // muzzle
-    c.Rect(QRect(6, 5, 3, 3), dark, std::nullopt); // sights
-    c.Rect(QRect(44, 5, 4, 3), dark, std::nullopt);
+    const QPolygon grip = Points({{31, 17}, {47, 17}, {52, 39}, {38, 40}});
+    c.Polygon(grip, Black, Black, 1); // the frame round the panel
+    const QPolygon panel = Points({{33, 19}, {46, 19}, {50, 37}, {39, 38}});
+    Wood(c, panel, 2);
+    Checker(c, AreaOf(Points({{37, 23}, {44, 23}, {46, 32}, {40, 33}})), Maroon, Black);
+    c.Rect(QRect(41, 27, 2, 2), kGlint, std::nullopt);      // the screw
+    c.Polyline({{25, 17}, {25, 25}, {33, 27}}, Black, 2);   // trigger guard
+    c.Line({29, 18}, {30, 23}, Black, 2);                   // trigger
+    Steel(c, Points({{3, 7}, {50, 7}, {50, 18}, {3, 18}})); // slide
+    c.Line({5, 9}, {30, 9}, kGlint, 1);
+    for (int x = 38; x < 49; x += 3)
+        c.Line({x, 10}, {x, 15}, Black, 1);            // serrations
+    c.Rect(QRect(14, 11, 10, 2), Black, std::nullopt); // the ejection port
+    c.Rect(QRect(1, 9, 3, 7), Black, Black);           // muzzle
+    c.Rect(QRect(6, 4, 3, 3), Black, std::nullopt);    // sights
+    c.Rect(QRect(44, 4, 4, 3), Black, std::nullopt);
+    c.EdgeSilhouette(1);
 }
 
 Derivation DeriveP63() {
@@ -632,20 +706,39 @@ void DrawP64(Canvas& c) {
                                   {2, 40},
                                   {8, 30},
                                   {12, 16}});
-    Camouflage(c, AreaOf(vest));
-    const QRgb binding = qRgb(32, 32, 0);
+    const QPainterPath body = AreaOf(vest);
+    Camouflage(c, body);
+    // The body under it: each front rounds away towards its outer side and
+    // into the armhole, and the cloth sags in a fold above the band.
+    const QPainterPath left = AreaOf(Points({{2, 30}, {14, 30}, {10, 80}, {2, 80}})),
+                       right = AreaOf(Points({{52, 20}, {68, 20}, {68, 80}, {56, 80}})),
+                       neck = AreaOf(Points({{30, 30}, {38, 30}, {37, 80}, {31, 80}}));
+    ShadeOver(c, body.intersected(right), true);
+    ShadeOver(c, body.intersected(left), false);
+    ShadeOver(c, body.intersected(neck), false);
+    ShadeOver(c, body.intersected(AreaOf(Points({{2, 72}, {68, 72}, {68, 80}, {2, 80}}))), false);
     c.Painter().save();
-    c.Painter().setClipPath(AreaOf(vest));
-    c.Outline(vest, binding, 8);
+    c.Painter().setClipPath(body);
+    c.Outline(vest, Black, 6); // the binding
     c.Painter().restore();
-    c.Rect(QRect(2, 80, 66, 14), binding, std::nullopt);          // the waist band
-    c.Rect(QRect(8, 84, 8, 6), qRgb(128, 128, 64), std::nullopt); // its buckles
-    c.Rect(QRect(53, 84, 8, 6), qRgb(128, 128, 64), std::nullopt);
-    c.Line({34, 34}, {34, 80}, binding, 3); // the zip
-    for (int x : {9, 43})
-        c.Frame(QRect(x, 52, 17, 16), binding, 3); // pockets
-    c.Line({9, 57}, {25, 57}, binding, 2);
-    c.Line({43, 57}, {59, 57}, binding, 2);
+    c.Polyline({{14, 6}, {12, 18}, {9, 32}}, Grey, 1); // light on the binding
+    c.Polyline({{22, 6}, {32, 34}}, Grey, 1);
+    c.Rect(QRect(2, 80, 66, 14), Black, std::nullopt); // the waist band
+    c.Line({4, 82}, {66, 82}, Grey, 1);
+    for (int x : {8, 53}) { // its buckles
+        c.Rect(QRect(x, 84, 8, 6), Grey, std::nullopt);
+        c.Line({x, 84}, {x + 7, 84}, kGlint, 1);
+        c.Rect(QRect(x + 2, 86, 4, 2), Black, std::nullopt);
+    }
+    c.Line({34, 34}, {34, 80}, Black, 3); // the zip
+    c.Line({33, 36}, {33, 78}, Grey, 1);
+    for (int x : {9, 43}) { // pockets, their flaps lit along the top
+        c.Frame(QRect(x, 52, 17, 16), Black, 2);
+        c.Rect(QRect(x + 1, 53, 15, 5), Olive, std::nullopt);
+        c.Line({x + 2, 53}, {x + 14, 53}, Yellow, 1);
+        c.Line({x, 58}, {x + 16, 58}, Black, 2);
+        c.Rect(QRect(x + 7, 56, 3, 3), Grey, Black);
+    }
     c.Outline(vest, Black, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
@@ -747,6 +840,13 @@ void Boot(Canvas& c, QPoint ankle, int facing, qreal degrees = 0) {
     c.Line({facing > 0 ? -9 : -15, -1}, {facing > 0 ? 12 : 6, -1}, Grey, 2);
 }
 
+// The shadow a guard casts on the floor of the zone, which holds him to it.
+void GuardShadow(Canvas& c, QRectF under) {
+    QPainterPath shadow;
+    shadow.addEllipse(under);
+    c.Path(shadow, Navy, std::nullopt);
+}
+
 // A polygon with its corners rounded off `round` pixels along each edge.
 QPainterPath Rounded(const QPolygon& outline, qreal round) {
     QPainterPath path;
@@ -806,11 +906,11 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
     QTransform turn;
     turn.translate(centre.x(), centre.y());
     turn.rotate(look.Degrees);
-    const qreal r = radius, brim = -r * 0.42;
+    const qreal r = radius, brim = -r * 0.6; // clear of the eyes
     QPainterPath dome, above, rim;
-    dome.addEllipse(QPointF(0, -2), r + 4, r + 5);
-    above.addRect(QRectF(-r - 10, -r - 12, 2 * r + 20, r + 12 + brim));
-    rim.addEllipse(QRectF(-r - 8, brim - 5, 2 * r + 16, 10));
+    dome.addEllipse(QPointF(0, -4), r + 4, r + 7);
+    above.addRect(QRectF(-r - 10, -r - 16, 2 * r + 20, r + 16 + brim));
+    rim.addEllipse(QRectF(-r - 8, brim - 4, 2 * r + 16, 8));
     for (int side : {-1, 1}) // the chin strap down each cheek
         c.Line(turn.map(QPointF(side * (r - 3), brim + 2)).toPoint(),
                turn.map(QPointF(side * r * 0.55, r * 0.78)).toPoint(), ShadedOf(colour), 3);
@@ -829,7 +929,11 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
 // its grip, the other arm across his chest to its fore-end. His left
 // columns stay empty: the green guard, his mirror image, is cut there.
 void DrawP67(Canvas& c) {
-    Figure(kGuardLimb).Limb({{76, 196}, {72, 254}}).Limb({{118, 196}, {122, 254}}).Draw(c, Red);
+    GuardShadow(c, QRectF(44, 258, 118, 14));
+    Figure(kGuardLimb) // legs planted apart, the knees just showing
+        .Limb({{76, 196}, {73, 226}, {72, 254}})
+        .Limb({{118, 196}, {121, 226}, {122, 254}})
+        .Draw(c, Red);
     Boot(c, {72, 256}, 1);
     Boot(c, {122, 256}, 1);
     Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
@@ -856,21 +960,32 @@ Derivation DeriveP68() {
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.
-void Zap(Canvas& c, QPoint from, QPoint step, QRgb colour) {
-    const QPoint across(-step.y(), step.x());
-    const QPolygon zig = Points({from, from + step * 2 + across, from + step * 3 - across, from + step * 5});
-    c.Polyline(zig, Black, 4);
-    c.Polyline(zig, colour, 2);
+// A spark leaping off the battery: a sharp zig-zag bolt of three straight
+// strokes with pointed corners, edged in black, thinning to its tip.
+void Zap(Canvas& c, QPointF from, QPointF to, QRgb colour) {
+    const QPointF along = to - from, across = QPointF(-along.y(), along.x()) * 0.45;
+    const QPolygonF zig{from, from + along * 0.45 + across, from + along * 0.55 - across, to};
+    QPainter& p = c.Painter();
+    for (int pass = 0; pass < 2; ++pass) {
+        QPen pen(QColor::fromRgb(pass ? colour : Black), pass ? 2 : 4, Qt::SolidLine, Qt::FlatCap,
+                 Qt::MiterJoin);
+        pen.setMiterLimit(4);
+        p.setPen(pen);
+        p.drawPolyline(zig);
+    }
 }
 
-// The battery of P33, charged: sparks leap from its terminal and its edges.
+// The battery of P33, charged: bolts leap from its terminal and its ends,
+// a bright star flashing where the biggest one leaves the cap.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    Zap(c, {38, 12}, {0, -2}, Yellow);
-    Zap(c, {30, 7}, {0, -1}, Aqua);
-    Zap(c, {12, 14}, {-2, -1}, Fuchsia);
-    Zap(c, {26, 29}, {1, 1}, Lime);
-    Zap(c, {8, 26}, {-1, 1}, Yellow);
+    Zap(c, {36, 10}, {37, 3}, Yellow);
+    Zap(c, {30, 9}, {27, 3}, Aqua);
+    Zap(c, {8, 15}, {5, 7}, Fuchsia);
+    Zap(c, {24, 28}, {29, 33}, Lime);
+    Zap(c, {8, 27}, {5, 33}, Yellow);
+    Star(c, {38, 11}, 3, Yellow, true);
+    c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
 // The firecracker: a yellow tube with a red tip, a blue trail of sparks
@@ -921,12 +1036,13 @@ void DrawP70(Canvas& c) {
 // his crown, the rifle dangling muzzle down from the other, big stars
 // about his head.
 void DrawP71(Canvas& c) {
+    GuardShadow(c, QRectF(6, 242, 90, 12));
     Figure(kGuardLimb)
-        .Limb({{36, 170}, {30, 204}, {24, 236}}) // knees buckling, bowed apart
-        .Limb({{62, 170}, {74, 202}, {70, 236}})
+        .Limb({{36, 170}, {22, 202}, {28, 236}}) // knees buckling, bowed apart as he reels
+        .Limb({{62, 170}, {76, 202}, {78, 236}})
         .Draw(c, Red);
-    Boot(c, {24, 238}, -1, -8);
-    Boot(c, {70, 238}, 1, 6);
+    Boot(c, {28, 238}, -1, -8);
+    Boot(c, {78, 238}, 1, 6);
     {
         const Turned lean(c, {48, 176}, -6);
         Tunic(c, Points({{-20, -96}, {32, -96}, {40, -74}, {28, 2}, {-26, 2}, {-30, -74}}), -24, Red);
@@ -946,26 +1062,43 @@ void DrawP71(Canvas& c) {
     DizzyStar(c, {11, 72}, 11, 24);
 }
 
-// The green guard after the bang, squatting low on the floor and facing
-// us, knees wide, his head ducked and both hands clapped over it, his rifle
-// dropped on the floor at his feet. The floor spot on his left stays
-// clear: the spent firecracker lies there.
+// The green guard after the bang, taking cover: squatting low and facing
+// us, knees wide, his head ducked between his shoulders and both hands
+// clapped over his helmet, elbows out; his rifle dropped on the floor at
+// his feet, sweat flying. The floor spot at the left stays clear: the spent
+// firecracker lies there.
 void DrawP72(Canvas& c) {
-    Figure(kGuardLimb)
-        .Limb({{98, 98}, {68, 78}, {72, 106}}) // legs: knees wide, feet under him
-        .Limb({{120, 98}, {150, 78}, {146, 106}})
+    constexpr int limb = 15; // he is drawn smaller than the standing guards
+    GuardShadow(c, QRectF(56, 108, 116, 14));
+    Figure(limb)
+        .Limb({{100, 88}, {70, 74}, {76, 100}}) // legs: knees wide, feet under him
+        .Limb({{124, 88}, {154, 74}, {148, 100}})
         .Draw(c, Lime);
-    Boot(c, {72, 108}, -1);
-    Boot(c, {146, 108}, 1);
-    Tunic(c, Points({{88, 62}, {130, 62}, {138, 78}, {130, 106}, {88, 106}, {80, 78}}), 92, Lime);
-    GuardHead(c, {109, 42}, 22, Lime, {.Facing = 0, .Degrees = 0, .Feeling = Mood::Afraid});
-    Rifle(c, {156, 124}, {164, 2}, 16);
-    Figure(kGuardLimb)
-        .Limb({{88, 70}, {62, 50}, {92, 18}}) // one hand clapped over his head
-        .Hand({95, 17}, 10, {1, 0})
-        .Limb({{130, 72}, {146, 88}, {158, 70}}) // the other gripping the rifle
-        .Hand({159, 68}, 10)
+    Boot(c, {76, 102}, -1);
+    Boot(c, {148, 102}, 1);
+    Tunic(c, Points({{92, 60}, {132, 60}, {142, 72}, {134, 94}, {90, 94}, {82, 72}}), 82, Lime);
+    GuardHead(c, {112, 44}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
+    Figure(limb)
+        .Limb({{92, 66}, {64, 34}, {95, 18}}) // both hands clapped over his helmet, elbows out
+        .Hand({98, 18}, 8, {1, -1})
+        .Limb({{132, 66}, {160, 34}, {129, 18}})
+        .Hand({126, 18}, 8, {-1, -1})
         .Draw(c, Lime);
+    Rifle(c, {174, 121}, {50, 115}, 10); // dropped in front of him
+    // Sweat flying off him and a shiver either side of his knees.
+    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{80, 8}, {72, 20}, {144, 8}, {152, 20}}}) {
+        QPainterPath drop;
+        drop.moveTo(x, y - 5);
+        drop.quadTo(x + 4, y + 1, x, y + 3);
+        drop.quadTo(x - 4, y + 1, x, y - 5);
+        c.Path(drop, Aqua, Black, 1);
+    }
+    for (int side : {-1, 1})
+        for (int k : {0, 1})
+            c.Polyline({{112 + side * (52 + 4 * k), 70 + 8 * k},
+                        {112 + side * (56 + 4 * k), 74 + 8 * k},
+                        {112 + side * (52 + 4 * k), 78 + 8 * k}},
+                       Black, 2);
 }
 
 // Window grids along the hangar wall: eight lines across, four down, no frame,
@@ -1045,10 +1178,6 @@ void DrawP78(Canvas& c) {
     EndOnShip(c, {Navy, Blue, Fuchsia});
 }
 
-Derivation DeriveP79() {
-    return {"P36", false, {{Red, Maroon}, {Maroon, Black}, {Aqua, Red}}};
-}
-
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
@@ -1063,7 +1192,7 @@ Derivation DeriveP81() {
 void DrawP82(Canvas& c) {
     c.Painter().translate(c.Width(), 0);
     c.Painter().scale(-1, 1);
-    WedgeShip(c, {Black, Black, Navy, Maroon, std::nullopt, Maroon, Grey});
+    WedgeShip(c, {Black, Black, Navy, Maroon, std::nullopt, Maroon});
     c.Painter().resetTransform();
 }
 

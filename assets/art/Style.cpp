@@ -205,7 +205,7 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
             Tone tone = f == Top ? tones.Top : f == Side ? tones.Side : tones.Front;
             if (f == Front && at(x + rim, y + rim) != Front) tone = rimTone;
             const int px = area.left() + x, py = area.top() + y;
-            c.Pixel(px, py, DitherIsBlack(px, py, tone) ? Black : White);
+            c.Pixel(px, py, DitherIsBlack(px, py, tone) ? Black : f == Top ? tones.LitBare : tones.Bare);
         }
     // Pits and cracks in small clusters: a pebble's bare lit top over its
     // black underside, and a crack with a bare lip beside it.
@@ -222,7 +222,7 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
         for (int i = 0; i < 3; ++i) {
             const QPoint o = (centre + QPointF(10 * pick.Next() - 5, 6 * pick.Next() - 3)).toPoint();
             const int w = 2 + int(3 * pick.Next());
-            c.Rect(QRect(o.x(), o.y(), w, 1), White, std::nullopt);
+            c.Rect(QRect(o.x(), o.y(), w, 1), tones.LitBare, std::nullopt);
             c.Rect(QRect(o.x(), o.y() + 1, w + 1, 2), Black, std::nullopt);
         }
     }
@@ -231,7 +231,7 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
         const QPoint from = QPointF(x0, box.top()).toPoint(),
                      mid = QPointF(x0 - box.width() * 0.08, box.top() + box.height() * 0.22).toPoint(),
                      to = QPointF(x0 + box.width() * 0.02, box.top() + box.height() * 0.4).toPoint();
-        c.Polyline({from + QPoint(1, 1), mid + QPoint(1, 1), to + QPoint(1, 1)}, White, 1);
+        c.Polyline({from + QPoint(1, 1), mid + QPoint(1, 1), to + QPoint(1, 1)}, tones.LitBare, 1);
         c.Polyline({from, mid, to}, Black, 1);
     }
     p.restore();
@@ -257,14 +257,14 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
         }
 }
 
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge) {
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge, QRgb litBare, QRgb bare) {
     const qreal depth = std::min(bounds.width(), bounds.height()) * 0.3;
     const QPointF shift = DepthShift(depth);
     const QRectF front(bounds.left(), bounds.top() - shift.y(), bounds.width() - shift.x(),
                        bounds.height() + shift.y());
     const int tone = int(body);
     FacetedStone(c, ChippedFront(front, seed, 0.6), depth, seed, edge,
-                 {Tone(std::max(2, tone - 8)), Tone(std::max(4, tone - 2)), Tone::Shadow});
+                 {Tone(std::max(2, tone - 8)), Tone(std::max(4, tone - 2)), Tone::Shadow, litBare, bare});
 }
 
 QPointF DepthShift(qreal depth) {
@@ -482,7 +482,8 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
                                         : std::array<int, 2>{facing * radius / 8, facing * (radius / 2 + 2)};
     const int mouthX = facing * radius / 4, mouthY = radius * 2 / 5, half = std::max(3, radius / 4);
     const int stroke = radius >= 24 ? 3 : 2;
-    const int whiteW = eye + 3, whiteH = eye + 5;
+    const int wide = mood == Mood::Afraid ? 2 : 0; // fear opens the eyes wide
+    const int whiteW = eye + 3 + wide, whiteH = eye + 5 + wide;
     if (mood == Mood::Drunk) // flushed cheeks under the eyes
         for (int side : {-1, 1})
             c.Ellipse(QRect(side * radius * 3 / 5 - radius / 8, radius / 12, radius / 4, radius / 6), Red,

@@ -40,8 +40,11 @@ void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2,
                   Tone mid = Tone::Half, Tone dark = Tone::Dark);
 
 // The three faces of a 1-bit stone or block, each in one ordered pattern.
+// In a coloured picture the dither's bare pixels take colours of their own
+// (white would be see-through): `LitBare` on the top, `Bare` elsewhere.
 struct StoneTones {
     Tone Top = Tone::Faint, Front = Tone::Mid, Side = Tone::Shadow;
+    QRgb LitBare = White, Bare = White;
 };
 // A 1-bit stone in the one oblique projection and the one light: `front`
 // is its face towards us (any outline), the top and the right-hand side
@@ -56,7 +59,8 @@ QPolygonF ChippedFront(QRectF bounds, int seed, qreal round = 0);
 
 // A stone of rubble filling `bounds` with everything it shows, its front
 // face in the tone `body` and the top and side lighter and darker.
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2);
+void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2, QRgb litBare = White,
+                  QRgb bare = White);
 
 // A large flat field broken up by a checkerboard of two colours (by default
 // a colour and its dark partner).
