@@ -854,11 +854,21 @@ void DrawP24(Canvas& c) {
 // Grey binoculars with cyan lenses.
 void DrawP25(Canvas& c) {
     for (int x : {4, 29}) {
-        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black);          // eyepiece
-        c.Rect(QRect(x, 16, 20, 24), Grey, Black);             // barrel
-        c.Rect(QRect(x + 2, 18, 3, 14), Silver, std::nullopt); // light down its left side
-        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2);       // lens
-        c.Rect(QRect(x + 5, 37, 4, 4), Teal, std::nullopt);
+        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black); // eyepiece
+        c.Rect(QRect(x + 4, 7, 3, 10), Silver, std::nullopt);
+        c.Rect(QRect(x, 16, 20, 24), Grey, Black);                           // barrel
+        c.Rect(QRect(x + 2, 18, 3, 14), Silver, std::nullopt);               // light down its left side
+        Checker(c, AreaOf(QPolygon(QRect(x + 14, 17, 5, 15))), Grey, Black); // its shaded right side
+        c.Rect(QRect(x + 1, 25, 18, 3), Black, std::nullopt);                // a rubber grip ring
+        // The lens: deep glass in a black rim, shaded to its lower right, a glint high on the left.
+        const QPainterPath lens = AreaOf(QPolygon(QRect(x, 32, 20, 18)));
+        QPainterPath glass;
+        glass.addEllipse(QRectF(x + 1, 33, 18, 16));
+        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2);
+        c.Path(ShadedRim(glass, 4).intersected(lens), Teal, std::nullopt);
+        c.Outline(glass, Black, 2);
+        c.Rect(QRect(x + 5, 36, 4, 3), Silver, std::nullopt);
+        c.Rect(QRect(x + 10, 39, 2, 2), Silver, std::nullopt);
     }
     c.Rect(QRect(23, 20, 7, 12), Silver, Black); // bridge
     c.Rect(QRect(24, 12, 5, 8), Black, std::nullopt);
