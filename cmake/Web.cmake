@@ -46,7 +46,9 @@ foreach(variant sector-one sector-one-unwinding)
         -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
         -sFORCE_FILESYSTEM=1
         -sEXPORTED_FUNCTIONS=${WEB_EXPORTS}
-        -sEXPORTED_RUNTIME_METHODS=ccall,FS,allocateUTF8)
+        -sEXPORTED_RUNTIME_METHODS=ccall,FS,allocateUTF8
+        --extern-pre-js ${PROJECT_SOURCE_DIR}/shell/web/page/eager.js)
+    set_property(TARGET ${variant} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/shell/web/page/eager.js)
     add_dependencies(${variant} page)
 endforeach()
 target_link_options(sector-one PRIVATE -lexports.js)

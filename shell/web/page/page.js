@@ -1,3 +1,6 @@
+//# allFunctionsCalledOnLoad
+// The browser compiles this file's functions as it loads it, not one by
+// one as they are first called: most of them run as the page starts.
 // The page around the game: one canvas that the game's desk is drawn into,
 // the pointer and keys handed to the game, its message and input boxes as
 // HTML dialogs, its saves kept in the browser's storage. Everything the
@@ -104,8 +107,11 @@
             canvas.width = width;
             canvas.height = height;
             zoom = newZoom;
+            // The desk is put over its own part at once: the rest in its colour.
+            const [right, bottom] = [deskWidth * zoom, deskHeight * zoom];
             screen.fillStyle = 'rgb(0, 128, 128)';
-            screen.fillRect(0, 0, width, height);
+            if (right < width) screen.fillRect(right, 0, width - right, height);
+            if (bottom < height) screen.fillRect(0, bottom, Math.min(right, width), height - bottom);
             if (zoom === 1) {
                 desk = null;
                 return;
