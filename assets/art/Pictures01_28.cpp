@@ -915,7 +915,7 @@ void DrawP27(Canvas& c) {
         .Foot({74, 91}, {86, 93})
         .Front()
         .Limb({{32, 54}, {46, 78}, {68, 74}}) // the arm round the knees
-        .Hand({70, 73}, 6)
+        .Hand({70, 73}, 6, {0, -1})
         .Draw(c, Maroon);
     FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }

@@ -322,9 +322,9 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
     figure.Front().Limb({{44, 46}, {44, 66}}, 10).Part(jacket).Front();
     if (flung) // arms thrown up
         figure.Limb({{26, 72}, {10, 40}, {5, 8}})
-            .Hand({5, 5}, 7)
+            .Hand({5, 5}, 7, {1, 0})
             .Limb({{62, 72}, {80, 42}, {88, 10}})
-            .Hand({88, 7}, 7);
+            .Hand({88, 7}, 7, {-1, 0});
     else
         figure.Limb({{25, 74}, {14, 120}, {15, 162}})
             .Hand({15, 166}, 7, {1, 0})

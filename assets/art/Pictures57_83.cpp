@@ -906,11 +906,11 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
     QTransform turn;
     turn.translate(centre.x(), centre.y());
     turn.rotate(look.Degrees);
-    const qreal r = radius, brim = -r * 0.42;
+    const qreal r = radius, brim = -r * 0.6; // clear of the eyes
     QPainterPath dome, above, rim;
-    dome.addEllipse(QPointF(0, -2), r + 4, r + 5);
-    above.addRect(QRectF(-r - 10, -r - 12, 2 * r + 20, r + 12 + brim));
-    rim.addEllipse(QRectF(-r - 8, brim - 5, 2 * r + 16, 10));
+    dome.addEllipse(QPointF(0, -4), r + 4, r + 7);
+    above.addRect(QRectF(-r - 10, -r - 16, 2 * r + 20, r + 16 + brim));
+    rim.addEllipse(QRectF(-r - 8, brim - 4, 2 * r + 16, 8));
     for (int side : {-1, 1}) // the chin strap down each cheek
         c.Line(turn.map(QPointF(side * (r - 3), brim + 2)).toPoint(),
                turn.map(QPointF(side * r * 0.55, r * 0.78)).toPoint(), ShadedOf(colour), 3);
@@ -1084,7 +1084,7 @@ void DrawP72(Canvas& c) {
         .Limb({{132, 66}, {160, 34}, {129, 18}})
         .Hand({126, 18}, 8, {-1, -1})
         .Draw(c, Lime);
-    Rifle(c, {172, 117}, {60, 120}, 10); // dropped in front of him
+    Rifle(c, {174, 121}, {50, 115}, 10); // dropped in front of him
     // Sweat flying off him and a shiver either side of his knees.
     for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{80, 8}, {72, 20}, {144, 8}, {152, 20}}}) {
         QPainterPath drop;
