@@ -914,8 +914,8 @@ void DrawP27(Canvas& c) {
         .Limb({{36, 90}, {60, 60}, {74, 90}}) // near leg
         .Foot({74, 91}, {86, 93})
         .Front()
-        .Limb({{32, 54}, {46, 78}, {68, 74}}) // the arm round the knees
-        .Hand({70, 73}, 6, {0, -1})
+        .Limb({{32, 54}, {42, 80}, {82, 71}}) // the arm round the knees, across both shins
+        .Hand({85, 70}, 6, {0, -1})
         .Draw(c, Maroon);
     FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }

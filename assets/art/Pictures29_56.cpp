@@ -406,9 +406,11 @@ void DrawP30(Canvas& c) {
         .Front()
         .Limb({{116, 76}, {70, 79}, {24, 82}}) // near leg
         .Foot({22, 82}, {13, 71})
-        .Torso({116, 75}, {184, 58}, 13, 16)
-        .Limb({{178, 64}, {158, 82}, {134, 80}}) // propped on his elbow
-        .Hand({131, 80}, 6, {0, -1})
+        .Torso({116, 75}, {150, 75}, 13, 14) // his back flat on the ground, his shoulders raised
+        .Torso({148, 75}, {184, 58}, 14, 16)
+        .Front()
+        .Limb({{176, 64}, {164, 84}, {140, 85}}) // propped on his elbow
+        .Hand({137, 85}, 6, {0, -1})
         .Draw(c, Blue);
     FigureHead(c, {204, 50}, 21, Blue, {.Facing = -1, .Degrees = 70, .Feeling = Mood::Happy});
     Figure().Limb({{184, 60}, {150, 40}, {168, 18}}).Draw(c, Blue); // the arm, bent at the elbow
