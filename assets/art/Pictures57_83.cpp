@@ -96,7 +96,7 @@ constexpr std::array<QPoint, 4> kBelly{{{0, 140}, {236, 112}, {30, 180}, {0, 180
 constexpr std::array<QPoint, 3> kNoseBelly{{{236, 112}, {322, 64}, {230, 99}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
-constexpr std::array<QPointF, 4> kFlank{{{58, 90}, {180, 88}, {176, 114}, {60, 128}}};
+constexpr std::array<QPointF, 4> kFlank{{{100, 88}, {206, 86}, {204, 105}, {102, 122}}};
 constexpr std::array<QPointF, 4> kStern{{{36, 92}, {150, 88}, {148, 116}, {38, 128}}};
 
 template <std::size_t N> QPolygon OnWedge(const std::array<QPoint, N>& points, int width) {
@@ -1197,8 +1197,16 @@ void DrawP82(Canvas& c) {
 }
 
 namespace {
+// The word on a freshly painted board clear of the stern's stripes and
+// the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
-    HandLettered(c, QStringLiteral("ТАКСИ"), OnWedge(kFlank, c.Width()), Blue);
+    const QPolygonF board = OnWedge(kFlank, c.Width());
+    c.Polygon(board.toPolygon(), Green, Black, 2);
+    c.Line(board.at(0).toPoint() + QPoint(2, 2), board.at(1).toPoint() + QPoint(-2, 2), Lime, 2);
+    const QPointF inset(0.06, 0.14);
+    HandLettered(c, QStringLiteral("ТАКСИ"),
+                 QPolygonF(OnFace(board, QRectF(inset.x(), inset.y(), 1 - 2 * inset.x(), 1 - 2 * inset.y()))),
+                 Blue);
 }
 } // namespace
 
