@@ -550,13 +550,16 @@ void DrawP18(Canvas& c) {
             c.Rect(QRect(at.x() - 1, at.y() - 1, 3, 3), Black, std::nullopt);
             c.Pixel(at.x() - 1, at.y() - 1, Silver);
         }
-    // Scratches in two clusters, each dragged one way: a dark groove with a bright lip.
-    for (auto [u, v, du, dv] :
-         std::array<std::array<double, 4>, 2>{{{0.26, 0.63, 0.14, 0.16}, {0.5, 0.16, 0.16, 0.1}}})
-        for (int k = 0; k < 4; ++k) {
-            const double s = k * 0.035, l = 1 - 0.15 * (k % 3);
-            const QPoint from = OnFace(leaf, QPointF(u + s * 0.4, v + s * 0.6)),
-                         to = OnFace(leaf, QPointF(u + s * 0.4 + du * l, v + s * 0.6 + dv * l));
+    // Scratches in two clusters, each a few strokes dragged side by side
+    // one way: a dark groove with a bright lip.
+    struct Scratches {
+        QPoint From, Along, Apart;
+    };
+    for (const Scratches& k :
+         {Scratches{{50, 166}, {26, 24}, {5, -3}}, Scratches{{88, 60}, {30, 12}, {1, 5}}})
+        for (int i = 0; i < 4; ++i) {
+            const QPoint from = k.From + k.Apart * i + QPoint(i % 2 * 3, 0),
+                         to = from + k.Along * (10 - (i * 3) % 4) / 10;
             c.Line(from + QPoint(1, 1), to + QPoint(1, 1), Silver, 1);
             c.Line(from, to, Black, 1);
         }
@@ -604,13 +607,17 @@ void DrawP19(Canvas& c) {
 void DrawP20(Canvas& c) {
     const BoxFaces block = DrawBox(c, {0, 64}, {420, 454}, 52, Blue, Blue, Silver);
     const Plane& wall = block.Front;
+    // The light falling off down the wall, and the cladding over it.
+    Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.7, 1, 0.3))), Blue, Navy);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0, 0.86, 1, 0.14))), Blue, Navy);
     // Cladding panels: navy seams, each panel lit along its top and left
     // edge, a rivet at its corners; the seams carry on round the shaded end.
-    for (int i = 1; i < 10; ++i)
-        if (qreal u = i / 10.0; u < 0.3 || u > 0.68) {
-            c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, 0.9)), Navy, 3);
-            c.Line(OnFace(wall, QPointF(u + 0.006, 0.02)), OnFace(wall, QPointF(u + 0.006, 0.9)), Aqua, 1);
-        }
+    for (int i = 1; i < 10; ++i) {
+        const qreal u = i / 10.0, foot = u < 0.3 || u > 0.68 ? 0.9 : 0.4; // clear of the door
+        c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, foot)), Navy, 3);
+        c.Line(OnFace(wall, QPointF(u + 0.006, 0.02)), OnFace(wall, QPointF(u + 0.006, foot)), Aqua, 1);
+    }
+    c.Line(OnFace(wall, QPointF(0.3, 0.4)), OnFace(wall, QPointF(0.7, 0.4)), Navy, 3);
     for (qreal v : {0.4, 0.65})
         for (auto [u0, u1] : {std::pair{0.0, 0.3}, std::pair{0.7, 1.0}}) {
             c.Line(OnFace(wall, QPointF(u0, v)), OnFace(wall, QPointF(u1, v)), Navy, 3);
@@ -618,7 +625,7 @@ void DrawP20(Canvas& c) {
         }
     for (int i = 0; i <= 10; ++i)
         for (qreal v : {0.04, 0.38, 0.42, 0.63, 0.67, 0.88})
-            if (qreal u = i / 10.0 + 0.02; u < 0.28 || (u > 0.7 && u < 0.99)) {
+            if (qreal u = i / 10.0 + 0.02; u < 0.28 || (u > 0.7 && u < 0.99) || (v < 0.4 && u < 0.99)) {
                 const QPoint r = OnFace(wall, QPointF(u, v));
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Navy, std::nullopt);
                 c.Pixel(r.x() - 1, r.y() - 1, Silver);
@@ -667,6 +674,19 @@ void DrawP20(Canvas& c) {
     Panel(c, door, QRectF(0.56, 0.84, 0.34, 0.08), Grey);
     Panel(c, door, QRectF(0.38, 0.45, 0.07, 0.16), Teal);
     Panel(c, door, QRectF(0.55, 0.45, 0.07, 0.16), Teal);
+    // A notice pasted up by the grille, its corner curling, and a number
+    // plate by the door.
+    const Plane notice = QPolygonF(OnFace(wall, QRectF(0.1, 0.44, 0.15, 0.13)));
+    Wall(c, notice, Silver, 2);
+    c.Polygon(OnFace(notice, QRectF(0.08, 0.1, 0.84, 0.22)), Red, std::nullopt);
+    for (qreal v : {0.46, 0.6, 0.74})
+        c.Line(OnFace(notice, QPointF(0.1, v)), OnFace(notice, QPointF(v > 0.7 ? 0.6 : 0.9, v)), Grey, 2);
+    c.Polygon(
+        {OnFace(notice, QPointF(0.78, 1)), OnFace(notice, QPointF(1, 0.8)), OnFace(notice, QPointF(1, 1))},
+        Grey, Black, 1);
+    const Plane number = QPolygonF(OnFace(wall, QRectF(0.29, 0.5, 0.05, 0.06)));
+    Wall(c, number, Silver, 2);
+    c.TextInQuad(QStringLiteral("6"), QPolygonF(OnFace(number, QRectF(0.2, 0.1, 0.6, 0.8))), Navy);
     // Small windows further along the wall.
     for (int i = 0; i < 3; ++i)
         Window(c, wall, QRectF(0.72 + 0.09 * i, 0.5, 0.06, 0.14));
@@ -837,11 +857,21 @@ void DrawP24(Canvas& c) {
 // Grey binoculars with cyan lenses.
 void DrawP25(Canvas& c) {
     for (int x : {4, 29}) {
-        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black);          // eyepiece
-        c.Rect(QRect(x, 16, 20, 24), Grey, Black);             // barrel
-        c.Rect(QRect(x + 2, 18, 3, 14), Silver, std::nullopt); // light down its left side
-        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2);       // lens
-        c.Rect(QRect(x + 5, 37, 4, 4), Teal, std::nullopt);
+        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black); // eyepiece
+        c.Rect(QRect(x + 4, 7, 3, 10), Silver, std::nullopt);
+        c.Rect(QRect(x, 16, 20, 24), Grey, Black);                           // barrel
+        c.Rect(QRect(x + 2, 18, 3, 14), Silver, std::nullopt);               // light down its left side
+        Checker(c, AreaOf(QPolygon(QRect(x + 14, 17, 5, 15))), Grey, Black); // its shaded right side
+        c.Rect(QRect(x + 1, 25, 18, 3), Black, std::nullopt);                // a rubber grip ring
+        // The lens: deep glass in a black rim, shaded to its lower right, a glint high on the left.
+        const QPainterPath lens = AreaOf(QPolygon(QRect(x, 32, 20, 18)));
+        QPainterPath glass;
+        glass.addEllipse(QRectF(x + 1, 33, 18, 16));
+        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2);
+        c.Path(ShadedRim(glass, 4).intersected(lens), Teal, std::nullopt);
+        c.Outline(glass, Black, 2);
+        c.Rect(QRect(x + 5, 36, 4, 3), Silver, std::nullopt);
+        c.Rect(QRect(x + 10, 39, 2, 2), Silver, std::nullopt);
     }
     c.Rect(QRect(23, 20, 7, 12), Silver, Black); // bridge
     c.Rect(QRect(24, 12, 5, 8), Black, std::nullopt);
@@ -887,8 +917,8 @@ void DrawP27(Canvas& c) {
         .Limb({{36, 90}, {60, 60}, {74, 90}}) // near leg
         .Foot({74, 91}, {86, 93})
         .Front()
-        .Limb({{32, 54}, {46, 78}, {68, 74}}) // the arm round the knees
-        .Hand({70, 73}, 6)
+        .Limb({{32, 54}, {42, 80}, {82, 71}}) // the arm round the knees, across both shins
+        .Hand({85, 70}, 6, {0, -1})
         .Draw(c, Maroon);
     FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }

@@ -322,9 +322,9 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
     figure.Front().Limb({{44, 46}, {44, 66}}, 10).Part(jacket).Front();
     if (flung) // arms thrown up
         figure.Limb({{26, 72}, {10, 40}, {5, 8}})
-            .Hand({5, 5}, 7)
+            .Hand({5, 5}, 7, {1, 0})
             .Limb({{62, 72}, {80, 42}, {88, 10}})
-            .Hand({88, 7}, 7);
+            .Hand({88, 7}, 7, {-1, 0});
     else
         figure.Limb({{25, 74}, {14, 120}, {15, 162}})
             .Hand({15, 166}, 7, {1, 0})
@@ -406,9 +406,11 @@ void DrawP30(Canvas& c) {
         .Front()
         .Limb({{116, 76}, {70, 79}, {24, 82}}) // near leg
         .Foot({22, 82}, {13, 71})
-        .Torso({116, 75}, {184, 58}, 13, 16)
-        .Limb({{178, 64}, {158, 82}, {134, 80}}) // propped on his elbow
-        .Hand({131, 80}, 6, {0, -1})
+        .Torso({116, 75}, {150, 75}, 13, 14) // his back flat on the ground, his shoulders raised
+        .Torso({148, 75}, {184, 58}, 14, 16)
+        .Front()
+        .Limb({{176, 64}, {164, 84}, {140, 85}}) // propped on his elbow
+        .Hand({137, 85}, 6, {0, -1})
         .Draw(c, Blue);
     FigureHead(c, {204, 50}, 21, Blue, {.Facing = -1, .Degrees = 70, .Feeling = Mood::Happy});
     Figure().Limb({{184, 60}, {150, 40}, {168, 18}}).Draw(c, Blue); // the arm, bent at the elbow
@@ -788,31 +790,41 @@ void DrawP44(Canvas& c) {
     Scatter scatter(44);
     const std::array<QRgb, 4> colours{Lime, Red, Blue, Silver};
     int placed = 0;
-    // The pieces lie thinner towards the top and turn dark with the heap
-    // in its shaded lower right; gears grow towards the foot.
+    // The pieces lie thinner and smaller towards the top, larger towards
+    // the foot, each bedded in the heap with its shadow under its lower
+    // right, and dark with the heap in its shaded lower right.
     const QPainterPath lit = mound.translated(-26, -34).intersected(mound);
+    c.Painter().save();
+    c.Painter().setClipPath(mound);
     for (int y = 44; y < 204; y += 21)
         for (int x = 18 + (y / 21 % 2) * 11; x < 170; x += 23) {
             const QPoint at(x + scatter.Next(13) - 6, y + scatter.Next(11) - 5);
-            if (!mound.contains(QRectF(at - QPoint(11, 11), QSizeF(24, 22)))) continue;
+            const int kind = scatter.Next(4), turn = scatter.Next(6);
+            if (!mound.contains(QRectF(at - QPoint(8, 8), QSizeF(16, 16)))) continue;
             if (scatter.Next(200) > y + 40) continue; // fewer high up
             QRgb colour = colours[std::size_t(placed++) % colours.size()];
             if (!lit.contains(at)) colour = ShadedOf(colour);
-            switch (scatter.Next(4)) {
-            case 0:
-                Gear(c, at, 5 + y / 40 + scatter.Next(3), colour);
-                break;
-            case 1:
-                Bolt(c, at, scatter.Next(2), colour);
-                break;
-            case 2:
-                Plate(c, at, scatter.Next(6), colour);
-                break;
-            default:
-                BentWire(c, at, scatter.Next(2), colour);
-                break;
+            const qreal size = 0.7 + 0.7 * (y - 44) / 160.0;
+            for (int pass = 0; pass < 2; ++pass) {
+                const Turned frame(c, QPointF(at) + (pass ? QPointF() : QPointF(2, 2)), 0, {size, size});
+                const QRgb paint = pass ? colour : Black;
+                switch (kind) {
+                case 0:
+                    Gear(c, {0, 0}, 8, paint);
+                    break;
+                case 1:
+                    Bolt(c, {0, 0}, turn % 2, paint);
+                    break;
+                case 2:
+                    Plate(c, {-6, -2}, turn, paint);
+                    break;
+                default:
+                    BentWire(c, {-8, 0}, turn % 2, paint);
+                    break;
+                }
             }
         }
+    c.Painter().restore();
     // A few bigger pieces break up the scatter: a wheel half sunk in the
     // heap, a length of pipe and a bent red panel.
     c.Painter().save();

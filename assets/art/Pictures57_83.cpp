@@ -96,7 +96,7 @@ constexpr std::array<QPoint, 4> kBelly{{{0, 140}, {236, 112}, {30, 180}, {0, 180
 constexpr std::array<QPoint, 3> kNoseBelly{{{236, 112}, {322, 64}, {230, 99}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
-constexpr std::array<QPointF, 4> kFlank{{{58, 90}, {180, 88}, {176, 114}, {60, 128}}};
+constexpr std::array<QPointF, 4> kFlank{{{100, 88}, {206, 86}, {204, 105}, {102, 122}}};
 constexpr std::array<QPointF, 4> kStern{{{36, 92}, {150, 88}, {148, 116}, {38, 128}}};
 
 template <std::size_t N> QPolygon OnWedge(const std::array<QPoint, N>& points, int width) {
@@ -906,11 +906,11 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
     QTransform turn;
     turn.translate(centre.x(), centre.y());
     turn.rotate(look.Degrees);
-    const qreal r = radius, brim = -r * 0.42;
+    const qreal r = radius, brim = -r * 0.6; // clear of the eyes
     QPainterPath dome, above, rim;
-    dome.addEllipse(QPointF(0, -2), r + 4, r + 5);
-    above.addRect(QRectF(-r - 10, -r - 12, 2 * r + 20, r + 12 + brim));
-    rim.addEllipse(QRectF(-r - 8, brim - 5, 2 * r + 16, 10));
+    dome.addEllipse(QPointF(0, -4), r + 4, r + 7);
+    above.addRect(QRectF(-r - 10, -r - 16, 2 * r + 20, r + 16 + brim));
+    rim.addEllipse(QRectF(-r - 8, brim - 4, 2 * r + 16, 8));
     for (int side : {-1, 1}) // the chin strap down each cheek
         c.Line(turn.map(QPointF(side * (r - 3), brim + 2)).toPoint(),
                turn.map(QPointF(side * r * 0.55, r * 0.78)).toPoint(), ShadedOf(colour), 3);
@@ -1084,7 +1084,7 @@ void DrawP72(Canvas& c) {
         .Limb({{132, 66}, {160, 34}, {129, 18}})
         .Hand({126, 18}, 8, {-1, -1})
         .Draw(c, Lime);
-    Rifle(c, {172, 117}, {60, 120}, 10); // dropped in front of him
+    Rifle(c, {174, 121}, {50, 115}, 10); // dropped in front of him
     // Sweat flying off him and a shiver either side of his knees.
     for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{80, 8}, {72, 20}, {144, 8}, {152, 20}}}) {
         QPainterPath drop;
@@ -1197,8 +1197,16 @@ void DrawP82(Canvas& c) {
 }
 
 namespace {
+// The word on a freshly painted board clear of the stern's stripes and
+// the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
-    HandLettered(c, QStringLiteral("ТАКСИ"), OnWedge(kFlank, c.Width()), Blue);
+    const QPolygonF board = OnWedge(kFlank, c.Width());
+    c.Polygon(board.toPolygon(), Green, Black, 2);
+    c.Line(board.at(0).toPoint() + QPoint(2, 2), board.at(1).toPoint() + QPoint(-2, 2), Lime, 2);
+    const QPointF inset(0.06, 0.14);
+    HandLettered(c, QStringLiteral("ТАКСИ"),
+                 QPolygonF(OnFace(board, QRectF(inset.x(), inset.y(), 1 - 2 * inset.x(), 1 - 2 * inset.y()))),
+                 Blue);
 }
 } // namespace
 

@@ -482,7 +482,8 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
                                         : std::array<int, 2>{facing * radius / 8, facing * (radius / 2 + 2)};
     const int mouthX = facing * radius / 4, mouthY = radius * 2 / 5, half = std::max(3, radius / 4);
     const int stroke = radius >= 24 ? 3 : 2;
-    const int whiteW = eye + 3, whiteH = eye + 5;
+    const int wide = mood == Mood::Afraid ? 2 : 0; // fear opens the eyes wide
+    const int whiteW = eye + 3 + wide, whiteH = eye + 5 + wide;
     if (mood == Mood::Drunk) // flushed cheeks under the eyes
         for (int side : {-1, 1})
             c.Ellipse(QRect(side * radius * 3 / 5 - radius / 8, radius / 12, radius / 4, radius / 6), Red,

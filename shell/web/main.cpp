@@ -14,12 +14,12 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
 // clang-format off
@@ -71,11 +71,15 @@ const char* const kPreviousAutosave = PAGE_TEXT("Game", "предыдущее а
 constexpr char kField = '\x1f', kRow = '\x1e';
 constexpr char kChoseFile[] = "\x01";
 
-std::vector<std::string> Split(const std::string& list) {
+// By hand, not with a string stream: the streams and their locales would
+// be the only ones in the module, and start with it.
+std::vector<std::string> Split(std::string_view list) {
     std::vector<std::string> parts;
-    std::stringstream in(list);
-    for (std::string part; std::getline(in, part, ',');)
-        if (!part.empty()) parts.push_back(part);
+    for (std::size_t from = 0; from < list.size();) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        if (comma > from) parts.emplace_back(list.substr(from, comma - from));
+        from = comma + 1;
+    }
     return parts;
 }
 

@@ -24,6 +24,9 @@ desktop_label() {
 # it against the game. limit_of DESKTOP KEY prints the note, or nothing.
 limit_of() {
     case $1:$2 in
+    # openbox 3.6 lays out every box of its title bar on every framed
+    # window, greyed where the window does not allow it, whatever its hints.
+    openbox:caption) echo "draws every box of its title bar, greyed where a window does not allow it: THINGS' caption is cut short" ;;
     # weston's XWayland window manager takes no move from a program, and
     # puts a window shown again where its frame's shadow began.
     weston:place) echo "places every window itself and heeds no move: a room shown again comes back up and left of where it was" ;;

@@ -204,6 +204,25 @@ if [ "$size" = 1024x768 ] && [ -n "$tells_frames" ]; then
     holds "the HUD is not at 346,626 but $(place_of HUD)" laid_out HUD 346 626
     holds "THINGS is not at 887,172 but $(place_of THINGS)" laid_out THINGS 887 172
 fi
+# The frame offers only the boxes a window asks for. The frame's hints
+# (flags, functions, ...): functions given, and none of the withheld ones.
+withholds() {
+    local flags functions f
+    IFS=', ' read -r flags functions _ <<<"$(xprop -id "$(window_id "$1")" _MOTIF_WM_HINTS | sed -n 's/.*= //p')"
+    [ -n "$functions" ] && [ $((flags & 1)) -ne 0 ] && [ $((functions & 1)) -eq 0 ] || return 1
+    shift
+    for f in "$@"; do [ $((functions & f)) -eq 0 ] || return 1; done
+}
+readonly MAXIMISE=16 MINIMISE=8 CLOSE=32
+holds "THINGS' frame hints allow a maximise, minimise or close" withholds THINGS $MAXIMISE $MINIMISE $CLOSE
+holds "the HUD's frame hints allow a maximise" withholds HUD $MAXIMISE
+# The manager takes it: it offers no maximise for either (openbox still
+# draws the box, greyed).
+offers_no_maximise() { ! xprop -id "$(window_id "$1")" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MAXIMIZE; }
+for title in HUD THINGS; do
+    holds "the manager offers $title a maximise" offers_no_maximise "$title"
+done
+[ -z "$(limit_of "$desktop" caption)" ] || note "$(limit_of "$desktop" caption)"
 # THINGS' frame as the player sees it, caption and all, for a look by eye.
 if [ -n "${WALK_SHOTS:-}" ]; then
     read -r x y w h <<<"$(frame_rect "$(window_id THINGS)")"
