@@ -105,6 +105,7 @@ void FormWindow::Press(QMouseEvent* e, bool doublePress) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
+    placedFor_.reset(); // in use where it is: a frame told later moves it no more
     // A click raises the window it lands on, though it may be active already.
     host_.WindowInUse(*this);
     Press(e, false);
@@ -192,15 +193,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FormWindow::FrameTold() {
-    if (!placedFor_) return;
-    const QMargins frame = FrameMarginsOf(*this);
+    FrameTold(FrameMarginsOf(*this));
+}
+
+void FormWindow::FrameTold(const QMargins& frame) {
     // A manager that has not said yet: it tells later (FrameTold again).
-    if (frame.isNull() || frame == *placedFor_) return;
-    // Some tell one frame before mapping and draw another (mutter): the
-    // first frame that differs places the window again, once.
+    if (!placedFor_ || frame.isNull() || frame == *placedFor_) return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    // Some tell one frame before mapping and draw another (mutter), or tell
+    // a passing frame while they decorate the window, slowly on a busy
+    // machine (fluxbox): each frame told places it again, the last one
+    // where it stays.
     host_.FrameSeen(form_, frame);
     PlaceFrame(host_.FramePlace(form_, frame), frame);
-    placedFor_.reset();
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {

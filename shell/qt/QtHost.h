@@ -38,16 +38,18 @@ class FormWindow : public QWidget {
     bool ShownBefore() const { return shownBefore_; }
     void SetShownBefore() { shownBefore_ = true; }
     // Places the window by the top-left corner of its outer frame. The
-    // frame it was placed for is checked once the window manager has drawn
-    // the real one; a different frame places it again, once.
+    // frame it was placed for is checked as the window manager tells the
+    // real one; a different frame places it again.
     void PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame);
     // Keeps the place of a window about to hide; the next showing puts it
     // back there exactly, the player's move included.
     void RememberPlace();
     void ReturnToPlace();
     // The manager has told (or drawn) the window's frame: a window placed
-    // for another frame is placed again, once.
+    // for another frame is placed again, until it is first hidden or the
+    // player uses it.
     void FrameTold();
+    void FrameTold(const QMargins& frame);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,7 +75,7 @@ class FormWindow : public QWidget {
     vcl::TRaster raster_;  // the window as last drawn, at the scene's own pixels, kept while shown
     ScenePicture picture_; // what the screen shows of it
     bool shownBefore_ = false;
-    std::optional<QMargins> placedFor_; // the frame it was placed for, until the first showing has settled
+    std::optional<QMargins> placedFor_; // the frame it was placed for, while the game still places it
     std::optional<QRect> place_;        // the client area when last hidden
 };
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using qt_test::AnswerNextMessageBox;
@@ -76,6 +78,27 @@ TEST_F(QtHostTest, ARoomKeepsThePlaceThePlayerMovedItTo) {
     game.Room(1)->Hide();
     game.Room(1)->Show();
     EXPECT_EQ(room->pos(), QPoint(40, 50));
+}
+
+// A manager decorating a window may tell a passing frame before the one it
+// draws, or tell the one it draws only after the window is up.
+TEST_F(QtHostTest, ARoomIsCentredByTheLastFrameTheManagerTellsUntilThePlayerUsesIt) {
+    const QMargins passing(1, 19, 1, 3), drawn(1, 20, 1, 1);
+    vcl::TForm& form = *game.Room(1);
+    qthost::FormWindow* room = host.WindowOf(form);
+    const QPoint centredForDrawn = host.FramePlace(form, drawn) + QPoint(drawn.left(), drawn.top());
+    ASSERT_NE(host.FramePlace(form, passing) + QPoint(passing.left(), passing.top()), centredForDrawn);
+    for (const auto& told :
+         {std::vector{drawn}, std::vector{passing, drawn}, std::vector{drawn, passing, drawn}}) {
+        room->PlaceFrame(host.FramePlace(form, QMargins()), QMargins());
+        for (const QMargins& frame : told)
+            room->FrameTold(frame);
+        EXPECT_EQ(room->geometry().topLeft(), centredForDrawn) << told.size() << " frames told";
+    }
+    // Clicked in, it stays where the player has it.
+    QTest::mouseClick(room, Qt::LeftButton, {}, QPoint(300, 30));
+    room->FrameTold(passing);
+    EXPECT_EQ(room->geometry().topLeft(), centredForDrawn);
 }
 
 TEST_F(QtHostTest, AMessageBoxIsAnsweredAndTheHandlerGoesOn) {
