@@ -193,7 +193,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FormWindow::FrameTold() {
-    FrameTold(FrameMarginsOf(*this));
+    if (placedFor_) FrameTold(FrameMarginsOf(*this));
 }
 
 void FormWindow::FrameTold(const QMargins& frame) {
