@@ -550,13 +550,16 @@ void DrawP18(Canvas& c) {
             c.Rect(QRect(at.x() - 1, at.y() - 1, 3, 3), Black, std::nullopt);
             c.Pixel(at.x() - 1, at.y() - 1, Silver);
         }
-    // Scratches in two clusters, each dragged one way: a dark groove with a bright lip.
-    for (auto [u, v, du, dv] :
-         std::array<std::array<double, 4>, 2>{{{0.26, 0.63, 0.14, 0.16}, {0.5, 0.16, 0.16, 0.1}}})
-        for (int k = 0; k < 4; ++k) {
-            const double s = k * 0.035, l = 1 - 0.15 * (k % 3);
-            const QPoint from = OnFace(leaf, QPointF(u + s * 0.4, v + s * 0.6)),
-                         to = OnFace(leaf, QPointF(u + s * 0.4 + du * l, v + s * 0.6 + dv * l));
+    // Scratches in two clusters, each a few strokes dragged side by side
+    // one way: a dark groove with a bright lip.
+    struct Scratches {
+        QPoint From, Along, Apart;
+    };
+    for (const Scratches& k :
+         {Scratches{{50, 166}, {26, 24}, {5, -3}}, Scratches{{88, 60}, {30, 12}, {1, 5}}})
+        for (int i = 0; i < 4; ++i) {
+            const QPoint from = k.From + k.Apart * i + QPoint(i % 2 * 3, 0),
+                         to = from + k.Along * (10 - (i * 3) % 4) / 10;
             c.Line(from + QPoint(1, 1), to + QPoint(1, 1), Silver, 1);
             c.Line(from, to, Black, 1);
         }
