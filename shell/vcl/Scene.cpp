@@ -3,10 +3,10 @@
 namespace vcl::scene {
 namespace {
 
-TControlSpec Row(TControlKind kind, std::string name, int left, int top, int width, int height) {
+TControlSpec Row(TControlKind kind, std::string_view name, int left, int top, int width, int height) {
     TControlSpec s;
     s.Kind = kind;
-    s.Name = std::move(name);
+    s.Name = name;
     s.Left = left;
     s.Top = top;
     s.Width = width;
@@ -16,55 +16,58 @@ TControlSpec Row(TControlKind kind, std::string name, int left, int top, int wid
 
 } // namespace
 
-TControlSpec Image(std::string name, int left, int top, int width, int height, std::string picture,
+TControlSpec Image(std::string_view name, int left, int top, int width, int height, std::string_view picture,
                    TDrawing drawing) {
-    TControlSpec s = Row(TControlKind::Image, std::move(name), left, top, width, height);
-    s.Picture = std::move(picture);
+    TControlSpec s = Row(TControlKind::Image, name, left, top, width, height);
+    s.Picture = picture;
     s.Drawing = drawing;
     return s;
 }
 
-TControlSpec Button(std::string name, int left, int top, int width, int height, std::string caption) {
-    TControlSpec s = Row(TControlKind::BitBtn, std::move(name), left, top, width, height);
-    s.Caption = std::move(caption);
+TControlSpec Button(std::string_view name, int left, int top, int width, int height,
+                    std::string_view caption) {
+    TControlSpec s = Row(TControlKind::BitBtn, name, left, top, width, height);
+    s.Caption = caption;
     return s;
 }
 
-TControlSpec Shape(std::string name, int left, int top, int width, int height, TColor fill) {
-    TControlSpec s = Row(TControlKind::Shape, std::move(name), left, top, width, height);
+TControlSpec Shape(std::string_view name, int left, int top, int width, int height, TColor fill) {
+    TControlSpec s = Row(TControlKind::Shape, name, left, top, width, height);
     s.BrushColor = fill;
     return s;
 }
 
-TControlSpec Hotspot(std::string name, int left, int top, int width, int height) {
-    TControlSpec s = Row(TControlKind::Shape, std::move(name), left, top, width, height);
+TControlSpec Hotspot(std::string_view name, int left, int top, int width, int height) {
+    TControlSpec s = Row(TControlKind::Shape, name, left, top, width, height);
     s.BrushStyle = TBrushStyle::bsClear;
     s.PenStyle = TPenStyle::psClear;
     return s;
 }
 
-TControlSpec Bevel(std::string name, int left, int top, int width, int height, TBevelShape shape,
+TControlSpec Bevel(std::string_view name, int left, int top, int width, int height, TBevelShape shape,
                    TBevelStyle style) {
-    TControlSpec s = Row(TControlKind::Bevel, std::move(name), left, top, width, height);
+    TControlSpec s = Row(TControlKind::Bevel, name, left, top, width, height);
     s.BevelShape = shape;
     s.BevelStyle = style;
     return s;
 }
 
-TControlSpec Label(std::string name, int left, int top, int width, int height, std::string caption) {
-    TControlSpec s = Row(TControlKind::Label, std::move(name), left, top, width, height);
-    s.Caption = std::move(caption);
+TControlSpec Label(std::string_view name, int left, int top, int width, int height,
+                   std::string_view caption) {
+    TControlSpec s = Row(TControlKind::Label, name, left, top, width, height);
+    s.Caption = caption;
     return s;
 }
 
-TControlSpec StatusBar(std::string name, int left, int top, int width, int height, std::string panelText) {
-    TControlSpec s = Row(TControlKind::StatusBar, std::move(name), left, top, width, height);
-    s.Caption = std::move(panelText);
+TControlSpec StatusBar(std::string_view name, int left, int top, int width, int height,
+                       std::string_view panelText) {
+    TControlSpec s = Row(TControlKind::StatusBar, name, left, top, width, height);
+    s.Caption = panelText;
     return s;
 }
 
-TControlSpec Panel(std::string name, int left, int top, int width, int height) {
-    return Row(TControlKind::Panel, std::move(name), left, top, width, height);
+TControlSpec Panel(std::string_view name, int left, int top, int width, int height) {
+    return Row(TControlKind::Panel, name, left, top, width, height);
 }
 
 } // namespace vcl::scene

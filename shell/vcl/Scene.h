@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vcl {
@@ -107,7 +108,9 @@ struct TControlSpec {
     template <class M> TControlSpec& MouseMove(M method) { return OnMouseMove = Handler(method), *this; }
 };
 
-// Row builders, one per kind of control.
+// Row builders, one per kind of control. The names and texts are views: the
+// tables of every window are built as the game starts, and a view passes
+// a literal with no string made and freed around each call.
 namespace scene {
 
 inline constexpr TDrawing Natural = TDrawing::Natural;
@@ -117,18 +120,20 @@ inline constexpr TDrawing AutoSize = TDrawing::AutoSize;
 inline constexpr TDrawing StretchCentre = TDrawing::StretchCentre;
 inline constexpr TDrawing StretchAutoSize = TDrawing::StretchAutoSize;
 
-TControlSpec Image(std::string name, int left, int top, int width, int height, std::string picture,
+TControlSpec Image(std::string_view name, int left, int top, int width, int height, std::string_view picture,
                    TDrawing drawing);
-TControlSpec Button(std::string name, int left, int top, int width, int height, std::string caption);
+TControlSpec Button(std::string_view name, int left, int top, int width, int height,
+                    std::string_view caption);
 // A filled rectangle with a black outline.
-TControlSpec Shape(std::string name, int left, int top, int width, int height, TColor fill);
+TControlSpec Shape(std::string_view name, int left, int top, int width, int height, TColor fill);
 // No fill and no outline: draws nothing but takes the mouse.
-TControlSpec Hotspot(std::string name, int left, int top, int width, int height);
-TControlSpec Bevel(std::string name, int left, int top, int width, int height, TBevelShape shape,
+TControlSpec Hotspot(std::string_view name, int left, int top, int width, int height);
+TControlSpec Bevel(std::string_view name, int left, int top, int width, int height, TBevelShape shape,
                    TBevelStyle style);
-TControlSpec Label(std::string name, int left, int top, int width, int height, std::string caption);
-TControlSpec StatusBar(std::string name, int left, int top, int width, int height, std::string panelText);
-TControlSpec Panel(std::string name, int left, int top, int width, int height);
+TControlSpec Label(std::string_view name, int left, int top, int width, int height, std::string_view caption);
+TControlSpec StatusBar(std::string_view name, int left, int top, int width, int height,
+                       std::string_view panelText);
+TControlSpec Panel(std::string_view name, int left, int top, int width, int height);
 
 } // namespace scene
 
