@@ -105,7 +105,7 @@ void FormWindow::Press(QMouseEvent* e, bool doublePress) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
-    placedFor_.reset(); // in use where it is: a frame told later moves it no more
+    StopPlacing(); // in use where it is: a frame told later moves it no more
     // A click raises the window it lands on, though it may be active already.
     host_.WindowInUse(*this);
     Press(e, false);
@@ -164,7 +164,7 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormWindow::RememberPlace() {
-    placedFor_.reset(); // the player's place from now on, whatever the frame
+    StopPlacing(); // the player's place from now on, whatever the frame
     if (isVisible()) place_ = geometry();
 }
 
@@ -364,12 +364,20 @@ void QtHost::Place(FormWindow& window) {
     const auto seen = framesSeen_.find(form.Description().BorderStyle);
     const QMargins guess = seen == framesSeen_.end() ? QMargins() : seen->second;
     if (!window.windowHandle()) window.move(FramePlace(form, guess));
-    const std::optional<QMargins> answer = AskFrame(window);
-    const QMargins frame = answer.value_or(guess);
-    window.PlaceFrame(FramePlace(form, frame), frame);
+    if (seen != framesSeen_.end()) {
+        // The frame drawn around a window of its kind already: placed once,
+        // for that. Some managers tell passing frames while they decorate a
+        // new window, and lose a move asked meanwhile (fluxbox, when busy).
+        window.PlaceFrame(FramePlace(form, guess), guess);
+        window.StopPlacing();
+    } else {
+        const std::optional<QMargins> answer = AskFrame(window);
+        const QMargins frame = answer.value_or(guess);
+        window.PlaceFrame(FramePlace(form, frame), frame);
+    }
     // Such a manager also puts a tool window where it likes (XWayland's in
     // its corner), yet a dialog where asked; both stay above the rooms.
-    if (!answer && vcl::StaysAboveOthers(form.Description())) NameADialog(window);
+    if (!askForFrames_ && vcl::StaysAboveOthers(form.Description())) NameADialog(window);
     // Minimising the main window minimises the game, though it has no box for it.
     if (&window == main_) AllowMinimise(window);
 }

@@ -52,6 +52,8 @@ class FormWindow : public QWidget {
     // player uses it.
     void FrameTold();
     void FrameTold(const QMargins& frame);
+    // Where it is now, it stays, whatever frame the manager tells.
+    void StopPlacing() { placedFor_.reset(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -101,6 +101,19 @@ TEST_F(QtHostTest, ARoomIsCentredByTheLastFrameTheManagerTellsUntilThePlayerUses
     EXPECT_EQ(room->geometry().topLeft(), centredForDrawn);
 }
 
+// Once a frame has been drawn around a room, the next room is placed for
+// it and stays, whatever passing frame the manager tells as it decorates.
+TEST_F(QtHostTest, ARoomOfAKindAlreadyFramedIsPlacedOnceForThatFrame) {
+    const QMargins passing(1, 19, 1, 3), drawn(1, 20, 1, 1);
+    host.FrameSeen(*game.Room(1), drawn);
+    vcl::TForm& form = *game.Room(3);
+    form.Show();
+    qthost::FormWindow* room = host.WindowOf(form);
+    const QPoint placed = room->geometry().topLeft();
+    room->FrameTold(passing);
+    EXPECT_EQ(room->geometry().topLeft(), placed);
+}
+
 TEST_F(QtHostTest, AMessageBoxIsAnsweredAndTheHandlerGoesOn) {
     QString seen;
     AnswerNextMessageBox(seen);
