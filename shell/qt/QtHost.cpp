@@ -174,6 +174,10 @@ void FormWindow::ReturnToPlace() {
     if (place_ && geometry() != *place_) setGeometry(*place_);
 }
 
+void FormWindow::MakeAnew() {
+    destroy(); // the next showing creates the native window where the widget is
+}
+
 void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame) {
     place_.reset();
     winId();
@@ -391,6 +395,13 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
         w->SetShownBefore();
     } else {
         w->ReturnToPlace();
+        // Such a manager would put a window shown again where its frame's
+        // shadow began (weston): a new native window takes the place.
+        if (!placesOnlyNewWindows_) placesOnlyNewWindows_ = ManagerPlacesOnlyNewWindows();
+        if (*placesOnlyNewWindows_) {
+            w->MakeAnew();
+            if (!IsRoom(*w)) NameADialog(*w); // a new window has the type Qt gives it
+        }
     }
     w->MarkDirty();
     if (!IsRoom(*w)) SkipTaskbarAndPager(*w);

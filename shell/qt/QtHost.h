@@ -45,6 +45,8 @@ class FormWindow : public QWidget {
     // back there exactly, the player's move included.
     void RememberPlace();
     void ReturnToPlace();
+    // Lets the native window go; the next showing makes a new one.
+    void MakeAnew();
     // The manager has told (or drawn) the window's frame: a window placed
     // for another frame is placed again, once.
     void FrameTold();
@@ -161,7 +163,8 @@ class QtHost : public host::Host {
     std::unique_ptr<QAbstractNativeEventFilter> frameWatch_;
     bool askForFrames_ = true;
     std::map<vcl::TBorderStyle, QMargins> framesSeen_;
-    std::optional<bool> stacksOnlyWithOwner_; // the manager's way, asked once
+    std::optional<bool> stacksOnlyWithOwner_;  // the manager's way, asked once
+    std::optional<bool> placesOnlyNewWindows_; // likewise
     bool gameMinimised_ = false;
     std::vector<FormWindow*> putAway_; // the HUD and THINGS while the game is minimised
     int depth_ = 0;

@@ -239,6 +239,11 @@ bool ManagerStacksTransientsOnlyWithOwner() {
     return said == "Fluxbox";
 }
 
+bool ManagerPlacesOnlyNewWindows() {
+    xcb_connection_t* c = Connection();
+    return c && !ManagerSupports(c, Atom(c, "_NET_FRAME_EXTENTS"));
+}
+
 void AllowMinimise(QWidget& window) {
     xcb_connection_t* c = Connection();
     if (!c) return;

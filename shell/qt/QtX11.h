@@ -40,6 +40,10 @@ bool ManagerIconified(QWidget& window);
 // transient for, not above the whole group.
 bool ManagerStacksTransientsOnlyWithOwner();
 
+// Whether the window manager takes a window's place only from its
+// creation: it tells no frame (XWayland's under weston), nor heeds a move.
+bool ManagerPlacesOnlyNewWindows();
+
 // Lets the window manager minimise the window (from its menu, a key, a
 // pager) though its frame shows no minimise box. Call before it is shown.
 void AllowMinimise(QWidget& window);

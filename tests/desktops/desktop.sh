@@ -27,9 +27,6 @@ limit_of() {
     # openbox 3.6 lays out every box of its title bar on every framed
     # window, greyed where the window does not allow it, whatever its hints.
     openbox:caption) echo "draws every box of its title bar, greyed where a window does not allow it: THINGS' caption is cut short" ;;
-    # weston's XWayland window manager takes no move from a program, and
-    # puts a window shown again where its frame's shadow began.
-    weston:place) echo "places every window itself and heeds no move: a room shown again comes back up and left of where it was" ;;
     weston:box) echo "places message boxes itself, not over their room" ;;
     weston:minimise) echo "minimises no X window: the game stays on screen" ;;
     weston:close) echo "offers programs no close: the game ends from the close box of the HUD's frame" ;;

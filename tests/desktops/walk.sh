@@ -327,7 +327,12 @@ step "closing the game"
 if [ -n "$(limit_of "$desktop" close)" ]; then
     note "$(limit_of "$desktop" close)"
     # The box at the right end of the title bar, over the window's corner.
+    # A room shown last can lie over it where the manager heeds no raise:
+    # the player brings the HUD forward first, with a click clear of its
+    # buttons.
     read -r x y w h <<<"$(frame_rect "$(window_id HUD)")"
+    [ -n "$keeps_stacking" ] || click_at HUD 110 5
+    holds "the HUD's close box is not under the pointer" pointer_on HUD $((w - 14)) -14
     xdotool mousemove $((x + w - 14)) $((y - 14)) click 1
 else
     wmctrl -i -c "$(window_id HUD)"
