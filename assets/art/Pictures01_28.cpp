@@ -443,12 +443,11 @@ void DrawP13(Canvas& c) {
 // A grey smudge of grime smeared flat on the cellar floor, seen at a
 // slant: one lobed puddle, pale at its upper left and dense at its lower
 // right inside a black contour, a wetter dark core with a bare sheen,
-// black smear strokes dragged across it and a few drops beside it.
+// black smear strokes dragged across it; no drops, which read as noise.
 void DrawP14(Canvas& c) {
     const QPointF centre(38, 54);
     QPainterPath smudge = Blob(centre, 30, 3, 0.55);
-    for (auto [dx, dy, r] : std::array<std::array<qreal, 3>, 5>{
-             {{-26, 6, 10}, {24, -8, 11}, {-8, -14, 9}, {14, 14, 10}, {30, 8, 7}}})
+    for (auto [dx, dy, r] : std::array<std::array<qreal, 3>, 2>{{{-18, 4, 16}, {18, 0, 17}}})
         smudge = smudge.united(Blob(centre + QPointF(dx, dy), r, int(r), 0.75));
     smudge = smudge.simplified();
     ShadedDither(c, smudge, 4, 2, Tone::Faint, Tone::Light, Tone::Dark);
@@ -462,9 +461,6 @@ void DrawP14(Canvas& c) {
         smear.quadTo(bend, to);
         c.Path(Band(smear, 3, Qt::RoundCap), Black, std::nullopt);
     }
-    for (auto [x, y, r] :
-         std::array<std::array<qreal, 3>, 4>{{{6, 34, 3}, {68, 30, 3.5}, {72, 76, 3}, {10, 80, 2.5}}})
-        c.Path(Blob({x, y}, r, int(x), 0.8), Black, std::nullopt);
 }
 
 // A yellow coin with a dollar sign.

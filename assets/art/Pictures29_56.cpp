@@ -435,11 +435,11 @@ void DrawP32(Canvas& c) {
     // Spent cells heaped on a dithered drift of grime: round cylinders, each
     // showing the dark spot of its terminal in the end turned to us.
     ShadedDither(c, Blob({27, 47}, 26, 2, 0.3), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
-    const std::array<PileCell, 5> pile{{{{13, 45}, 24, 12, 4, 1},
-                                        {{40, 46}, 23, 12, -6, 1},
-                                        {{27, 34}, 25, 12, -3, 1},
-                                        {{13, 21}, 21, 11, 30, -1},
-                                        {{38, 19}, 24, 12, -24, 1}}};
+    // Four cells, not more: a fifth turns the heap into a jumble at this size.
+    const std::array<PileCell, 4> pile{{{{13, 44}, 25, 13, 3, 1},
+                                        {{40, 45}, 24, 13, -5, 1},
+                                        {{27, 31}, 27, 13, -3, -1},
+                                        {{28, 17}, 25, 13, -8, 1}}};
     for (const PileCell& cell : pile)
         DrawPileCell(c, cell);
 }
