@@ -443,12 +443,11 @@ void DrawP13(Canvas& c) {
 // A grey smudge of grime smeared flat on the cellar floor, seen at a
 // slant: one lobed puddle, pale at its upper left and dense at its lower
 // right inside a black contour, a wetter dark core with a bare sheen,
-// black smear strokes dragged across it and a few drops beside it.
+// black smear strokes dragged across it; no drops, which read as noise.
 void DrawP14(Canvas& c) {
     const QPointF centre(38, 54);
     QPainterPath smudge = Blob(centre, 30, 3, 0.55);
-    for (auto [dx, dy, r] : std::array<std::array<qreal, 3>, 5>{
-             {{-26, 6, 10}, {24, -8, 11}, {-8, -14, 9}, {14, 14, 10}, {30, 8, 7}}})
+    for (auto [dx, dy, r] : std::array<std::array<qreal, 3>, 2>{{{-18, 4, 16}, {18, 0, 17}}})
         smudge = smudge.united(Blob(centre + QPointF(dx, dy), r, int(r), 0.75));
     smudge = smudge.simplified();
     ShadedDither(c, smudge, 4, 2, Tone::Faint, Tone::Light, Tone::Dark);
@@ -462,9 +461,6 @@ void DrawP14(Canvas& c) {
         smear.quadTo(bend, to);
         c.Path(Band(smear, 3, Qt::RoundCap), Black, std::nullopt);
     }
-    for (auto [x, y, r] :
-         std::array<std::array<qreal, 3>, 4>{{{6, 34, 3}, {68, 30, 3.5}, {72, 76, 3}, {10, 80, 2.5}}})
-        c.Path(Blob({x, y}, r, int(x), 0.8), Black, std::nullopt);
 }
 
 // A yellow coin with a dollar sign.
@@ -902,57 +898,48 @@ void DrawP26(Canvas& c) {
     FigureHead(c, {110, 36}, 21, Blue, {.Facing = -1, .Degrees = 12, .Feeling = Mood::Content});
 }
 
-// The dark red man: seated with his knees drawn up, his arm round them,
-// the far leg a little behind the near one so that both knees and both
-// feet show; a shadow under him, as under the blue man.
+// The dark red man: seated with his knees drawn up and one arm wrapped
+// round his shins, the far leg just behind the near one so that both knees
+// and both feet show apart; a shadow under him, as under the blue man.
 void DrawP27(Canvas& c) {
     QPainterPath shadow;
     shadow.addEllipse(QRectF(14, 91, 90, 8));
     c.Path(shadow, Green, std::nullopt);
     Figure()
-        .Limb({{40, 86}, {76, 50}, {90, 84}}) // far leg
-        .Foot({90, 86}, {100, 88})
+        .Limb({{32, 86}, {67, 49}, {84, 86}}) // far leg, its thigh behind the near one
+        .Foot({85, 87}, {98, 86})
         .Front()
-        .Torso({34, 90}, {30, 48}, 13, 15)
-        .Limb({{36, 90}, {60, 60}, {74, 90}}) // near leg
-        .Foot({74, 91}, {86, 93})
+        .Torso({30, 90}, {22, 48}, 13, 15)    // leaning back, clear of his thighs
+        .Limb({{30, 90}, {62, 54}, {72, 90}}) // near leg
+        .Foot({72, 91}, {84, 93})
         .Front()
-        .Limb({{32, 54}, {42, 80}, {82, 71}}) // the arm round the knees, across both shins
-        .Hand({85, 70}, 6, {0, -1})
+        .Limb({{24, 56}, {44, 75}, {73, 72}}) // the arm round the shins
+        .Hand({77, 71}, 6, {0, -1})
         .Draw(c, Maroon);
-    FigureHead(c, {34, 26}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
+    FigureHead(c, {27, 25}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
-// The olive man, standing with his weight on one leg, his hips cocked
-// over it and the other knee bent, a hand on his hip and the other raised
-// high, waving to the others.
+// The olive man, standing easy with his weight on one leg, his hips cocked
+// over it and the other knee bent, a hand on his hip and the other fist
+// raised high in greeting to the others.
 void DrawP28(Canvas& c) {
-    // The waving hand open, the fingers up and the thumb out.
-    QPainterPath palm;
-    palm.addRoundedRect(QRectF(48, 0, 13, 16), 5, 5);
-    palm.addEllipse(QPointF(46, 11), 3.5, 4.5);
     QPainterPath shadow;
     shadow.addEllipse(QRectF(2, 173, 60, 9));
     c.Path(shadow, Green, std::nullopt);
     Figure()
-        .Limb({{37, 100}, {40, 138}, {40, 170}}) // the leg he stands on
-        .Foot({40, 172}, {54, 176})
-        .Limb({{22, 104}, {13, 136}, {22, 170}}) // the other, knee bent
-        .Foot({22, 172}, {8, 176})
+        .Limb({{35, 102}, {38, 138}, {37, 170}}) // the leg he stands on
+        .Foot({37, 172}, {51, 176})
+        .Limb({{23, 104}, {18, 138}, {16, 168}}) // the other, knee bent and eased out
+        .Foot({16, 170}, {3, 175})
         .Front()
-        .Limb({{21, 105}, {38, 99}}, 13) // hips, cocked up over the leg he stands on
-        .Torso({30, 102}, {28, 44}, 14, 17)
-        .Limb({{33, 54}, {50, 44}, {54, 18}}) // the arm raised high in a wave
-        .Part(palm.simplified())
+        .Torso({30, 104}, {27, 44}, 15, 16)
+        .Limb({{34, 54}, {54, 42}, {55, 21}}) // the arm raised high, clear of his head
+        .Hand({56, 14}, 6, {-1, 0})
         .Front()
-        .Limb({{24, 54}, {5, 76}, {21, 98}}) // hand on the hip
-        .Hand({22, 99}, 0, {1, -1})
+        .Limb({{21, 54}, {6, 76}, {22, 98}}) // hand on the hip
+        .Hand({23, 99}, 0, {1, -1})
         .Draw(c, Olive);
     FigureHead(c, {25, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
-    c.Line({52, 2}, {52, 7}, Black, 1); // between the fingers
-    c.Line({56, 2}, {56, 7}, Black, 1);
-    // The wave: the hand's swing marked beside it.
-    c.Polyline({{62, 2}, {63, 8}, {62, 16}}, Black, 2);
 }
 
 } // namespace art

@@ -396,32 +396,32 @@ void DrawP29(Canvas& c) {
 }
 
 // The blue man on his back, one knee up, his shoulders raised on one
-// elbow, his head tipped back with his mouth wide open under the can; his
-// other arm bent sharply at the elbow to hold the can up in his fist and
-// tip it, the beer pouring out into his mouth.
+// elbow, his head tipped back with his mouth wide open; his other arm bent
+// at the elbow holds the can up in his fist, clear of his face, and tips
+// it, the beer pouring down into his mouth.
 void DrawP30(Canvas& c) {
     Figure()
-        .Limb({{114, 72}, {84, 42}, {58, 76}}) // far leg, knee up
+        .Limb({{114, 72}, {84, 40}, {58, 76}}) // far leg, knee up
         .Foot({56, 77}, {48, 66})
         .Front()
-        .Limb({{116, 76}, {70, 79}, {24, 82}}) // near leg
+        .Limb({{116, 77}, {72, 71}, {24, 82}}) // near leg, the knee eased up
         .Foot({22, 82}, {13, 71})
-        .Torso({116, 75}, {150, 75}, 13, 14) // his back flat on the ground, his shoulders raised
-        .Torso({148, 75}, {184, 58}, 14, 16)
+        .Torso({116, 76}, {148, 74}, 13, 14) // his back on the ground, bending up to his shoulders
+        .Torso({146, 74}, {186, 60}, 14, 16)
         .Front()
-        .Limb({{176, 64}, {164, 84}, {140, 85}}) // propped on his elbow
-        .Hand({137, 85}, 6, {0, -1})
+        .Limb({{180, 66}, {166, 84}, {142, 85}}) // propped on his elbow
+        .Hand({139, 85}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {204, 50}, 21, Blue, {.Facing = -1, .Degrees = 70, .Feeling = Mood::Happy});
-    Figure().Limb({{184, 60}, {150, 40}, {168, 18}}).Draw(c, Blue); // the arm, bent at the elbow
-    DrinkCan(c, {179, 24}, 47, 34, 19);
-    // The beer pouring from the can's mouth into his.
-    c.Polyline({{191, 38}, {193, 42}, {194, 46}}, Black, 5);
-    c.Polyline({{191, 38}, {193, 42}, {194, 46}}, Yellow, 3);
-    // The fist round the can's foot, the thumb over it, the knuckles across it.
-    Figure().Hand({170, 15}, 8, {1, -1}).Draw(c, Blue);
+    FigureHead(c, {210, 58}, 20, Blue, {.Facing = -1, .Degrees = 70, .Feeling = Mood::Happy});
+    Figure().Limb({{186, 62}, {150, 50}, {157, 20}}).Draw(c, Blue); // the arm, bent at the elbow
+    DrinkCan(c, {172, 19}, 35, 34, 19);
+    // The beer pouring from the can's mouth down into his.
+    c.Polyline({{187, 30}, {192, 40}, {197, 50}}, Black, 5);
+    c.Polyline({{187, 30}, {192, 40}, {197, 50}}, Yellow, 3);
+    // The fist round the can's foot, the knuckles across it.
+    Figure().Hand({158, 12}, 8, {1, -1}).Draw(c, Blue);
     for (int k : {0, 1})
-        c.Line(QPoint(164 + 5 * k, 14 + 3 * k), QPoint(168 + 5 * k, 8 + 3 * k), Navy, 1);
+        c.Line(QPoint(152 + 5 * k, 11 + 3 * k), QPoint(156 + 5 * k, 5 + 3 * k), Navy, 1);
 }
 
 // The can left behind, lying on its side.
@@ -435,11 +435,11 @@ void DrawP32(Canvas& c) {
     // Spent cells heaped on a dithered drift of grime: round cylinders, each
     // showing the dark spot of its terminal in the end turned to us.
     ShadedDither(c, Blob({27, 47}, 26, 2, 0.3), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
-    const std::array<PileCell, 5> pile{{{{13, 45}, 24, 12, 4, 1},
-                                        {{40, 46}, 23, 12, -6, 1},
-                                        {{27, 34}, 25, 12, -3, 1},
-                                        {{13, 21}, 21, 11, 30, -1},
-                                        {{38, 19}, 24, 12, -24, 1}}};
+    // Four cells, not more: a fifth turns the heap into a jumble at this size.
+    const std::array<PileCell, 4> pile{{{{13, 44}, 25, 13, 3, 1},
+                                        {{40, 45}, 24, 13, -5, 1},
+                                        {{27, 31}, 27, 13, -3, -1},
+                                        {{28, 17}, 25, 13, -8, 1}}};
     for (const PileCell& cell : pile)
         DrawPileCell(c, cell);
 }

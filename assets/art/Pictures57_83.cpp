@@ -154,7 +154,8 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Painter().restore();
     }
     c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
-    c.Polygon(OnWedge(kNoseTop, w), LitOf(look.Nose), std::nullopt); // its facet towards the light
+    // its facet towards the light; a black nose's lit facet is grey
+    c.Polygon(OnWedge(kNoseTop, w), look.Nose == Black ? Grey : LitOf(look.Nose), std::nullopt);
     c.Line(OnWedge(kNoseTop, w).point(1), OnWedge(kNoseTop, w).point(2), Black, 1);
     Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
     c.Outline(OnWedge(kNose, w), Black, 2);
@@ -165,8 +166,12 @@ void WedgeShip(Canvas& c, const Livery& look) {
         auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        // The upper flank catches the light: black checkered with grey.
-        Checker(c, AreaOf(Points({{x(20), 26}, {x(250), 26}, {x(300), 52}, {x(20), 52}})), Black, Grey);
+        // The flat top faces the light, a grey plane edged where it turns
+        // down; the flank under it lit grey, half-toned towards the keel.
+        c.Rect(QRect(x(20), 26, x(260), 24), Grey, std::nullopt);
+        Checker(c, AreaOf(Points({{x(20), 50}, {x(290), 50}, {x(250), 92}, {x(20), 100}})), Black, Grey);
+        c.Line({x(20), 50}, {x(292), 50}, Black, 2);
+        c.Line({x(20), 28}, {x(250), 28}, Silver, 2);
         for (int frame : {56, 110, 164, 212})
             c.Line({x(frame), 84}, {x(frame - 8), 176}, rule, 2);
         c.Line({x(20), 34}, {x(248), 34}, rule, 2);

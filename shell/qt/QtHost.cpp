@@ -38,9 +38,10 @@ namespace {
 
 Qt::WindowFlags FlagsFor(const vcl::TWindowSpec& desc) {
     Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    // The windows that accompany the rooms are utility windows: managers
-    // give them a slim frame with no buttons beyond the ones asked for, so
-    // a short caption fits, and keep them above the group's other windows.
+    // The windows that accompany the rooms are utility windows: most
+    // managers give them a slim frame with no buttons beyond the ones asked
+    // for, so a short caption fits (openbox draws all its buttons, greyed
+    // where not allowed), and keep them above the group's other windows.
     if (vcl::StaysAboveOthers(desc))
         f |= Qt::Tool;
     else
