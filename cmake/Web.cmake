@@ -90,9 +90,9 @@ set(FONT_COPIES
     /usr/share/doc/fonts-dejavu-core/copyright:LICENSE-DejaVu.txt
     /usr/share/doc/fonts-liberation/copyright:LICENSE-Liberation.txt)
 foreach(copy ${FONT_COPIES})
-    string(REPLACE ":" ";" parts ${copy})
-    list(GET parts 0 from)
-    list(GET parts 1 to)
+    string(REPLACE ":" ";" source_and_name ${copy})
+    list(GET source_and_name 0 from)
+    list(GET source_and_name 1 to)
     add_custom_command(OUTPUT ${FONTS}/${to}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${FONTS}
         COMMAND ${CMAKE_COMMAND} -E copy ${from} ${FONTS}/${to}

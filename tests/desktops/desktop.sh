@@ -121,13 +121,7 @@ start_desktop_once() {
     esac
     case $name in
     openbox)
-        # Without the minimise animation, as in the smoke tests.
-        cat >"$HOME/rc.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <theme><animateIconify>no</animateIconify></theme>
-</openbox_config>
-XML
+        write_openbox_config "$HOME/rc.xml"
         openbox --config-file "$HOME/rc.xml" >"$WM_LOG" 2>&1 &
         ;;
     xfwm4) xfwm4 --compositor=off >"$WM_LOG" 2>&1 & ;;

@@ -6,6 +6,19 @@ GAME_PID=""
 XVFB_PID=""
 WM_PID=""
 WM_CONFIG=""
+
+# write_openbox_config FILE: openbox without the minimise animation: while
+# it plays the manager holds the pointer, and a click right after a window
+# comes back would be lost.
+write_openbox_config() {
+    cat >"$1" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><animateIconify>no</animateIconify></theme>
+</openbox_config>
+XML
+}
+
 BOUND=${BOUND:-60} # seconds to wait for any one condition
 # The game speaks its own language whatever the machine's; its message boxes
 # are titled with its name in it.
@@ -91,15 +104,8 @@ start_display() {
     for attempt in 1 2 3 4 5; do
         start_xvfb "${1:-1024x768}"
         display=${DISPLAY#:}
-        # Without the minimise animation: while it plays the manager holds the
-        # pointer, and a click right after a window comes back would be lost.
         [ -n "$WM_CONFIG" ] || WM_CONFIG=$(mktemp --suffix=.xml)
-        cat >"$WM_CONFIG" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <theme><animateIconify>no</animateIconify></theme>
-</openbox_config>
-XML
+        write_openbox_config "$WM_CONFIG"
         if [ -n "$display" ]; then
             openbox --config-file "$WM_CONFIG" >/dev/null 2>&1 &
             WM_PID=$!
