@@ -434,41 +434,47 @@ void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
     }
 }
 
-void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
-    // The light comes from the picture's upper left however the figure is turned.
+namespace {
+// Fills a figure's part and outlines it in the picture's own frame, so the
+// light comes from the picture's upper left however the figure is turned;
+// `shade` adds the tones between.
+template <typename Shade>
+void FigurePart(Canvas& c, const QPainterPath& shape, QRgb colour, int edge, Shade shade) {
     QPainter& p = c.Painter();
     const QPainterPath onPicture = p.worldTransform().map(shape);
     p.save();
     p.resetTransform();
     c.Path(onPicture, colour, std::nullopt);
-    if (IsLight(colour))
-        c.Path(ShadedRim(onPicture, rim), ShadedOf(colour), std::nullopt);
-    else if (LitOf(colour) != colour) // a thinner rim: the light colour must not take over
-        c.Path(LitRim(onPicture, std::max(1.5, rim * 0.7)), LitOf(colour), std::nullopt);
+    shade(onPicture);
     if (edge > 0) c.Outline(onPicture, Black, edge);
     p.restore();
 }
+} // namespace
+
+void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
+    FigurePart(c, shape, colour, edge, [&](const QPainterPath& onPicture) {
+        if (IsLight(colour))
+            c.Path(ShadedRim(onPicture, rim), ShadedOf(colour), std::nullopt);
+        else if (LitOf(colour) != colour) // a thinner rim: the light colour must not take over
+            c.Path(LitRim(onPicture, std::max(1.5, rim * 0.7)), LitOf(colour), std::nullopt);
+    });
+}
 
 void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
-    QPainter& p = c.Painter();
-    const QPainterPath onPicture = p.worldTransform().map(shape);
-    p.save();
-    p.resetTransform();
-    c.Path(onPicture, colour, std::nullopt);
-    const QRgb dark = ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
-    if (IsLight(colour)) {
-        // Three tones, as on the items: the colour, a checkered half shade,
-        // the dark partner deepest in the lower right.
-        Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
-        c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
-    } else {
-        // A dark colour: lit by its light partner, shaded towards black.
-        if (LitOf(colour) != colour)
-            c.Path(LitRim(onPicture, std::max(1.5, rim * 0.6)), LitOf(colour), std::nullopt);
-        Checker(c, ShadedRim(onPicture, rim), colour, Black);
-    }
-    if (edge > 0) c.Outline(onPicture, Black, edge);
-    p.restore();
+    FigurePart(c, shape, colour, edge, [&](const QPainterPath& onPicture) {
+        const QRgb dark = ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
+        if (IsLight(colour)) {
+            // Three tones, as on the items: the colour, a checkered half shade,
+            // the dark partner deepest in the lower right.
+            Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
+            c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
+        } else {
+            // A dark colour: lit by its light partner, shaded towards black.
+            if (LitOf(colour) != colour)
+                c.Path(LitRim(onPicture, std::max(1.5, rim * 0.6)), LitOf(colour), std::nullopt);
+            Checker(c, ShadedRim(onPicture, rim), colour, Black);
+        }
+    });
 }
 
 namespace {
