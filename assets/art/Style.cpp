@@ -20,13 +20,13 @@ constexpr std::array<std::pair<QRgb, QRgb>, 7> kPairs{{{Maroon, Red},
                                                        {Teal, Aqua},
                                                        {Grey, Silver}}};
 
-QBrush CheckerBrush(QRgb a, QRgb b) {
+QImage CheckerCell(QRgb a, QRgb b) {
     QImage cell(2, 2, QImage::Format_RGB32);
     cell.setPixel(0, 0, a);
     cell.setPixel(1, 1, a);
     cell.setPixel(1, 0, b);
     cell.setPixel(0, 1, b);
-    return QBrush(cell);
+    return cell;
 }
 
 bool IsLight(QRgb colour) {
@@ -92,12 +92,8 @@ QPainterPath ShadedRim(const QPainterPath& shape, qreal rim) {
 }
 
 void Checker(Canvas& c, const QPainterPath& area, QRgb colour, std::optional<QRgb> other) {
-    QPainter& p = c.Painter();
-    p.save();
-    p.setBrushOrigin(0, 0);
-    p.fillPath(area,
-               CheckerBrush(colour, other.value_or(ShadedOf(colour) == colour ? Black : ShadedOf(colour))));
-    p.restore();
+    c.Pattern(area,
+              CheckerCell(colour, other.value_or(ShadedOf(colour) == colour ? Black : ShadedOf(colour))));
 }
 
 void Shaded(Canvas& c, const QPainterPath& shape, QRgb base, int rim, int edge) {
