@@ -440,26 +440,36 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge of grime smeared flat on the cellar floor, seen at a
-// slant: one lobed puddle, pale at its upper left and dense at its lower
-// right inside a black contour, a wetter dark core with a bare sheen,
-// black smear strokes dragged across it; no drops, which read as noise.
+// A grey smudge of grime smeared across the cellar floor, as a wiping
+// hand leaves it: a dense blot where the dirt was pressed down, dragged
+// out towards the upper left in one broad smear that frays into three
+// blunt fingers and pales towards them, black strokes of heavier grime
+// dragged along it. Flat on the floor, it is not lit as a lump would be.
 void DrawP14(Canvas& c) {
-    const QPointF centre(38, 54);
-    QPainterPath smudge = Blob(centre, 30, 3, 0.55);
-    for (auto [dx, dy, r] : std::array<std::array<qreal, 3>, 2>{{{-18, 4, 16}, {18, 0, 17}}})
-        smudge = smudge.united(Blob(centre + QPointF(dx, dy), r, int(r), 0.75));
-    smudge = smudge.simplified();
-    ShadedDither(c, smudge, 4, 2, Tone::Faint, Tone::Light, Tone::Dark);
-    const QPainterPath core = Blob(centre + QPointF(2, 2), 15, 5, 0.55);
-    ShadedDither(c, core, 3, 1, Tone::Half, Tone::Deep, Tone::Shadow);
-    c.Ellipse(QRect(27, 50, 10, 3), White, std::nullopt); // the sheen
-    for (auto [from, bend, to] : std::array<std::array<QPointF, 3>, 2>{
-             {{{{8, 58}, {24, 46}, {46, 44}}}, {{{34, 70}, {52, 70}, {68, 58}}}}}) {
-        QPainterPath smear;
-        smear.moveTo(from);
-        smear.quadTo(bend, to);
-        c.Path(Band(smear, 3, Qt::RoundCap), Black, std::nullopt);
+    const QPointF blot(50, 66), drag(-0.8, -0.6);
+    const QPointF across(-drag.y(), drag.x());
+    auto at = [&](qreal along, qreal side) { return blot + drag * along + across * side; };
+    // The smear's edge: out along one side, round the fingers, back along the other.
+    QPolygonF edge;
+    edge << at(0, -17) << at(18, -16) << at(34, -15);
+    const std::array<std::array<qreal, 3>, 3> fingers{{{-15, 48, -6}, {-5, 60, 4}, {5, 52, 14}}};
+    for (const auto& [from, reach, to] : fingers) {
+        edge << at(reach - 6, from) << at(reach, from + 2) << at(reach + 1, (from + to) / 2)
+             << at(reach - 2, to - 1) << at(reach - 8, to);
+    }
+    edge << at(36, 15) << at(18, 16) << at(0, 17);
+    QPainterPath smear = AreaOf(edge.toPolygon()).united(Blob(blot, 19, 4, 0.75)).simplified();
+    c.Dither(smear, Tone::Light);
+    c.Dither(
+        smear.intersected(AreaOf(QPolygonF{at(-30, -40), at(36, -40), at(30, 40), at(-30, 40)}.toPolygon())),
+        Tone::Half);
+    const QPainterPath core = Blob(blot, 13, 5, 0.75);
+    c.Dither(core, Tone::Dark); // no contour: a stain has soft edges, a lump hard ones
+    // The strokes of heavier grime, thick at the blot and thinning out.
+    for (const auto& [side, reach] : std::array<std::pair<qreal, qreal>, 3>{{{-9, 40}, {1, 50}, {10, 42}}}) {
+        c.Polyline({at(4, side).toPoint(), at(reach * 0.45, side + 1.5).toPoint()}, Black, 3);
+        c.Polyline({at(reach * 0.45, side + 1.5).toPoint(), at(reach * 0.8, side).toPoint()}, Black, 2);
+        c.Polyline({at(reach * 0.8, side).toPoint(), at(reach, side - 1).toPoint()}, Black, 1);
     }
 }
 
