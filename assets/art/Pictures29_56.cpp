@@ -371,65 +371,69 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
 
 } // namespace
 
-// The dark red man sprawled on his back where the beer felled him, seen
-// from above like a starfish: arms flung out above and below his head,
-// legs splayed wide, all gone slack at the elbows and knees, feet lolling
-// outwards; head lolled to one side with a drunken grin and a hiccup's
-// bubbles. The empty can has rolled from his open hand, the last of the
-// beer spilt from its mouth in a glistening puddle.
+// The dark red man sprawled on his back where the beer laid him out, seen
+// from above: one arm crooked lazily behind his head, the other flopped
+// out with the tipped can still in its hand, the beer running out of it;
+// legs spread, loose at the knees. Heavy lids, a red nose, a broad grin and
+// a hiccup's bubbles say drunk and happy, not hurt.
 void DrawP29(Canvas& c) {
-    const QPainterPath puddle =
-        Blob({130, 104}, 20, 3, 0.4).united(Blob({112, 106}, 9, 5, 0.6)).united(Blob({152, 107}, 5, 1, 0.7));
+    const QPainterPath puddle = Blob({132, 104}, 18, 3, 0.4).united(Blob({116, 107}, 8, 5, 0.6));
     FigureToned(c, puddle.simplified(), Yellow, 2);
-    c.Line({120, 100}, {130, 98}, Silver, 2); // the wet shine
-    c.Line({138, 101}, {142, 101}, Silver, 2);
-    for (QPoint drop : {QPoint(158, 100), QPoint(164, 106)})
-        c.Ellipse(QRect(drop, QSize(4, 3)), Yellow, Black);
+    c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
+    c.Line({140, 102}, {144, 102}, Silver, 2);
     Figure()
-        .Limb({{96, 58}, {116, 32}, {146, 24}}) // legs splayed, knees gone slack
-        .Foot({147, 23}, {160, 16})
-        .Limb({{96, 66}, {120, 84}, {150, 82}})
-        .Foot({151, 82}, {163, 90})
+        .Limb({{96, 58}, {120, 38}, {150, 30}}) // legs spread, loose at the knees
+        .Foot({151, 29}, {162, 20})
+        .Limb({{96, 66}, {122, 82}, {152, 84}})
+        .Foot({153, 84}, {164, 93})
         .Torso({98, 62}, {44, 60}, 13, 15)
-        .Limb({{52, 54}, {62, 28}, {50, 8}}) // an arm flung up past his head, the hand limp
-        .Hand({48, 6}, 6)
-        .Limb({{52, 68}, {66, 86}, {58, 102}}) // the hand the can rolled from, palm open
-        .Hand({57, 105}, 6, {1, 0})
+        .Limb({{52, 53}, {46, 22}, {22, 30}}) // the arm crooked behind his head
+        .Limb({{52, 68}, {70, 88}, {88, 94}}) // the arm flopped out to the can
         .Draw(c, Maroon);
-    DrinkCan(c, {88, 101}, 12, 32, 18);
-    FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -24, .Feeling = Mood::Drunk});
+    FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
+    // The can tipped in his loose grip, its mouth to the puddle.
+    DrinkCan(c, {102, 97}, 8, 30, 17);
+    Figure().Hand({92, 96}, 7, {1, -1}).Draw(c, Maroon);
+    c.Polyline({{117, 99}, {120, 102}, {122, 104}}, Yellow, 3); // the beer running out
     // A hiccup: bubbles rising from the grin.
-    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{10, 92, 4}, {5, 103, 3}, {16, 107, 2}}})
+    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{24, 89, 4}, {15, 98, 3}, {9, 106, 2}}})
         c.Ellipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1), Silver, Black, 1);
 }
 
-// The blue man on his back, one knee up, his shoulders raised on one
-// elbow, his head tipped back with his mouth wide open; his other arm bent
-// at the elbow holds the can up in his fist, clear of his face, and tips
-// it, the beer pouring down into his mouth.
+// The blue man on his back, the far knee up, his shoulders raised on one
+// elbow, his head tipped back with his mouth wide open. His other arm,
+// bent at the elbow, holds the can up high by its middle, well clear of
+// his face, and tips it: the beer falls in a thin stream into his mouth.
 void DrawP30(Canvas& c) {
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(12, 80, 200, 9));
+    c.Path(shadow, Green, std::nullopt);
+    QPainterPath back; // his back along the ground, curving up to the raised shoulders
+    back.moveTo(112, 77);
+    back.quadTo(156, 80, 182, 62);
     Figure()
-        .Limb({{114, 72}, {84, 40}, {58, 76}}) // far leg, knee up
-        .Foot({56, 77}, {48, 66})
+        .Limb({{112, 72}, {84, 40}, {60, 78}}) // far leg, knee up
+        .Foot({58, 79}, {48, 70})
         .Front()
-        .Limb({{116, 77}, {72, 71}, {24, 82}}) // near leg, the knee eased up
-        .Foot({22, 82}, {13, 71})
-        .Torso({116, 76}, {148, 74}, 13, 14) // his back on the ground, bending up to his shoulders
-        .Torso({146, 74}, {186, 60}, 14, 16)
+        .Limb({{114, 77}, {70, 70}, {26, 80}}) // near leg, the knee eased up
+        .Foot({24, 80}, {14, 70})
+        .Part(Band(back, 15, Qt::RoundCap))
+        .Part(Band(QPolygon({QPoint(176, 66), QPoint(186, 58)}), 17, Qt::RoundCap)) // shoulders
         .Front()
-        .Limb({{180, 66}, {166, 84}, {142, 85}}) // propped on his elbow
-        .Hand({139, 85}, 6, {0, -1})
+        .Limb({{180, 64}, {166, 84}, {144, 84}}) // propped on his elbow
+        .Hand({141, 83}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {210, 58}, 20, Blue, {.Facing = -1, .Degrees = 70, .Feeling = Mood::Happy});
-    Figure().Limb({{186, 62}, {150, 50}, {157, 20}}).Draw(c, Blue); // the arm, bent at the elbow
-    DrinkCan(c, {172, 19}, 35, 34, 19);
-    // The beer pouring from the can's mouth down into his.
-    c.Polyline({{187, 30}, {192, 40}, {197, 50}}, Black, 5);
-    c.Polyline({{187, 30}, {192, 40}, {197, 50}}, Yellow, 3);
-    // The fist round the can's foot, the knuckles across it.
-    Figure().Hand({158, 12}, 8, {1, -1}).Draw(c, Blue);
+    FigureHead(c, {209, 64}, 17, Blue, {.Facing = -1, .Degrees = 80, .Feeling = Mood::Happy});
+    Figure().Limb({{184, 58}, {160, 42}, {168, 20}}).Draw(c, Blue); // the arm, bent at the elbow
+    DrinkCan(c, {178, 16}, 28, 30, 17);
+    // The beer falling from the can's mouth into his.
+    const QPolygon stream({{193, 26}, {196, 40}, {200, 58}});
+    c.Polyline(stream, Black, 5);
+    c.Polyline(stream, Yellow, 3);
+    // The fist round the can's middle, the knuckles across it.
+    Figure().Hand({170, 17}, 7, {1, -1}).Draw(c, Blue);
     for (int k : {0, 1})
-        c.Line(QPoint(152 + 5 * k, 11 + 3 * k), QPoint(156 + 5 * k, 5 + 3 * k), Navy, 1);
+        c.Line(QPoint(165 + 4 * k, 14 + 3 * k), QPoint(169 + 4 * k, 10 + 3 * k), Navy, 1);
 }
 
 // The can left behind, lying on its side.
