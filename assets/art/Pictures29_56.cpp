@@ -89,12 +89,18 @@ struct Lump {
     Tone Shade;
 };
 
-// In the 1-bit heaps the dither's bare pixels are see-through; under the
-// coloured wrecks they are grey, silver on the tops, in the hulls' light.
+// Each lump a ball in the one light; a blob reaches a little short of its
+// radius, so neighbours overlap. In the 1-bit heaps the dither's bare
+// pixels are see-through; under the coloured wrecks they are grey, silver
+// in the lit half, in the hulls' light.
 void Rubble(Canvas& c, std::span<const Lump> lumps, QRgb litBare = White, QRgb bare = White) {
     int seed = 0;
-    for (const Lump& lump : lumps)
-        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2, litBare, bare);
+    for (const Lump& lump : lumps) {
+        const QRectF b(lump.Bounds);
+        const qreal r = b.width() * 0.6;
+        BallDither(c, Blob(b.center(), r, seed++, b.height() / b.width()), b.center(), r,
+                   (int(lump.Shade) - 10) / 2, 2, litBare, bare);
+    }
 }
 
 // A bank of black rubble under a wreck, filling `area`: a taller back row of
@@ -488,24 +494,26 @@ void DrawP34(Canvas& c) {
         EndOnCell(c, at, r, depth);
 }
 
-// A big cluster of dark rubble lumps, the farthest at the top.
+// A big cluster of dark rubble lumps heaped into a mound, the farthest at
+// the top: one great lump near the peak and one in the middle, the others
+// smaller towards the edges and the foot, so that it reads as one heap
+// with a skyline rather than a grid of like stones.
 void DrawP35(Canvas& c) {
-    const std::array<Lump, 15> lumps{{
-        {{58, 6, 74, 66}, Tone::Deep},
-        {{120, 2, 70, 62}, Tone::Dark},
-        {{174, 22, 60, 58}, Tone::Deep},
-        {{20, 40, 70, 66}, Tone::Dark},
-        {{84, 36, 80, 70}, Tone::Darker},
-        {{150, 50, 74, 68}, Tone::Dark},
-        {{4, 86, 66, 64}, Tone::Deep},
-        {{56, 80, 78, 74}, Tone::Dark},
-        {{128, 90, 72, 66}, Tone::Deep},
-        {{188, 84, 56, 62}, Tone::Darker},
-        {{28, 132, 70, 66}, Tone::Darker},
-        {{92, 136, 78, 72}, Tone::Dark},
-        {{160, 134, 70, 66}, Tone::Deep},
-        {{66, 118, 44, 40}, Tone::Deep},
-        {{206, 150, 38, 42}, Tone::Dark},
+    const std::array<Lump, 14> lumps{{
+        {{66, 10, 62, 54}, Tone::Deep},
+        {{196, 40, 48, 46}, Tone::Deep},
+        {{118, 0, 86, 74}, Tone::Dark},
+        {{8, 60, 72, 68}, Tone::Dark},
+        {{166, 72, 78, 72}, Tone::Dark},
+        {{70, 48, 100, 94}, Tone::Darker},
+        {{0, 132, 58, 58}, Tone::Deep},
+        {{186, 132, 60, 62}, Tone::Darker},
+        {{44, 118, 86, 84}, Tone::Dark},
+        {{124, 128, 74, 78}, Tone::Deep},
+        {{28, 184, 30, 28}, Tone::Deep},
+        {{100, 186, 34, 28}, Tone::Dark},
+        {{196, 188, 26, 24}, Tone::Deep},
+        {{222, 190, 24, 22}, Tone::Dark},
     }};
     Rubble(c, lumps);
 }
@@ -614,14 +622,12 @@ void DrawP39(Canvas& c) {
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
     FacetedStone(c, bank, 10, 9, 2, {Tone::Light, Tone::Dark, Tone::Shadow});
-    const std::array<std::pair<QRect, Tone>, 5> stones{{{{6, 18, 30, 20}, Tone::Half},
-                                                        {{44, 0, 52, 40}, Tone::Half},
-                                                        {{100, 20, 26, 18}, Tone::Deep},
-                                                        {{128, 10, 38, 30}, Tone::Half},
-                                                        {{170, 26, 20, 14}, Tone::Mid}}};
-    int seed = 3;
-    for (const auto& [bounds, tone] : stones)
-        DitheredLump(c, bounds, tone, seed++, 2);
+    const std::array<Lump, 5> stones{{{{6, 16, 30, 22}, Tone::Half},
+                                      {{44, 0, 52, 40}, Tone::Deep},
+                                      {{100, 18, 26, 20}, Tone::Dark},
+                                      {{128, 8, 38, 32}, Tone::Deep},
+                                      {{166, 24, 22, 16}, Tone::Half}}};
+    Rubble(c, stones);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.

@@ -995,10 +995,10 @@ void Zap(Canvas& c, QPointF from, QPointF to, QRgb colour) {
 // and leave the battery clear.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    Zap(c, {30, 9}, {20, 1}, Yellow);
-    Zap(c, {36, 8}, {41, 1}, Aqua);
-    Zap(c, {35, 21}, {41, 33}, Fuchsia);
-    Zap(c, {7, 27}, {3, 34}, Lime);
+    Zap(c, {30, 9}, {21, 3}, Yellow); // kept clear of the edges, where the black edge must go
+    Zap(c, {36, 8}, {39, 3}, Aqua);
+    Zap(c, {32, 23}, {35, 33}, Fuchsia);
+    Zap(c, {7, 26}, {4, 32}, Lime);
     Star(c, {38, 13}, 3, Yellow, true);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
@@ -1147,8 +1147,11 @@ void DrawP74(Canvas& c) {
                    OnFace(face, QPointF(u, 0.86)) + QPoint(2, 0), LipOf(colour), 1);
         }
     }
-    // The side's lower part in deeper shade.
-    Stipple(c, AreaOf(OnFace(box.Side, QRectF(0, 0.55, 1, 0.31))), Green, Black);
+    // The side's lower part in deeper shade, cooling towards teal; the
+    // light on the front warms towards yellow along its top.
+    Stipple(c, AreaOf(OnFace(box.Side, QRectF(0, 0.1, 1, 0.45))), Green, Teal);
+    Checker(c, AreaOf(OnFace(box.Side, QRectF(0, 0.55, 1, 0.31))), Green, Teal);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0, 1, 0.025)), Yellow, std::nullopt);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
@@ -1166,7 +1169,7 @@ void DrawP74(Canvas& c) {
                 const QPoint r = OnFace(box.Front, QPointF(u + 0.02, v));
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Green, std::nullopt);
             }
-    c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Silver, 3);
+    c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Silver, 2);
     DrawObliqueBox(c, QRectF(70, 30, 50, 22), 20, Grey);
     for (int x : {76, 88, 100, 112})
         c.Line({x, 35}, {x, 48}, Black, 2);
