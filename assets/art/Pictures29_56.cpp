@@ -402,18 +402,18 @@ void DrawP30(Canvas& c) {
     back.moveTo(112, 77);
     back.quadTo(156, 80, 182, 62);
     Figure()
-        .Limb({{112, 72}, {84, 40}, {60, 78}}) // far leg, knee up
-        .Foot({58, 79}, {48, 70})
+        .Limb({{112, 72}, {92, 38}, {76, 76}}) // far leg, knee up, the foot planted
+        .Foot({75, 79}, {62, 80})
         .Front()
-        .Limb({{114, 77}, {70, 70}, {26, 80}}) // near leg, the knee eased up
-        .Foot({24, 80}, {14, 70})
+        .Limb({{114, 77}, {72, 72}, {30, 79}}) // near leg stretched out, the knee eased
+        .Foot({28, 79}, {18, 69})
         .Part(Band(back, 15, Qt::RoundCap))
         .Part(Band(QPolygon({QPoint(176, 66), QPoint(186, 58)}), 17, Qt::RoundCap)) // shoulders
         .Front()
         .Limb({{180, 64}, {166, 84}, {144, 84}}) // propped on his elbow
         .Hand({141, 83}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {209, 64}, 17, Blue, {.Facing = -1, .Degrees = 80, .Feeling = Mood::Happy});
+    FigureHead(c, {210, 63}, 18, Blue, {.Facing = -1, .Degrees = 72, .Feeling = Mood::Happy});
     Figure().Limb({{184, 58}, {160, 42}, {168, 20}}).Draw(c, Blue); // the arm, bent at the elbow
     DrinkCan(c, {178, 16}, 28, 30, 17);
     // The beer falling from the can's mouth into his.

@@ -1069,9 +1069,9 @@ void DrawP71(Canvas& c) {
         .Limb({{70, 92}, {88, 56}, {68, 24}}) // the hand on his head
         .Hand({63, 22}, 10)
         .Draw(c, Red);
-    DizzyStar(c, {15, 16}, 14, 10);
-    DizzyStar(c, {86, 100}, 11, -12);
-    DizzyStar(c, {11, 72}, 11, 24);
+    DizzyStar(c, {17, 17}, 16, 10);
+    DizzyStar(c, {86, 102}, 12, -12);
+    DizzyStar(c, {14, 74}, 13, 24);
 }
 
 // The green guard after the bang, taking cover: squatting low and facing
