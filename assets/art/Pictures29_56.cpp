@@ -909,16 +909,16 @@ void DrawP46(Canvas& c) {
 // make him red.
 void DrawP47(Canvas& c) {
     Figure(13)
-        .Limb({{40, 164}, {33, 214}, {27, 262}}) // legs, the knees just showing
+        .Limb({{39, 164}, {33, 214}, {27, 262}}) // legs, the knees just showing
         .Foot({26, 265}, {10, 270})
-        .Limb({{48, 164}, {55, 214}, {61, 262}})
+        .Limb({{49, 164}, {55, 214}, {61, 262}})
         .Foot({62, 265}, {78, 270})
         .Torso({44, 166}, {44, 74}, 20, 24)
-        .Limb({{38, 88}, {11, 114}, {31, 136}}) // arms akimbo, the fists at his waist
-        .Limb({{50, 88}, {77, 114}, {57, 136}})
+        .Limb({{38, 88}, {11, 114}, {29, 138}}) // arms akimbo, the fists on his hips
+        .Limb({{50, 88}, {77, 114}, {59, 138}})
         .Front()
-        .Hand({33, 138}, 8, {-1, -1})
-        .Hand({55, 138}, 8, {1, -1})
+        .Hand({31, 140}, 8, {-1, -1})
+        .Hand({57, 140}, 8, {1, -1})
         .Draw(c, Lime);
     FigureHead(c, {44, 40}, 37, Lime, {.Feeling = Mood::Content});
 }
