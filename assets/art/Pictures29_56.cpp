@@ -388,12 +388,13 @@ void DrawP29(Canvas& c) {
     c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
     c.Line({140, 102}, {144, 102}, Silver, 2);
     Figure()
-        .Limb({{96, 58}, {120, 38}, {150, 30}}) // legs spread, loose at the knees
-        .Foot({151, 29}, {162, 20})
-        .Limb({{96, 66}, {122, 82}, {152, 84}})
-        .Foot({153, 84}, {164, 93})
+        .Limb({{96, 58}, {116, 34}, {148, 30}}) // legs spread, loose at the knees
+        .Foot({149, 30}, {158, 19})
+        .Limb({{96, 66}, {124, 76}, {148, 92}})
+        .Foot({149, 93}, {162, 96})
         .Torso({98, 62}, {44, 60}, 13, 15)
-        .Limb({{52, 53}, {46, 22}, {22, 30}}) // the arm crooked behind his head
+        .Limb({{52, 53}, {46, 20}, {26, 28}}) // the arm crooked behind his head
+        .Hand({23, 32}, 6)
         .Limb({{52, 68}, {70, 88}, {88, 94}}) // the arm flopped out to the can
         .Draw(c, Maroon);
     FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
@@ -418,18 +419,18 @@ void DrawP30(Canvas& c) {
     back.moveTo(112, 77);
     back.quadTo(156, 80, 182, 62);
     Figure()
-        .Limb({{112, 72}, {84, 40}, {60, 78}}) // far leg, knee up
-        .Foot({58, 79}, {48, 70})
+        .Limb({{112, 72}, {92, 38}, {76, 76}}) // far leg, knee up, the foot planted
+        .Foot({75, 79}, {62, 80})
         .Front()
-        .Limb({{114, 77}, {70, 70}, {26, 80}}) // near leg, the knee eased up
-        .Foot({24, 80}, {14, 70})
+        .Limb({{114, 77}, {72, 72}, {30, 79}}) // near leg stretched out, the knee eased
+        .Foot({28, 79}, {18, 69})
         .Part(Band(back, 15, Qt::RoundCap))
         .Part(Band(QPolygon({QPoint(176, 66), QPoint(186, 58)}), 17, Qt::RoundCap)) // shoulders
         .Front()
         .Limb({{180, 64}, {166, 84}, {144, 84}}) // propped on his elbow
         .Hand({141, 83}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {209, 64}, 17, Blue, {.Facing = -1, .Degrees = 80, .Feeling = Mood::Happy});
+    FigureHead(c, {210, 63}, 18, Blue, {.Facing = -1, .Degrees = 72, .Feeling = Mood::Happy});
     Figure().Limb({{184, 58}, {160, 42}, {168, 20}}).Draw(c, Blue); // the arm, bent at the elbow
     DrinkCan(c, {178, 16}, 28, 30, 17);
     // The beer falling from the can's mouth into his.
@@ -933,16 +934,16 @@ void DrawP46(Canvas& c) {
 // make him red.
 void DrawP47(Canvas& c) {
     Figure(13)
-        .Limb({{40, 164}, {33, 214}, {27, 262}}) // legs, the knees just showing
+        .Limb({{39, 164}, {33, 214}, {27, 262}}) // legs, the knees just showing
         .Foot({26, 265}, {10, 270})
-        .Limb({{48, 164}, {55, 214}, {61, 262}})
+        .Limb({{49, 164}, {55, 214}, {61, 262}})
         .Foot({62, 265}, {78, 270})
         .Torso({44, 166}, {44, 74}, 20, 24)
-        .Limb({{38, 88}, {11, 114}, {31, 136}}) // arms akimbo, the fists at his waist
-        .Limb({{50, 88}, {77, 114}, {57, 136}})
+        .Limb({{38, 88}, {11, 114}, {29, 138}}) // arms akimbo, the fists on his hips
+        .Limb({{50, 88}, {77, 114}, {59, 138}})
         .Front()
-        .Hand({33, 138}, 8, {-1, -1})
-        .Hand({55, 138}, 8, {1, -1})
+        .Hand({31, 140}, 8, {-1, -1})
+        .Hand({57, 140}, 8, {1, -1})
         .Draw(c, Lime);
     FigureHead(c, {44, 40}, 37, Lime, {.Feeling = Mood::Content});
 }

@@ -1072,9 +1072,9 @@ void DrawP71(Canvas& c) {
         .Limb({{70, 92}, {88, 56}, {68, 24}}) // the hand on his head
         .Hand({63, 22}, 10)
         .Draw(c, Red);
-    DizzyStar(c, {15, 16}, 14, 10);
-    DizzyStar(c, {86, 100}, 11, -12);
-    DizzyStar(c, {11, 72}, 11, 24);
+    DizzyStar(c, {17, 17}, 16, 10);
+    DizzyStar(c, {86, 102}, 12, -12);
+    DizzyStar(c, {14, 74}, 13, 24);
 }
 
 // The green guard after the bang, taking cover: squatting low and facing
@@ -1084,24 +1084,24 @@ void DrawP71(Canvas& c) {
 // firecracker lies there.
 void DrawP72(Canvas& c) {
     constexpr int limb = 15; // he is drawn smaller than the standing guards
-    GuardShadow(c, QRectF(56, 108, 116, 14));
+    GuardShadow(c, QRectF(60, 98, 108, 12));
     Figure(limb)
-        .Limb({{100, 88}, {70, 74}, {76, 100}}) // legs: knees wide, feet under him
-        .Limb({{124, 88}, {154, 74}, {148, 100}})
+        .Limb({{100, 82}, {70, 68}, {76, 94}}) // legs: knees wide, feet under him
+        .Limb({{124, 82}, {154, 68}, {148, 94}})
         .Draw(c, Lime);
-    Boot(c, {76, 102}, -1);
-    Boot(c, {148, 102}, 1);
-    Tunic(c, Points({{92, 60}, {132, 60}, {142, 72}, {134, 94}, {90, 94}, {82, 72}}), 82, Lime);
-    GuardHead(c, {112, 44}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
+    Boot(c, {76, 96}, -1);
+    Boot(c, {148, 96}, 1);
+    Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
+    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
     Figure(limb)
-        .Limb({{92, 66}, {64, 34}, {95, 18}}) // both hands clapped over his helmet, elbows out
-        .Hand({98, 18}, 8, {1, -1})
-        .Limb({{132, 66}, {160, 34}, {129, 18}})
-        .Hand({126, 18}, 8, {-1, -1})
+        .Limb({{92, 60}, {64, 28}, {95, 12}}) // both hands clapped over his helmet, elbows out
+        .Hand({98, 12}, 8, {1, -1})
+        .Limb({{132, 60}, {160, 28}, {129, 12}})
+        .Hand({126, 12}, 8, {-1, -1})
         .Draw(c, Lime);
-    Rifle(c, {174, 121}, {50, 115}, 10); // dropped in front of him
+    Rifle(c, {60, 112}, {172, 110}, 9); // dropped in front of his feet
     // Sweat flying off him and a shiver either side of his knees.
-    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{80, 8}, {72, 20}, {144, 8}, {152, 20}}}) {
+    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{80, 6}, {70, 16}, {144, 6}, {154, 16}}}) {
         QPainterPath drop;
         drop.moveTo(x, y - 5);
         drop.quadTo(x + 4, y + 1, x, y + 3);
@@ -1110,9 +1110,9 @@ void DrawP72(Canvas& c) {
     }
     for (int side : {-1, 1})
         for (int k : {0, 1})
-            c.Polyline({{112 + side * (52 + 4 * k), 70 + 8 * k},
-                        {112 + side * (56 + 4 * k), 74 + 8 * k},
-                        {112 + side * (52 + 4 * k), 78 + 8 * k}},
+            c.Polyline({{112 + side * (52 + 4 * k), 64 + 8 * k},
+                        {112 + side * (56 + 4 * k), 68 + 8 * k},
+                        {112 + side * (52 + 4 * k), 72 + 8 * k}},
                        Black, 2);
 }
 
