@@ -44,9 +44,13 @@ foreach(variant sector-one sector-one-unwinding)
     target_link_options(${variant} PRIVATE
         -sMODULARIZE=1 -sEXPORT_NAME=SectorOne -sENVIRONMENT=web
         -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
-        -sFORCE_FILESYSTEM=1
+        # No file system: the saves live in the browser's storage, a file
+        # downloaded or opened passes through memory. The glue keeps only
+        # what the page uses, which the browser loads and runs sooner.
+        -sFILESYSTEM=0 -sSUPPORT_ERRNO=0 -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2
+        "-sINCOMING_MODULE_JS_API=[instantiateWasm]"
         -sEXPORTED_FUNCTIONS=${WEB_EXPORTS}
-        -sEXPORTED_RUNTIME_METHODS=ccall,FS,allocateUTF8
+        -sEXPORTED_RUNTIME_METHODS=ccall,allocateUTF8
         --extern-pre-js ${PROJECT_SOURCE_DIR}/shell/web/page/eager.js)
     set_property(TARGET ${variant} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/shell/web/page/eager.js)
     add_dependencies(${variant} page)
