@@ -43,7 +43,9 @@ foreach(variant sector-one sector-one-unwinding)
     set_target_properties(${variant} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
     target_link_options(${variant} PRIVATE
         -sMODULARIZE=1 -sEXPORT_NAME=SectorOne -sENVIRONMENT=web
-        -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
+        # Memory grows as the game needs it: a large block up front makes the
+        # browser collect its garbage in full while the game starts.
+        -sINITIAL_MEMORY=16777216 -sALLOW_MEMORY_GROWTH=1
         # No file system: the saves live in the browser's storage, a file
         # downloaded or opened passes through memory. The glue keeps only
         # what the page uses, which the browser loads and runs sooner.
