@@ -440,26 +440,36 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge of grime smeared flat on the cellar floor, seen at a
-// slant: one lobed puddle, pale at its upper left and dense at its lower
-// right inside a black contour, a wetter dark core with a bare sheen,
-// black smear strokes dragged across it; no drops, which read as noise.
+// A grey smudge of grime smeared across the cellar floor, as a wiping
+// hand leaves it: a dense blot where the dirt was pressed down, dragged
+// out towards the upper left in one broad smear that frays into three
+// blunt fingers and pales towards them, black strokes of heavier grime
+// dragged along it. Flat on the floor, it is not lit as a lump would be.
 void DrawP14(Canvas& c) {
-    const QPointF centre(38, 54);
-    QPainterPath smudge = Blob(centre, 30, 3, 0.55);
-    for (auto [dx, dy, r] : std::array<std::array<qreal, 3>, 2>{{{-18, 4, 16}, {18, 0, 17}}})
-        smudge = smudge.united(Blob(centre + QPointF(dx, dy), r, int(r), 0.75));
-    smudge = smudge.simplified();
-    ShadedDither(c, smudge, 4, 2, Tone::Faint, Tone::Light, Tone::Dark);
-    const QPainterPath core = Blob(centre + QPointF(2, 2), 15, 5, 0.55);
-    ShadedDither(c, core, 3, 1, Tone::Half, Tone::Deep, Tone::Shadow);
-    c.Ellipse(QRect(27, 50, 10, 3), White, std::nullopt); // the sheen
-    for (auto [from, bend, to] : std::array<std::array<QPointF, 3>, 2>{
-             {{{{8, 58}, {24, 46}, {46, 44}}}, {{{34, 70}, {52, 70}, {68, 58}}}}}) {
-        QPainterPath smear;
-        smear.moveTo(from);
-        smear.quadTo(bend, to);
-        c.Path(Band(smear, 3, Qt::RoundCap), Black, std::nullopt);
+    const QPointF blot(50, 66), drag(-0.8, -0.6);
+    const QPointF across(-drag.y(), drag.x());
+    auto at = [&](qreal along, qreal side) { return blot + drag * along + across * side; };
+    // The smear's edge: out along one side, round the fingers, back along the other.
+    QPolygonF edge;
+    edge << at(0, -17) << at(18, -16) << at(34, -15);
+    const std::array<std::array<qreal, 3>, 3> fingers{{{-15, 48, -6}, {-5, 60, 4}, {5, 52, 14}}};
+    for (const auto& [from, reach, to] : fingers) {
+        edge << at(reach - 6, from) << at(reach, from + 2) << at(reach + 1, (from + to) / 2)
+             << at(reach - 2, to - 1) << at(reach - 8, to);
+    }
+    edge << at(36, 15) << at(18, 16) << at(0, 17);
+    QPainterPath smear = AreaOf(edge.toPolygon()).united(Blob(blot, 19, 4, 0.75)).simplified();
+    c.Dither(smear, Tone::Light);
+    c.Dither(
+        smear.intersected(AreaOf(QPolygonF{at(-30, -40), at(36, -40), at(30, 40), at(-30, 40)}.toPolygon())),
+        Tone::Half);
+    const QPainterPath core = Blob(blot, 13, 5, 0.75);
+    c.Dither(core, Tone::Dark); // no contour: a stain has soft edges, a lump hard ones
+    // The strokes of heavier grime, thick at the blot and thinning out.
+    for (const auto& [side, reach] : std::array<std::pair<qreal, qreal>, 3>{{{-9, 40}, {1, 50}, {10, 42}}}) {
+        c.Polyline({at(4, side).toPoint(), at(reach * 0.45, side + 1.5).toPoint()}, Black, 3);
+        c.Polyline({at(reach * 0.45, side + 1.5).toPoint(), at(reach * 0.8, side).toPoint()}, Black, 2);
+        c.Polyline({at(reach * 0.8, side).toPoint(), at(reach, side - 1).toPoint()}, Black, 1);
     }
 }
 
@@ -898,48 +908,53 @@ void DrawP26(Canvas& c) {
     FigureHead(c, {110, 36}, 21, Blue, {.Facing = -1, .Degrees = 12, .Feeling = Mood::Content});
 }
 
-// The dark red man: seated with his knees drawn up and one arm wrapped
-// round his shins, the far leg just behind the near one so that both knees
-// and both feet show apart; a shadow under him, as under the blue man.
+// The dark red man: seated with his knees drawn up together and both arms
+// wrapped round his shins, the hands clasped in front of them. The far leg
+// lies just behind the near one, so the legs read as one clean bend; the
+// arm crosses them on a layer of its own, its edge showing over both.
 void DrawP27(Canvas& c) {
     QPainterPath shadow;
-    shadow.addEllipse(QRectF(14, 91, 90, 8));
+    shadow.addEllipse(QRectF(10, 90, 90, 9));
     c.Path(shadow, Green, std::nullopt);
     Figure()
-        .Limb({{32, 86}, {67, 49}, {84, 86}}) // far leg, its thigh behind the near one
-        .Foot({85, 87}, {98, 86})
+        .Limb({{34, 86}, {59, 47}, {82, 86}}) // far leg, its knee hidden by the near one
+        .Foot({83, 88}, {96, 89})
         .Front()
-        .Torso({30, 90}, {22, 48}, 13, 15)    // leaning back, clear of his thighs
-        .Limb({{30, 90}, {62, 54}, {72, 90}}) // near leg
-        .Foot({72, 91}, {84, 93})
+        .Torso({30, 88}, {22, 46}, 14, 16)    // leaning back a little, clear of his thighs
+        .Limb({{32, 88}, {58, 48}, {72, 88}}) // near leg
+        .Foot({72, 90}, {86, 92})
         .Front()
-        .Limb({{24, 56}, {44, 75}, {73, 72}}) // the arm round the shins
-        .Hand({77, 71}, 6, {0, -1})
+        .Limb({{23, 55}, {44, 59}, {64, 60}}) // the arm over his knee, round the shins
+        .Hand({68, 61}, 7)
         .Draw(c, Maroon);
-    FigureHead(c, {27, 25}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
+    FigureHead(c, {27, 24}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
-// The olive man, standing easy with his weight on one leg, his hips cocked
-// over it and the other knee bent, a hand on his hip and the other fist
-// raised high in greeting to the others.
+// The olive man, standing easy and square on both feet, one hand on his
+// hip and the other raised high, the open hand waving to the others.
 void DrawP28(Canvas& c) {
     QPainterPath shadow;
     shadow.addEllipse(QRectF(2, 173, 60, 9));
     c.Path(shadow, Green, std::nullopt);
-    Figure()
-        .Limb({{35, 102}, {38, 138}, {37, 170}}) // the leg he stands on
-        .Foot({37, 172}, {51, 176})
-        .Limb({{23, 104}, {18, 138}, {16, 168}}) // the other, knee bent and eased out
-        .Foot({16, 170}, {3, 175})
+    // The waving hand: an open palm, the fingers together and the thumb out.
+    QPainterPath palm;
+    palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);
+    palm = palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap));
+    Figure(9)
+        .Limb({{25, 102}, {22, 138}, {19, 169}}) // legs a little apart, knees easy
+        .Foot({19, 171}, {6, 175})
+        .Limb({{35, 102}, {38, 138}, {41, 169}})
+        .Foot({41, 171}, {54, 175})
+        .Torso({30, 104}, {30, 44}, 15, 17)
+        .Limb({{37, 53}, {53, 58}, {55, 31}}) // the arm raised, clear of his head
+        .Part(palm)
         .Front()
-        .Torso({30, 104}, {27, 44}, 15, 16)
-        .Limb({{34, 54}, {54, 42}, {55, 21}}) // the arm raised high, clear of his head
-        .Hand({56, 14}, 6, {-1, 0})
-        .Front()
-        .Limb({{21, 54}, {6, 76}, {22, 98}}) // hand on the hip
-        .Hand({23, 99}, 0, {1, -1})
+        .Limb({{23, 53}, {8, 75}, {21, 96}}) // hand on the hip
+        .Hand({22, 97}, 0, {1, -1})
         .Draw(c, Olive);
-    FigureHead(c, {25, 24}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
+    for (int x : {53, 56, 59}) // the fingers, together
+        c.Line({x, 15}, {x, 19}, Black, 1);
+    FigureHead(c, {28, 23}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }
 
 } // namespace art

@@ -105,44 +105,37 @@ void RubbleBank(Canvas& c, QRect area, int across) {
     Rubble(c, lumps, Silver, Grey);
 }
 
-// One battery of the 1-bit pile, lying at `degrees`: a round cylinder shaded
-// in bands along its length (a lit stripe on top, black underneath), a bare
-// cap at its plus end, and the end turned to us an oval face with the dark
-// spot of its terminal.
-struct PileCell {
-    QPointF Centre;
-    qreal Length, Thick, Degrees;
-    int Facing; // +1: the plus end on the right
-};
-void DrawPileCell(Canvas& c, const PileCell& cell) {
-    QTransform to;
-    to.translate(cell.Centre.x(), cell.Centre.y());
-    to.rotate(cell.Degrees);
-    to.scale(cell.Facing, 1);
-    const qreal h = cell.Length / 2, t = cell.Thick / 2, cap = std::max(5.0, cell.Length * 0.27),
-                e = t * 0.55;
-    auto part = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
-        QPainterPath p;
-        p.addRect(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
-        return to.map(p);
-    };
-    auto oval = [&](qreal x, qreal rx, qreal ry) {
-        QPainterPath p;
-        p.addEllipse(QPointF(x, 0), rx, ry);
-        return to.map(p);
-    };
-    // A cylinder: the far end rounded, the near end an oval face.
-    const QPainterPath body = part(-h, -t, h - cap, t).united(oval(-h, e, t)),
-                       capEnd = part(h - cap, -t, h, t), face = oval(h, e, t);
-    c.Path(body.united(capEnd).united(face), White, Black, 2);
-    c.Dither(part(-h - e, -t * 0.55, h - cap, -t * 0.25).intersected(body), Tone::Faint);
-    c.Dither(part(-h - e, -t * 0.25, h - cap, t * 0.35).intersected(body), Tone::Half);
-    c.Path(part(-h - e, t * 0.35, h - cap, t).intersected(body), Black, std::nullopt);
-    c.Dither(part(h - cap, t * 0.3, h, t), Tone::Deep);
-    c.Outline(capEnd, Black, 2);
+// One battery of the 1-bit pile seen end-on, as logs are stacked: its round
+// end towards us, its body receding up and to the right by the one depth
+// shift. The top of the body catches the light, its far side falls into
+// shade; the end is a pale disc in a black rim, darker towards its lower
+// right, with the dark spot of the terminal in its middle.
+void EndOnCell(Canvas& c, QPointF centre, qreal radius, qreal depth) {
+    const QPointF back = DepthShift(depth);
+    QPainterPath end;
+    end.addEllipse(centre, radius, radius);
+    const QPainterPath far = end.translated(back);
+    QPainterPath side;
+    side.addPolygon(QPolygonF{
+        centre + QPointF(-radius * 0.6, -radius * 0.8), centre + QPointF(-radius * 0.6, -radius * 0.8) + back,
+        centre + QPointF(radius * 0.8, radius * 0.6) + back, centre + QPointF(radius * 0.8, radius * 0.6)});
+    side.closeSubpath();
+    const QPainterPath body = side.united(far).united(end).simplified();
+    c.Dither(body, Tone::Deep);
+    // The lit top: the band of the body above the line through its middle.
+    QPainterPath top;
+    top.addPolygon(QPolygonF{
+        centre + QPointF(-radius * 2, -radius * 3), centre + QPointF(radius * 3, -radius * 3) + back,
+        centre + back + QPointF(radius * 0.2, -radius * 0.1), centre + QPointF(-radius, radius * 0.2)});
+    top.closeSubpath();
+    c.Dither(body.intersected(top), Tone::Faint);
     c.Outline(body, Black, 2);
-    c.Path(face, White, Black, 2);
-    c.Path(oval(h + 0.5, e * 0.5, t * 0.42), Black, std::nullopt); // the terminal: a dark spot
+    // The end: pale, a crescent of shade along its lower right, the terminal.
+    c.Path(end, White, Black, 2);
+    QPainterPath shade = end.subtracted(end.translated(-radius * 0.35, -radius * 0.35));
+    c.Dither(shade, Tone::Half);
+    c.Outline(end, Black, 2);
+    c.Ellipse(QRectF(centre.x() - 2.5, centre.y() - 2.5, 5, 5).toRect(), Black, std::nullopt);
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -211,6 +204,13 @@ void HullPlating(Canvas& c, QRgb base) {
     p.restore();
 }
 
+// The cockpit: a glazed canopy in a black frame, a strut across it, a glint.
+void Cockpit(Canvas& c, QRgb glass) {
+    c.Polygon(kCockpit.toPolygon(), glass, Black, 3);
+    c.Line(OnFace(kCockpit, QPointF(0.45, 0)), OnFace(kCockpit, QPointF(0.5, 1)), Black, 2);
+    c.Line(OnFace(kCockpit, QPointF(0.12, 0.62)), OnFace(kCockpit, QPointF(0.36, 0.22)), Silver, 2);
+}
+
 void Hull(Canvas& c, const HullLook& look) {
     for (int y : kBellHeights)
         EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15);
@@ -231,10 +231,7 @@ void Hull(Canvas& c, const HullLook& look) {
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
-    // The cockpit: a glazed canopy in a black frame, a strut across it, a glint.
-    c.Polygon(kCockpit.toPolygon(), look.Panel, Black, 3);
-    c.Line(OnFace(kCockpit, QPointF(0.45, 0)), OnFace(kCockpit, QPointF(0.5, 1)), Black, 2);
-    c.Line(OnFace(kCockpit, QPointF(0.12, 0.62)), OnFace(kCockpit, QPointF(0.36, 0.22)), Silver, 2);
+    Cockpit(c, look.Panel);
 }
 
 const HullLook kRedHull{Red};
@@ -363,65 +360,69 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
 
 } // namespace
 
-// The dark red man sprawled on his back where the beer felled him, seen
-// from above like a starfish: arms flung out above and below his head,
-// legs splayed wide, all gone slack at the elbows and knees, feet lolling
-// outwards; head lolled to one side with a drunken grin and a hiccup's
-// bubbles. The empty can has rolled from his open hand, the last of the
-// beer spilt from its mouth in a glistening puddle.
+// The dark red man sprawled on his back where the beer laid him out, seen
+// from above: one arm crooked lazily behind his head, the other flopped
+// out with the tipped can still in its hand, the beer running out of it;
+// legs spread, loose at the knees. Heavy lids, a red nose, a broad grin and
+// a hiccup's bubbles say drunk and happy, not hurt.
 void DrawP29(Canvas& c) {
-    const QPainterPath puddle =
-        Blob({130, 104}, 20, 3, 0.4).united(Blob({112, 106}, 9, 5, 0.6)).united(Blob({152, 107}, 5, 1, 0.7));
+    const QPainterPath puddle = Blob({132, 104}, 18, 3, 0.4).united(Blob({116, 107}, 8, 5, 0.6));
     FigureToned(c, puddle.simplified(), Yellow, 2);
-    c.Line({120, 100}, {130, 98}, Silver, 2); // the wet shine
-    c.Line({138, 101}, {142, 101}, Silver, 2);
-    for (QPoint drop : {QPoint(158, 100), QPoint(164, 106)})
-        c.Ellipse(QRect(drop, QSize(4, 3)), Yellow, Black);
+    c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
+    c.Line({140, 102}, {144, 102}, Silver, 2);
     Figure()
-        .Limb({{96, 58}, {116, 32}, {146, 24}}) // legs splayed, knees gone slack
-        .Foot({147, 23}, {160, 16})
-        .Limb({{96, 66}, {120, 84}, {150, 82}})
-        .Foot({151, 82}, {163, 90})
+        .Limb({{96, 58}, {120, 38}, {150, 30}}) // legs spread, loose at the knees
+        .Foot({151, 29}, {162, 20})
+        .Limb({{96, 66}, {122, 82}, {152, 84}})
+        .Foot({153, 84}, {164, 93})
         .Torso({98, 62}, {44, 60}, 13, 15)
-        .Limb({{52, 54}, {62, 28}, {50, 8}}) // an arm flung up past his head, the hand limp
-        .Hand({48, 6}, 6)
-        .Limb({{52, 68}, {66, 86}, {58, 102}}) // the hand the can rolled from, palm open
-        .Hand({57, 105}, 6, {1, 0})
+        .Limb({{52, 53}, {46, 22}, {22, 30}}) // the arm crooked behind his head
+        .Limb({{52, 68}, {70, 88}, {88, 94}}) // the arm flopped out to the can
         .Draw(c, Maroon);
-    DrinkCan(c, {88, 101}, 12, 32, 18);
-    FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -24, .Feeling = Mood::Drunk});
+    FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
+    // The can tipped in his loose grip, its mouth to the puddle.
+    DrinkCan(c, {102, 97}, 8, 30, 17);
+    Figure().Hand({92, 96}, 7, {1, -1}).Draw(c, Maroon);
+    c.Polyline({{117, 99}, {120, 102}, {122, 104}}, Yellow, 3); // the beer running out
     // A hiccup: bubbles rising from the grin.
-    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{10, 92, 4}, {5, 103, 3}, {16, 107, 2}}})
+    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{24, 89, 4}, {15, 98, 3}, {9, 106, 2}}})
         c.Ellipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1), Silver, Black, 1);
 }
 
-// The blue man on his back, one knee up, his shoulders raised on one
-// elbow, his head tipped back with his mouth wide open; his other arm bent
-// at the elbow holds the can up in his fist, clear of his face, and tips
-// it, the beer pouring down into his mouth.
+// The blue man on his back, the far knee up, his shoulders raised on one
+// elbow, his head tipped back with his mouth wide open. His other arm,
+// bent at the elbow, holds the can up high by its middle, well clear of
+// his face, and tips it: the beer falls in a thin stream into his mouth.
 void DrawP30(Canvas& c) {
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(12, 80, 200, 9));
+    c.Path(shadow, Green, std::nullopt);
+    QPainterPath back; // his back along the ground, curving up to the raised shoulders
+    back.moveTo(112, 77);
+    back.quadTo(156, 80, 182, 62);
     Figure()
-        .Limb({{114, 72}, {84, 40}, {58, 76}}) // far leg, knee up
-        .Foot({56, 77}, {48, 66})
+        .Limb({{112, 72}, {84, 40}, {60, 78}}) // far leg, knee up
+        .Foot({58, 79}, {48, 70})
         .Front()
-        .Limb({{116, 77}, {72, 71}, {24, 82}}) // near leg, the knee eased up
-        .Foot({22, 82}, {13, 71})
-        .Torso({116, 76}, {148, 74}, 13, 14) // his back on the ground, bending up to his shoulders
-        .Torso({146, 74}, {186, 60}, 14, 16)
+        .Limb({{114, 77}, {70, 70}, {26, 80}}) // near leg, the knee eased up
+        .Foot({24, 80}, {14, 70})
+        .Part(Band(back, 15, Qt::RoundCap))
+        .Part(Band(QPolygon({QPoint(176, 66), QPoint(186, 58)}), 17, Qt::RoundCap)) // shoulders
         .Front()
-        .Limb({{180, 66}, {166, 84}, {142, 85}}) // propped on his elbow
-        .Hand({139, 85}, 6, {0, -1})
+        .Limb({{180, 64}, {166, 84}, {144, 84}}) // propped on his elbow
+        .Hand({141, 83}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {210, 58}, 20, Blue, {.Facing = -1, .Degrees = 70, .Feeling = Mood::Happy});
-    Figure().Limb({{186, 62}, {150, 50}, {157, 20}}).Draw(c, Blue); // the arm, bent at the elbow
-    DrinkCan(c, {172, 19}, 35, 34, 19);
-    // The beer pouring from the can's mouth down into his.
-    c.Polyline({{187, 30}, {192, 40}, {197, 50}}, Black, 5);
-    c.Polyline({{187, 30}, {192, 40}, {197, 50}}, Yellow, 3);
-    // The fist round the can's foot, the knuckles across it.
-    Figure().Hand({158, 12}, 8, {1, -1}).Draw(c, Blue);
+    FigureHead(c, {209, 64}, 17, Blue, {.Facing = -1, .Degrees = 80, .Feeling = Mood::Happy});
+    Figure().Limb({{184, 58}, {160, 42}, {168, 20}}).Draw(c, Blue); // the arm, bent at the elbow
+    DrinkCan(c, {178, 16}, 28, 30, 17);
+    // The beer falling from the can's mouth into his.
+    const QPolygon stream({{193, 26}, {196, 40}, {200, 58}});
+    c.Polyline(stream, Black, 5);
+    c.Polyline(stream, Yellow, 3);
+    // The fist round the can's middle, the knuckles across it.
+    Figure().Hand({170, 17}, 7, {1, -1}).Draw(c, Blue);
     for (int k : {0, 1})
-        c.Line(QPoint(152 + 5 * k, 11 + 3 * k), QPoint(156 + 5 * k, 5 + 3 * k), Navy, 1);
+        c.Line(QPoint(165 + 4 * k, 14 + 3 * k), QPoint(169 + 4 * k, 10 + 3 * k), Navy, 1);
 }
 
 // The can left behind, lying on its side.
@@ -429,19 +430,15 @@ void DrawP31(Canvas& c) {
     DrinkCan(c, {23, 19}, -14, 36, 20);
 }
 
-// The battery pile: cells heaped like logs, parallel, a few at a slant on
-// top, their caps and terminal nubs showing.
+// The battery pile: six spent cells stacked like logs, three, two and one,
+// their round ends towards us with the dark spots of their terminals, on a
+// dithered drift of grime.
 void DrawP32(Canvas& c) {
-    // Spent cells heaped on a dithered drift of grime: round cylinders, each
-    // showing the dark spot of its terminal in the end turned to us.
-    ShadedDither(c, Blob({27, 47}, 26, 2, 0.3), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
-    // Four cells, not more: a fifth turns the heap into a jumble at this size.
-    const std::array<PileCell, 4> pile{{{{13, 44}, 25, 13, 3, 1},
-                                        {{40, 45}, 24, 13, -5, 1},
-                                        {{27, 31}, 27, 13, -3, -1},
-                                        {{28, 17}, 25, 13, -8, 1}}};
-    for (const PileCell& cell : pile)
-        DrawPileCell(c, cell);
+    ShadedDither(c, Blob({26, 49}, 26, 2, 0.22), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
+    constexpr qreal r = 7.5, depth = 7;
+    for (QPointF at : {QPointF(23, 17), QPointF(16, 30), QPointF(31, 30), QPointF(9, 43), QPointF(24, 43),
+                       QPointF(39, 43)})
+        EndOnCell(c, at, r, depth);
 }
 
 // A dead battery lying tilted: a slim red cell with flat ends, the grey cap
@@ -471,13 +468,13 @@ void DrawP33(Canvas& c) {
     c.EdgeSilhouette(1);
 }
 
-// The pile lower and flatter: two cells side by side, one on top.
+// The pile once the battery is taken: the bottom row of three and one cell
+// left lying on it, the gap of the others showing.
 void DrawP34(Canvas& c) {
-    ShadedDither(c, Blob({27, 32}, 26, 3, 0.25), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
-    const std::array<PileCell, 3> pile{
-        {{{13, 29}, 24, 12, 3, 1}, {{40, 30}, 24, 12, -4, -1}, {{27, 18}, 25, 12, -5, 1}}};
-    for (const PileCell& cell : pile)
-        DrawPileCell(c, cell);
+    ShadedDither(c, Blob({26, 33}, 26, 3, 0.2), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
+    constexpr qreal r = 7.5, depth = 7;
+    for (QPointF at : {QPointF(16, 14), QPointF(9, 27), QPointF(24, 27), QPointF(39, 27)})
+        EndOnCell(c, at, r, depth);
 }
 
 // A big cluster of dark rubble lumps, the farthest at the top.
@@ -508,21 +505,36 @@ void DrawP36(Canvas& c) {
 }
 
 namespace {
-// Over P36's hull in dark red: the belly turns from the light in a checker
-// of dark red and black rather than solid black, and two red stripes run
-// along the lower flank, edged in black.
+// Over P36's hull in dark red: the deck lit in red, so that the maroon
+// flank reads as the face turned from the light; the belly turns from it
+// further in a checker of dark red and black; and along the lower flank
+// one bold red stripe and a thin one under it, edged in black, on plain
+// dark red that follows the hull to the nose.
 void OverlayP79(Canvas& c) {
+    c.Polygon(kHullDeck.toPolygon(), Red, Black, 2);
+    Stipple(c, Area(QPolygonF{{22, 42}, {54, 18}, {110, 46}, {60, 60}}).intersected(Area(kHullDeck)), Red,
+            Maroon);
+    c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
+    c.Outline(Area(kHullDeck), Black, 2);
+    Cockpit(c, kRedHull.Panel);
     Checker(c, Area(kHullBelly), Maroon, Black);
     c.Outline(Area(kHullBelly), Black, 2);
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));
-    for (qreal drop : {9.0, 18.0}) {
+    c.Path(Area(QPolygonF{{20, 108}, {246, 124}, {246, 170}, {20, 170}}), Maroon, std::nullopt);
+    for (auto [drop, width] : std::array<std::pair<qreal, qreal>, 2>{{{12, 9}, {24, 4}}}) {
         QPainterPath stripe;
         stripe.moveTo(20, 104 + drop);
-        stripe.lineTo(246, 122 + drop);
-        c.Path(Band(stripe, 5), Black, std::nullopt);
-        c.Path(Band(stripe, 3), Red, std::nullopt);
+        stripe.lineTo(246, 122 + drop * 0.3);
+        c.Path(Band(stripe, width + 2), Black, std::nullopt);
+        c.Path(Band(stripe, width), Red, std::nullopt);
+        if (width > 6) { // a lit top edge: the stripe lies on a rounded flank
+            QPainterPath lip;
+            lip.moveTo(20, 104 + drop - width / 2 + 1.5);
+            lip.lineTo(246, 122 + drop * 0.3 - width / 2 + 1.5);
+            c.Path(Band(lip, 1), Silver, std::nullopt);
+        }
     }
     p.restore();
     c.Outline(Area(kHullSide), Black, 2);
@@ -585,24 +597,20 @@ void DrawP39(Canvas& c) {
 }
 
 // A long low ridge of dark rubble: a bank in the one projection, its top
-// pale, its face dark, and separate stones of several sizes lying along it.
+// pale and its face dark, and on it a few stones of clearly different
+// sizes, the largest a third of the way along, so that the strip has a
+// skyline of its own rather than a row of like bumps.
 void DrawP40(Canvas& c) {
-    const QPolygonF bank{{2, 30}, {40, 27}, {80, 31}, {120, 26}, {160, 30}, {188, 27}, {188, 46}, {2, 46}};
-    FacetedStone(c, bank, 8, 9, 3, {Tone::Light, Tone::Deep, Tone::Shadow});
-    // Stones lying along it, lighter than the bank and each clear of the
-    // next, so that they stand out as lumps.
-    const std::array<std::pair<QRect, Tone>, 7> stones{{{{4, 6, 30, 26}, Tone::Half},
-                                                        {{38, 14, 20, 17}, Tone::Mid},
-                                                        {{62, 2, 34, 29}, Tone::Half},
-                                                        {{100, 12, 22, 18}, Tone::Mid},
-                                                        {{126, 4, 28, 26}, Tone::Half},
-                                                        {{158, 10, 26, 21}, Tone::Mid},
-                                                        {{24, 32, 16, 12}, Tone::Mid}}};
+    const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
+    FacetedStone(c, bank, 10, 9, 2, {Tone::Light, Tone::Dark, Tone::Shadow});
+    const std::array<std::pair<QRect, Tone>, 5> stones{{{{6, 18, 30, 20}, Tone::Half},
+                                                        {{44, 0, 52, 40}, Tone::Half},
+                                                        {{100, 20, 26, 18}, Tone::Deep},
+                                                        {{128, 10, 38, 30}, Tone::Half},
+                                                        {{170, 26, 20, 14}, Tone::Mid}}};
     int seed = 3;
     for (const auto& [bounds, tone] : stones)
         DitheredLump(c, bounds, tone, seed++, 2);
-    for (QRect r : {QRect(104, 33, 14, 10), QRect(166, 32, 16, 11)})
-        DitheredLump(c, r, Tone::Mid, seed++, 2);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.

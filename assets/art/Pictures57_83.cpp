@@ -166,19 +166,24 @@ void WedgeShip(Canvas& c, const Livery& look) {
         auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        // The flat top faces the light, a grey plane edged where it turns
-        // down; the flank under it lit grey, half-toned towards the keel.
-        c.Rect(QRect(x(20), 26, x(260), 24), Grey, std::nullopt);
-        Checker(c, AreaOf(Points({{x(20), 50}, {x(290), 50}, {x(250), 92}, {x(20), 100}})), Black, Grey);
-        c.Line({x(20), 50}, {x(292), 50}, Black, 2);
-        c.Line({x(20), 28}, {x(250), 28}, Silver, 2);
-        for (int frame : {56, 110, 164, 212})
-            c.Line({x(frame), 84}, {x(frame - 8), 176}, rule, 2);
-        c.Line({x(20), 34}, {x(248), 34}, rule, 2);
-        for (int lift : {20, 42}) {
-            const QPointF from(x(20), 176 - lift + 8), to(x(322), 64 - lift);
-            c.Line(from.toPoint(), to.toPoint(), rule, 2);
+        // Four planes from the light down: the flat top a grey plane, the
+        // upper flank checkered grey and black, the lower flank black dotted
+        // with grey, the belly black; each crease lit along its upper lip.
+        c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
+        const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(250), 96}, {x(20), 104}});
+        Checker(c, AreaOf(upper), Black, Grey);
+        const QPolygon lower = Points({{x(20), 104}, {x(250), 96}, {x(236), 112}, {0, 140}});
+        Stipple(c, AreaOf(lower), Black, Grey);
+        for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
+                 {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{0, 140}, {x(236), 112}}}}) {
+            c.Line(from, to, Black, 2);
+            c.Line(from + QPoint(0, 2), to + QPoint(0, 2), Silver, 1);
         }
+        c.Line({x(20), 28}, {x(250), 28}, Silver, 2);
+        for (int frame : {110, 164, 212})
+            c.Line({x(frame), 52}, {x(frame - 8), 176}, rule, 2);
+        c.Line({x(20), 36}, {x(248), 36}, rule, 2);
+        c.Line({x(20), 122}, {x(244), 104}, rule, 2);
         c.Painter().restore();
     }
     const QPolygon panel = OnWedge(kPanel, w);
@@ -214,7 +219,9 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line(hull.point(1) + QPoint(-40, 2), hull.point(1) + QPoint(-4, 2), Silver, 3);
         c.Line(fin.point(2) + QPoint(-14, 2), fin.point(2) + QPoint(-2, 2), Silver, 3);
         c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 6), look.Edge, 2);
-        c.Line(hull.point(3) + QPoint(4, -5), hull.point(2) + QPoint(-12, 3), *look.HullRules, 2);
+        // light thrown back up from below along the keel
+        c.Line(hull.point(3) + QPoint(3, -4), hull.point(2) + QPoint(-14, 4), Grey, 3);
+        c.Line(hull.point(3) + QPoint(5, -9), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
     }
     if (look.Marks)
         for (int x : {34, 52, 70})

@@ -469,10 +469,12 @@ void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, i
             Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
             c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
         } else {
-            // A dark colour: lit by its light partner, shaded towards black.
+            // A dark colour: lit by its light partner, shaded towards black. The
+            // lit rim is broad and the shade narrow, so that where one part
+            // lies over another its black edge still shows against colour.
             if (LitOf(colour) != colour)
-                c.Path(LitRim(onPicture, std::max(1.5, rim * 0.6)), LitOf(colour), std::nullopt);
-            Checker(c, ShadedRim(onPicture, rim), colour, Black);
+                c.Path(LitRim(onPicture, std::max(2.0, rim * 0.9)), LitOf(colour), std::nullopt);
+            Checker(c, ShadedRim(onPicture, rim * 0.7), colour, Black);
         }
     });
 }
@@ -530,15 +532,17 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
             c.Polyline({{x - eye, eyeY + 1}, {x, eyeY - eye / 2 - 1}, {x + eye, eyeY + 1}}, Black, stroke);
             brow(x, -1, 4);
             break;
-        case Mood::Drunk: // one eye shut, the other half open under a heavy lid
-            if (x == eyes[0]) {
-                c.Line({x - eye, eyeY + 1}, {x + eye, eyeY + 1}, Black, stroke);
-            } else {
-                c.Line({x - eye, eyeY - 2}, {x + eye, eyeY - 2}, Black, stroke);
-                c.Rect(QRect(x - eye / 2, eyeY - 1, eye, eye / 2 + 2), Black, std::nullopt);
-            }
-            brow(x, -3, 2);
-            break;
+        case Mood::Drunk: // both half shut under heavy, drooping lids
+        {
+            QPainterPath lower; // the white below the lid, the pupil sunk to its foot
+            lower.moveTo(x - whiteW / 2 - 1, eyeY - 1);
+            lower.quadTo(x, eyeY + whiteH, x + whiteW / 2 + 1, eyeY - 1);
+            lower.closeSubpath();
+            c.Path(lower, Silver, Black, 1);
+            c.Rect(QRect(x - eye / 2, eyeY, eye, eye / 2 + 1), Black, std::nullopt);
+            c.Line({x - whiteW / 2 - 2, eyeY - 1}, {x + whiteW / 2 + 2, eyeY - 1}, Black, stroke);
+            brow(x, -3, 1);
+        } break;
         case Mood::Dazed: // crossed out
             c.Line({x - eye + 1, eyeY - eye + 1}, {x + eye - 1, eyeY + eye - 1}, Black, stroke);
             c.Line({x - eye + 1, eyeY + eye - 1}, {x + eye - 1, eyeY - eye + 1}, Black, stroke);
@@ -576,16 +580,17 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
         c.Line({mouthX - half / 2, mouthY}, {mouthX + half / 2, mouthY}, Silver, 1); // teeth
         break;
     }
-    case Mood::Drunk: { // a lopsided open grin, the tongue lolling out of one corner
+    case Mood::Drunk: { // a broad, silly grin under a red nose
         QPainterPath grin;
-        grin.moveTo(mouthX - half - 1, mouthY - 3);
-        grin.quadTo(mouthX, mouthY + half + 2, mouthX + half + 2, mouthY - 1);
+        grin.moveTo(mouthX - half - 3, mouthY - 3);
+        grin.quadTo(mouthX, mouthY + half + 3, mouthX + half + 3, mouthY - 3);
+        grin.quadTo(mouthX, mouthY + 1, mouthX - half - 3, mouthY - 3);
         grin.closeSubpath();
         c.Path(grin, Black, Black, 1);
-        QPainterPath tongue;
-        tongue.addEllipse(QPointF(mouthX + half / 2 + 1, mouthY + half / 2 + 2), half * 0.45 + 1,
-                          half * 0.6 + 1);
-        c.Path(tongue, Red, Black, 1);
+        c.Line({mouthX - half, mouthY - 1}, {mouthX + half, mouthY - 1}, Silver, 2); // teeth
+        const int nose = std::max(3, radius / 5);
+        c.Ellipse(QRect(mouthX - nose, radius / 8 - nose, 2 * nose + 1, 2 * nose), Red, Black, 1);
+        c.Rect(QRect(mouthX - nose / 2, radius / 8 - nose + 2, 2, 2), Silver, std::nullopt);
         break;
     }
     case Mood::Dazed:

@@ -1,0 +1,1 @@
+// Compiles the header image the test executables share.
