@@ -84,12 +84,20 @@ void Session::QuickLoad() {
 
 void Session::SaveTo(const std::string& file) {
     const FileIn in = FileAt(file);
-    Tell(policy_->SaveAs(*in.folder, in.name));
+    SaveTo(*in.folder, in.name);
 }
 
 void Session::LoadFrom(const std::string& file) {
     const FileIn in = FileAt(file);
-    Tell(policy_->LoadFrom(*in.folder, in.name));
+    LoadFrom(*in.folder, in.name);
+}
+
+void Session::SaveTo(Storage& folder, const std::string& name) {
+    Tell(policy_->SaveAs(folder, name));
+}
+
+void Session::LoadFrom(Storage& folder, const std::string& name) {
+    Tell(policy_->LoadFrom(folder, name));
 }
 
 std::vector<Listing> Session::List() {

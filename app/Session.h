@@ -67,6 +67,9 @@ class Session {
     void QuickLoad();
     void SaveTo(const std::string& file);
     void LoadFrom(const std::string& file);
+    // The same for a file named in a store of the host's own.
+    void SaveTo(Storage& folder, const std::string& name);
+    void LoadFrom(Storage& folder, const std::string& name);
     // The last games, for the load list; and one of them loaded.
     std::vector<Listing> List();
     void LoadListed(const std::string& entry);

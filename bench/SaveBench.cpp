@@ -1,5 +1,6 @@
 // Saving and loading a game under way, against one frame at 60 Hz (16.7 ms)
 // and beside a full repaint of a room.
+#include "app/MemoryStorage.h"
 #include "app/PosixStorage.h"
 #include "app/SavePolicy.h"
 #include "app/Town.h"
@@ -109,48 +110,7 @@ void BM_LoadAndRepaint(benchmark::State& state) {
 BENCHMARK(BM_LoadAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // Saves kept in memory: what the saving rules cost without the disk.
-class MemoryStorage : public app::Storage {
-  public:
-    std::vector<app::Stored> List() override {
-        std::vector<app::Stored> all;
-        for (const auto& [name, kept] : files_)
-            all.push_back({name, kept.at});
-        return all;
-    }
-    app::Contents Read(const std::string& name, std::size_t most) override {
-        const auto it = files_.find(name);
-        if (it == files_.end()) return {{}, {app::Reason::NotFound, {}, {}}};
-        if (it->second.bytes.size() > most) return {{}, {app::Reason::TooLarge, {}, {}}};
-        return {it->second.bytes, {}};
-    }
-    app::Problem Write(const std::string& name, std::string_view bytes, Mode mode, std::int64_t at,
-                       const std::string& previous) override {
-        const auto it = files_.find(name);
-        if (mode == Mode::New && it != files_.end()) return {app::Reason::Exists, {}, {}};
-        if (!previous.empty() && it != files_.end()) files_[previous] = it->second;
-        files_[name] = {std::string(bytes), at};
-        return {};
-    }
-    app::Problem Rename(const std::string& name, const std::string& to) override {
-        if (files_.count(to)) return {app::Reason::Exists, {}, {}};
-        files_[to] = files_[name];
-        files_.erase(name);
-        return {};
-    }
-    app::Problem Remove(const std::string& name) override {
-        files_.erase(name);
-        return {};
-    }
-    bool Hold() override { return true; }
-    std::string Shown(const std::string& name) const override { return name; }
-
-  private:
-    struct Kept {
-        std::string bytes;
-        std::int64_t at = 0;
-    };
-    std::map<std::string, Kept> files_;
-};
+using app::MemoryStorage;
 
 // The autosave after a room change, with every check: the game saved,
 // read back by the reader's rules, what stands in its entry compared, the

@@ -43,10 +43,16 @@ foreach(variant sector-one sector-one-unwinding)
     set_target_properties(${variant} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
     target_link_options(${variant} PRIVATE
         -sMODULARIZE=1 -sEXPORT_NAME=SectorOne -sENVIRONMENT=web
-        -sINITIAL_MEMORY=67108864 -sALLOW_MEMORY_GROWTH=1
-        -sFORCE_FILESYSTEM=1
+        # Memory grows as the game needs it: a large block up front makes the
+        # browser collect its garbage in full while the game starts.
+        -sINITIAL_MEMORY=16777216 -sALLOW_MEMORY_GROWTH=1
+        # No file system: the saves live in the browser's storage, a file
+        # downloaded or opened passes through memory. The glue keeps only
+        # what the page uses, which the browser loads and runs sooner.
+        -sFILESYSTEM=0 -sSUPPORT_ERRNO=0 -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2
+        "-sINCOMING_MODULE_JS_API=[instantiateWasm]"
         -sEXPORTED_FUNCTIONS=${WEB_EXPORTS}
-        -sEXPORTED_RUNTIME_METHODS=ccall,FS,allocateUTF8
+        -sEXPORTED_RUNTIME_METHODS=ccall,allocateUTF8
         --extern-pre-js ${PROJECT_SOURCE_DIR}/shell/web/page/eager.js)
     set_property(TARGET ${variant} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/shell/web/page/eager.js)
     add_dependencies(${variant} page)

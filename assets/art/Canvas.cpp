@@ -18,12 +18,12 @@ namespace {
 constexpr std::array<std::array<int, 4>, 4> kBayer{
     {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
 
-QBrush DitherBrush(Tone tone) {
+QImage DitherCell(Tone tone) {
     QImage cell(4, 4, QImage::Format_RGB32);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             cell.setPixel(x, y, DitherIsBlack(x, y, tone) ? Black : White);
-    return QBrush(cell);
+    return cell;
 }
 
 QPen PenOf(std::optional<QRgb> outline, int width) {
@@ -174,9 +174,17 @@ void Canvas::Cutout(const QImage& layer, int gap) {
         }
 }
 
+void Canvas::Pattern(const QPainterPath& area, const QImage& cell) {
+    QBrush brush(cell);
+    brush.setTransform(painter_.worldTransform().inverted());
+    painter_.save();
+    painter_.setBrushOrigin(0, 0); // neighbouring patterns line up
+    painter_.fillPath(area, brush);
+    painter_.restore();
+}
+
 void Canvas::Dither(const QPainterPath& area, Tone tone) {
-    painter_.setBrushOrigin(0, 0); // neighbouring dithers line up
-    painter_.fillPath(area, DitherBrush(tone));
+    Pattern(area, DitherCell(tone));
 }
 
 void Canvas::Dither(const QPolygon& area, Tone tone) {

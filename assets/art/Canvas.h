@@ -100,6 +100,11 @@ class Canvas {
     // shows, so that it stands clear of a busy ground.
     void Cutout(const QImage& layer, int gap);
 
+    // Fills a shape with a small repeating cell laid on the picture's own
+    // pixels, whatever frame the painter is in, so that an ordered pattern
+    // stays crisp in a moved, turned or scaled frame.
+    void Pattern(const QPainterPath& area, const QImage& cell);
+
     // Black-and-white ordered dither over a shape; its white pixels are see-through.
     void Dither(const QPainterPath& area, Tone tone);
     void Dither(const QPolygon& area, Tone tone);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace art {
 namespace {
@@ -317,18 +318,29 @@ void DrawP03(Canvas& c) {
         DrawObliqueBox(c, QRectF(x, 48, 24, 12), 8, Grey);
 }
 
-// A heap of bulging lumps in black-and-white dither.
+// A heap of bulging lumps in black-and-white dither, each shaded as a ball
+// in the one light, the farthest first; two pebbles at its foot.
 void DrawP04(Canvas& c) {
-    DitheredLump(c, QRect(4, 56, 62, 60), Tone::Half, 1);
-    DitheredLump(c, QRect(120, 50, 66, 66), Tone::Half, 2);
-    DitheredLump(c, QRect(30, 22, 70, 64), Tone::Deep, 3);
-    DitheredLump(c, QRect(88, 10, 64, 62), Tone::Half, 4);
-    DitheredLump(c, QRect(50, 60, 80, 56), Tone::Deep, 5);
-    DitheredLump(c, QRect(104, 64, 50, 48), Tone::Dark, 6);
-    // Pebbles broken off, lying at the heap's foot.
-    int seed = 7;
-    for (QRect pebble : {QRect(0, 96, 26, 22), QRect(164, 98, 24, 20)})
-        DitheredLump(c, pebble, Tone::Half, seed++);
+    struct Bulge {
+        QRectF Bounds;
+        int Dark;
+    };
+    const std::array<Bulge, 8> bulges{{
+        {{28, 8, 62, 58}, 0},
+        {{84, 2, 68, 62}, 2},
+        {{4, 46, 60, 64}, 0},
+        {{128, 40, 58, 66}, 2},
+        {{44, 44, 84, 72}, 0},
+        {{108, 64, 54, 50}, 2},
+        {{0, 98, 24, 20}, 0},
+        {{164, 100, 24, 18}, 2},
+    }};
+    int seed = 1;
+    for (const Bulge& b : bulges) {
+        const qreal r = b.Bounds.width() * 0.56; // a blob reaches a little short of its radius
+        BallDither(c, Blob(b.Bounds.center(), r, seed++, b.Bounds.height() / b.Bounds.width()),
+                   b.Bounds.center(), r, b.Dark);
+    }
 }
 
 // The thin zigzag of the horizon.
@@ -340,26 +352,34 @@ void DrawP05(Canvas& c) {
     c.Polyline(line, Black);
 }
 
-// A dark domed mound heaped from stones in rows, the top row first so
-// that each lower row lies in front; the stones darken from the lit upper
-// left of the dome to its lower right.
+// A dark domed mound: round bulges heaped into one dome, the farthest at
+// the top, each bulge shaded as a ball in the one light, from a pale patch
+// at its upper left through the ordered tones to dense at its lower right,
+// edged in black, so the heap has volume and a lumpy silhouette.
 void DrawP06(Canvas& c) {
-    constexpr qreal base = 142, middle = 70, halfWidth = 70, height = 128;
-    constexpr int rows = 6;
-    int seed = 20;
-    for (int row = rows - 1; row >= 0; --row) {
-        const qreal rowHeight = height / rows, bottom = base - row * rowHeight * 0.95;
-        const qreal rise = (base - bottom + rowHeight * 0.8) / height;
-        const qreal half = halfWidth * std::sqrt(std::max(0.04, 1 - rise * rise));
-        const int across = std::max(1, int(std::lround(2 * half / 30)));
-        const qreal width = 2 * half / across;
-        for (int i = 0; i < across; ++i) {
-            const qreal left = middle - half + i * width + (row % 2 ? -4 : 3);
-            const qreal light = (left - middle) / halfWidth - rise; // -2 lit … +1 dark
-            const Tone tone = light < -0.9 ? Tone::Half : light < -0.1 ? Tone::Deep : Tone::Dark;
-            const QRect bounds = QRectF(left, bottom - rowHeight - 6, width + 6, rowHeight + 6).toRect();
-            DitheredLump(c, bounds & QRect(2, 0, 141, 145), tone, seed++, 2);
-        }
+    struct Bulge {
+        QPointF Centre;
+        qreal Radius;
+        int Seed;
+    };
+    const std::array<Bulge, 9> bulges{{
+        {{70, 36}, 30, 1},
+        {{38, 62}, 30, 2},
+        {{104, 60}, 30, 3},
+        {{72, 76}, 34, 4},
+        {{20, 108}, 24, 5},
+        {{122, 106}, 24, 6},
+        {{48, 110}, 32, 7},
+        {{96, 112}, 32, 8},
+        {{72, 126}, 20, 9},
+    }};
+    const QRectF ground(0, 0, 144, 143);
+    for (const Bulge& b : bulges) {
+        QPainterPath shape = Blob(b.Centre, b.Radius, b.Seed, 0.92);
+        QPainterPath clip;
+        clip.addRect(ground);
+        shape = shape.intersected(clip);
+        BallDither(c, shape, b.Centre, b.Radius);
     }
 }
 
@@ -613,9 +633,11 @@ void DrawP19(Canvas& c) {
 void DrawP20(Canvas& c) {
     const BoxFaces block = DrawBox(c, {0, 64}, {420, 454}, 52, Blue, Blue, Silver);
     const Plane& wall = block.Front;
-    // The light falling off down the wall, and the cladding over it.
-    Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.7, 1, 0.3))), Blue, Navy);
+    // The light falling off down the wall, the shade shifting towards
+    // violet as it deepens, and the cladding over it.
+    Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.58, 1, 0.42))), Blue, Purple);
     Checker(c, AreaOf(OnFace(wall, QRectF(0, 0.86, 1, 0.14))), Blue, Navy);
+    Stipple(c, AreaOf(OnFace(block.Side, QRectF(0, 0.5, 1, 0.4))), Navy, Purple);
     // Cladding panels: navy seams, each panel lit along its top and left
     // edge, a rivet at its corners; the seams carry on round the shaded end.
     for (int i = 1; i < 10; ++i) {
@@ -757,43 +779,36 @@ void DrawP22(Canvas& c) {
     c.Line({128, 65}, {164, 65}, Red, 2);
 }
 
-// A tall leaning stack of flat stone blocks in the one projection and the
-// one light: each block's pale top, its grey front and its black end, the
-// corners chipped, each set a little off the one beneath.
+// A tall stack of flat stone blocks in the one projection and the one
+// light, laid like masonry: a long block on two short ones, course on
+// course, broad at the foot and narrowing upwards so that it stands with
+// weight. Every block's pale top, its front and its dense right-hand end;
+// the fronts darken towards the foot, where the light reaches least, so
+// the column reads as one mass rather than a patchwork.
 void DrawP23(Canvas& c) {
-    // Courses of stone from the bottom up, each of its own height, some one
-    // long block, some two, each block chipped its own way and in its own
-    // shade, so that no two courses repeat.
-    struct Block {
-        int Left, Right;
-        qreal Round;
-        Tone Face;
-    };
-    struct Course {
-        int Height;
-        std::array<std::optional<Block>, 2> Blocks;
-    };
-    const std::array<Course, 9> courses{{
-        {30, {Block{2, 74, 0.15, Tone::Mid}, std::nullopt}},
-        {16, {Block{8, 38, 0.4, Tone::Half}, Block{40, 76, 0.2, Tone::Light}}},
-        {24, {Block{4, 70, 0.3, Tone::Half}, std::nullopt}},
-        {14, {Block{12, 76, 0.1, Tone::Light}, std::nullopt}},
-        {28, {Block{2, 42, 0.5, Tone::Mid}, Block{44, 74, 0.35, Tone::Deep}}},
-        {18, {Block{10, 70, 0.6, Tone::Half}, std::nullopt}},
-        {22, {Block{6, 76, 0.2, Tone::Light}, std::nullopt}},
-        {20, {Block{12, 40, 0.45, Tone::Deep}, Block{42, 72, 0.3, Tone::Mid}}},
-        {16, {Block{16, 66, 0.7, Tone::Half}, std::nullopt}},
-    }};
+    constexpr int courses = 9;
+    constexpr qreal depth = 12;
+    const std::array<int, courses> heights{26, 20, 22, 18, 24, 18, 22, 18, 20};
     int bottom = 193, seed = 11;
-    for (const Course& course : courses) {
-        for (const std::optional<Block>& b : course.Blocks) {
-            if (!b) continue;
-            const QRectF front(b->Left, bottom - course.Height, b->Right - b->Left, course.Height);
-            FacetedStone(c, ChippedFront(front, seed, b->Round), 9 + seed % 3, seed, 2,
-                         {Tone::Faint, b->Face, Tone::Shadow});
+    for (int i = 0; i < courses; ++i) {
+        const int h = heights[std::size_t(i)];
+        const qreal left = 2 + i * 1.6 + (i % 2 ? 2 : 0), right = 74 - i * 1.2 - (i % 3 == 1 ? 2 : 0);
+        const Tone face = i < 3 ? Tone::Half : i < 6 ? Tone::Mid : Tone::Light;
+        std::vector<std::pair<qreal, qreal>> blocks;
+        if (i % 2 == 0)
+            blocks.push_back({left, right});
+        else {
+            const qreal split = left + (right - left) * (i % 4 == 1 ? 0.45 : 0.58);
+            blocks.push_back({left, split - 1});
+            blocks.push_back({split + 1, right});
+        }
+        for (const auto& [l, r] : blocks) {
+            const QRectF front(l, bottom - h, r - l, h);
+            FacetedStone(c, ChippedFront(front, seed, 0.25), depth, seed, 2,
+                         {Tone::Faint, face, Tone::Shadow});
             ++seed;
         }
-        bottom -= course.Height - 1;
+        bottom -= h - 1;
     }
 }
 

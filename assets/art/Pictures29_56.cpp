@@ -53,23 +53,34 @@ class Cylinder {
     qreal half_, radius_, end_;
 };
 
-// The red-and-green can the men drink from, lying or held at `degrees`.
+// The red-and-green can the men drink from, lying or held at `degrees`:
+// red, with a green wave swept round it and silver rims at both ends (so
+// that it is a can, not a battery), its lid turned to us with the dark
+// mouth and the ring pull.
 void DrinkCan(Canvas& c, QPointF centre, qreal degrees, qreal length, qreal thickness) {
     const Turned frame(c, centre, degrees);
     const Cylinder can(length, thickness);
     const qreal r = can.Radius();
-    // Each band lit along the top, its dark partner along the underside, a
-    // glint along the top.
+    // Each part lit along the top, its dark partner along the underside.
     const QPainterPath under = Area(QRectF(-length, r * 0.4, 2 * length, r));
     c.Path(can.Body(), Red, Black);
     c.Path(can.Part(0, 1).intersected(under), Maroon, std::nullopt);
-    c.Path(can.Part(0.35, 0.7), Lime, Black);
-    c.Path(can.Part(0.35, 0.7).intersected(under), Green, std::nullopt);
-    c.Outline(can.Part(0.35, 0.7), Black, 1);
-    c.Line(QPointF(can.At(0.06), -r * 0.55).toPoint(), QPointF(can.At(0.9), -r * 0.55).toPoint(), Silver, 2);
+    const QPainterPath wave =
+        Area(QPolygonF{{can.At(0.3), -r}, {can.At(0.58), -r}, {can.At(0.7), r}, {can.At(0.42), r}})
+            .intersected(can.Part(0, 1));
+    c.Path(wave, Lime, std::nullopt);
+    c.Path(wave.intersected(under), Green, std::nullopt);
+    c.Outline(wave, Black, 1);
+    for (auto [from, to] : {std::pair{0.0, 0.07}, std::pair{0.92, 1.0}}) {
+        c.Path(can.Part(from, to), Silver, Black, 1);
+        c.Path(can.Part(from, to).intersected(under), Grey, std::nullopt);
+    }
+    c.Line(QPointF(can.At(0.1), -r * 0.55).toPoint(), QPointF(can.At(0.88), -r * 0.55).toPoint(), Silver, 2);
     c.Outline(can.Body(), Black, 2);
     c.Path(can.End(), Silver, Black);
-    c.Path(EllipsePath(QRectF(can.At(1) - r / 5, -r / 3, r / 4, r / 2)), Grey, std::nullopt); // opening
+    const qreal e = can.At(1);
+    c.Path(EllipsePath(QRectF(e - r / 5, -r * 0.62, r / 3.5, r / 2.4)), Black, std::nullopt); // the mouth
+    c.Path(EllipsePath(QRectF(e - r / 6, -r * 0.05, r / 3, r / 2.2)), Grey, std::nullopt);    // the ring pull
 }
 
 // Rubble: dithered round lumps drawn back to front, lit from the upper left.
@@ -78,12 +89,18 @@ struct Lump {
     Tone Shade;
 };
 
-// In the 1-bit heaps the dither's bare pixels are see-through; under the
-// coloured wrecks they are grey, silver on the tops, in the hulls' light.
+// Each lump a ball in the one light; a blob reaches a little short of its
+// radius, so neighbours overlap. In the 1-bit heaps the dither's bare
+// pixels are see-through; under the coloured wrecks they are grey, silver
+// in the lit half, in the hulls' light.
 void Rubble(Canvas& c, std::span<const Lump> lumps, QRgb litBare = White, QRgb bare = White) {
     int seed = 0;
-    for (const Lump& lump : lumps)
-        DitheredLump(c, lump.Bounds, lump.Shade, seed++, 2, litBare, bare);
+    for (const Lump& lump : lumps) {
+        const QRectF b(lump.Bounds);
+        const qreal r = b.width() * 0.6;
+        BallDither(c, Blob(b.center(), r, seed++, b.height() / b.width()), b.center(), r,
+                   (int(lump.Shade) - 10) / 2, 2, litBare, bare);
+    }
 }
 
 // A bank of black rubble under a wreck, filling `area`: a taller back row of
@@ -478,24 +495,26 @@ void DrawP34(Canvas& c) {
         EndOnCell(c, at, r, depth);
 }
 
-// A big cluster of dark rubble lumps, the farthest at the top.
+// A big cluster of dark rubble lumps heaped into a mound, the farthest at
+// the top: one great lump near the peak and one in the middle, the others
+// smaller towards the edges and the foot, so that it reads as one heap
+// with a skyline rather than a grid of like stones.
 void DrawP35(Canvas& c) {
-    const std::array<Lump, 15> lumps{{
-        {{58, 6, 74, 66}, Tone::Deep},
-        {{120, 2, 70, 62}, Tone::Dark},
-        {{174, 22, 60, 58}, Tone::Deep},
-        {{20, 40, 70, 66}, Tone::Dark},
-        {{84, 36, 80, 70}, Tone::Darker},
-        {{150, 50, 74, 68}, Tone::Dark},
-        {{4, 86, 66, 64}, Tone::Deep},
-        {{56, 80, 78, 74}, Tone::Dark},
-        {{128, 90, 72, 66}, Tone::Deep},
-        {{188, 84, 56, 62}, Tone::Darker},
-        {{28, 132, 70, 66}, Tone::Darker},
-        {{92, 136, 78, 72}, Tone::Dark},
-        {{160, 134, 70, 66}, Tone::Deep},
-        {{66, 118, 44, 40}, Tone::Deep},
-        {{206, 150, 38, 42}, Tone::Dark},
+    const std::array<Lump, 14> lumps{{
+        {{66, 10, 62, 54}, Tone::Deep},
+        {{196, 40, 48, 46}, Tone::Deep},
+        {{118, 0, 86, 74}, Tone::Dark},
+        {{8, 60, 72, 68}, Tone::Dark},
+        {{166, 72, 78, 72}, Tone::Dark},
+        {{70, 48, 100, 94}, Tone::Darker},
+        {{0, 132, 58, 58}, Tone::Deep},
+        {{186, 132, 60, 62}, Tone::Darker},
+        {{44, 118, 86, 84}, Tone::Dark},
+        {{124, 128, 74, 78}, Tone::Deep},
+        {{28, 184, 30, 28}, Tone::Deep},
+        {{100, 186, 34, 28}, Tone::Dark},
+        {{196, 188, 26, 24}, Tone::Deep},
+        {{222, 190, 24, 22}, Tone::Dark},
     }};
     Rubble(c, lumps);
 }
@@ -604,14 +623,12 @@ void DrawP39(Canvas& c) {
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
     FacetedStone(c, bank, 10, 9, 2, {Tone::Light, Tone::Dark, Tone::Shadow});
-    const std::array<std::pair<QRect, Tone>, 5> stones{{{{6, 18, 30, 20}, Tone::Half},
-                                                        {{44, 0, 52, 40}, Tone::Half},
-                                                        {{100, 20, 26, 18}, Tone::Deep},
-                                                        {{128, 10, 38, 30}, Tone::Half},
-                                                        {{170, 26, 20, 14}, Tone::Mid}}};
-    int seed = 3;
-    for (const auto& [bounds, tone] : stones)
-        DitheredLump(c, bounds, tone, seed++, 2);
+    const std::array<Lump, 5> stones{{{{6, 16, 30, 22}, Tone::Half},
+                                      {{44, 0, 52, 40}, Tone::Deep},
+                                      {{100, 18, 26, 20}, Tone::Dark},
+                                      {{128, 8, 38, 32}, Tone::Deep},
+                                      {{166, 24, 22, 16}, Tone::Half}}};
+    Rubble(c, stones);
 }
 
 // A green wreck, its front broken off and hoses hanging out of it.
@@ -665,15 +682,23 @@ void DrawP42(Canvas& c) {
     for (const QRect& block : std::array<QRect, 3>{{{176, 68, 30, 30}, {206, 70, 28, 28}, {188, 38, 28, 30}}})
         DrawObliqueBox(c, block, 10, Maroon);
     RubbleBank(c, QRect(0, 96, 250, 44), 5);
-    // The crumpled star, lying on the deck towards the stern: each point
+    // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
-    // silver, those turned away shaded.
-    const QPointF mid(56, 26);
+    // silver, those turned away shaded, and its shadow cast on the hull
+    // down and to the right, so that it lies on the wreck and is part of it.
+    const QPointF mid(92, 36);
     QPolygonF star;
     const std::array<int, 14> reach{24, 9, 20, 8, 26, 11, 18, 8, 22, 10, 17, 7, 23, 9};
     for (std::size_t i = 0; i < reach.size(); ++i) {
         const double a = double(i) * 2 * M_PI / double(reach.size()) - 1.3;
-        star << mid + QPointF(reach[i] * std::cos(a) * 1.2, reach[i] * std::sin(a) * 0.75);
+        star << mid + QPointF(reach[i] * std::cos(a) * 1.5, reach[i] * std::sin(a) * 0.72);
+    }
+    {
+        QPainter& p = c.Painter();
+        p.save();
+        p.setClipPath(QTransform(0.84, 0, 0, 0.56, 6, 8).map(HullSilhouette()));
+        c.Path(Area(star.translated(4, 4)), Purple, std::nullopt);
+        p.restore();
     }
     for (qsizetype i = 0; i < star.size(); ++i) {
         const QPointF a = star[i], b = star[(i + 1) % star.size()];
@@ -1178,48 +1203,59 @@ void DrawP54(Canvas& c) {
 // A see-through cyan pack of blue lumps with red streaks: a pillow of film
 // sealed flat at each end, the seal finely crimped along its outer edge.
 void DrawP55(Canvas& c) {
+    // A pillow of film twisted shut at each end like a sweet's wrapper, the
+    // twists fanning out into crimped frills.
     QPainterPath pack;
-    pack.moveTo(10, 12);
-    pack.cubicTo(30, 4, 40, 4, 58, 12);
-    pack.lineTo(58, 46);
-    pack.cubicTo(40, 54, 30, 54, 10, 46);
+    pack.moveTo(16, 12);
+    pack.cubicTo(30, 6, 38, 6, 52, 12);
+    pack.cubicTo(56, 20, 56, 38, 52, 46);
+    pack.cubicTo(38, 52, 30, 52, 16, 46);
+    pack.cubicTo(12, 38, 12, 20, 16, 12);
     pack.closeSubpath();
-    for (int x : {2, 57}) { // the seals
-        const QRect seal(x, 12, 9, 34);
-        c.Rect(seal, Aqua, Black, 2);
-        c.Rect(seal.adjusted(2, 2, -2, -2), Teal, std::nullopt);
-        for (int y = 16; y < 44; y += 4) // crimp lines across it
-            c.Line({x + 2, y}, {x + 7, y}, Aqua, 1);
-        const int outer = x == 2 ? 0 : 66;
-        for (int y = 12; y < 46; y += 3) // the teeth
-            c.Rect(QRect(outer, y, 2, 2), Black, std::nullopt);
+    for (int side : {-1, 1}) {
+        const qreal pinch = 34 + side * 20, out = 34 + side * 32;
+        QPainterPath frill;
+        frill.moveTo(pinch, 26);
+        frill.lineTo(out, 12);
+        frill.lineTo(out - side * 3, 20);
+        frill.lineTo(out, 29);
+        frill.lineTo(out - side * 3, 38);
+        frill.lineTo(out, 46);
+        frill.lineTo(pinch, 32);
+        frill.closeSubpath();
+        c.Path(frill, Aqua, Black, 2);
+        c.Path(frill.intersected(EllipsePath(QRectF(out - 20, 29, 40, 30))), Teal, std::nullopt);
+        for (qreal y : {18.0, 29.0, 40.0}) // the crimps
+            c.Line(QPointF(pinch + side * 4, 29 + (y - 29) * 0.2).toPoint(),
+                   QPointF(out - side * 2, y).toPoint(), Black, 1);
+        c.Outline(frill, Black, 2);
     }
     c.Path(pack, Aqua, Black, 2);
     c.Path(ShadedRim(pack, 3), Teal, std::nullopt); // the film turning away from the light
     c.Outline(pack, Black, 2);
-    struct Lump {
+    // Three blue balls seen through the film, each with a red streak round it.
+    struct Ball {
         QRectF Bounds;
         qreal Streak;
     };
-    for (const Lump& l : std::array<Lump, 5>{{{{13, 13, 19, 18}, 0.2},
-                                              {{31, 11, 17, 17}, -0.3},
-                                              {{21, 27, 19, 18}, 0.4},
-                                              {{39, 25, 17, 19}, 0},
-                                              {{12, 31, 12, 12}, 0.1}}}) {
+    for (const Ball& l :
+         std::array<Ball, 3>{{{{17, 11, 19, 19}, 0.2}, {{33, 12, 18, 18}, -0.2}, {{24, 26, 20, 20}, 0.3}}}) {
         const QRectF& ball = l.Bounds;
         const QPainterPath round = EllipsePath(ball);
         c.Path(round, Blue, std::nullopt);
-        c.Path(ShadedRim(round, 3), Navy, std::nullopt);
-        c.Outline(round, Black, 1);
+        c.Path(ShadedRim(round, 4), Navy, std::nullopt);
+        c.Outline(round, Black, 2);
         const QPointF mid = ball.center();
-        const qreal r = ball.width() / 3;
-        c.Line((mid + QPointF(-r, r * (0.4 + l.Streak))).toPoint(), (mid + QPointF(r, -r * 0.6)).toPoint(),
-               Red, 2);
-        c.Rect(QRect(int(ball.left()) + 4, int(ball.top()) + 3, 3, 2), Silver, std::nullopt); // a glint
+        const qreal r = ball.width() / 2.6;
+        QPainterPath streak;
+        streak.moveTo(mid + QPointF(-r, r * (0.3 + l.Streak)));
+        streak.quadTo(mid + QPointF(0, r * 0.1), mid + QPointF(r, -r * 0.5));
+        c.Path(Band(streak, 2.5), Red, std::nullopt);
+        c.Rect(QRect(int(ball.left()) + 4, int(ball.top()) + 4, 3, 3), Silver, std::nullopt); // a glint
     }
-    // Light on the film: one long glint along its upper bulge.
-    c.Line({16, 11}, {28, 8}, Silver, 2);
-    c.Line({48, 46}, {54, 44}, Silver, 1);
+    // Light on the film: glints across its upper bulge, over the balls.
+    c.Line({20, 12}, {30, 9}, Silver, 2);
+    c.Line({42, 44}, {50, 42}, Silver, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 

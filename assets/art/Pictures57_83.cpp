@@ -359,64 +359,53 @@ void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
                      : (x % 2 == 0 && (x / 2 + y) % 2 == 0 && y % 2 == 0) || (x == 2 && y == 2) ||
                            (x == 0 && y == 0))
                 cell.setPixel(x, y, Black);
-    QPainter& p = c.Painter();
-    p.save();
-    p.setBrushOrigin(0, 0);
-    p.fillPath(area, QBrush(cell));
-    p.restore();
+    c.Pattern(area, cell);
 }
 
 } // namespace
 
-// A shallow dark red tray seen from above, its lit rim all round and its
-// straight low front, many small green lumps heaped inside it; the front rim
-// passes over the lumps' feet, so the food sits in the tray.
+// A dark red tray in the one oblique projection, seen a little from above:
+// its lit rim all round, the inside of its far wall in shadow, its front
+// and end with the wood's grooves; heaped inside it seven plump green
+// lumps, each lit from the upper left with a glint, the front rim passing
+// over the feet of the front row, so the food sits in the tray.
 void DrawP57(Canvas& c) {
-    // The tray in the one oblique projection: its front square on, its
-    // right-hand end and its rim receding up and to the right.
-    const QRectF front(2, 40, 54, 12);
-    const BoxFaces tray = ObliqueBox(front, 10);
+    const QRectF front(2, 38, 52, 15);
+    const BoxFaces tray = ObliqueBox(front, 12);
     c.Polygon(tray.Top.toPolygon(), Red, Black, 2); // the rim all round
-    const QPolygonF inside{{6, 39}, {54, 39}, {61, 35}, {14, 35}};
+    const QPolygonF inside{{6, 37}, {52, 37}, {60, 32}, {14, 32}};
     c.Polygon(inside.toPolygon(), Maroon, Black, 1);
-    Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.5))), Maroon, Black); // the far wall in shadow
-    // The lumps, heaped highest in the middle, from the back of the tray to
-    // the front; each its own size, a few catching more light than the rest.
+    Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.6))), Maroon, Black); // the far wall in shadow
     struct Lump {
         qreal X, Y, Radius;
+        QRgb Light;
     };
-    constexpr std::array<Lump, 12> lumps{{
-        {17, 28, 6},
-        {30, 20, 7},
-        {44, 22, 6.5},
-        {56, 30, 5.5},
-        {11, 35, 6},
-        {23, 29, 7},
-        {37, 28, 7.5},
-        {50, 32, 6.5},
-        {9, 41, 5.5},
-        {21, 38, 6.5},
-        {34, 38, 7},
-        {47, 39, 6.5},
+    constexpr std::array<Lump, 7> lumps{{
+        {18, 26, 8, Lime},
+        {34, 22, 8.5, Yellow},
+        {50, 26, 7.5, Lime},
+        {26, 14, 8, Lime},
+        {11, 34, 8, Lime},
+        {28, 33, 9, Yellow},
+        {45, 34, 8.5, Lime},
     }};
-    int k = 0;
     for (const Lump& l : lumps) {
         const QPointF mid(l.X, l.Y);
         QPainterPath lump;
-        lump.addEllipse(mid, l.Radius, l.Radius * 0.9);
+        lump.addEllipse(mid, l.Radius, l.Radius * 0.88);
         c.Path(lump, Green, std::nullopt);
-        Checker(c, ShadedRim(lump, 2.5), Green, Black);
-        c.Path(LitRim(lump, 2), k % 4 == 1 ? Yellow : Lime, std::nullopt);
-        c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 2, 2), Silver, std::nullopt);
+        Checker(c, ShadedRim(lump, 3), Green, Black);
+        c.Path(LitRim(lump, 2.5), l.Light, std::nullopt);
+        c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 3, 2), Silver, std::nullopt);
         c.Outline(lump, Black, 2);
-        ++k;
     }
-    // The tray's front and end over the lumps' feet.
+    // The tray's front and end over the lumps' feet, with the wood's grooves.
     c.Polygon(front.toRect(), Maroon, Black, 2);
-    c.Line({4, 42}, {54, 42}, Red, 2); // light along the front's top edge
+    c.Rect(QRect(4, 40, 49, 2), Red, std::nullopt); // light along the front's top edge
+    for (int x : {19, 36})
+        c.Line({x, 42}, {x, 51}, Black, 1);
     Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
     c.Outline(tray.Side.toPolygon(), Black, 2);
-    c.Polygon(QPolygonF{{2, 40}, {56, 40}, {56, 42}, {2, 42}}.toPolygon(), Red, std::nullopt);
     c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
 }
@@ -626,50 +615,57 @@ void DrawP60(Canvas& c) {
 }
 
 namespace {
-// The guns in the palette's own metal and wood: grey steel with a silver
-// top and a shade checkered with black, maroon wood lit with olive grain.
-// The 256-colour cube has no silver: its nearest grey-white stands in.
+// The guns in natural colours from the 256-colour cube: blued steel, its
+// top lit towards a warm grey and its underside falling to a cool dark,
+// and brown wood lit towards a warm tan; each in bands, not dithered, so
+// that the small pictures stay clean. The cube has no silver: its nearest
+// grey-white stands in for glints.
 constexpr QRgb kGlint = qRgb(192, 192, 128);
+constexpr QRgb kSteelLit = qRgb(160, 160, 128), kSteel = qRgb(96, 96, 128), kSteelDark = qRgb(32, 32, 64);
+constexpr QRgb kWoodLit = qRgb(192, 128, 64), kWood = qRgb(160, 96, 0), kWoodDark = qRgb(96, 32, 0);
 
 void Steel(Canvas& c, const QPolygon& part, int rim = 2) {
     const QPainterPath area = AreaOf(part);
-    c.Path(area, Grey, std::nullopt);
-    c.Path(LitRim(area, rim), kGlint, std::nullopt);
-    Checker(c, ShadedRim(area, rim), Grey, Black);
+    c.Path(area, kSteel, std::nullopt);
+    c.Path(LitRim(area, rim), kSteelLit, std::nullopt);
+    c.Path(ShadedRim(area, rim), kSteelDark, std::nullopt);
     c.Outline(part, Black, 1);
 }
 
 void Wood(Canvas& c, const QPolygon& part, int rim = 2) {
     const QPainterPath area = AreaOf(part);
-    c.Path(area, Maroon, std::nullopt);
-    Checker(c, LitRim(area, rim), Maroon, Olive);
-    Checker(c, ShadedRim(area, rim), Maroon, Black);
+    c.Path(area, kWood, std::nullopt);
+    c.Path(LitRim(area, rim), kWoodLit, std::nullopt);
+    c.Path(ShadedRim(area, rim), kWoodDark, std::nullopt);
     c.Outline(part, Black, 1);
 }
 } // namespace
 
-// A rifle, muzzle to the left: steel barrel and action, wooden stock, each
-// part lit along its top and darker along its underside.
+// A rifle, muzzle to the left: a long thin steel barrel with its front
+// sight, a wooden fore-end under it, the steel action with its port and
+// rear sight, a curved magazine and the trigger guard under it, and the
+// wooden stock sweeping down from the wrist to a broad butt.
 void DrawP61(Canvas& c) {
-    Steel(c, Points({{2, 8}, {47, 8}, {47, 13}, {2, 13}}), 1); // barrel
-    c.Line({5, 9}, {18, 9}, kGlint, 1);
-    c.Rect(QRect(3, 9, 2, 3), Black, std::nullopt);            // its bore
-    c.Rect(QRect(5, 4, 3, 4), Black, std::nullopt);            // front sight
-    Wood(c, Points({{20, 12}, {46, 12}, {46, 18}, {25, 18}})); // fore-end
-    for (int x : {30, 35, 40})                                 // its grip grooves
-        c.Line({x, 14}, {x + 2, 16}, Black, 1);
-    Steel(c, Points({{57, 16}, {52, 16}, {51, 26}, {58, 25}}), 1);  // magazine
-    c.Polyline({{59, 16}, {59, 22}, {66, 22}, {66, 17}}, Black, 2); // trigger guard
-    c.Line({62, 16}, {61, 20}, Black, 1);                           // the trigger
-    Steel(c, Points({{44, 5}, {65, 5}, {65, 17}, {44, 17}}));       // action
-    c.Rect(QRect(51, 10, 8, 3), Black, std::nullopt);               // the ejection port
-    c.Line({51, 13}, {58, 13}, kGlint, 1);
-    Steel(c, Points({{47, 2}, {61, 2}, {61, 5}, {47, 5}}), 1);                            // sight rail
-    Wood(c, Points({{64, 6}, {76, 8}, {87, 7}, {87, 24}, {81, 25}, {70, 18}, {64, 18}})); // stock
-    c.Line({69, 13}, {82, 12}, Black, 1);                                                 // the grain
-    c.Line({75, 16}, {82, 17}, Black, 1);
-    c.Rect(QRect(85, 6, 4, 20), Black, std::nullopt); // butt plate
-    c.Line({86, 8}, {86, 23}, Grey, 1);
+    Steel(c, Points({{2, 9}, {46, 9}, {46, 13}, {2, 13}}), 1); // barrel
+    c.Line({4, 10}, {20, 10}, kGlint, 1);
+    c.Rect(QRect(2, 10, 2, 2), Black, std::nullopt);           // its bore
+    c.Rect(QRect(6, 5, 2, 4), Black, std::nullopt);            // front sight
+    Wood(c, Points({{18, 12}, {46, 12}, {46, 18}, {22, 17}})); // fore-end
+    c.Line({26, 15}, {42, 15}, kWoodDark, 1);                  // a groove for the fingers
+    // The magazine, curving forward as it drops.
+    Steel(c, Points({{50, 16}, {57, 16}, {56, 22}, {53, 27}, {47, 25}, {49, 21}}), 1);
+    c.Polyline({{58, 16}, {58, 21}, {61, 23}, {66, 21}, {66, 17}}, Black, 1); // trigger guard
+    c.Line({62, 16}, {61, 20}, Black, 1);                                     // the trigger
+    Steel(c, Points({{44, 6}, {66, 6}, {66, 17}, {44, 17}}));                 // action
+    c.Rect(QRect(51, 9, 8, 3), Black, std::nullopt);                          // the ejection port
+    c.Line({51, 12}, {58, 12}, kGlint, 1);
+    Steel(c, Points({{58, 3}, {63, 3}, {63, 6}, {58, 6}}), 1); // rear sight
+    // The stock: a narrow wrist behind the action widening to the butt.
+    Wood(c, Points({{65, 7}, {74, 9}, {86, 6}, {86, 24}, {81, 25}, {72, 19}, {65, 17}}));
+    c.Line({70, 12}, {83, 10}, kWoodDark, 1); // the grain
+    c.Line({75, 17}, {83, 18}, kWoodDark, 1);
+    c.Rect(QRect(86, 6, 3, 19), Black, std::nullopt); // butt plate
+    c.Line({87, 8}, {87, 22}, kSteel, 1);
     c.EdgeSilhouette(1);
 }
 
@@ -681,7 +677,7 @@ void DrawP62(Canvas& c) {
     c.Polygon(grip, Black, Black, 1); // the frame round the panel
     const QPolygon panel = Points({{33, 19}, {46, 19}, {50, 37}, {39, 38}});
     Wood(c, panel, 2);
-    Checker(c, AreaOf(Points({{37, 23}, {44, 23}, {46, 32}, {40, 33}})), Maroon, Black);
+    Checker(c, AreaOf(Points({{37, 23}, {44, 23}, {46, 32}, {40, 33}})), kWood, kWoodDark);
     c.Rect(QRect(41, 27, 2, 2), kGlint, std::nullopt);      // the screw
     c.Polyline({{25, 17}, {25, 25}, {33, 27}}, Black, 2);   // trigger guard
     c.Line({29, 18}, {30, 23}, Black, 2);                   // trigger
@@ -759,21 +755,27 @@ void DrawP64(Canvas& c) {
 // screen in its dark bezel, a row of buttons sits under it, the battery's
 // socket is on the post and a cable leaves the foot.
 void DrawP65(Canvas& c) {
-    // The cable, behind the foot, curling away along the floor.
+    // The cable, out of the back of the foot, curling away along the floor.
     QPainterPath cable;
-    cable.moveTo(70, 238);
-    cable.cubicTo(96, 236, 100, 244, 104, 246);
+    cable.moveTo(80, 232);
+    cable.cubicTo(96, 232, 100, 244, 104, 246);
     c.Path(Band(cable, 4), Black, std::nullopt);
-    DrawObliqueBox(c, QRectF(12, 230, 72, 14), 14, Navy);
-    c.Rect(QRect(44, 96, 16, 136), Navy, Black, 2); // the post, round: lit left, dark right
-    c.Rect(QRect(46, 98, 4, 132), Blue, std::nullopt);
-    c.Rect(QRect(47, 98, 1, 132), Silver, std::nullopt);
-    Checker(c, AreaOf(QPolygon(QRect(54, 98, 4, 132))), Navy, Black);
-    // The socket: a dark bay shaped for the battery, its contact, a bolt beside it.
-    c.Rect(QRect(38, 128, 28, 40), Grey, Black, 2);
-    c.Rect(QRect(43, 134, 18, 28), Black, std::nullopt);
-    c.Rect(QRect(49, 131, 6, 4), Silver, Black);
-    c.Polygon({{28, 136}, {34, 136}, {31, 146}, {36, 146}, {26, 160}, {29, 149}, {24, 149}}, Yellow, Black);
+    // The foot: a flat box in the one projection, the post standing in the
+    // middle of its top on a collar.
+    DrawObliqueBox(c, QRectF(10, 232, 70, 12), 16, Navy);
+    c.Ellipse(QRect(40, 222, 26, 9), Blue, Black, 2);
+    c.Rect(QRect(44, 96, 16, 130), Navy, Black, 2); // the post, round: lit left, dark right
+    c.Rect(QRect(46, 98, 4, 126), Blue, std::nullopt);
+    c.Rect(QRect(47, 98, 1, 126), Silver, std::nullopt);
+    Checker(c, AreaOf(QPolygon(QRect(54, 98, 4, 126))), Navy, Black);
+    // The socket: a dark bay shaped for the battery, its contact, and over
+    // it a yellow plate with a black bolt, fixed to the socket's frame.
+    c.Rect(QRect(38, 116, 28, 52), Grey, Black, 2);
+    c.Rect(QRect(40, 118, 3, 48), Silver, std::nullopt);
+    c.Rect(QRect(42, 119, 20, 13), Yellow, Black, 1);
+    c.Polygon({{54, 120}, {47, 126}, {51, 126}, {48, 131}, {56, 124}, {52, 124}}, Black, std::nullopt);
+    c.Rect(QRect(43, 136, 18, 28), Black, std::nullopt);
+    c.Rect(QRect(49, 133, 6, 4), Silver, Black);
     // The head, lit from the upper left.
     QPainterPath head;
     head.addEllipse(QRectF(3, 3, 100, 100));
@@ -987,16 +989,17 @@ void Zap(Canvas& c, QPointF from, QPointF to, QRgb colour) {
     }
 }
 
-// The battery of P33, charged: bolts leap from its terminal and its ends,
-// a bright star flashing where the biggest one leaves the cap.
+// The battery of P33, charged: three long bolts leap from its cap, fanning
+// out, one of each colour, a bright star flashing on its terminal and a
+// small bolt off its other end; few and long, so that they read as sparks
+// and leave the battery clear.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    Zap(c, {36, 10}, {37, 3}, Yellow);
-    Zap(c, {30, 9}, {27, 3}, Aqua);
-    Zap(c, {8, 15}, {5, 7}, Fuchsia);
-    Zap(c, {24, 28}, {29, 33}, Lime);
-    Zap(c, {8, 27}, {5, 33}, Yellow);
-    Star(c, {38, 11}, 3, Yellow, true);
+    Zap(c, {30, 9}, {21, 3}, Yellow); // kept clear of the edges, where the black edge must go
+    Zap(c, {36, 8}, {39, 3}, Aqua);
+    Zap(c, {32, 23}, {35, 33}, Fuchsia);
+    Zap(c, {7, 26}, {4, 32}, Lime);
+    Star(c, {38, 13}, 3, Yellow, true);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
@@ -1144,8 +1147,11 @@ void DrawP74(Canvas& c) {
                    OnFace(face, QPointF(u, 0.86)) + QPoint(2, 0), LipOf(colour), 1);
         }
     }
-    // The side's lower part in deeper shade.
-    Stipple(c, AreaOf(OnFace(box.Side, QRectF(0, 0.55, 1, 0.31))), Green, Black);
+    // The side's lower part in deeper shade, cooling towards teal; the
+    // light on the front warms towards yellow along its top.
+    Stipple(c, AreaOf(OnFace(box.Side, QRectF(0, 0.1, 1, 0.45))), Green, Teal);
+    Checker(c, AreaOf(OnFace(box.Side, QRectF(0, 0.55, 1, 0.31))), Green, Teal);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0, 1, 0.025)), Yellow, std::nullopt);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
@@ -1163,7 +1169,7 @@ void DrawP74(Canvas& c) {
                 const QPoint r = OnFace(box.Front, QPointF(u + 0.02, v));
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Green, std::nullopt);
             }
-    c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Silver, 3);
+    c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Silver, 2);
     DrawObliqueBox(c, QRectF(70, 30, 50, 22), 20, Grey);
     for (int x : {76, 88, 100, 112})
         c.Line({x, 35}, {x, 48}, Black, 2);

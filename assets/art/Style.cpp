@@ -20,13 +20,13 @@ constexpr std::array<std::pair<QRgb, QRgb>, 7> kPairs{{{Maroon, Red},
                                                        {Teal, Aqua},
                                                        {Grey, Silver}}};
 
-QBrush CheckerBrush(QRgb a, QRgb b) {
+QImage CheckerCell(QRgb a, QRgb b) {
     QImage cell(2, 2, QImage::Format_RGB32);
     cell.setPixel(0, 0, a);
     cell.setPixel(1, 1, a);
     cell.setPixel(1, 0, b);
     cell.setPixel(0, 1, b);
-    return QBrush(cell);
+    return cell;
 }
 
 bool IsLight(QRgb colour) {
@@ -92,12 +92,8 @@ QPainterPath ShadedRim(const QPainterPath& shape, qreal rim) {
 }
 
 void Checker(Canvas& c, const QPainterPath& area, QRgb colour, std::optional<QRgb> other) {
-    QPainter& p = c.Painter();
-    p.save();
-    p.setBrushOrigin(0, 0);
-    p.fillPath(area,
-               CheckerBrush(colour, other.value_or(ShadedOf(colour) == colour ? Black : ShadedOf(colour))));
-    p.restore();
+    c.Pattern(area,
+              CheckerCell(colour, other.value_or(ShadedOf(colour) == colour ? Black : ShadedOf(colour))));
 }
 
 void Shaded(Canvas& c, const QPainterPath& shape, QRgb base, int rim, int edge) {
@@ -118,6 +114,29 @@ void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Ton
     c.Dither(shape, mid);
     c.Dither(LitRim(shape, rim), light);
     c.Dither(ShadedRim(shape, rim), dark);
+    if (edge > 0) c.Outline(shape, Black, edge);
+}
+
+void BallDither(Canvas& c, const QPainterPath& shape, QPointF centre, qreal radius, int dark, int edge,
+                QRgb litBare, QRgb bare) {
+    // Worked out pixel by pixel on the picture, so the pattern keeps its grid.
+    const QTransform to = c.Painter().worldTransform();
+    const QPainterPath onPicture = to.map(shape);
+    const QPointF glow = to.map(centre + QPointF(-0.4, -0.45) * radius);
+    const qreal reach = 1.45 * radius * std::sqrt(std::abs(to.determinant()));
+    constexpr std::array<int, 5> tones{4, 8, 10, 12, 14};
+    const QRect box = onPicture.boundingRect().toAlignedRect() & c.Area();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!onPicture.contains(QPointF(x + 0.5, y + 0.5))) continue;
+            const qreal d = std::hypot(x - glow.x(), y - glow.y()) / reach;
+            const std::size_t band = std::min<std::size_t>(4, std::size_t(std::max(0.0, (d - 0.02) / 0.2)));
+            const Tone tone = Tone(std::min(16, tones[band] + dark));
+            c.Pixel(x, y,
+                    DitherIsBlack(x, y, tone) ? Black
+                    : band < 2                ? litBare
+                                              : bare); // the picture's own pixels
+        }
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
@@ -215,11 +234,12 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
     p.save();
     p.resetTransform();
     p.setClipRegion(QRegion(front.translated(-rim / 2.0, -rim / 2.0).toPolygon()), Qt::IntersectClip);
-    const int clusters = 1 + int(box.width() * box.height() / 3000);
+    // Few and apart: more read as a face or as noise.
+    const int clusters = 1 + int(box.width() * box.height() / 6000);
     for (int k = 0; k < clusters; ++k) {
         const QPointF centre(box.left() + box.width() * (0.2 + 0.5 * pick.Next()),
                              box.top() + box.height() * (0.45 + 0.35 * pick.Next()));
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             const QPoint o = (centre + QPointF(10 * pick.Next() - 5, 6 * pick.Next() - 3)).toPoint();
             const int w = 2 + int(3 * pick.Next());
             c.Rect(QRect(o.x(), o.y(), w, 1), tones.LitBare, std::nullopt);

@@ -39,6 +39,15 @@ QPainterPath Boulder(QPointF centre, qreal radius, int seed, qreal squash = 1);
 void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2, Tone light = Tone::Light,
                   Tone mid = Tone::Half, Tone dark = Tone::Dark);
 
+// A 1-bit lump shaded as a ball in the one light: pale at its upper left,
+// through the ordered tones, to dense at its lower right (`dark` shifts
+// every tone that many sixteenths darker), in a black contour. `centre`
+// and `radius` give the ball the shading follows; `shape` is its outline.
+// In a coloured picture the bare pixels take colours of their own (white
+// would be see-through): `litBare` in the lit half, `bare` in the rest.
+void BallDither(Canvas& c, const QPainterPath& shape, QPointF centre, qreal radius, int dark = 0,
+                int edge = 2, QRgb litBare = White, QRgb bare = White);
+
 // The three faces of a 1-bit stone or block, each in one ordered pattern.
 // In a coloured picture the dither's bare pixels take colours of their own
 // (white would be see-through): `LitBare` on the top, `Bare` elsewhere.

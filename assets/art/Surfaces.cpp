@@ -11,11 +11,7 @@ void Stipple(Canvas& c, const QPainterPath& area, QRgb colour, QRgb dots) {
     cell.fill(colour);
     for (QPoint p : {QPoint(0, 0), QPoint(2, 1), QPoint(0, 2), QPoint(2, 3)})
         cell.setPixel(p, dots);
-    QPainter& p = c.Painter();
-    p.save();
-    p.setBrushOrigin(0, 0);
-    p.fillPath(area, QBrush(cell));
-    p.restore();
+    c.Pattern(area, cell);
 }
 
 QRgb GrooveOf(QRgb base) {

@@ -1,10 +1,12 @@
 // Sector One in a web page. The page (page/page.js) starts the game and
 // hands it its events through these functions. The game's saves live in
 // the browser's storage (WebStorage.h); a file to download or one the
-// player opened passes through the module's working folder.
+// player opened passes through the module's memory (MemoryStorage.h).
+#include "app/MemoryStorage.h"
 #include "app/Placement.h"
 #include "app/SaveNames.h"
 #include "app/Session.h"
+#include "game/SaveFile.h"
 #include "shell/l10n/TextTable.h"
 #include "shell/vcl/Form.h"
 #include "shell/web/PageLanguage.h"
@@ -18,18 +20,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 // clang-format off
 EM_JS(void, page_log, (const char* line), { Module.page.log(UTF8ToString(line)); });
-EM_JS(void, page_download, (const char* path, const char* name), {
-    Module.page.download(UTF8ToString(path), UTF8ToString(name));
+EM_JS(void, page_download, (const char* bytes, int length, const char* name), {
+    Module.page.download(bytes, length, UTF8ToString(name));
 });
-// These two wait for the player, as the boxes do (WebHost.cpp).
-EM_JS(char*, page_open_file, (), {
-    const wait = () => Module.page.openFile().then(path => path === null ? 0 : allocateUTF8(path));
+// These two wait for the player, as the boxes do (WebHost.cpp). The file
+// opened: its name, and its bytes put where bytes and length point.
+EM_JS(char*, page_open_file, (char** bytes, int* length), {
+    const wait = () => Module.page.openFile(bytes, length).then(name => name === null ? 0 : allocateUTF8(name));
     return typeof Asyncify === 'undefined' ? wait() : Asyncify.handleAsync(wait);
 });
 // The last games to load from, rows of fields (see WebGame::Open); the
@@ -45,11 +47,6 @@ EM_JS(void, page_language, (const char* language), { Module.page.language(UTF8To
 // clang-format on
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Where files to download and files opened pass through.
-constexpr char kFiles[] = "/files";
 
 const char* const kPaused = PAGE_TEXT("Game", "Игра сохранена и продолжится, когда вы вернётесь.");
 const char* const kOver = PAGE_TEXT("Game", "Игра окончена.");
@@ -149,10 +146,10 @@ class WebGame {
     // A file for the browser's downloads, by its name alone.
     void Download() {
         const std::string name = DownloadName();
-        session_.SaveTo(name);
-        std::error_code ec;
-        if (fs::exists(name, ec)) page_download(name.c_str(), name.c_str());
-        fs::remove(name, ec);
+        app::MemoryStorage file;
+        session_.SaveTo(file, name);
+        const app::Contents saved = file.Read(name, game::kMaxSaveBytes);
+        if (!saved.problem) page_download(saved.bytes.data(), int(saved.bytes.size()), name.c_str());
     }
 
     // Ctrl+O: one of the last games, or a file, as on the desktop.
@@ -182,13 +179,16 @@ class WebGame {
     }
 
     void OpenFile() {
-        char* chosen = page_open_file();
+        char* bytes = nullptr;
+        int length = 0;
+        char* chosen = page_open_file(&bytes, &length);
         if (!chosen) return;
         const std::string name(chosen);
         std::free(chosen);
-        session_.LoadFrom(name);
-        std::error_code ec;
-        fs::remove(name, ec);
+        app::MemoryStorage file;
+        file.Write(name, std::string_view(bytes, std::size_t(length)), app::Storage::Mode::Replace, 0);
+        std::free(bytes);
+        session_.LoadFrom(file, name);
     }
 
     void Ended() {
@@ -221,9 +221,6 @@ extern "C" {
 // (preferred, comma-separated). A new game unless resume.
 EMSCRIPTEN_KEEPALIVE WebGame* web_start(const char* asked, const char* preferred, int resume, int width,
                                         int height, double pixelRatio) {
-    std::error_code ec;
-    fs::create_directories(kFiles, ec);
-    fs::current_path(kFiles, ec);
     const std::vector<std::string> languages = Split(preferred);
     const std::string language = webhost::PageLanguage(asked, languages, l10n::TableLanguages());
     page_language(language.c_str());

@@ -350,8 +350,8 @@
         log(line) {
             logged.push(line);
         },
-        download(path, name) {
-            const blob = new Blob([module.FS.readFile(path)], {type: 'application/json'});
+        download(bytes, length, name) {
+            const blob = new Blob([module.HEAPU8.slice(bytes, bytes + length)], {type: 'application/json'});
             const link = document.createElement('a');
             link.href = URL.createObjectURL(blob);
             link.download = name;
@@ -360,7 +360,9 @@
             link.remove();
             setTimeout(() => URL.revokeObjectURL(link.href), 60000);
         },
-        openFile() {
+        // The file chosen: its name, its bytes on the heap where bytes and
+        // length point.
+        openFile(bytes, length) {
             const chooser = document.getElementById('open-file');
             chooser.value = '';
             return new Promise(resolve => {
@@ -368,11 +370,13 @@
                     chooser.removeEventListener('cancel', cancelled);
                     const file = chooser.files[0];
                     if (!file) return resolve(null);
-                    const bytes = new Uint8Array(await file.slice(0, largestSave + 1).arrayBuffer());
-                    // Into the game's working folder, by the name the player chose.
-                    const name = file.name.replace(/[\/\0]/g, '_') || 'save.json';
-                    module.FS.writeFile(name, bytes);
-                    resolve(name);
+                    const read = new Uint8Array(await file.slice(0, largestSave + 1).arrayBuffer());
+                    const copy = module._malloc(read.length || 1);
+                    module.HEAPU8.set(read, copy);
+                    module.HEAP32[bytes >> 2] = copy;
+                    module.HEAP32[length >> 2] = read.length;
+                    // By the name the player chose.
+                    resolve(file.name.replace(/\0/g, '_') || 'save.json');
                 };
                 const cancelled = () => {
                     chooser.removeEventListener('change', chosen);
