@@ -430,11 +430,11 @@ void DrawP30(Canvas& c) {
         .Limb({{180, 64}, {166, 84}, {144, 84}}) // propped on his elbow
         .Hand({141, 83}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {210, 63}, 18, Blue, {.Facing = -1, .Degrees = 72, .Feeling = Mood::Happy});
+    FigureHead(c, {210, 63}, 18, Blue, {.Facing = 0, .Degrees = 90, .Feeling = Mood::Happy});
     Figure().Limb({{184, 58}, {160, 42}, {168, 20}}).Draw(c, Blue); // the arm, bent at the elbow
     DrinkCan(c, {178, 16}, 28, 30, 17);
     // The beer falling from the can's mouth into his.
-    const QPolygon stream({{193, 26}, {196, 40}, {200, 58}});
+    const QPolygon stream({{193, 26}, {197, 42}, {201, 61}});
     c.Polyline(stream, Black, 5);
     c.Polyline(stream, Yellow, 3);
     // The fist round the can's middle, the knuckles across it.
