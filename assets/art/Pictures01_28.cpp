@@ -824,9 +824,12 @@ void DrawP24(Canvas& c) {
     const Plane top = Quad(QPointF(6, 30) + back, QPointF(280, 30) + back, {280, 30}, {6, 30});
     const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
     Wall(c, top, Lime);
-    InShadow(c, end, Green);
+    // The shade cools towards teal: the end in shadow, the foot of the face.
+    Checker(c, AreaOf(end.toPolygon()), Teal, Black);
+    c.Outline(end.toPolygon(), Black, 2);
     Wall(c, wall, Green);
     LitFace(c, wall, Green, 0.6);
+    Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.6, 1, 0.4))), Green, Teal);
     // Courses of big blocks: seams with a lit lip under them, joints
     // staggered from course to course, and streaks of grime.
     for (int k = 0; k < 4; ++k) {
@@ -956,11 +959,11 @@ void DrawP28(Canvas& c) {
     palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);
     palm = palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap));
     Figure(9)
-        .Limb({{25, 102}, {22, 138}, {19, 169}}) // legs a little apart, knees easy
-        .Foot({19, 171}, {6, 175})
-        .Limb({{35, 102}, {38, 138}, {41, 169}})
-        .Foot({41, 171}, {54, 175})
-        .Torso({30, 104}, {30, 44}, 15, 17)
+        .Limb({{25, 100}, {21, 138}, {18, 169}}) // legs a little apart, knees easy
+        .Foot({18, 171}, {5, 175})
+        .Limb({{35, 100}, {39, 138}, {42, 169}})
+        .Foot({42, 171}, {55, 175})
+        .Torso({30, 102}, {30, 44}, 16, 17)
         .Limb({{37, 53}, {53, 58}, {55, 31}}) // the arm raised, clear of his head
         .Part(palm)
         .Front()

@@ -430,11 +430,11 @@ void DrawP30(Canvas& c) {
         .Limb({{180, 64}, {166, 84}, {144, 84}}) // propped on his elbow
         .Hand({141, 83}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {210, 63}, 18, Blue, {.Facing = -1, .Degrees = 72, .Feeling = Mood::Happy});
+    FigureHead(c, {210, 63}, 18, Blue, {.Facing = 0, .Degrees = 90, .Feeling = Mood::Happy});
     Figure().Limb({{184, 58}, {160, 42}, {168, 20}}).Draw(c, Blue); // the arm, bent at the elbow
     DrinkCan(c, {178, 16}, 28, 30, 17);
     // The beer falling from the can's mouth into his.
-    const QPolygon stream({{193, 26}, {196, 40}, {200, 58}});
+    const QPolygon stream({{193, 26}, {197, 42}, {201, 61}});
     c.Polyline(stream, Black, 5);
     c.Polyline(stream, Yellow, 3);
     // The fist round the can's middle, the knuckles across it.
@@ -602,7 +602,7 @@ void DrawP38(Canvas& c) {
 void DrawP39(Canvas& c) {
     const QPolygonF front{{4, 32},   {16, 24},  {34, 28},  {44, 22}, {58, 30},  {60, 96}, {54, 104},
                           {60, 112}, {62, 194}, {10, 194}, {6, 150}, {10, 140}, {4, 130}};
-    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Half, Tone::Shadow});
+    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Deep, Tone::Shadow});
     // Cracks with a bare lip below them, and the chips' dark broken faces.
     const std::array<QPolygon, 3> cracks{QPolygon({{6, 72}, {20, 76}, {30, 88}, {40, 86}}),
                                          QPolygon({{60, 128}, {46, 124}, {36, 132}}),

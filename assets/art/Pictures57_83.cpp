@@ -166,14 +166,13 @@ void WedgeShip(Canvas& c, const Livery& look) {
         auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        // Four planes from the light down: the flat top a grey plane, the
-        // upper flank checkered grey and black, the lower flank black dotted
-        // with grey, the belly black; each crease lit along its upper lip.
+        // Planes from the light down: the flat top a grey plane, the upper
+        // flank black dotted with grey, the lower flank and the belly black;
+        // each crease lit along its upper lip.
         c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
         const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(250), 96}, {x(20), 104}});
-        Checker(c, AreaOf(upper), Black, Grey);
-        const QPolygon lower = Points({{x(20), 104}, {x(250), 96}, {x(236), 112}, {0, 140}});
-        Stipple(c, AreaOf(lower), Black, Grey);
+        Stipple(c, AreaOf(upper), Black, Grey);
+
         for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
                  {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{0, 140}, {x(236), 112}}}}) {
             c.Line(from, to, Black, 2);
@@ -1094,14 +1093,14 @@ void DrawP72(Canvas& c) {
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
     GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
     Figure(limb)
-        .Limb({{92, 60}, {64, 28}, {95, 12}}) // both hands clapped over his helmet, elbows out
-        .Hand({98, 12}, 8, {1, -1})
-        .Limb({{132, 60}, {160, 28}, {129, 12}})
-        .Hand({126, 12}, 8, {-1, -1})
+        .Limb({{92, 60}, {62, 30}, {98, 12}}) // both hands clapped over his helmet, elbows out
+        .Hand({101, 12}, 8, {1, -1})
+        .Limb({{132, 60}, {162, 30}, {126, 12}})
+        .Hand({123, 12}, 8, {-1, -1})
         .Draw(c, Lime);
     Rifle(c, {60, 112}, {172, 110}, 9); // dropped in front of his feet
     // Sweat flying off him and a shiver either side of his knees.
-    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{80, 6}, {70, 16}, {144, 6}, {154, 16}}}) {
+    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{84, 38}, {78, 48}, {140, 38}, {146, 48}}}) {
         QPainterPath drop;
         drop.moveTo(x, y - 5);
         drop.quadTo(x + 4, y + 1, x, y + 3);
