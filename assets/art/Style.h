@@ -41,7 +41,7 @@ void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2,
 
 // A 1-bit lump shaded as a ball in the one light: pale at its upper left,
 // through the ordered tones, to dense at its lower right (`dark` shifts
-// every tone that many sixteenths darker), in a black contour. `centre`
+// every tone that many steps darker), in a black contour. `centre`
 // and `radius` give the ball the shading follows; `shape` is its outline.
 // In a coloured picture the bare pixels take colours of their own (white
 // would be see-through): `litBare` in the lit half, `bare` in the rest.
