@@ -794,7 +794,7 @@ void DrawP23(Canvas& c) {
     for (int i = 0; i < courses; ++i) {
         const int h = heights[std::size_t(i)];
         const qreal left = 2 + i * 1.6 + (i % 2 ? 2 : 0), right = 74 - i * 1.2 - (i % 3 == 1 ? 2 : 0);
-        const Tone face = i < 3 ? Tone::Half : i < 6 ? Tone::Mid : Tone::Light;
+        const Tone face = i < 5 ? Tone::Half : Tone::Light;
         std::vector<std::pair<qreal, qreal>> blocks;
         if (i % 2 == 0)
             blocks.push_back({left, right});

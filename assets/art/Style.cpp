@@ -280,16 +280,6 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
         }
 }
 
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge, QRgb litBare, QRgb bare) {
-    const qreal depth = std::min(bounds.width(), bounds.height()) * 0.3;
-    const QPointF shift = DepthShift(depth);
-    const QRectF front(bounds.left(), bounds.top() - shift.y(), bounds.width() - shift.x(),
-                       bounds.height() + shift.y());
-    const int tone = int(body);
-    FacetedStone(c, ChippedFront(front, seed, 0.6), depth, seed, edge,
-                 {Tone(std::max(2, tone - 8)), Tone(std::max(4, tone - 2)), Tone::Shadow, litBare, bare});
-}
-
 QPointF DepthShift(qreal depth) {
     return {depth, -depth * 0.6};
 }

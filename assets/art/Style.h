@@ -66,11 +66,6 @@ void FacetedStone(Canvas& c, const QPolygonF& front, qreal depth, int seed, int 
 // rounder (0 to 1) it is.
 QPolygonF ChippedFront(QRectF bounds, int seed, qreal round = 0);
 
-// A stone of rubble filling `bounds` with everything it shows, its front
-// face in the tone `body` and the top and side lighter and darker.
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2, QRgb litBare = White,
-                  QRgb bare = White);
-
 // A large flat field broken up by a checkerboard of two colours (by default
 // a colour and its dark partner).
 void Checker(Canvas& c, const QPainterPath& area, QRgb colour, std::optional<QRgb> other = std::nullopt);
