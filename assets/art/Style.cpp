@@ -480,6 +480,17 @@ void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, 
     });
 }
 
+namespace {
+// The shade of a dark colour that has no darker partner: it shifts towards
+// a cooler hue where the palette has one, so the black edges stay clear.
+QRgb CoolShadeOf(QRgb colour) {
+    if (colour == Maroon) return Purple;
+    if (colour == Olive) return Green;
+    if (colour == Green) return Teal;
+    return Black;
+}
+} // namespace
+
 void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
     FigurePart(c, shape, colour, edge, [&](const QPainterPath& onPicture) {
         const QRgb dark = ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
@@ -494,7 +505,7 @@ void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, i
             // lies over another its black edge still shows against colour.
             if (LitOf(colour) != colour)
                 c.Path(LitRim(onPicture, std::max(2.0, rim * 0.9)), LitOf(colour), std::nullopt);
-            Checker(c, ShadedRim(onPicture, rim * 0.7), colour, Black);
+            Checker(c, ShadedRim(onPicture, rim * 0.7), colour, CoolShadeOf(colour));
         }
     });
 }
