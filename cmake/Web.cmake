@@ -1,16 +1,17 @@
 # The web edition, built with emscripten (emcmake cmake): the platform layer
 # and the game as the desktop has them, the web host, and the page around
-# them, into one static folder. The pictures and the translation tables are
-# made by a native build, whose makers run on this machine: name its folder
+# them, into one static folder. The pictures, the translation tables and
+# the letters of the fonts are made by a native build, whose makers run on this machine: name its folder
 # with -DSECTOR_NATIVE_BUILD (./web.sh builds both).
-set(SECTOR_NATIVE_BUILD "" CACHE PATH "The native build whose pictures and translation tables the page embeds")
+set(SECTOR_NATIVE_BUILD "" CACHE PATH "The native build whose pictures, translation tables and letters the page embeds")
 set(NATIVE_PICTURES ${SECTOR_NATIVE_BUILD}/assets/EmbeddedFiles.cpp)
 set(NATIVE_TABLES ${SECTOR_NATIVE_BUILD}/shell/l10n/TextTables.cpp)
+set(NATIVE_GLYPHS ${SECTOR_NATIVE_BUILD}/shell/web/maker/GlyphTables.cpp)
 set(NATIVE_ICON ${SECTOR_NATIVE_BUILD}/assets/icon.ico)
-foreach(made ${NATIVE_PICTURES} ${NATIVE_TABLES} ${NATIVE_ICON})
+foreach(made ${NATIVE_PICTURES} ${NATIVE_TABLES} ${NATIVE_GLYPHS} ${NATIVE_ICON})
     if(NOT EXISTS ${made})
-        message(FATAL_ERROR "The web build embeds ${made}: build the native targets sector_assets and "
-                            "text_tables first and name that build with -DSECTOR_NATIVE_BUILD=<folder>")
+        message(FATAL_ERROR "The web build embeds ${made}: build the native targets sector_assets, "
+                            "text_tables and glyph_tables first and name that build with -DSECTOR_NATIVE_BUILD=<folder>")
     endif()
 endforeach()
 
@@ -38,7 +39,7 @@ list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
 # unminified); elsewhere it loads the module built to unwind and rewind its
 # own stack there, which is larger and slower to start.
 foreach(variant sector-one sector-one-unwinding)
-    add_executable(${variant} ${WEB_SOURCES})
+    add_executable(${variant} ${WEB_SOURCES} ${NATIVE_GLYPHS})
     target_link_libraries(${variant} PRIVATE sector_app sector_l10n_tables sector_warnings)
     set_target_properties(${variant} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
     target_link_options(${variant} PRIVATE
@@ -61,10 +62,12 @@ target_link_options(sector-one PRIVATE -lexports.js)
 target_link_options(sector-one-unwinding PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144
     -sASYNCIFY_IMPORTS=page_message,page_input,page_open_file,page_choose_game)
 
-# The page: our own HTML around the module, the game's icon, and the fonts
-# of the desktop edition from Debian's packages: DejaVu Sans cut down to the
-# letters the game writes (its licence allows changes under its own name),
-# Liberation Sans Narrow as it is.
+# The page: our own HTML around the module, the game's icon, and for its
+# dialogs the font of the desktop edition from Debian's packages, DejaVu
+# Sans cut down to the letters the game writes (its licence allows changes
+# under its own name). The canvas's text comes with the module, drawn from
+# the same packages' DejaVu Sans and Liberation Sans Narrow: their licences
+# go with the page.
 set(PAGE_FILES index.html page.css page.js)
 set(PAGE_OUTPUTS)
 foreach(f ${PAGE_FILES})
@@ -80,7 +83,6 @@ list(APPEND PAGE_OUTPUTS ${SITE}/favicon.ico)
 
 find_program(SECTOR_PYFTSUBSET pyftsubset REQUIRED)
 set(DEJAVU /usr/share/fonts/truetype/dejavu)
-set(LIBERATION /usr/share/fonts/truetype/liberation)
 set(FONT_LETTERS "U+0020-007E,U+00A0-00FF,U+0400-045F,U+0490-0491,U+2010-2027,U+2030-203A,U+20AC,U+2116,U+2122,U+FFFD")
 set(FONTS ${SITE}/fonts)
 foreach(face DejaVuSans DejaVuSans-Bold)
@@ -92,7 +94,6 @@ foreach(face DejaVuSans DejaVuSans-Bold)
     list(APPEND PAGE_OUTPUTS ${FONTS}/${face}.ttf)
 endforeach()
 set(FONT_COPIES
-    ${LIBERATION}/LiberationSansNarrow-Regular.ttf:LiberationSansNarrow-Regular.ttf
     /usr/share/doc/fonts-dejavu-core/copyright:LICENSE-DejaVu.txt
     /usr/share/doc/fonts-liberation/copyright:LICENSE-Liberation.txt)
 foreach(copy ${FONT_COPIES})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web edition into build-web/ (the page in build-web/site/). The
-# pictures and the translation tables come from the native build in build/,
-# whose picture maker and translation reader run first (unless
+# pictures, the translation tables and the fonts' letters come from the
+# native build in build/, whose makers run first (unless
 # SECTOR_NATIVE_BUILT says build/ is built already).
 # SECTOR_BUILD_JOBS: how many compilers to run at once.
 set -euo pipefail
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 if [ -z "${SECTOR_NATIVE_BUILT:-}" ]; then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSECTOR_WERROR=ON >/dev/null
-    cmake --build build --target sector_assets text_tables
+    cmake --build build --target sector_assets text_tables glyph_tables
 fi
 # Debian's emscripten finds its JavaScript modules there.
 export NODE_PATH=/usr/share/nodejs

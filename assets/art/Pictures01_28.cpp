@@ -824,9 +824,12 @@ void DrawP24(Canvas& c) {
     const Plane top = Quad(QPointF(6, 30) + back, QPointF(280, 30) + back, {280, 30}, {6, 30});
     const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
     Wall(c, top, Lime);
-    InShadow(c, end, Green);
+    // The shade cools towards teal: the end in shadow, the foot of the face.
+    Checker(c, AreaOf(end.toPolygon()), Teal, Black);
+    c.Outline(end.toPolygon(), Black, 2);
     Wall(c, wall, Green);
     LitFace(c, wall, Green, 0.6);
+    Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.6, 1, 0.4))), Green, Teal);
     // Courses of big blocks: seams with a lit lip under them, joints
     // staggered from course to course, and streaks of grime.
     for (int k = 0; k < 4; ++k) {

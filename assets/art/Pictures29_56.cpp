@@ -602,7 +602,7 @@ void DrawP38(Canvas& c) {
 void DrawP39(Canvas& c) {
     const QPolygonF front{{4, 32},   {16, 24},  {34, 28},  {44, 22}, {58, 30},  {60, 96}, {54, 104},
                           {60, 112}, {62, 194}, {10, 194}, {6, 150}, {10, 140}, {4, 130}};
-    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Half, Tone::Shadow});
+    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Deep, Tone::Shadow});
     // Cracks with a bare lip below them, and the chips' dark broken faces.
     const std::array<QPolygon, 3> cracks{QPolygon({{6, 72}, {20, 76}, {30, 88}, {40, 86}}),
                                          QPolygon({{60, 128}, {46, 124}, {36, 132}}),

@@ -166,14 +166,13 @@ void WedgeShip(Canvas& c, const Livery& look) {
         auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        // Four planes from the light down: the flat top a grey plane, the
-        // upper flank checkered grey and black, the lower flank black dotted
-        // with grey, the belly black; each crease lit along its upper lip.
+        // Planes from the light down: the flat top a grey plane, the upper
+        // flank black dotted with grey, the lower flank and the belly black;
+        // each crease lit along its upper lip.
         c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
         const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(250), 96}, {x(20), 104}});
-        Checker(c, AreaOf(upper), Black, Grey);
-        const QPolygon lower = Points({{x(20), 104}, {x(250), 96}, {x(236), 112}, {0, 140}});
-        Stipple(c, AreaOf(lower), Black, Grey);
+        Stipple(c, AreaOf(upper), Black, Grey);
+
         for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
                  {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{0, 140}, {x(236), 112}}}}) {
             c.Line(from, to, Black, 2);

@@ -3,7 +3,7 @@
 // from the page's pointer and key events. It holds no rule of the game.
 #pragma once
 
-#include "CanvasText.h"
+#include "GlyphText.h"
 #include "PageInput.h"
 #include "shell/l10n/TextTable.h"
 #include "shell/vcl/Desk.h"
@@ -72,7 +72,7 @@ class WebHost : public host::Host {
     l10n::TextCatalog catalog_;
     vcl::TDesk desk_;
     PageInput input_{desk_};
-    CanvasText text_;
+    GlyphText text_;
     vcl::TRaster picture_; // the desk as last painted
     vcl::TForm* main_ = nullptr;
     int depth_ = 0;

@@ -65,24 +65,6 @@
         if (game) module.ccall('web_paint', null, ['number'], [game]);
     }
 
-    // Text, measured and drawn as the game asks, on a canvas of its own.
-    const scribble = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
-    const lineHeights = new Map();
-    function lineHeight(font) {
-        if (!lineHeights.has(font)) {
-            scribble.font = font;
-            const m = scribble.measureText('Ag');
-            lineHeights.set(font, [Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent),
-                                   Math.ceil(m.fontBoundingBoxAscent)]);
-        }
-        return lineHeights.get(font);
-    }
-    const lines = text => text.replace(/\r\n/g, '\n').split('\n');
-    function widthOf(font, line) {
-        scribble.font = font;
-        return Math.ceil(scribble.measureText(line).width);
-    }
-
     function pixelsAt(pointer, width, height) {
         return new Uint8ClampedArray(module.HEAPU8.buffer, pointer, width * height * 4);
     }
@@ -155,36 +137,6 @@
             } catch (e) {
                 // No sound here: the game goes on without its beep.
             }
-        },
-        measureText(font, text) {
-            const all = lines(text);
-            const width = Math.max(...all.map(line => widthOf(font, line)));
-            return (Math.min(width, 0x7FFF) << 16) | Math.min(lineHeight(font)[0] * all.length, 0xFFFF);
-        },
-        drawText(pixels, width, height, font, colour, text, left, top, boxWidth, boxHeight, centre) {
-            const c = scribble.canvas;
-            if (c.width < width || c.height < height) {
-                c.width = Math.max(c.width, width);
-                c.height = Math.max(c.height, height);
-            }
-            scribble.putImageData(new ImageData(pixelsAt(pixels, width, height), width, height), 0, 0);
-            scribble.save();
-            scribble.beginPath();
-            scribble.rect(0, 0, width, height);
-            scribble.clip();
-            scribble.font = font;
-            scribble.fillStyle = colour;
-            scribble.textBaseline = 'alphabetic';
-            const [step, ascent] = lineHeight(font);
-            const all = lines(text);
-            let y = centre ? top + Math.floor((boxHeight - step * all.length) / 2) : top;
-            for (const line of all) {
-                const x = centre ? left + Math.floor((boxWidth - widthOf(font, line)) / 2) : left;
-                scribble.fillText(line, x, y + ascent);
-                y += step;
-            }
-            scribble.restore();
-            module.HEAPU8.set(scribble.getImageData(0, 0, width, height).data, pixels);
         },
         message(text, ok) {
             // A screen reader reads it out, as it reads the desktop's boxes.
@@ -505,8 +457,7 @@
 
     // The language: ?lang=ru|en, otherwise the browser's own.
     async function start() {
-        // The module loads while the fonts do: the code the page began
-        // compiling as it loaded (index.html).
+        // The code the page began compiling as it loaded (index.html).
         const loaded = window.sectorOneLoading;
         suspends = loaded.suspends;
         await loaded.script;
@@ -524,14 +475,16 @@
                 return {};
             },
         });
-        const fonts = ['11px "DejaVu Sans"', 'bold 11px "DejaVu Sans"', '11px "Liberation Sans Narrow"'];
-        await Promise.all(fonts.map(f => document.fonts.load(f)));
         module = await loading;
         const search = new URLSearchParams(location.search);
         const languages = (navigator.languages || [navigator.language || '']).join(',');
         game = await call('web_start', [search.get('lang') || '', languages, search.has('new') ? 0 : 1, ...viewport()]);
         // The three windows are on the canvas: the first frame that shows them.
-        requestAnimationFrame(() => performance.mark('sector-one-first-frame'));
+        // The dialogs' font is loaded from then on, ready for the first box.
+        requestAnimationFrame(() => {
+            performance.mark('sector-one-first-frame');
+            for (const font of ['13px "DejaVu Sans"', 'bold 11px "DejaVu Sans"']) document.fonts.load(font);
+        });
         canvas.focus();
     }
     window.sectorOne = {
