@@ -478,13 +478,14 @@ void DrawP14(Canvas& c) {
              << at(reach - 2, to - 1) << at(reach - 8, to);
     }
     edge << at(36, 15) << at(18, 16) << at(0, 17);
-    QPainterPath smear = AreaOf(edge.toPolygon()).united(Blob(blot, 19, 4, 0.75)).simplified();
+    QPainterPath smear = AreaOf(edge.toPolygon()).united(Blob(blot, 21, 4, 0.75)).simplified();
     c.Dither(smear, Tone::Light);
     c.Dither(
         smear.intersected(AreaOf(QPolygonF{at(-30, -40), at(36, -40), at(30, 40), at(-30, 40)}.toPolygon())),
         Tone::Half);
-    const QPainterPath core = Blob(blot, 13, 5, 0.75);
-    c.Dither(core, Tone::Dark); // no contour: a stain has soft edges, a lump hard ones
+    // No contour: a stain has soft edges, a lump hard ones.
+    c.Dither(Blob(blot, 15, 5, 0.75), Tone::Deep);
+    c.Dither(Blob(blot + QPointF(1, 1), 8, 6, 0.8), Tone::Darker);
     // The strokes of heavier grime, thick at the blot and thinning out.
     for (const auto& [side, reach] : std::array<std::pair<qreal, qreal>, 3>{{{-9, 40}, {1, 50}, {10, 42}}}) {
         c.Polyline({at(4, side).toPoint(), at(reach * 0.45, side + 1.5).toPoint()}, Black, 3);

@@ -3,6 +3,7 @@
 #include "assets/art/Drawers.h"
 #include "assets/art/Surfaces.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -127,17 +128,16 @@ void RubbleBank(Canvas& c, QRect area, int across) {
 // shift. The top of the body catches the light, its far side falls into
 // shade; the end is a pale disc in a black rim, darker towards its lower
 // right, with the dark spot of the terminal in its middle.
-void EndOnCell(Canvas& c, QPointF centre, qreal radius, qreal depth) {
+void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     const QPointF back = DepthShift(depth);
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
-    const QPainterPath far = end.translated(back);
     QPainterPath side;
     side.addPolygon(QPolygonF{
         centre + QPointF(-radius * 0.6, -radius * 0.8), centre + QPointF(-radius * 0.6, -radius * 0.8) + back,
         centre + QPointF(radius * 0.8, radius * 0.6) + back, centre + QPointF(radius * 0.8, radius * 0.6)});
     side.closeSubpath();
-    const QPainterPath body = side.united(far).united(end).simplified();
+    const QPainterPath body = side.united(end.translated(back)).united(end).simplified();
     c.Dither(body, Tone::Deep);
     // The lit top: the band of the body above the line through its middle.
     QPainterPath top;
@@ -147,12 +147,28 @@ void EndOnCell(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     top.closeSubpath();
     c.Dither(body.intersected(top), Tone::Faint);
     c.Outline(body, Black, 2);
-    // The end: pale, a crescent of shade along its lower right, the terminal.
+}
+
+void CellEnd(Canvas& c, QPointF centre, qreal radius) {
+    QPainterPath end;
+    end.addEllipse(centre, radius, radius);
     c.Path(end, White, Black, 2);
-    QPainterPath shade = end.subtracted(end.translated(-radius * 0.35, -radius * 0.35));
-    c.Dither(shade, Tone::Half);
+    c.Dither(end.subtracted(end.translated(-radius * 0.35, -radius * 0.35)), Tone::Half);
     c.Outline(end, Black, 2);
     c.Ellipse(QRectF(centre.x() - 2.5, centre.y() - 2.5, 5, 5).toRect(), Black, std::nullopt);
+}
+
+// Cells stacked like logs, given from the top row down: the bodies from
+// the bottom row up and each row from the left, as the eye sees them from
+// above and to the right, then every end, all in the front plane.
+void StackedCells(Canvas& c, std::span<const QPointF> ends, qreal radius, qreal depth) {
+    std::vector<QPointF> order(ends.begin(), ends.end());
+    std::sort(order.begin(), order.end(),
+              [](QPointF a, QPointF b) { return a.y() != b.y() ? a.y() > b.y() : a.x() < b.x(); });
+    for (QPointF at : order)
+        CellBody(c, at, radius, depth);
+    for (QPointF at : order)
+        CellEnd(c, at, radius);
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -454,9 +470,8 @@ void DrawP31(Canvas& c) {
 void DrawP32(Canvas& c) {
     ShadedDither(c, Blob({26, 49}, 26, 2, 0.22), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
     constexpr qreal r = 7.5, depth = 7;
-    for (QPointF at : {QPointF(23, 17), QPointF(16, 30), QPointF(31, 30), QPointF(9, 43), QPointF(24, 43),
-                       QPointF(39, 43)})
-        EndOnCell(c, at, r, depth);
+    const std::array<QPointF, 6> ends{{{23, 17}, {16, 30}, {31, 30}, {9, 43}, {24, 43}, {39, 43}}};
+    StackedCells(c, ends, r, depth);
 }
 
 // A dead battery lying tilted: a slim red cell with flat ends, the grey cap
@@ -491,8 +506,8 @@ void DrawP33(Canvas& c) {
 void DrawP34(Canvas& c) {
     ShadedDither(c, Blob({26, 33}, 26, 3, 0.2), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
     constexpr qreal r = 7.5, depth = 7;
-    for (QPointF at : {QPointF(16, 14), QPointF(9, 27), QPointF(24, 27), QPointF(39, 27)})
-        EndOnCell(c, at, r, depth);
+    const std::array<QPointF, 4> ends{{{16, 14}, {9, 27}, {24, 27}, {39, 27}}};
+    StackedCells(c, ends, r, depth);
 }
 
 // A big cluster of dark rubble lumps heaped into a mound, the farthest at
