@@ -404,11 +404,11 @@ void DrawP29(Canvas& c) {
     c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
     c.Line({140, 102}, {144, 102}, Silver, 2);
     Figure()
-        .Limb({{96, 58}, {116, 34}, {148, 30}}) // legs spread, loose at the knees
-        .Foot({149, 30}, {158, 19})
+        .Limb({{96, 58}, {124, 24}, {146, 44}}) // legs spread, one knee flopped out
+        .Foot({147, 45}, {160, 42})
         .Limb({{96, 66}, {124, 76}, {148, 92}})
         .Foot({149, 93}, {162, 96})
-        .Torso({98, 62}, {44, 60}, 13, 15)
+        .Torso({98, 62}, {44, 60}, 14, 17)
         .Limb({{52, 53}, {46, 20}, {26, 28}}) // the arm crooked behind his head
         .Hand({23, 32}, 6)
         .Limb({{52, 68}, {70, 88}, {88, 94}}) // the arm flopped out to the can

@@ -969,7 +969,7 @@ void DrawP67(Canvas& c) {
 }
 
 Derivation DeriveP68() {
-    return {"P67", true, {{Red, Lime}, {Maroon, Green}}};
+    return {"P67", true, {{Red, Lime}, {Maroon, Green}, {Purple, Teal}}};
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.

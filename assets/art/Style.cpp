@@ -482,12 +482,15 @@ void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, i
             Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
             c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
         } else {
-            // A dark colour: lit by its light partner, shaded towards black. The
-            // lit rim is broad and the shade narrow, so that where one part
-            // lies over another its black edge still shows against colour.
+            // A dark colour: lit by its light partner, its shade a narrow
+            // checker, so that where one part lies over another its black
+            // edge still shows against colour.
             if (LitOf(colour) != colour)
                 c.Path(LitRim(onPicture, std::max(2.0, rim * 0.9)), LitOf(colour), std::nullopt);
-            Checker(c, ShadedRim(onPicture, rim * 0.7), colour, Black);
+            // The shade shifts towards a cooler colour (maroon to purple too,
+            // on a figure), or black where there is none.
+            Checker(c, ShadedRim(onPicture, rim * 0.7), colour,
+                    colour == Maroon ? Purple : CoolShadeOf(colour));
         }
     });
 }
