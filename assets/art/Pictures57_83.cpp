@@ -369,10 +369,10 @@ void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
 // lumps, each lit from the upper left with a glint, the front rim passing
 // over the feet of the front row, so the food sits in the tray.
 void DrawP57(Canvas& c) {
-    const QRectF front(2, 38, 52, 15);
-    const BoxFaces tray = ObliqueBox(front, 12);
+    const QRectF front(2, 42, 50, 11);
+    const BoxFaces tray = ObliqueBox(front, 16);
     c.Polygon(tray.Top.toPolygon(), Red, Black, 2); // the rim all round
-    const QPolygonF inside{{6, 37}, {52, 37}, {60, 32}, {14, 32}};
+    const QPolygonF inside{{6, 41}, {49, 41}, {62, 34}, {19, 34}};
     c.Polygon(inside.toPolygon(), Maroon, Black, 1);
     Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.6))), Maroon, Black); // the far wall in shadow
     struct Lump {
@@ -380,13 +380,13 @@ void DrawP57(Canvas& c) {
         QRgb Light;
     };
     constexpr std::array<Lump, 7> lumps{{
-        {18, 26, 8, Lime},
-        {34, 22, 8.5, Yellow},
-        {50, 26, 7.5, Lime},
-        {26, 14, 8, Lime},
-        {11, 34, 8, Lime},
-        {28, 33, 9, Yellow},
-        {45, 34, 8.5, Lime},
+        {24, 29, 7.5, Lime},
+        {39, 27, 8, Yellow},
+        {53, 31, 6.5, Lime},
+        {32, 17, 8, Lime},
+        {15, 37, 7.5, Lime},
+        {30, 37, 8.5, Yellow},
+        {45, 38, 7.5, Lime},
     }};
     for (const Lump& l : lumps) {
         const QPointF mid(l.X, l.Y);
@@ -400,9 +400,9 @@ void DrawP57(Canvas& c) {
     }
     // The tray's front and end over the lumps' feet, with the wood's grooves.
     c.Polygon(front.toRect(), Maroon, Black, 2);
-    c.Rect(QRect(4, 40, 49, 2), Red, std::nullopt); // light along the front's top edge
+    c.Rect(QRect(4, 44, 47, 2), Red, std::nullopt); // light along the front's top edge
     for (int x : {19, 36})
-        c.Line({x, 42}, {x, 51}, Black, 1);
+        c.Line({x, 46}, {x, 51}, Black, 1);
     Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
