@@ -327,13 +327,13 @@ void DrawP04(Canvas& c) {
     };
     const std::array<Bulge, 8> bulges{{
         {{28, 8, 62, 58}, 0},
-        {{84, 2, 68, 62}, 2},
+        {{84, 2, 68, 62}, 1},
         {{4, 46, 60, 64}, 0},
-        {{128, 40, 58, 66}, 2},
+        {{128, 40, 58, 66}, 1},
         {{44, 44, 84, 72}, 0},
-        {{108, 64, 54, 50}, 2},
+        {{108, 64, 54, 50}, 1},
         {{0, 98, 24, 20}, 0},
-        {{164, 100, 24, 18}, 2},
+        {{164, 100, 24, 18}, 1},
     }};
     int seed = 1;
     for (const Bulge& b : bulges) {
@@ -794,7 +794,7 @@ void DrawP23(Canvas& c) {
     for (int i = 0; i < courses; ++i) {
         const int h = heights[std::size_t(i)];
         const qreal left = 2 + i * 1.6 + (i % 2 ? 2 : 0), right = 74 - i * 1.2 - (i % 3 == 1 ? 2 : 0);
-        const Tone face = i < 3 ? Tone::Half : i < 6 ? Tone::Mid : Tone::Light;
+        const Tone face = i < 5 ? Tone::Half : Tone::Light;
         std::vector<std::pair<qreal, qreal>> blocks;
         if (i % 2 == 0)
             blocks.push_back({left, right});

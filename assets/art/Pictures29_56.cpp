@@ -138,7 +138,7 @@ void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
         centre + QPointF(radius * 0.8, radius * 0.6) + back, centre + QPointF(radius * 0.8, radius * 0.6)});
     side.closeSubpath();
     const QPainterPath body = side.united(end.translated(back)).united(end).simplified();
-    c.Dither(body, Tone::Deep);
+    c.Dither(body, Tone::Dark);
     // The lit top: the band of the body above the line through its middle.
     QPainterPath top;
     top.addPolygon(QPolygonF{
@@ -617,7 +617,7 @@ void DrawP38(Canvas& c) {
 void DrawP39(Canvas& c) {
     const QPolygonF front{{4, 32},   {16, 24},  {34, 28},  {44, 22}, {58, 30},  {60, 96}, {54, 104},
                           {60, 112}, {62, 194}, {10, 194}, {6, 150}, {10, 140}, {4, 130}};
-    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Deep, Tone::Shadow});
+    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Dark, Tone::Shadow});
     // Cracks with a bare lip below them, and the chips' dark broken faces.
     const std::array<QPolygon, 3> cracks{QPolygon({{6, 72}, {20, 76}, {30, 88}, {40, 86}}),
                                          QPolygon({{60, 128}, {46, 124}, {36, 132}}),
