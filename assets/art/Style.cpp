@@ -648,6 +648,10 @@ void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look
     p.save();
     p.translate(centre);
     p.rotate(look.Degrees);
+    // A face turned aside on a small head must not reach past its edge.
+    QPainterPath inside;
+    inside.addEllipse(QPointF(0, 0), radius - edge / 2.0, radius - edge / 2.0);
+    p.setClipPath(inside, Qt::IntersectClip);
     FaceOf(c, radius, look.Facing, look.Feeling);
     p.restore();
 }
