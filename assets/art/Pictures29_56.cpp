@@ -80,8 +80,8 @@ void DrinkCan(Canvas& c, QPointF centre, qreal degrees, qreal length, qreal thic
     c.Outline(can.Body(), Black, 2);
     c.Path(can.End(), Silver, Black);
     const qreal e = can.At(1);
-    c.Path(EllipsePath(QRectF(e - r / 5, -r * 0.62, r / 3.5, r / 2.4)), Black, std::nullopt); // the mouth
-    c.Path(EllipsePath(QRectF(e - r / 6, -r * 0.05, r / 3, r / 2.2)), Grey, std::nullopt);    // the ring pull
+    c.Path(EllipsePath(QRectF(e - r * 0.3, -r * 0.72, r * 0.42, r * 0.5)), Black, std::nullopt); // the mouth
+    c.Path(EllipsePath(QRectF(e - r * 0.24, -r * 0.05, r * 0.38, r * 0.45)), Grey, Black, 1); // the ring pull
 }
 
 // Rubble: dithered round lumps drawn back to front, lit from the upper left.
