@@ -95,12 +95,19 @@ struct Lump {
 // pixels are see-through; under the coloured wrecks they are grey, silver
 // in the lit half, in the hulls' light.
 void Rubble(Canvas& c, std::span<const Lump> lumps, QRgb litBare = White, QRgb bare = White) {
+    const QRectF inside = QRectF(c.Area()).adjusted(1, 1, -1, -1);
     int seed = 0;
     for (const Lump& lump : lumps) {
         const QRectF b(lump.Bounds);
         const qreal r = b.width() * 0.6;
-        BallDither(c, Blob(b.center(), r, seed++, b.height() / b.width()), b.center(), r,
-                   (int(lump.Shade) - 10) / 2, 2, litBare, bare);
+        const QPainterPath blob = Blob(b.center(), r, seed++, b.height() / b.width());
+        // Moved back inside the picture where it reaches out, so that no
+        // lump is cut off straight by the picture's edge.
+        const QRectF box = blob.boundingRect();
+        const QPointF in(
+            std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
+            std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
+        BallDither(c, blob.translated(in), b.center() + in, r, (int(lump.Shade) - 10) / 2, 2, litBare, bare);
     }
 }
 
