@@ -688,18 +688,19 @@ void DrawP20(Canvas& c) {
     // Grime run down the cladding from under the coping and from the rivets
     // in thin streaks, so the upper wall is weathered rather than bare.
     for (auto [u, v0, length] : std::array<std::array<qreal, 3>, 9>{{{0.08, 0.02, 0.2},
-                                                                      {0.13, 0.05, 0.11},
-                                                                      {0.22, 0.02, 0.16},
-                                                                      {0.34, 0.05, 0.08},
-                                                                      {0.47, 0.02, 0.13},
-                                                                      {0.58, 0.05, 0.1},
-                                                                      {0.76, 0.02, 0.18},
-                                                                      {0.83, 0.05, 0.12},
-                                                                      {0.94, 0.02, 0.15}}}) {
+                                                                     {0.13, 0.05, 0.11},
+                                                                     {0.22, 0.02, 0.16},
+                                                                     {0.34, 0.05, 0.08},
+                                                                     {0.47, 0.02, 0.13},
+                                                                     {0.58, 0.05, 0.1},
+                                                                     {0.76, 0.02, 0.18},
+                                                                     {0.83, 0.05, 0.12},
+                                                                     {0.94, 0.02, 0.15}}}) {
         const QPoint top = OnFace(wall, QPointF(u, v0)), foot = OnFace(wall, QPointF(u, v0 + length));
         Stipple(c, AreaOf(QPolygon({top, top + QPoint(6, 0), foot + QPoint(3, 0), foot})), Blue, Navy);
-        Checker(c, AreaOf(QPolygon({top, top + QPoint(4, 0), (top + foot) / 2 + QPoint(2, 0), (top + foot) / 2})),
-                Blue, Navy);
+        Checker(
+            c, AreaOf(QPolygon({top, top + QPoint(4, 0), (top + foot) / 2 + QPoint(2, 0), (top + foot) / 2})),
+            Blue, Navy);
         c.Line(top + QPoint(1, 0), (top * 3 + foot) / 4 + QPoint(1, 0), Navy, 2);
     }
     // The painted band: lit along its upper edge, shaded towards its foot.

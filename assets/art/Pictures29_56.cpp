@@ -1299,7 +1299,8 @@ void DrawP56(Canvas& c) {
         QPolygonF nerveSides[2];
         for (int i = 0; i <= 8; ++i) {
             const qreal t = i / 8.0, sweep = 1.0 - 0.4 * t, out = r - 4 + 9 * t;
-            const QPointF along = e.Mid + QPointF(e.Nerve * out * std::sin(sweep), out * std::cos(sweep) + 2 * t * t);
+            const QPointF along =
+                e.Mid + QPointF(e.Nerve * out * std::sin(sweep), out * std::cos(sweep) + 2 * t * t);
             const qreal half = 3.5 - 2 * t;
             const QPointF across(std::cos(sweep) * half * e.Nerve, -std::sin(sweep) * half);
             nerveSides[0] << along + across;
