@@ -31,7 +31,7 @@ target_link_libraries(sector_l10n_tables PRIVATE sector_warnings)
 set(SITE ${CMAKE_BINARY_DIR}/site)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS shell/web/*.cpp)
-set(WEB_EXPORTS _main _malloc _free _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where _web_repaint)
+set(WEB_EXPORTS _malloc _free _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where _web_repaint)
 list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
 # The message and input boxes wait for the player inside a handler. Where
 # the browser can suspend the module (WebAssembly.Suspending), the page
@@ -51,6 +51,9 @@ foreach(variant sector-one sector-one-unwinding)
         # downloaded or opened passes through memory. The glue keeps only
         # what the page uses, which the browser loads and runs sooner.
         -sFILESYSTEM=0 -sSUPPORT_ERRNO=0 -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2
+        # No main: the page starts the game (web_start), and a main that
+        # returned would end the runtime by throwing as it starts.
+        --no-entry
         "-sINCOMING_MODULE_JS_API=[instantiateWasm]"
         -sEXPORTED_FUNCTIONS=${WEB_EXPORTS}
         -sEXPORTED_RUNTIME_METHODS=ccall,allocateUTF8
