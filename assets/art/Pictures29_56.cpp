@@ -834,8 +834,23 @@ void DrawP44(Canvas& c) {
     c.Painter().save();
     c.Painter().setClipPath(mound);
     Stipple(c, mound.subtracted(mound.translated(-26, -34)), Grey, Black);
+    // The heap settled in three terraces, each ledge lit along its lip and
+    // throwing a band of shade on the slope under it.
+    for (auto [top, sag] : {std::pair{78.0, 26.0}, std::pair{122.0, 30.0}, std::pair{166.0, 30.0}}) {
+        QPolygon ledge, under;
+        for (int x = 0; x <= 180; x += 6) {
+            const qreal d = (x - 91) / 91.0;
+            const int y = int(top + sag * d * d + 2 * std::sin(x * 0.09 + top) + 1.5 * std::sin(x * 0.31));
+            ledge << QPoint(x, y);
+            under.prepend(QPoint(x, y + 7));
+        }
+        Stipple(c, AreaOf(ledge + under), Grey, Black);
+        c.Polyline(ledge, Black, 2);
+        c.Polyline(ledge.translated(0, -2), Silver, 2);
+    }
     for (int y = 40, row = 0; y < 212; y += 15, ++row)
         for (int x = 8 + (row % 2) * 9; x < 176; x += 18) {
+            if ((x + row) % 3 == 0 && y < 150) continue; // thinner on the lit slopes
             const QPointF at(x + (x * 7 + y * 3) % 7 - 3, y + (x * 5 + y) % 5 - 2);
             const QPainterPath clod = Blob(at, 5 + (x + y) % 4, x + y, 0.75);
             c.Path(ShadedRim(clod, 2), Black, std::nullopt);
@@ -941,6 +956,18 @@ void DrawP46(Canvas& c) {
         c.Rect(QRect(38, y, 4, 10), Silver, Black);
         c.Rect(QRect(40, y + 2, 1, 6), Grey, std::nullopt);
     }
+    // Louvres at the head of each door, each slit lit on its lower lip.
+    for (int top : {60, 132})
+        for (int k = 0; k < 3; ++k) {
+            c.Rect(QRect(16, top + 5 * k, 22, 2), Black, std::nullopt);
+            c.Line({16, top + 5 * k + 2}, {37, top + 5 * k + 2}, Fuchsia, 1);
+        }
+    // A padlock hung on the upper handle: a brass body, a silver shackle.
+    c.Ring(QRect(35, 103, 9, 9), Silver, 2);
+    c.Rect(QRect(33, 108, 13, 10), Yellow, Black, 1);
+    c.Rect(QRect(34, 113, 11, 4), Olive, std::nullopt);
+    c.Pixel(35, 109, Silver);
+    c.Rect(QRect(39, 111, 1, 3), Black, std::nullopt);
     // A label on the upper door, a vent low on the shaded side.
     c.Rect(QRect(14, 40, 24, 12), Silver, Black);
     for (int y : {43, 47})

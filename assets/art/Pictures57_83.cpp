@@ -817,10 +817,21 @@ void DrawP66(Canvas& c) {
         c.Rect(QRect(x + 10, 44, 96, 44), Purple, Black, 1);
         c.Line({x + 11, 45}, {x + 104, 45}, Fuchsia, 1); // light on the panel's upper edge
     }
-    for (int x : {18, 140}) { // each panel pressed in: shade on its upper left, light on its lower right
-        c.Line({x + 11, 88}, {x + 105, 88}, Fuchsia, 1);
-        c.Line({x + 105, 45}, {x + 105, 88}, Fuchsia, 1);
-        c.Line({x + 11, 46}, {x + 11, 87}, Black, 1);
+    for (int x : {18, 140}) {
+        // Each door standing proud: lit along its top and left, in shade
+        // along its foot and right; its panel pressed in, the other way about.
+        c.Line({x + 2, 38}, {x + 113, 38}, Fuchsia, 2);
+        c.Line({x + 2, 38}, {x + 2, 93}, Fuchsia, 2);
+        c.Line({x + 3, 93}, {x + 113, 93}, Navy, 2);
+        c.Line({x + 113, 39}, {x + 113, 93}, Navy, 2);
+        c.Line({x + 11, 45}, {x + 104, 45}, Navy, 2);
+        c.Line({x + 11, 45}, {x + 11, 87}, Navy, 2);
+        c.Line({x + 12, 87}, {x + 105, 87}, Fuchsia, 1);
+        c.Line({x + 105, 46}, {x + 105, 87}, Fuchsia, 1);
+    }
+    for (int x : {112, 158}) { // keyholes
+        c.Rect(QRect(x, 50, 3, 3), Black, std::nullopt);
+        c.Line({x + 1, 52}, {x + 1, 55}, Black, 1);
     }
     for (int x : {122, 148}) {
         c.Rect(QRect(x, 58, 6, 18), Silver, Black);
@@ -831,8 +842,18 @@ void DrawP66(Canvas& c) {
     // standing on the cabinet: a box and a lamp.
     c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(1).toPoint() + QPoint(-2, 2), Fuchsia, 2);
     c.Line(OnFace(box.Side, QPointF(0.5, 0.08)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
+    // The box is a radio: a speaker grille, a tuning dial and an aerial.
+    c.Line({68, 12}, {86, 1}, Black, 2);
+    c.Pixel(86, 1, Silver);
     DrawObliqueBox(c, QRectF(40, 10, 34, 18), 10, Grey);
-    c.Rect(QRect(44, 15, 12, 4), Silver, std::nullopt);
+    c.Rect(QRect(44, 13, 12, 4), Silver, std::nullopt);
+    for (int y : {19, 22, 25})
+        for (int x = 44; x < 56; x += 3)
+            c.Rect(QRect(x, y, 2, 2), Black, std::nullopt);
+    c.Ellipse(QRect(60, 17, 8, 8), Silver, Black, 1);
+    c.Pixel(63, 19, Red);
+    // A cord from the lamp down behind the cabinet.
+    c.Polyline({{214, 24}, {232, 26}, {246, 22}, {262, 18}}, Black, 2);
     c.Polygon({{200, 4}, {222, 4}, {228, 18}, {194, 18}}, Yellow, Black, 2); // the lamp's shade
     c.Rect(QRect(209, 18, 4, 6), Grey, Black);
     c.Rect(QRect(200, 6, 8, 2), Silver, std::nullopt);
