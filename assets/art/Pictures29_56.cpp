@@ -489,13 +489,16 @@ void DrawP33(Canvas& c) {
     const qreal tilt = -14;
     {
         const Turned frame(c, centre, tilt);
-        c.Rect(QRect(15, -4, 5, 8), Silver, Black);          // the terminal nub
-        c.Rect(QRect(8, -7, 8, 15), Grey, Black);            // the cap
-        c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);    // lit top of the cap
-        c.Rect(QRect(-18, -7, 27, 15), Red, Black);          // the cell
-        c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);  // its shaded underside
-        c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt); // a glint along the top
-        c.Rect(QRect(-15, -6, 2, 13), Teal, std::nullopt);   // the band at the minus end
+        c.Rect(QRect(15, -4, 5, 8), Silver, Black);                          // the terminal nub
+        c.Rect(QRect(8, -7, 8, 15), Grey, Black);                            // the cap
+        c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);                    // lit top of the cap
+        c.Rect(QRect(-18, -7, 27, 15), Red, Black);                          // the cell
+        c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);                  // its shaded underside
+        Checker(c, Area({{-17, 3}, {8, 3}, {8, 4}, {-17, 4}}), Red, Maroon); // the turn into shade
+        c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt);                 // a glint along the top
+        c.Rect(QRect(-12, -6, 3, 2), Silver, std::nullopt);                  // and its brightest point
+        c.Rect(QRect(-15, -6, 2, 13), Teal, std::nullopt);                   // the band at the minus end
+        Checker(c, Area({{9, 3}, {16, 3}, {16, 8}, {9, 8}}), Grey, Black);   // the cap's underside
     }
     // The signs stand upright so that they stay crisp when the cell is shrunk.
     QTransform local;
@@ -1024,10 +1027,18 @@ void DrawP51(Canvas& c) {
         end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
         c.Path(end, Blue, Black, 2);
         c.Rect(QRect(-31, 2, 12, 3), Navy, std::nullopt);
-        // Steel lit along its upper edge.
+        // Steel lit along its upper edge and dark along its under edge, a
+        // hard glint where the jaw turns; grip ridges on the red sleeve and
+        // a hanging hole through the blue end.
+        Checker(c, Area({{-5, 1}, {9, 1}, {9, 3}, {-5, 3}}), Grey, Black);
+        Checker(c, jaw.intersected(Area({{8, 5}, {30, 5}, {30, 12}, {8, 12}})), Grey, Black);
         c.Line({-4, -2}, {9, -2}, Silver, 2);
         c.Line({12, -7}, {20, -9}, Silver, 2);
+        c.Rect(QRect(13, -9, 2, 2), Silver, std::nullopt);
+        for (int x : {-17, -13, -9})
+            c.Line({x, -5}, {x, 4}, Maroon, 1);
         c.Line({-30, -3}, {-22, -3}, Aqua, 1);
+        c.Ellipse(QRect(-30, -2, 5, 5), Black, std::nullopt);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
