@@ -1313,9 +1313,12 @@ void DrawP55(Canvas& c) {
         c.Path(Band(streak, 2.5), Red, std::nullopt);
         c.Rect(QRect(int(ball.left()) + 4, int(ball.top()) + 4, 3, 3), Silver, std::nullopt); // a glint
     }
-    // Light on the film: glints across its upper bulge, over the balls.
+    // Light on the film: glints across its upper bulge, and a line of it
+    // running on over the balls, so they are seen through the film.
     c.Line({20, 12}, {30, 9}, Silver, 2);
     c.Line({42, 44}, {50, 42}, Silver, 2);
+    c.Path(LitRim(pack, 5).subtracted(LitRim(pack, 4)).intersected(Area(QRectF(14, 14, 24, 30))), Silver,
+           std::nullopt);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 
