@@ -276,13 +276,34 @@ void Cockpit(Canvas& c, QRgb glass) {
     c.Rect(QRect(glint.x() - 1, glint.y() - 1, 3, 3), Silver, std::nullopt);
 }
 
-void Hull(Canvas& c, const HullLook& look) {
-    const HullTones t = HullTonesOf(look.Base);
+// The engine bells at the stern, a collar where each leaves it; a ship
+// ready to fly shows a `glow` in their mouths.
+void Engines(Canvas& c, std::optional<QRgb> glow = std::nullopt) {
     for (int y : kBellHeights) {
-        EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15);
-        c.Rect(QRect(18, y - 11, 5, 22), Grey, Black, 2); // the collar where it leaves the stern
+        EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15, 2, Grey, Grey, glow, Aqua);
+        c.Rect(QRect(18, y - 11, 5, 22), Grey, Black, 2);
         c.Line({19, y - 9}, {19, y + 8}, Silver, 1);
     }
+}
+
+// The belly turned from the light, deepest along the keel, where a light
+// is thrown back up.
+void Belly(Canvas& c, QRgb shade, QRgb deep) {
+    c.Polygon(kHullBelly.toPolygon(), shade, Black, 2);
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(Area(kHullBelly), Qt::IntersectClip);
+    const QPolygonF far{{20, 150}, {164, 138}, {250, 116}, {250, 190}, {20, 190}};
+    Checker(c, Area(far), shade, deep);
+    c.Path(Area(far.translated(0, 5)), deep, std::nullopt);
+    p.restore();
+    c.Outline(kHullBelly.toPolygon(), Black, 2);
+    c.Line({33, 162}, {162, 149}, shade, 1);
+}
+
+void Hull(Canvas& c, const HullLook& look) {
+    const HullTones t = HullTonesOf(look.Base);
+    Engines(c);
     // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
     c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
     if (t.Lit == t.Base) {
@@ -299,18 +320,7 @@ void Hull(Canvas& c, const HullLook& look) {
     c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);
     HullPlating(c, t);
     // The belly turned from the light, a reflected light along the keel.
-    c.Polygon(kHullBelly.toPolygon(), t.Shade, Black, 2);
-    {
-        QPainter& p = c.Painter();
-        p.save();
-        p.setClipPath(Area(kHullBelly), Qt::IntersectClip);
-        const QPolygonF far{{20, 150}, {164, 138}, {250, 116}, {250, 190}, {20, 190}};
-        Checker(c, Area(far), t.Shade, t.Deep);
-        c.Path(Area(far.translated(0, 5)), t.Deep, std::nullopt);
-        p.restore();
-    }
-    c.Outline(kHullBelly.toPolygon(), Black, 2);
-    c.Line({33, 162}, {162, 149}, t.Shade, 1);
+    Belly(c, t.Shade, t.Deep);
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     c.Line({26, 42}, {52, 22}, Silver, 2);   // and along the stern's top edge
     c.Line({24, 45}, {240, 121}, LipOf(t.Base), 1);
@@ -602,7 +612,8 @@ void DrawP36(Canvas& c) {
 namespace {
 // Over P36's hull in dark red: the deck lit in red, so that the maroon
 // flank reads as the face turned from the light; the belly turns from it
-// further in a checker of dark red and black; and along the lower flank
+// further, into purple along the keel; blue idling in the engines (it is
+// ready to fly, unlike the wrecks); and along the lower flank
 // one bold red stripe and a thin one under it, edged in black, on plain
 // dark red that follows the hull to the nose.
 void OverlayP79(Canvas& c) {
@@ -612,8 +623,8 @@ void OverlayP79(Canvas& c) {
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     c.Outline(Area(kHullDeck), Black, 2);
     Cockpit(c, kRedHull.Panel);
-    Checker(c, Area(kHullBelly), Maroon, Black);
-    c.Outline(Area(kHullBelly), Black, 2);
+    Engines(c, Blue); // ready to fly: idling blue
+    Belly(c, Maroon, Purple);
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));

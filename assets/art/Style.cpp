@@ -336,7 +336,7 @@ void Glazing(Canvas& c, const QPolygon& pane, QRgb glass) {
     c.Painter().restore();
 }
 void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge, QRgb metal,
-                QRgb ring, std::optional<QRgb> glow) {
+                QRgb ring, std::optional<QRgb> glow, QRgb core) {
     const QPointF along = mouth - root;
     const qreal length = std::hypot(along.x(), along.y());
     const QPointF across = QPointF(-along.y(), along.x()) / length;
@@ -353,7 +353,7 @@ void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mo
     if (glow) { // the fire low in the throat, hottest at its heart
         const qreal inner = mouthHalf * 0.55;
         c.Ellipse(QRectF(-depth / 2, -inner, depth, 2 * inner).toRect(), *glow, std::nullopt);
-        c.Ellipse(QRectF(-depth / 4, -inner / 2, depth / 2, inner).toRect(), Yellow, std::nullopt);
+        c.Ellipse(QRectF(-depth / 4, -inner / 2, depth / 2, inner).toRect(), core, std::nullopt);
     }
 }
 
