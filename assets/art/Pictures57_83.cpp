@@ -278,6 +278,12 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         auto at = [&](int dx, int y) { return QPoint(m + side * dx, y); };
         const QPolygon wing({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
         c.Polygon(wing, look.Wings, Black, edge);
+        if (side > 0) { // the far wing turns from the light: a band of dots, then its cooler shade
+            const QPolygonF face(wing);
+            const QRgb shade = HullTonesOf(look.Wings).Shade;
+            Stipple(c, AreaOf(OnFace(face, QRectF(0, 0.34, 1, 0.12))), look.Wings, shade);
+            c.Polygon(OnFace(face, QRectF(0, 0.46, 1, 0.54)), shade, std::nullopt);
+        }
         c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}), LitOf(look.Wings),
                   std::nullopt);
         InShadow(c, QPolygonF(QPolygon({at(16, 132), at(64 + s, 62), at(64 + s, 70), at(16, 142)})),
@@ -290,7 +296,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     }
     for (int side : {-1, 1}) {
         const QPointF root(m + side * 11, 136), mouth(m + side * 17, 172);
-        EngineBell(c, root, mouth, 6, 12, edge, look.Cones, Navy);
+        EngineBell(c, root, mouth, 6, 12, edge, look.Cones, Navy, Blue, Aqua);
         // The cone round: its right-hand half out of the light, a glint down its left.
         const QPolygonF shade{root + QPointF(1, 0), root + QPointF(5, 0), mouth + QPointF(10, -4),
                               mouth + QPointF(2, -4)};
@@ -311,7 +317,8 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     c.Painter().setClipPath(body);
     const QRgb bodyDark = ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body);
     c.Rect(QRect(m - 13, 24, 3, 110), Silver, std::nullopt);
-    Checker(c, AreaOf(QPolygon(QRect(m + 8, 10, 8, 130))), look.Body, bodyDark);
+    Stipple(c, AreaOf(QPolygon(QRect(m + 4, 10, 5, 130))), look.Body, bodyDark);
+    c.Rect(QRect(m + 9, 10, 14, 130), bodyDark, std::nullopt);
     c.Line({m - 24, 104}, {m + 24, 104}, bodyDark, 2);
     c.Line({m - 24, 106}, {m + 24, 106}, LipOf(look.Body), 1);
     c.Rect(QRect(m - 24, 116, 48, 10), ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body), Black,
@@ -328,6 +335,8 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     // A column of portholes down the body.
     for (int y : {34, 56, 78}) {
         c.Ellipse(QRect(m - 7, y, 14, 14), Aqua, Black, 2);
+        c.Ellipse(QRect(m - 3, y + 4, 9, 9), Teal, std::nullopt); // the glass deeper to the lower right
+        c.Ellipse(QRect(m - 5, y + 2, 8, 8), Aqua, std::nullopt);
         c.Rect(QRect(m - 4, y + 3, 3, 3), Silver, std::nullopt);
     }
     c.Outline(body, Black, edge);
@@ -1234,7 +1243,7 @@ void DrawP80(Canvas& c) {
 }
 
 Derivation DeriveP81() {
-    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}}};
+    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}, {Green, Purple}}};
 }
 
 // A black ship ruled with dark red lines, nose to the left.
