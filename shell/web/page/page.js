@@ -478,6 +478,10 @@
             },
         });
         module = await loading;
+        const pictures = new Uint8Array(await loaded.pictures);
+        const copy = module._malloc(pictures.length);
+        module.HEAPU8.set(pictures, copy);
+        module._web_take_pictures(copy, pictures.length);
         const search = new URLSearchParams(location.search);
         const languages = (navigator.languages || [navigator.language || '']).join(',');
         game = await call('web_start', [search.get('lang') || '', languages, search.has('new') ? 0 : 1, ...viewport()]);
