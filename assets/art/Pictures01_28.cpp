@@ -326,14 +326,14 @@ void DrawP04(Canvas& c) {
         int Dark;
     };
     const std::array<Bulge, 8> bulges{{
-        {{28, 8, 62, 58}, 0},
-        {{84, 2, 68, 62}, 2},
+        {{28, 10, 62, 56}, 0},
+        {{84, 7, 68, 60}, 1},
         {{4, 46, 60, 64}, 0},
-        {{128, 40, 58, 66}, 2},
+        {{122, 40, 58, 66}, 1},
         {{44, 44, 84, 72}, 0},
-        {{108, 64, 54, 50}, 2},
-        {{0, 98, 24, 20}, 0},
-        {{164, 100, 24, 18}, 2},
+        {{108, 64, 54, 50}, 1},
+        {{3, 97, 24, 20}, 0},
+        {{160, 99, 24, 18}, 1},
     }};
     int seed = 1;
     for (const Bulge& b : bulges) {
@@ -478,13 +478,14 @@ void DrawP14(Canvas& c) {
              << at(reach - 2, to - 1) << at(reach - 8, to);
     }
     edge << at(36, 15) << at(18, 16) << at(0, 17);
-    QPainterPath smear = AreaOf(edge.toPolygon()).united(Blob(blot, 19, 4, 0.75)).simplified();
+    QPainterPath smear = AreaOf(edge.toPolygon()).united(Blob(blot, 21, 4, 0.75)).simplified();
     c.Dither(smear, Tone::Light);
     c.Dither(
         smear.intersected(AreaOf(QPolygonF{at(-30, -40), at(36, -40), at(30, 40), at(-30, 40)}.toPolygon())),
         Tone::Half);
-    const QPainterPath core = Blob(blot, 13, 5, 0.75);
-    c.Dither(core, Tone::Dark); // no contour: a stain has soft edges, a lump hard ones
+    // No contour: a stain has soft edges, a lump hard ones.
+    c.Dither(Blob(blot, 15, 5, 0.75), Tone::Deep);
+    c.Dither(Blob(blot + QPointF(1, 1), 8, 6, 0.8), Tone::Darker);
     // The strokes of heavier grime, thick at the blot and thinning out.
     for (const auto& [side, reach] : std::array<std::pair<qreal, qreal>, 3>{{{-9, 40}, {1, 50}, {10, 42}}}) {
         c.Polyline({at(4, side).toPoint(), at(reach * 0.45, side + 1.5).toPoint()}, Black, 3);
@@ -793,7 +794,7 @@ void DrawP23(Canvas& c) {
     for (int i = 0; i < courses; ++i) {
         const int h = heights[std::size_t(i)];
         const qreal left = 2 + i * 1.6 + (i % 2 ? 2 : 0), right = 74 - i * 1.2 - (i % 3 == 1 ? 2 : 0);
-        const Tone face = i < 3 ? Tone::Half : i < 6 ? Tone::Mid : Tone::Light;
+        const Tone face = i < 5 ? Tone::Half : Tone::Light;
         std::vector<std::pair<qreal, qreal>> blocks;
         if (i % 2 == 0)
             blocks.push_back({left, right});
@@ -824,9 +825,12 @@ void DrawP24(Canvas& c) {
     const Plane top = Quad(QPointF(6, 30) + back, QPointF(280, 30) + back, {280, 30}, {6, 30});
     const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
     Wall(c, top, Lime);
-    InShadow(c, end, Green);
+    // The shade cools towards teal: the end in shadow, the foot of the face.
+    Checker(c, AreaOf(end.toPolygon()), Teal, Black);
+    c.Outline(end.toPolygon(), Black, 2);
     Wall(c, wall, Green);
     LitFace(c, wall, Green, 0.6);
+    Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.6, 1, 0.4))), Green, Teal);
     // Courses of big blocks: seams with a lit lip under them, joints
     // staggered from course to course, and streaks of grime.
     for (int k = 0; k < 4; ++k) {
@@ -956,11 +960,11 @@ void DrawP28(Canvas& c) {
     palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);
     palm = palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap));
     Figure(9)
-        .Limb({{25, 102}, {22, 138}, {19, 169}}) // legs a little apart, knees easy
-        .Foot({19, 171}, {6, 175})
-        .Limb({{35, 102}, {38, 138}, {41, 169}})
-        .Foot({41, 171}, {54, 175})
-        .Torso({30, 104}, {30, 44}, 15, 17)
+        .Limb({{25, 100}, {21, 138}, {18, 169}}) // legs a little apart, knees easy
+        .Foot({18, 171}, {5, 175})
+        .Limb({{35, 100}, {39, 138}, {42, 169}})
+        .Foot({42, 171}, {55, 175})
+        .Torso({30, 102}, {30, 44}, 16, 17)
         .Limb({{37, 53}, {53, 58}, {55, 31}}) // the arm raised, clear of his head
         .Part(palm)
         .Front()

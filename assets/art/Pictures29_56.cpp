@@ -3,6 +3,7 @@
 #include "assets/art/Drawers.h"
 #include "assets/art/Surfaces.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -79,8 +80,8 @@ void DrinkCan(Canvas& c, QPointF centre, qreal degrees, qreal length, qreal thic
     c.Outline(can.Body(), Black, 2);
     c.Path(can.End(), Silver, Black);
     const qreal e = can.At(1);
-    c.Path(EllipsePath(QRectF(e - r / 5, -r * 0.62, r / 3.5, r / 2.4)), Black, std::nullopt); // the mouth
-    c.Path(EllipsePath(QRectF(e - r / 6, -r * 0.05, r / 3, r / 2.2)), Grey, std::nullopt);    // the ring pull
+    c.Path(EllipsePath(QRectF(e - r * 0.3, -r * 0.72, r * 0.42, r * 0.5)), Black, std::nullopt); // the mouth
+    c.Path(EllipsePath(QRectF(e - r * 0.24, -r * 0.05, r * 0.38, r * 0.45)), Grey, Black, 1); // the ring pull
 }
 
 // Rubble: dithered round lumps drawn back to front, lit from the upper left.
@@ -94,12 +95,19 @@ struct Lump {
 // pixels are see-through; under the coloured wrecks they are grey, silver
 // in the lit half, in the hulls' light.
 void Rubble(Canvas& c, std::span<const Lump> lumps, QRgb litBare = White, QRgb bare = White) {
+    const QRectF inside = QRectF(c.Area()).adjusted(1, 1, -1, -1);
     int seed = 0;
     for (const Lump& lump : lumps) {
         const QRectF b(lump.Bounds);
         const qreal r = b.width() * 0.6;
-        BallDither(c, Blob(b.center(), r, seed++, b.height() / b.width()), b.center(), r,
-                   (int(lump.Shade) - 10) / 2, 2, litBare, bare);
+        const QPainterPath blob = Blob(b.center(), r, seed++, b.height() / b.width());
+        // Moved back inside the picture where it reaches out, so that no
+        // lump is cut off straight by the picture's edge.
+        const QRectF box = blob.boundingRect();
+        const QPointF in(
+            std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
+            std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
+        BallDither(c, blob.translated(in), b.center() + in, r, (int(lump.Shade) - 10) / 2, 2, litBare, bare);
     }
 }
 
@@ -127,18 +135,17 @@ void RubbleBank(Canvas& c, QRect area, int across) {
 // shift. The top of the body catches the light, its far side falls into
 // shade; the end is a pale disc in a black rim, darker towards its lower
 // right, with the dark spot of the terminal in its middle.
-void EndOnCell(Canvas& c, QPointF centre, qreal radius, qreal depth) {
+void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     const QPointF back = DepthShift(depth);
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
-    const QPainterPath far = end.translated(back);
     QPainterPath side;
     side.addPolygon(QPolygonF{
         centre + QPointF(-radius * 0.6, -radius * 0.8), centre + QPointF(-radius * 0.6, -radius * 0.8) + back,
         centre + QPointF(radius * 0.8, radius * 0.6) + back, centre + QPointF(radius * 0.8, radius * 0.6)});
     side.closeSubpath();
-    const QPainterPath body = side.united(far).united(end).simplified();
-    c.Dither(body, Tone::Deep);
+    const QPainterPath body = side.united(end.translated(back)).united(end).simplified();
+    c.Dither(body, Tone::Dark);
     // The lit top: the band of the body above the line through its middle.
     QPainterPath top;
     top.addPolygon(QPolygonF{
@@ -147,12 +154,28 @@ void EndOnCell(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     top.closeSubpath();
     c.Dither(body.intersected(top), Tone::Faint);
     c.Outline(body, Black, 2);
-    // The end: pale, a crescent of shade along its lower right, the terminal.
+}
+
+void CellEnd(Canvas& c, QPointF centre, qreal radius) {
+    QPainterPath end;
+    end.addEllipse(centre, radius, radius);
     c.Path(end, White, Black, 2);
-    QPainterPath shade = end.subtracted(end.translated(-radius * 0.35, -radius * 0.35));
-    c.Dither(shade, Tone::Half);
+    c.Dither(end.subtracted(end.translated(-radius * 0.35, -radius * 0.35)), Tone::Half);
     c.Outline(end, Black, 2);
     c.Ellipse(QRectF(centre.x() - 2.5, centre.y() - 2.5, 5, 5).toRect(), Black, std::nullopt);
+}
+
+// Cells stacked like logs, given from the top row down: the bodies from
+// the bottom row up and each row from the left, as the eye sees them from
+// above and to the right, then every end, all in the front plane.
+void StackedCells(Canvas& c, std::span<const QPointF> ends, qreal radius, qreal depth) {
+    std::vector<QPointF> order(ends.begin(), ends.end());
+    std::sort(order.begin(), order.end(),
+              [](QPointF a, QPointF b) { return a.y() != b.y() ? a.y() > b.y() : a.x() < b.x(); });
+    for (QPointF at : order)
+        CellBody(c, at, radius, depth);
+    for (QPointF at : order)
+        CellEnd(c, at, radius);
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -388,11 +411,11 @@ void DrawP29(Canvas& c) {
     c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
     c.Line({140, 102}, {144, 102}, Silver, 2);
     Figure()
-        .Limb({{96, 58}, {116, 34}, {148, 30}}) // legs spread, loose at the knees
-        .Foot({149, 30}, {158, 19})
+        .Limb({{96, 58}, {124, 24}, {146, 44}}) // legs spread, one knee flopped out
+        .Foot({147, 45}, {160, 42})
         .Limb({{96, 66}, {124, 76}, {148, 92}})
         .Foot({149, 93}, {162, 96})
-        .Torso({98, 62}, {44, 60}, 13, 15)
+        .Torso({98, 62}, {44, 60}, 14, 17)
         .Limb({{52, 53}, {46, 20}, {26, 28}}) // the arm crooked behind his head
         .Hand({23, 32}, 6)
         .Limb({{52, 68}, {70, 88}, {88, 94}}) // the arm flopped out to the can
@@ -430,11 +453,11 @@ void DrawP30(Canvas& c) {
         .Limb({{180, 64}, {166, 84}, {144, 84}}) // propped on his elbow
         .Hand({141, 83}, 6, {0, -1})
         .Draw(c, Blue);
-    FigureHead(c, {210, 63}, 18, Blue, {.Facing = -1, .Degrees = 72, .Feeling = Mood::Happy});
+    FigureHead(c, {210, 63}, 18, Blue, {.Facing = 0, .Degrees = 90, .Feeling = Mood::Happy});
     Figure().Limb({{184, 58}, {160, 42}, {168, 20}}).Draw(c, Blue); // the arm, bent at the elbow
     DrinkCan(c, {178, 16}, 28, 30, 17);
     // The beer falling from the can's mouth into his.
-    const QPolygon stream({{193, 26}, {196, 40}, {200, 58}});
+    const QPolygon stream({{193, 26}, {197, 42}, {201, 61}});
     c.Polyline(stream, Black, 5);
     c.Polyline(stream, Yellow, 3);
     // The fist round the can's middle, the knuckles across it.
@@ -454,9 +477,8 @@ void DrawP31(Canvas& c) {
 void DrawP32(Canvas& c) {
     ShadedDither(c, Blob({26, 49}, 26, 2, 0.22), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
     constexpr qreal r = 7.5, depth = 7;
-    for (QPointF at : {QPointF(23, 17), QPointF(16, 30), QPointF(31, 30), QPointF(9, 43), QPointF(24, 43),
-                       QPointF(39, 43)})
-        EndOnCell(c, at, r, depth);
+    const std::array<QPointF, 6> ends{{{23, 17}, {16, 30}, {31, 30}, {9, 43}, {24, 43}, {39, 43}}};
+    StackedCells(c, ends, r, depth);
 }
 
 // A dead battery lying tilted: a slim red cell with flat ends, the grey cap
@@ -491,8 +513,8 @@ void DrawP33(Canvas& c) {
 void DrawP34(Canvas& c) {
     ShadedDither(c, Blob({26, 33}, 26, 3, 0.2), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
     constexpr qreal r = 7.5, depth = 7;
-    for (QPointF at : {QPointF(16, 14), QPointF(9, 27), QPointF(24, 27), QPointF(39, 27)})
-        EndOnCell(c, at, r, depth);
+    const std::array<QPointF, 4> ends{{{16, 14}, {9, 27}, {24, 27}, {39, 27}}};
+    StackedCells(c, ends, r, depth);
 }
 
 // A big cluster of dark rubble lumps heaped into a mound, the farthest at
@@ -602,7 +624,7 @@ void DrawP38(Canvas& c) {
 void DrawP39(Canvas& c) {
     const QPolygonF front{{4, 32},   {16, 24},  {34, 28},  {44, 22}, {58, 30},  {60, 96}, {54, 104},
                           {60, 112}, {62, 194}, {10, 194}, {6, 150}, {10, 140}, {4, 130}};
-    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Half, Tone::Shadow});
+    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Dark, Tone::Shadow});
     // Cracks with a bare lip below them, and the chips' dark broken faces.
     const std::array<QPolygon, 3> cracks{QPolygon({{6, 72}, {20, 76}, {30, 88}, {40, 86}}),
                                          QPolygon({{60, 128}, {46, 124}, {36, 132}}),

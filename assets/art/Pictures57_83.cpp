@@ -166,14 +166,13 @@ void WedgeShip(Canvas& c, const Livery& look) {
         auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        // Four planes from the light down: the flat top a grey plane, the
-        // upper flank checkered grey and black, the lower flank black dotted
-        // with grey, the belly black; each crease lit along its upper lip.
+        // Planes from the light down: the flat top a grey plane, the upper
+        // flank black dotted with grey, the lower flank and the belly black;
+        // each crease lit along its upper lip.
         c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
         const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(250), 96}, {x(20), 104}});
-        Checker(c, AreaOf(upper), Black, Grey);
-        const QPolygon lower = Points({{x(20), 104}, {x(250), 96}, {x(236), 112}, {0, 140}});
-        Stipple(c, AreaOf(lower), Black, Grey);
+        Stipple(c, AreaOf(upper), Black, Grey);
+
         for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
                  {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{0, 140}, {x(236), 112}}}}) {
             c.Line(from, to, Black, 2);
@@ -370,10 +369,10 @@ void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
 // lumps, each lit from the upper left with a glint, the front rim passing
 // over the feet of the front row, so the food sits in the tray.
 void DrawP57(Canvas& c) {
-    const QRectF front(2, 38, 52, 15);
-    const BoxFaces tray = ObliqueBox(front, 12);
+    const QRectF front(2, 42, 50, 11);
+    const BoxFaces tray = ObliqueBox(front, 16);
     c.Polygon(tray.Top.toPolygon(), Red, Black, 2); // the rim all round
-    const QPolygonF inside{{6, 37}, {52, 37}, {60, 32}, {14, 32}};
+    const QPolygonF inside{{6, 41}, {49, 41}, {62, 34}, {19, 34}};
     c.Polygon(inside.toPolygon(), Maroon, Black, 1);
     Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.6))), Maroon, Black); // the far wall in shadow
     struct Lump {
@@ -381,13 +380,13 @@ void DrawP57(Canvas& c) {
         QRgb Light;
     };
     constexpr std::array<Lump, 7> lumps{{
-        {18, 26, 8, Lime},
-        {34, 22, 8.5, Yellow},
-        {50, 26, 7.5, Lime},
-        {26, 14, 8, Lime},
-        {11, 34, 8, Lime},
-        {28, 33, 9, Yellow},
-        {45, 34, 8.5, Lime},
+        {24, 29, 7.5, Lime},
+        {39, 27, 8, Yellow},
+        {53, 31, 6.5, Lime},
+        {32, 17, 8, Lime},
+        {15, 37, 7.5, Lime},
+        {30, 37, 8.5, Yellow},
+        {45, 38, 7.5, Lime},
     }};
     for (const Lump& l : lumps) {
         const QPointF mid(l.X, l.Y);
@@ -401,9 +400,9 @@ void DrawP57(Canvas& c) {
     }
     // The tray's front and end over the lumps' feet, with the wood's grooves.
     c.Polygon(front.toRect(), Maroon, Black, 2);
-    c.Rect(QRect(4, 40, 49, 2), Red, std::nullopt); // light along the front's top edge
+    c.Rect(QRect(4, 44, 47, 2), Red, std::nullopt); // light along the front's top edge
     for (int x : {19, 36})
-        c.Line({x, 42}, {x, 51}, Black, 1);
+        c.Line({x, 46}, {x, 51}, Black, 1);
     Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
@@ -970,7 +969,7 @@ void DrawP67(Canvas& c) {
 }
 
 Derivation DeriveP68() {
-    return {"P67", true, {{Red, Lime}, {Maroon, Green}}};
+    return {"P67", true, {{Red, Lime}, {Maroon, Green}, {Purple, Teal}}};
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.
@@ -1094,14 +1093,14 @@ void DrawP72(Canvas& c) {
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
     GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
     Figure(limb)
-        .Limb({{92, 60}, {64, 28}, {95, 12}}) // both hands clapped over his helmet, elbows out
-        .Hand({98, 12}, 8, {1, -1})
-        .Limb({{132, 60}, {160, 28}, {129, 12}})
-        .Hand({126, 12}, 8, {-1, -1})
+        .Limb({{92, 60}, {62, 30}, {98, 12}}) // both hands clapped over his helmet, elbows out
+        .Hand({101, 12}, 8, {1, -1})
+        .Limb({{132, 60}, {162, 30}, {126, 12}})
+        .Hand({123, 12}, 8, {-1, -1})
         .Draw(c, Lime);
     Rifle(c, {60, 112}, {172, 110}, 9); // dropped in front of his feet
     // Sweat flying off him and a shiver either side of his knees.
-    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{80, 6}, {70, 16}, {144, 6}, {154, 16}}}) {
+    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{84, 38}, {78, 48}, {140, 38}, {146, 48}}}) {
         QPainterPath drop;
         drop.moveTo(x, y - 5);
         drop.quadTo(x + 4, y + 1, x, y + 3);

@@ -124,14 +124,17 @@ void BallDither(Canvas& c, const QPainterPath& shape, QPointF centre, qreal radi
     const QPainterPath onPicture = to.map(shape);
     const QPointF glow = to.map(centre + QPointF(-0.4, -0.45) * radius);
     const qreal reach = 1.45 * radius * std::sqrt(std::abs(to.determinant()));
-    constexpr std::array<int, 5> tones{4, 8, 10, 12, 14};
+    // The plain patterns only (dots, checker, their inverses): the ones
+    // between read as cross-hatching and make a heap busy.
+    constexpr std::array<Tone, 7> tones{Tone::Light,  Tone::Half,   Tone::Half,  Tone::Dark,
+                                        Tone::Darker, Tone::Shadow, Tone::Shadow};
     const QRect box = onPicture.boundingRect().toAlignedRect() & c.Area();
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
             if (!onPicture.contains(QPointF(x + 0.5, y + 0.5))) continue;
             const qreal d = std::hypot(x - glow.x(), y - glow.y()) / reach;
             const std::size_t band = std::min<std::size_t>(4, std::size_t(std::max(0.0, (d - 0.02) / 0.2)));
-            const Tone tone = Tone(std::min(16, tones[band] + dark));
+            const Tone tone = tones[std::size_t(std::clamp(int(band) + dark, 0, int(tones.size()) - 1))];
             c.Pixel(x, y,
                     DitherIsBlack(x, y, tone) ? Black
                     : band < 2                ? litBare
@@ -275,16 +278,6 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
                 }
             if (contour || crease) c.Pixel(area.left() + x, area.top() + y, Black);
         }
-}
-
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge, QRgb litBare, QRgb bare) {
-    const qreal depth = std::min(bounds.width(), bounds.height()) * 0.3;
-    const QPointF shift = DepthShift(depth);
-    const QRectF front(bounds.left(), bounds.top() - shift.y(), bounds.width() - shift.x(),
-                       bounds.height() + shift.y());
-    const int tone = int(body);
-    FacetedStone(c, ChippedFront(front, seed, 0.6), depth, seed, edge,
-                 {Tone(std::max(2, tone - 8)), Tone(std::max(4, tone - 2)), Tone::Shadow, litBare, bare});
 }
 
 QPointF DepthShift(qreal depth) {
@@ -489,12 +482,15 @@ void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, i
             Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
             c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
         } else {
-            // A dark colour: lit by its light partner, shaded towards black. The
-            // lit rim is broad and the shade narrow, so that where one part
-            // lies over another its black edge still shows against colour.
+            // A dark colour: lit by its light partner, its shade a narrow
+            // checker, so that where one part lies over another its black
+            // edge still shows against colour.
             if (LitOf(colour) != colour)
                 c.Path(LitRim(onPicture, std::max(2.0, rim * 0.9)), LitOf(colour), std::nullopt);
-            Checker(c, ShadedRim(onPicture, rim * 0.7), colour, Black);
+            // The shade shifts towards a cooler colour (maroon to purple too,
+            // on a figure), or black where there is none.
+            Checker(c, ShadedRim(onPicture, rim * 0.7), colour,
+                    colour == Maroon ? Purple : CoolShadeOf(colour));
         }
     });
 }
@@ -652,6 +648,10 @@ void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look
     p.save();
     p.translate(centre);
     p.rotate(look.Degrees);
+    // A face turned aside on a small head must not reach past its edge.
+    QPainterPath inside;
+    inside.addEllipse(QPointF(0, 0), radius - edge / 2.0, radius - edge / 2.0);
+    p.setClipPath(inside, Qt::IntersectClip);
     FaceOf(c, radius, look.Facing, look.Feeling);
     p.restore();
 }

@@ -41,7 +41,7 @@ void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2,
 
 // A 1-bit lump shaded as a ball in the one light: pale at its upper left,
 // through the ordered tones, to dense at its lower right (`dark` shifts
-// every tone that many sixteenths darker), in a black contour. `centre`
+// every tone that many steps darker), in a black contour. `centre`
 // and `radius` give the ball the shading follows; `shape` is its outline.
 // In a coloured picture the bare pixels take colours of their own (white
 // would be see-through): `litBare` in the lit half, `bare` in the rest.
@@ -65,11 +65,6 @@ void FacetedStone(Canvas& c, const QPolygonF& front, qreal depth, int seed, int 
 // A chipped front face filling `bounds`, its corners cut the deeper the
 // rounder (0 to 1) it is.
 QPolygonF ChippedFront(QRectF bounds, int seed, qreal round = 0);
-
-// A stone of rubble filling `bounds` with everything it shows, its front
-// face in the tone `body` and the top and side lighter and darker.
-void DitheredLump(Canvas& c, QRect bounds, Tone body, int seed, int edge = 2, QRgb litBare = White,
-                  QRgb bare = White);
 
 // A large flat field broken up by a checkerboard of two colours (by default
 // a colour and its dark partner).

@@ -3,6 +3,7 @@
 #include "assets/art/Style.h"
 
 #include <algorithm>
+#include <array>
 
 namespace art {
 
@@ -22,11 +23,20 @@ QRgb LipOf(QRgb base) {
     return LitOf(base) == base ? Silver : LitOf(base);
 }
 
+QRgb CoolShadeOf(QRgb base) {
+    // Where the palette has a cooler neighbour the shade shifts towards it.
+    constexpr std::array<std::pair<QRgb, QRgb>, 4> kCooler{
+        {{Olive, Green}, {Lime, Teal}, {Green, Teal}, {Purple, Navy}}};
+    for (auto [colour, cooler] : kCooler)
+        if (colour == base) return cooler;
+    return GrooveOf(base);
+}
+
 void LitFace(Canvas& c, const QPolygonF& face, QRgb base, qreal fade, int strip) {
     const QRectF box = face.boundingRect();
     const qreal down = std::min(0.2, (strip + 2.0) / box.height()),
                 across = std::min(0.2, (strip + 2.0) / box.width());
-    Stipple(c, AreaOf(OnFace(face, QRectF(0, fade, 1, 1 - fade))), base, GrooveOf(base));
+    Stipple(c, AreaOf(OnFace(face, QRectF(0, fade, 1, 1 - fade))), base, CoolShadeOf(base));
     c.Polygon(OnFace(face, QRectF(0, 0, 1, down)), LipOf(base), std::nullopt);
     c.Polygon(OnFace(face, QRectF(0, 0, across, 1)), LipOf(base), std::nullopt);
 }

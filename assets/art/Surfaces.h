@@ -16,10 +16,15 @@ void Stipple(Canvas& c, const QPainterPath& area, QRgb colour, QRgb dots);
 QRgb GrooveOf(QRgb base);
 QRgb LipOf(QRgb base);
 
+// The shade falling over a face of `base`: towards a cooler colour where
+// the palette has one beside it (olive to green, lime and green to teal,
+// purple to navy), else its groove.
+QRgb CoolShadeOf(QRgb base);
+
 // The light on a flat face (a quadrilateral: top-left, top-right,
 // bottom-right, bottom-left): a lit strip inside its top and left edges and
-// a stipple of the dark partner over its lower part, from `fade` (a share
-// of its height) down.
+// a stipple of its cool shade over its lower part, from `fade` (a share of
+// its height) down.
 void LitFace(Canvas& c, const QPolygonF& face, QRgb base, qreal fade = 0.6, int strip = 2);
 
 // Cladding over a face: `across` by `down` panels, each seam a groove with a
