@@ -112,6 +112,12 @@
             target.putImageData(picture, left, top, x - left, y - top, areaWidth, areaHeight);
             shown = false;
         },
+        fill(x, y, width, height, red, green, blue) {
+            const target = desk ? desk.getContext('2d', {alpha: false}) : screen;
+            target.fillStyle = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
+            target.fillRect(x, y, width, height);
+            shown = false;
+        },
         // What was put is on the screen: each desk pixel a block of device pixels.
         show() {
             if (!desk || shown) return;
