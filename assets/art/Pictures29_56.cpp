@@ -768,8 +768,18 @@ void DrawP42(Canvas& c) {
     }
     // The dark red blocks at the right-hand end: three crates in the one
     // light, two side by side and one on top.
-    for (const QRect& block : std::array<QRect, 3>{{{176, 68, 30, 30}, {206, 70, 28, 28}, {188, 38, 28, 30}}})
-        DrawObliqueBox(c, block, 10, Maroon);
+    // Each a cargo crate: a frame of boards round its faces and a brace
+    // across the front, their lit edges red, their shaded edges black.
+    for (const QRect& block : std::array<QRect, 3>{{{176, 68, 30, 30}, {206, 70, 28, 28}, {188, 38, 28, 30}}}) {
+        const BoxFaces crate = DrawObliqueBox(c, block, 10, Maroon);
+        const QRect inner = block.adjusted(4, 4, -4, -4);
+        c.Frame(inner, Black, 1);
+        c.Line(inner.topLeft() - QPoint(1, 1), inner.topRight() + QPoint(1, -1), Red, 1);
+        c.Line(inner.topLeft() - QPoint(1, 1), inner.bottomLeft() + QPoint(-1, 1), Red, 1);
+        c.Line(inner.bottomLeft() + QPoint(1, 0), inner.topRight() + QPoint(0, 1), Black, 3);
+        c.Line(inner.bottomLeft() + QPoint(1, -2), inner.topRight() + QPoint(-2, 1), Red, 1);
+        c.Line(OnFace(crate.Side, QPointF(0.5, 0.15)), OnFace(crate.Side, QPointF(0.5, 0.85)), Black, 1);
+    }
     RubbleBank(c, QRect(0, 96, 250, 44), 5);
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
