@@ -770,7 +770,8 @@ void DrawP42(Canvas& c) {
     // light, two side by side and one on top.
     // Each a cargo crate: a frame of boards round its faces and a brace
     // across the front, their lit edges red, their shaded edges black.
-    for (const QRect& block : std::array<QRect, 3>{{{176, 68, 30, 30}, {206, 70, 28, 28}, {188, 38, 28, 30}}}) {
+    for (const QRect& block :
+         std::array<QRect, 3>{{{176, 68, 30, 30}, {206, 70, 28, 28}, {188, 38, 28, 30}}}) {
         const BoxFaces crate = DrawObliqueBox(c, block, 10, Maroon);
         const QRect inner = block.adjusted(4, 4, -4, -4);
         c.Frame(inner, Black, 1);

@@ -675,6 +675,17 @@ void Steel(Canvas& c, const QPolygon& part, int rim = 2) {
 void Wood(Canvas& c, const QPolygon& part, int rim = 2) {
     const QPainterPath area = AreaOf(part);
     c.Path(area, kWood, std::nullopt);
+    // The grain: broken dark streaks along the piece, a lit fleck on a few.
+    const QRect box = part.boundingRect();
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(area);
+    for (int y = box.top() + 2, k = 0; y < box.bottom(); y += 3, ++k)
+        for (int x = box.left() + (k * 5) % 7; x < box.right(); x += 9) {
+            c.Line({x, y + (x / 9 + k) % 2}, {x + 5, y + (x / 9 + k + 1) % 2}, kWoodDark, 1);
+            if ((x + k) % 4 == 0 && area.contains(QPointF(x + 6.5, y - 0.5))) c.Pixel(x + 6, y - 1, kWoodLit);
+        }
+    p.restore();
     c.Path(LitRim(area, rim), kWoodLit, std::nullopt);
     c.Path(ShadedRim(area, rim), kWoodDark, std::nullopt);
     c.Outline(part, Black, 1);
