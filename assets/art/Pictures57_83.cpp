@@ -356,35 +356,40 @@ struct View {
 };
 
 // Blotches of camouflage in the palette's field colours, clipped to an area.
+// Woodland colours: khaki cloth, leaf green, bark brown and loam, the
+// blotches drawn out sideways as the pattern is printed.
+constexpr QRgb kKhaki = qRgb(128, 128, 64), kLeaf = qRgb(64, 96, 0), kBark = qRgb(96, 64, 0),
+               kLoam = qRgb(32, 32, 0);
+
 void Camouflage(Canvas& c, const QPainterPath& area) {
     c.Painter().save();
     c.Painter().setClipPath(area);
-    c.Path(area, Olive, std::nullopt);
+    c.Path(area, kKhaki, std::nullopt);
     struct Blotch {
         QPoint At;
         qreal Radius;
         QRgb Colour;
     };
     const std::array<Blotch, 15> blotches{{
-        {{14, 14}, 10, Green},
-        {{50, 12}, 9, Maroon},
-        {{12, 48}, 12, Green},
-        {{38, 40}, 10, Maroon},
-        {{58, 50}, 10, Green},
-        {{24, 68}, 10, Maroon},
-        {{50, 68}, 12, Green},
-        {{8, 84}, 10, Maroon},
-        {{36, 86}, 10, Green},
-        {{62, 86}, 9, Maroon},
-        {{24, 28}, 6, Black},
-        {{56, 30}, 6, Black},
-        {{6, 64}, 5, Black},
-        {{42, 58}, 5, Black},
-        {{30, 50}, 5, Black},
+        {{14, 14}, 10, kLeaf},
+        {{50, 12}, 9, kBark},
+        {{12, 48}, 12, kLeaf},
+        {{38, 40}, 10, kBark},
+        {{58, 50}, 10, kLeaf},
+        {{24, 68}, 10, kBark},
+        {{50, 68}, 12, kLeaf},
+        {{8, 84}, 10, kBark},
+        {{36, 86}, 10, kLeaf},
+        {{62, 86}, 9, kBark},
+        {{24, 28}, 6, kLoam},
+        {{56, 30}, 6, kLoam},
+        {{6, 64}, 5, kLoam},
+        {{42, 58}, 5, kLoam},
+        {{30, 50}, 5, kLoam},
     }};
     int seed = 1;
     for (const Blotch& b : blotches)
-        c.Path(Blob(b.At, b.Radius, seed++, 0.8), b.Colour, std::nullopt);
+        c.Path(Blob(b.At, b.Radius * 1.15, seed++, 0.6), b.Colour, std::nullopt);
     c.Painter().restore();
 }
 
@@ -793,8 +798,8 @@ void DrawP64(Canvas& c) {
     c.Line({33, 36}, {33, 78}, Grey, 1);
     for (int x : {9, 43}) { // pockets, their flaps lit along the top
         c.Frame(QRect(x, 52, 17, 16), Black, 2);
-        c.Rect(QRect(x + 1, 53, 15, 5), Olive, std::nullopt);
-        c.Line({x + 2, 53}, {x + 14, 53}, Yellow, 1);
+        c.Rect(QRect(x + 1, 53, 15, 5), qRgb(160, 160, 64), std::nullopt);
+        c.Line({x + 2, 53}, {x + 14, 53}, qRgb(192, 192, 128), 1);
         c.Line({x, 58}, {x + 16, 58}, Black, 2);
         c.Rect(QRect(x + 7, 56, 3, 3), Grey, Black);
     }
