@@ -861,8 +861,18 @@ void DrawP65(Canvas& c) {
     }
     // The buttons under the screen.
     const std::array<QRgb, 4> lights{Red, Yellow, Lime, Silver};
-    for (std::size_t i = 0; i < lights.size(); ++i)
-        c.Rect(QRect(26 + int(i) * 14, 76, 10, 8), lights[i], Black, 2);
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        const QRect button(26 + int(i) * 14, 76, 10, 8);
+        c.Rect(button, lights[i], Black, 2);
+        c.Rect(QRect(button.left() + 2, button.top() + 2, 3, 1), lights[i] == Silver ? Grey : Silver,
+               std::nullopt); // each lit on its upper left
+        c.Rect(QRect(button.left() + 2, button.bottom() - 2, 6, 1), ShadedOf(lights[i]), std::nullopt);
+    }
+    // A speaker's slots under the buttons.
+    for (int k = 0; k < 3; ++k) {
+        c.Rect(QRect(40, 88 + 4 * k, 26, 2), Black, std::nullopt);
+        c.Line({40, 90 + 4 * k}, {65, 90 + 4 * k}, Blue, 1);
+    }
 }
 
 // A long, low purple cabinet with two panel doors, its top lit.
