@@ -352,8 +352,15 @@ void Cable(Canvas& c, QPointF from, QPointF bend, QPointF to, QRgb colour) {
     c.Line({int(to.x()) + 2, int(to.y()) + 7}, {int(to.x()) + 4, int(to.y()) + 11}, Grey, 1);
 }
 
-// A jagged black tear across a face, between two points given in the face's
-// unit coordinates, `width` thick in those units.
+QPainterPath HullSilhouette() {
+    return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
+}
+
+// A jagged tear across a face, between two points given in the face's
+// unit coordinates, `width` thick in those units: soot in a narrow band
+// round it, the dark inside crossed by the hull's grey ribs, the plating
+// along its upper edge bent in as lit teeth of metal, its lower lip
+// catching the light.
 void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal width, int teeth) {
     QPolygon upper, lower;
     for (int i = 0; i <= teeth; ++i) {
@@ -366,11 +373,31 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
         upper << OnFace(face, at - QPointF(0, up));
         lower.prepend(OnFace(face, at + QPointF(0, down)));
     }
-    c.Polygon(upper + lower, Black, Black);
-}
-
-QPainterPath HullSilhouette() {
-    return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
+    const QPolygon hole = upper + lower;
+    const QPainterPath gash = AreaOf(hole);
+    QPainterPathStroker soot;
+    soot.setWidth(7);
+    soot.setJoinStyle(Qt::MiterJoin);
+    Stipple(c, soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, Black);
+    c.Path(gash, Black, std::nullopt);
+    {
+        QPainter& p = c.Painter();
+        p.save();
+        p.setClipPath(gash, Qt::IntersectClip);
+        for (qreal u : {0.16, 0.42, 0.68, 0.94}) { // the ribs inside, lit on their left
+            const QPoint top = OnFace(face, QPointF(u, 0)), foot = OnFace(face, QPointF(u - 0.03, 1.2));
+            c.Line(top, foot, Grey, 4);
+            c.Line(top + QPoint(-1, 0), foot + QPoint(-1, 0), Silver, 1);
+        }
+        p.restore();
+    }
+    for (int i = 2; i + 1 < upper.size(); i += 4) { // a few strips of plating bent into the hole
+        const QPoint a = upper[i], b = (upper[i] + upper[i + 1]) / 2, tip = (a + b) / 2 + QPoint(1, 6);
+        c.Polygon({a, b, tip}, Grey, Black, 1);
+        c.Line(a + QPoint(1, 1), tip + QPoint(0, -1), Silver, 1);
+    }
+    c.Polyline(lower.translated(0, 1), LipOf(Red), 1);
+    c.Outline(hole, Black, 1);
 }
 
 // A hull broken off: only what `keep` covers is drawn, and the break, a
@@ -654,7 +681,7 @@ Derivation DeriveP79() {
 // The red hull wrecked: torn across its window, three cables hanging out.
 void DrawP37(Canvas& c) {
     Hull(c, kRedHull);
-    Tear(c, kHullPanel, {-0.08, 0.62}, {1.1, 0.42}, 0.6, 13);
+    Tear(c, kHullPanel, {-0.08, 0.7}, {1.1, 0.52}, 0.48, 13);
     const std::array<std::pair<qreal, QRgb>, 3> cables{{{0.28, Maroon}, {0.55, Fuchsia}, {0.82, Green}}};
     for (std::size_t i = 0; i < cables.size(); ++i) {
         const auto [u, colour] = cables[i];
