@@ -226,6 +226,56 @@ void RobotShop(Canvas& c, int from) {
 
 // An olive box of a building in the one oblique projection, its small dark
 // red door at the left-hand end, where the street's button stands beside it.
+// What shows in a lived-in window (by its number, 0 to 5): curtains, a
+// plant on the sill, a half-drawn blind, a cat watching the street.
+void LivedIn(Canvas& c, const Plane& window, int which) {
+    auto part = [&](QRectF r) { return OnFace(window, r); };
+    switch (which) {
+    case 0: // curtains drawn back to each side
+        for (qreal u : {0.12, 0.68}) {
+            c.Polygon(part(QRectF(u, 0.12, 0.2, 0.76)), Red, Black, 1);
+            c.Polygon(part(QRectF(u + 0.12, 0.14, 0.08, 0.72)), Maroon, std::nullopt);
+        }
+        break;
+    case 2: { // a plant in a pot
+        const QPolygon pot = part(QRectF(0.38, 0.64, 0.26, 0.24));
+        c.Polygon(pot, Maroon, Black, 1);
+        for (auto [u, v, r] : {std::array<qreal, 3>{0.42, 0.5, 0.14}, {0.58, 0.42, 0.16}, {0.5, 0.3, 0.13}}) {
+            const QPoint at = OnFace(window, QPointF(u, v));
+            const int rx = int(r * window.boundingRect().width());
+            c.Ellipse(QRect(at.x() - rx, at.y() - rx + 1, 2 * rx, 2 * rx - 2), Green, Black, 1);
+            c.Pixel(at.x() - rx / 2, at.y() - rx / 2, Lime);
+        }
+        break;
+    }
+    case 3: // a blind half down, its slats lit along their tops
+        c.Polygon(part(QRectF(0.12, 0.12, 0.76, 0.4)), Silver, Black, 1);
+        for (qreal v : {0.22, 0.32, 0.42})
+            c.Line(OnFace(window, QPointF(0.14, v)), OnFace(window, QPointF(0.86, v)), Grey, 1);
+        c.Line(OnFace(window, QPointF(0.5, 0.52)), OnFace(window, QPointF(0.5, 0.62)), Black, 1);
+        break;
+    case 4: { // a black cat sitting on the sill inside, its tail hanging
+        const QPoint foot = OnFace(window, QPointF(0.5, 0.88));
+        const int h = int(window.boundingRect().height() * 0.5);
+        c.Ellipse(QRect(foot.x() - h / 3, foot.y() - h * 2 / 3, h * 2 / 3, h * 2 / 3), Black, std::nullopt);
+        c.Ellipse(QRect(foot.x() - h / 4, foot.y() - h, h / 2, h / 2 - 1), Black, std::nullopt);
+        c.Polygon(
+            {foot + QPoint(-h / 4, -h + 3), foot + QPoint(-h / 4, -h - 3), foot + QPoint(-h / 8 + 1, -h + 1)},
+            Black, std::nullopt);
+        c.Polygon(
+            {foot + QPoint(h / 4, -h + 3), foot + QPoint(h / 4, -h - 3), foot + QPoint(h / 8 - 1, -h + 1)},
+            Black, std::nullopt);
+        c.Pixel(foot.x() - 2, foot.y() - h * 3 / 4, Yellow); // its eyes
+        c.Pixel(foot.x() + 2, foot.y() - h * 3 / 4, Yellow);
+        c.Polyline({foot + QPoint(h / 3, -2), foot + QPoint(h / 2, 2), foot + QPoint(h / 2 - 1, 6)}, Black,
+                   2);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void DrawP01(Canvas& c) {
     const BoxFaces house = DrawBox(c, {4, 92}, {168, 298}, 56, Olive, Olive, Silver);
     const Plane& front = house.Front;
@@ -233,7 +283,9 @@ void DrawP01(Canvas& c) {
     // Windows, two rows of three, and a ledge between the floors.
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
-            Window(c, front, QRectF(0.1 + 0.3 * col, 0.1 + 0.3 * row, 0.2, 0.17));
+            const QRectF part(0.1 + 0.3 * col, 0.1 + 0.3 * row, 0.2, 0.17);
+            Window(c, front, part);
+            LivedIn(c, QPolygonF(OnFace(front, part)), row * 3 + col);
             Panel(c, front, QRectF(0.08 + 0.3 * col, 0.27 + 0.3 * row, 0.24, 0.025), Silver, 1); // the sill
         }
     c.Polygon(OnFace(front, QRectF(0, 0.66, 1, 0.04)), Grey, Black);
