@@ -597,13 +597,37 @@ void DrawP17(Canvas& c) {
     c.Rect(QRect(176, 186, 10, 118), Olive, std::nullopt); // its shaded edge
     c.Frame(QRect(132, 186, 56, 120), Black, 2);
     c.Rect(QRect(140, 196, 30, 40), Olive, Black, 1);
+    // Wired glass in it, a glint across; hinges, a kick plate scuffed along
+    // its top, and the handle lit.
+    for (int k = 1; k < 4; ++k) {
+        c.Line({140 + k * 8, 197}, {140 + k * 8, 234}, Black, 1);
+        c.Line({141, 196 + k * 10}, {169, 196 + k * 10}, Black, 1);
+    }
+    c.Line({144, 226}, {158, 202}, Silver, 2);
+    for (int y : {196, 286})
+        c.Rect(QRect(132, y, 5, 12), Black, std::nullopt);
+    c.Rect(QRect(134, 286, 42, 16), Olive, Black, 1);
+    c.Line({135, 287}, {175, 287}, Yellow, 1);
+    for (int x : {140, 152, 164})
+        c.Line({x, 290}, {x + 6, 290}, Black, 1);
     c.Rect(QRect(166, 240, 6, 14), Black, std::nullopt);
+    c.Rect(QRect(167, 241, 2, 4), Silver, std::nullopt);
+    // Cracks running out from where the plaster came away, a lit lip under each.
+    for (const QPolygon& crack :
+         {QPolygon({{72, 208}, {86, 212}, {94, 224}, {106, 228}}),
+          QPolygon({{44, 229}, {48, 244}, {42, 256}}), QPolygon({{118, 252}, {126, 246}, {130, 232}})}) {
+        c.Polyline(crack.translated(1, 1), Lime, 1);
+        c.Polyline(crack, Black, 1);
+    }
     const Plane window = QPolygonF(OnFace(armoury.Side, QRectF(0.25, 0.18, 0.5, 0.22)));
     c.Polygon(window.toPolygon(), Black, Black);
     for (int i = 1; i < 4; ++i)
         c.Line(OnFace(window, QPointF(i / 4.0, 0)), OnFace(window, QPointF(i / 4.0, 1)), Grey, 2);
-    // A small lamp over the door.
+    // A small caged lamp over the door, lit on its upper edge.
     c.Rect(QRect(150, 172, 20, 8), Red, Black);
+    c.Line({151, 173}, {168, 173}, Yellow, 1);
+    for (int x : {155, 160, 165})
+        c.Line({x, 172}, {x, 179}, Black, 1);
 }
 
 // A grey metal door seen at a slant, scratched, with ticks along its right edge.
