@@ -973,6 +973,27 @@ void DrawP24(Canvas& c) {
     Panel(c, wall, QRectF(0.4, 0.56, 0.46, 0.3), Grey, 2); // the chute
     Panel(c, wall, QRectF(0.42, 0.58, 0.42, 0.06), Silver, 1);
     Panel(c, wall, QRectF(0.46, 0.64, 0.34, 0.18), Black, 1);
+    // Rubber flaps hang in the mouth, lit along their left edges, and
+    // something thrown in sticks out under them: a can and a bottle.
+    const Plane mouth = QPolygonF(OnFace(wall, QRectF(0.46, 0.64, 0.34, 0.18)));
+    for (int i = 0; i < 6; ++i) {
+        const QPolygon flap = OnFace(mouth, QRectF(i / 6.0 + 0.01, 0.04, 1 / 6.0 - 0.02, 0.66));
+        Checker(c, AreaOf(flap), Grey, Black);
+        c.Line(flap.at(0), flap.at(3), Silver, 1);
+    }
+    const QPoint can = OnFace(mouth, QPointF(0.3, 0.84));
+    c.Ellipse(QRect(can.x() - 6, can.y() - 5, 12, 10), Red, Black, 1);
+    c.Ellipse(QRect(can.x() - 3, can.y() - 2, 6, 5), Silver, Black, 1);
+    const QPoint neck = OnFace(mouth, QPointF(0.62, 0.8));
+    c.Polygon({neck + QPoint(-3, 8), neck + QPoint(3, 8), neck + QPoint(12, -2), neck + QPoint(8, -6)}, Green,
+              Black, 1);
+    c.Line(neck + QPoint(-1, 6), neck + QPoint(8, -3), Lime, 1);
+    for (qreal u : {0.42, 0.84}) // the chute's frame bolted to the wall
+        for (qreal v : {0.59, 0.84}) {
+            const QPoint b = OnFace(wall, QPointF(u + (u > 0.5 ? -0.01 : 0.01), v));
+            c.Rect(QRect(b.x() - 1, b.y() - 1, 3, 3), Black, std::nullopt);
+            c.Pixel(b.x() - 1, b.y() - 1, Silver);
+        }
     // A warning plate over the chute.
     const Plane plate = QPolygonF(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)));
     Wall(c, plate, Yellow, 1);
