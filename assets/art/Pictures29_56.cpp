@@ -219,58 +219,121 @@ QPainterPath BellsArea() {
     return bells;
 }
 
-// The side's plates: frames across it and a seam along it under the
-// window, each a groove with a lit lip, rivets along the seam, and the
-// plates under the seam falling into shadow.
-void HullPlating(Canvas& c, QRgb base) {
-    const QRgb groove = GrooveOf(base), lip = LipOf(base);
+// A band of the side parallel to the seam under the window, from `from`
+// to `to` pixels below it.
+QPainterPath UnderSeam(qreal from, qreal to) {
+    return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
+}
+
+// The side in the one light: the upper flank in the base colour turning
+// from the light towards the seam, the lower flank stepping into the shade
+// through a stipple and a checker; plates framed across it and along it,
+// each seam a groove with a lit lip, rivets along the seam, vents by the
+// stern.
+void HullPlating(Canvas& c, const HullTones& t) {
+    const QRgb groove = GrooveOf(t.Base), lip = LipOf(t.Base);
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(kHullSide), Qt::IntersectClip);
+    Stipple(c, UnderSeam(-10, 0), t.Base, t.Shade);
+    Stipple(c, UnderSeam(0, 7), t.Base, t.Shade);
+    Checker(c, UnderSeam(7, 14), t.Base, t.Shade);
+    c.Path(UnderSeam(14, 70), t.Shade, std::nullopt);
     const QPointF seamFrom(20, 104), seamTo(246, 122);
-    Stipple(c, Area(QPolygonF{seamFrom, seamTo, {246, 170}, {20, 170}}), base, groove);
     for (int x : {62, 104, 146, 188}) {
-        const QPoint top(x, 42 + (x - 22) * 78 / 222), foot(x - 6, 170);
-        c.Line(top, foot, groove, 2);
-        c.Line(top + QPoint(2, 0), foot + QPoint(2, 0), lip, 1);
+        const QPoint top(x, 42 + (x - 22) * 78 / 222), seam(x - 3, 104 + (x - 20) * 18 / 226),
+            foot(x - 6, 170);
+        c.Line(top, seam, groove, 2);
+        c.Line(top + QPoint(2, 0), seam + QPoint(2, 0), lip, 1);
+        c.Line(seam, foot, t.Deep, 2);
+        c.Line(seam + QPoint(2, 2), foot + QPoint(2, 0), t.Base, 1);
     }
-    c.Line(seamFrom.toPoint(), seamTo.toPoint(), groove, 2);
+    c.Line(seamFrom.toPoint(), seamTo.toPoint(), t.Deep, 2);
     c.Line(seamFrom.toPoint() + QPoint(0, 2), seamTo.toPoint() + QPoint(0, 2), lip, 1);
     for (int i = 1; i < 12; ++i) {
         const QPoint r = (seamFrom + (seamTo - seamFrom) * (i / 12.0)).toPoint() + QPoint(0, -5);
         c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), groove, std::nullopt);
         c.Pixel(r.x() - 1, r.y() - 1, lip);
     }
+    for (int i = 0; i < 3; ++i) { // vents: dark slots, their lower lips catching the light
+        const QRect slot(38, 118 + 6 * i, 18, 3);
+        c.Rect(slot, Black, std::nullopt);
+        c.Line(slot.bottomLeft() + QPoint(1, 1), slot.bottomRight() + QPoint(0, 1), t.Base, 1);
+    }
     p.restore();
 }
 
-// The cockpit: a glazed canopy in a black frame, a strut across it, a glint.
+// The cockpit: a glazed canopy in a black frame, the glass lit along its
+// top and dark at its foot, a strut across it and a glint.
 void Cockpit(Canvas& c, QRgb glass) {
-    c.Polygon(kCockpit.toPolygon(), glass, Black, 3);
+    c.Polygon(kCockpit.toPolygon(), GrooveOf(glass), Black, 3);
+    c.Polygon(OnFace(kCockpit, QRectF(0, 0, 1, 0.55)), glass, std::nullopt);
+    c.Polygon(OnFace(kCockpit, QRectF(0, 0, 1, 0.14)), LipOf(glass), std::nullopt);
+    c.Outline(kCockpit.toPolygon(), Black, 3);
     c.Line(OnFace(kCockpit, QPointF(0.45, 0)), OnFace(kCockpit, QPointF(0.5, 1)), Black, 2);
     c.Line(OnFace(kCockpit, QPointF(0.12, 0.62)), OnFace(kCockpit, QPointF(0.36, 0.22)), Silver, 2);
+    const QPoint glint = OnFace(kCockpit, QPointF(0.7, 0.3));
+    c.Rect(QRect(glint.x() - 1, glint.y() - 1, 3, 3), Silver, std::nullopt);
+}
+
+// The engine bells at the stern, a collar where each leaves it; a ship
+// ready to fly shows a `glow` in their mouths.
+void Engines(Canvas& c, std::optional<QRgb> glow = std::nullopt) {
+    for (int y : kBellHeights) {
+        EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15, 2, Grey, Grey, glow, Aqua);
+        c.Rect(QRect(18, y - 11, 5, 22), Grey, Black, 2);
+        c.Line({19, y - 9}, {19, y + 8}, Silver, 1);
+    }
+}
+
+// The belly turned from the light, deepest along the keel, where a light
+// is thrown back up.
+void Belly(Canvas& c, QRgb shade, QRgb deep) {
+    c.Polygon(kHullBelly.toPolygon(), shade, Black, 2);
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(Area(kHullBelly), Qt::IntersectClip);
+    const QPolygonF far{{20, 150}, {164, 138}, {250, 116}, {250, 190}, {20, 190}};
+    Checker(c, Area(far), shade, deep);
+    c.Path(Area(far.translated(0, 5)), deep, std::nullopt);
+    p.restore();
+    c.Outline(kHullBelly.toPolygon(), Black, 2);
+    c.Line({33, 162}, {162, 149}, shade, 1);
 }
 
 void Hull(Canvas& c, const HullLook& look) {
-    for (int y : kBellHeights)
-        EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15);
-    c.Polygon(kHullDeck.toPolygon(), LitOf(look.Base), Black, 2);
-    if (LitOf(look.Base) == look.Base) { // a paint with no lighter partner: the deck's sheen in silver
-        Checker(c, Area(kHullDeck), look.Base, Silver);
+    const HullTones t = HullTonesOf(look.Base);
+    Engines(c);
+    // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
+    c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
+    if (t.Lit == t.Base) {
+        Stipple(c, Area(QPolygonF{{54, 18}, {245, 114}, {200, 100}, {46, 24}}).intersected(Area(kHullDeck)),
+                t.Base, Silver);
         c.Outline(Area(kHullDeck), Black, 2);
     }
-    c.Polygon(kHullSide.toPolygon(), look.Base, Black, 2);
-    HullPlating(c, look.Base);
-    InShadow(c, kHullBelly, look.Base, 2);
+    for (qreal u : {0.28, 0.52, 0.74}) { // the deck's plates, seamed across it
+        const QPointF near = kHullDeck[0] + (kHullDeck[3] - kHullDeck[0]) * u;
+        const QPointF far = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * u;
+        c.Line(near.toPoint() + QPoint(2, -2), far.toPoint() + QPoint(0, 2), GrooveOf(t.Lit), 1);
+        c.Line(near.toPoint() + QPoint(3, -1), far.toPoint() + QPoint(1, 3), LipOf(t.Lit), 1);
+    }
+    c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);
+    HullPlating(c, t);
+    // The belly turned from the light, a reflected light along the keel.
+    Belly(c, t.Shade, t.Deep);
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
+    c.Line({26, 42}, {52, 22}, Silver, 2);   // and along the stern's top edge
+    c.Line({24, 45}, {240, 121}, LipOf(t.Base), 1);
     // A hatch towards the nose.
-    c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), look.Base, Black, 2);
+    c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), t.Shade, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
     c.Polygon(OnFace(kHullPanel, QRectF(0, 0.66, 1, 0.34)), GrooveOf(look.Panel), std::nullopt);
+    c.Polygon(OnFace(kHullPanel, QRectF(0, 0, 1, 0.1)), LipOf(look.Panel), std::nullopt);
     c.Line(OnFace(kHullPanel, QPointF(0.55, 0.9)), OnFace(kHullPanel, QPointF(0.68, 0.1)), Silver, 3);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
+    c.Outline(kHullPanel.toPolygon(), Black, 2);
     Cockpit(c, look.Panel);
 }
 
@@ -549,7 +612,8 @@ void DrawP36(Canvas& c) {
 namespace {
 // Over P36's hull in dark red: the deck lit in red, so that the maroon
 // flank reads as the face turned from the light; the belly turns from it
-// further in a checker of dark red and black; and along the lower flank
+// further, into purple along the keel; blue idling in the engines (it is
+// ready to fly, unlike the wrecks); and along the lower flank
 // one bold red stripe and a thin one under it, edged in black, on plain
 // dark red that follows the hull to the nose.
 void OverlayP79(Canvas& c) {
@@ -559,8 +623,8 @@ void OverlayP79(Canvas& c) {
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     c.Outline(Area(kHullDeck), Black, 2);
     Cockpit(c, kRedHull.Panel);
-    Checker(c, Area(kHullBelly), Maroon, Black);
-    c.Outline(Area(kHullBelly), Black, 2);
+    Engines(c, Blue); // ready to fly: idling blue
+    Belly(c, Maroon, Purple);
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));

@@ -119,58 +119,90 @@ void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb pa
     c.TextInQuad(name, quad, paint, Black, 1, Face::NarrowBold);
 }
 
+// The nose cone: its facet towards the light lit, its side in its paint,
+// its underside in a cooler shade; a black nose's lit facet is grey.
+void WedgeNose(Canvas& c, QRgb nose, QRgb lit) {
+    const int w = c.Width();
+    c.Polygon(OnWedge(kNose, w), nose, Black, 2);
+    c.Polygon(OnWedge(kNoseTop, w), lit, std::nullopt);
+    c.Line(OnWedge(kNoseTop, w).point(0) + QPoint(4, 3), OnWedge(kNoseTop, w).point(1) + QPoint(-8, 0),
+           Silver, 2);
+    c.Line(OnWedge(kNoseTop, w).point(1), OnWedge(kNoseTop, w).point(2), Black, 1);
+    c.Polygon(OnWedge(kNoseBelly, w), CoolShadeOf(nose), std::nullopt);
+    c.Line(OnWedge(kNoseBelly, w).point(1), OnWedge(kNoseBelly, w).point(2), Black, 1);
+    c.Outline(OnWedge(kNose, w), Black, 2);
+}
+
+QRgb NoseLitOf(QRgb nose) {
+    return nose == Black ? Grey : LitOf(nose);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
-    // Engine bells at the stern, behind the hull.
-    for (int y : {58, 118})
-        EngineBell(c, {qreal(24 * w / kWedgeGrid), qreal(y)}, {3, qreal(y)}, 9, 14);
+    const HullTones t = HullTonesOf(look.Body);
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    // Engine bells at the stern, behind the hull, idling blue; collars
+    // where they leave it.
+    for (int y : {58, 118}) {
+        EngineBell(c, {qreal(x(24)), qreal(y)}, {3, qreal(y)}, 9, 14, 2, Grey, Grey, Blue, Aqua);
+        c.Rect(QRect(x(20) - 4, y - 10, 5, 20), Grey, Black, 2);
+        c.Line({x(20) - 3, y - 8}, {x(20) - 3, y + 7}, Silver, 1);
+    }
     c.Polygon(OnWedge(kFin, w), look.Body, Black, 2);
     c.Polygon(hull, look.Body, Black, 2);
-    // The belly turns from the light: its paint checkered with black, so
-    // that recoloured copies keep their shading.
-    Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
     if (!look.HullRules) {
-        // Plates: a seam along the flank under the window, frames across
-        // the lower flank, each a black groove with a silver lip, rivets
-        // along the seam; under it the flank turns from the light. Black
-        // and silver keep their look in the recoloured copies.
-        auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+        // The flank in the one light: the upper part in the paint, turning
+        // from the light under the seam through a stipple and a checker
+        // into the shade; the belly deeper still, a light thrown back along
+        // the keel. Plates: a seam along the flank under the window, frames
+        // across the lower flank, each a groove with a lit lip, rivets
+        // along the seam; vents by the stern.
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
         const QPointF from(x(20), 87), to(x(240), 85);
-        Stipple(c, AreaOf(Points({{x(20), 112}, {x(240), 100}, {x(236), 112}, {0, 140}})), look.Body, Black);
+        auto under = [&](int a, int b) {
+            return AreaOf(Points({{0, 87 + a}, {w, 85 + a}, {w, 85 + b}, {0, 87 + b}}));
+        };
+        const QPolygon belly = OnWedge(kBelly, w);
+        auto above = [&](int d) { return AreaOf(belly.translated(0, -d)); };
+        Stipple(c, under(-6, 2), t.Base, t.Shade);
+        Stipple(c, above(12).subtracted(above(6)), t.Base, t.Shade);
+        Checker(c, above(6), t.Base, t.Shade);
+        c.Polygon(belly, t.Shade, std::nullopt);
+        const QPainterPath keel = AreaOf(hull).subtracted(AreaOf(hull.translated(0, -12)));
+        Checker(c, keel.intersected(AreaOf(belly)), t.Shade, t.Deep);
+        c.Path(AreaOf(hull).subtracted(AreaOf(hull.translated(0, -7))).intersected(AreaOf(belly)), t.Deep,
+               std::nullopt);
+        c.Line(belly.point(0), belly.point(1), Black, 2);
+        c.Line(hull.point(4) + QPoint(2, -4), hull.point(3) + QPoint(-1, -3), t.Shade, 1);
         for (int frame : {112, 160, 204}) {
-            c.Line({x(frame), 86}, {x(frame - 6), 176}, Black, 2);
-            c.Line({x(frame) + 2, 88}, {x(frame - 6) + 2, 176}, Silver, 1);
+            c.Line({x(frame), 86}, {x(frame - 6), 176}, t.Shade, 2);
+            c.Line({x(frame) + 2, 89}, {x(frame - 6) + 2, 176}, LipOf(t.Base), 1);
         }
-        c.Line(from.toPoint(), to.toPoint(), Black, 2);
-        c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), Silver, 1);
+        c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
+        c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), LipOf(t.Base), 1);
         for (int i = 1; i < 14; ++i) {
             const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
-            c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
-            c.Pixel(r.x() - 1, r.y() - 1, Silver);
+            c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), t.Shade, std::nullopt);
+            c.Pixel(r.x() - 1, r.y() - 1, LipOf(t.Base));
         }
         c.Painter().restore();
+    } else {
+        Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
     }
-    c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
-    // its facet towards the light; a black nose's lit facet is grey
-    c.Polygon(OnWedge(kNoseTop, w), look.Nose == Black ? Grey : LitOf(look.Nose), std::nullopt);
-    c.Line(OnWedge(kNoseTop, w).point(1), OnWedge(kNoseTop, w).point(2), Black, 1);
-    Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
-    c.Outline(OnWedge(kNose, w), Black, 2);
+    WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
     if (look.HullRules) {
         // Plating: seams along the keel and the top, frames across them,
         // the nose's joint, and rivets where seams meet.
         const QRgb rule = *look.HullRules;
-        auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        // Planes from the light down: the flat top a grey plane, the upper
-        // flank black dotted with grey, the lower flank and the belly black;
-        // each crease lit along its upper lip.
+        // Planes from the light down: the flat top a grey plane, the light
+        // fading off it down the upper flank in a band of grey dots, the
+        // rest black; each crease lit along its upper lip.
         c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
-        const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(250), 96}, {x(20), 104}});
+        const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(290), 62}, {x(20), 64}});
         Stipple(c, AreaOf(upper), Black, Grey);
 
         for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
@@ -196,8 +228,8 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line({gx * w / kWedgeGrid, 78}, {gx * w / kWedgeGrid + 26, 40}, Silver, gx == 130 ? 4 : 2);
     for (int y = 49; y < 80; y += 11)
         c.Line({0, y}, {w, y}, look.Rules, 1);
-    for (int x = 84 * w / kWedgeGrid + 22; x < 240 * w / kWedgeGrid; x += 26)
-        c.Line({x, 38}, {x - 4, 80}, look.Rules, 1);
+    for (int rx = 84 * w / kWedgeGrid + 22; rx < 240 * w / kWedgeGrid; rx += 26)
+        c.Line({rx, 38}, {rx - 4, 80}, look.Rules, 1);
     c.Painter().restore();
     c.Outline(panel, Black, 2);
     const QPolygon fin = OnWedge(kFin, w);
@@ -223,8 +255,8 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line(hull.point(3) + QPoint(5, -9), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
     }
     if (look.Marks)
-        for (int x : {34, 52, 70})
-            c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
+        for (int mx : {34, 52, 70})
+            c.Polygon(Points({{mx, 40}, {mx + 9, 40}, {mx + 25, 96}, {mx + 16, 96}}), *look.Marks, Black);
 }
 
 // A ship standing on its tail at the back of the dock, nose up.
@@ -246,6 +278,12 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         auto at = [&](int dx, int y) { return QPoint(m + side * dx, y); };
         const QPolygon wing({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
         c.Polygon(wing, look.Wings, Black, edge);
+        if (side > 0) { // the far wing turns from the light: a band of dots, then its cooler shade
+            const QPolygonF face(wing);
+            const QRgb shade = HullTonesOf(look.Wings).Shade;
+            Stipple(c, AreaOf(OnFace(face, QRectF(0, 0.34, 1, 0.12))), look.Wings, shade);
+            c.Polygon(OnFace(face, QRectF(0, 0.46, 1, 0.54)), shade, std::nullopt);
+        }
         c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}), LitOf(look.Wings),
                   std::nullopt);
         InShadow(c, QPolygonF(QPolygon({at(16, 132), at(64 + s, 62), at(64 + s, 70), at(16, 142)})),
@@ -258,7 +296,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     }
     for (int side : {-1, 1}) {
         const QPointF root(m + side * 11, 136), mouth(m + side * 17, 172);
-        EngineBell(c, root, mouth, 6, 12, edge, look.Cones, Navy);
+        EngineBell(c, root, mouth, 6, 12, edge, look.Cones, Navy, Blue, Aqua);
         // The cone round: its right-hand half out of the light, a glint down its left.
         const QPolygonF shade{root + QPointF(1, 0), root + QPointF(5, 0), mouth + QPointF(10, -4),
                               mouth + QPointF(2, -4)};
@@ -279,7 +317,8 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     c.Painter().setClipPath(body);
     const QRgb bodyDark = ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body);
     c.Rect(QRect(m - 13, 24, 3, 110), Silver, std::nullopt);
-    Checker(c, AreaOf(QPolygon(QRect(m + 8, 10, 8, 130))), look.Body, bodyDark);
+    Stipple(c, AreaOf(QPolygon(QRect(m + 4, 10, 5, 130))), look.Body, bodyDark);
+    c.Rect(QRect(m + 9, 10, 14, 130), bodyDark, std::nullopt);
     c.Line({m - 24, 104}, {m + 24, 104}, bodyDark, 2);
     c.Line({m - 24, 106}, {m + 24, 106}, LipOf(look.Body), 1);
     c.Rect(QRect(m - 24, 116, 48, 10), ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body), Black,
@@ -296,6 +335,8 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     // A column of portholes down the body.
     for (int y : {34, 56, 78}) {
         c.Ellipse(QRect(m - 7, y, 14, 14), Aqua, Black, 2);
+        c.Ellipse(QRect(m - 3, y + 4, 9, 9), Teal, std::nullopt); // the glass deeper to the lower right
+        c.Ellipse(QRect(m - 5, y + 2, 8, 8), Aqua, std::nullopt);
         c.Rect(QRect(m - 4, y + 3, 3, 3), Silver, std::nullopt);
     }
     c.Outline(body, Black, edge);
@@ -1202,7 +1243,7 @@ void DrawP75(Canvas& c) {
 }
 
 Derivation DeriveP76() {
-    return {"P75", true, {{Yellow, Blue}, {Green, Navy}, {Lime, Blue}}};
+    return {"P75", true, {{Yellow, Blue}, {Olive, Navy}, {Green, Navy}, {Lime, Blue}, {Teal, Black}}};
 }
 
 // A ship seen end-on: olive wings, yellow body, magenta engine cones.
@@ -1221,7 +1262,7 @@ void DrawP80(Canvas& c) {
 }
 
 Derivation DeriveP81() {
-    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}}};
+    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}, {Green, Purple}}};
 }
 
 // A black ship ruled with dark red lines, nose to the left.
@@ -1236,6 +1277,7 @@ namespace {
 // The word on a freshly painted board clear of the stern's stripes and
 // the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
+    WedgeNose(c, Lime, Yellow); // the green ship's nose in lime, lit yellow
     const QPolygonF board = OnWedge(kFlank, c.Width());
     c.Polygon(board.toPolygon(), Green, Black, 2);
     c.Line(board.at(0).toPoint() + QPoint(2, 2), board.at(1).toPoint() + QPoint(-2, 2), Lime, 2);
@@ -1247,7 +1289,7 @@ void LetterTaxi(Canvas& c) {
 } // namespace
 
 Derivation DeriveP83() {
-    return {"P75", false, {{Yellow, Green}, {Green, Lime}, {Red, Lime}, {Lime, Yellow}}, LetterTaxi};
+    return {"P75", false, {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Lime}}, LetterTaxi};
 }
 
 // The program's icon: a teal disc, a yellow bolt across it, a striped column in front.

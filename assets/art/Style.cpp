@@ -336,7 +336,7 @@ void Glazing(Canvas& c, const QPolygon& pane, QRgb glass) {
     c.Painter().restore();
 }
 void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge, QRgb metal,
-                QRgb ring) {
+                QRgb ring, std::optional<QRgb> glow, QRgb core) {
     const QPointF along = mouth - root;
     const qreal length = std::hypot(along.x(), along.y());
     const QPointF across = QPointF(-along.y(), along.x()) / length;
@@ -350,6 +350,11 @@ void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mo
     c.Ellipse(QRectF(-depth, -mouthHalf, 2 * depth, 2 * mouthHalf).toRect(), Black, Black, edge);
     c.Ring(QRectF(-depth + 1, -mouthHalf + 1, 2 * depth - 2, 2 * mouthHalf - 2).toRect(), ring,
            edge > 2 ? 2 : 1);
+    if (glow) { // the fire low in the throat, hottest at its heart
+        const qreal inner = mouthHalf * 0.55;
+        c.Ellipse(QRectF(-depth / 2, -inner, depth, 2 * inner).toRect(), *glow, std::nullopt);
+        c.Ellipse(QRectF(-depth / 4, -inner / 2, depth / 2, inner).toRect(), core, std::nullopt);
+    }
 }
 
 namespace {
