@@ -352,8 +352,15 @@ void Cable(Canvas& c, QPointF from, QPointF bend, QPointF to, QRgb colour) {
     c.Line({int(to.x()) + 2, int(to.y()) + 7}, {int(to.x()) + 4, int(to.y()) + 11}, Grey, 1);
 }
 
-// A jagged black tear across a face, between two points given in the face's
-// unit coordinates, `width` thick in those units.
+QPainterPath HullSilhouette() {
+    return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
+}
+
+// A jagged tear across a face, between two points given in the face's
+// unit coordinates, `width` thick in those units: soot in a narrow band
+// round it, the dark inside crossed by the hull's grey ribs, the plating
+// along its upper edge bent in as lit teeth of metal, its lower lip
+// catching the light.
 void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal width, int teeth) {
     QPolygon upper, lower;
     for (int i = 0; i <= teeth; ++i) {
@@ -366,11 +373,31 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
         upper << OnFace(face, at - QPointF(0, up));
         lower.prepend(OnFace(face, at + QPointF(0, down)));
     }
-    c.Polygon(upper + lower, Black, Black);
-}
-
-QPainterPath HullSilhouette() {
-    return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
+    const QPolygon hole = upper + lower;
+    const QPainterPath gash = AreaOf(hole);
+    QPainterPathStroker soot;
+    soot.setWidth(7);
+    soot.setJoinStyle(Qt::MiterJoin);
+    Stipple(c, soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, Black);
+    c.Path(gash, Black, std::nullopt);
+    {
+        QPainter& p = c.Painter();
+        p.save();
+        p.setClipPath(gash, Qt::IntersectClip);
+        for (qreal u : {0.16, 0.42, 0.68, 0.94}) { // the ribs inside, lit on their left
+            const QPoint top = OnFace(face, QPointF(u, 0)), foot = OnFace(face, QPointF(u - 0.03, 1.2));
+            c.Line(top, foot, Grey, 4);
+            c.Line(top + QPoint(-1, 0), foot + QPoint(-1, 0), Silver, 1);
+        }
+        p.restore();
+    }
+    for (int i = 2; i + 1 < upper.size(); i += 4) { // a few strips of plating bent into the hole
+        const QPoint a = upper[i], b = (upper[i] + upper[i + 1]) / 2, tip = (a + b) / 2 + QPoint(1, 6);
+        c.Polygon({a, b, tip}, Grey, Black, 1);
+        c.Line(a + QPoint(1, 1), tip + QPoint(0, -1), Silver, 1);
+    }
+    c.Polyline(lower.translated(0, 1), LipOf(Red), 1);
+    c.Outline(hole, Black, 1);
 }
 
 // A hull broken off: only what `keep` covers is drawn, and the break, a
@@ -654,7 +681,7 @@ Derivation DeriveP79() {
 // The red hull wrecked: torn across its window, three cables hanging out.
 void DrawP37(Canvas& c) {
     Hull(c, kRedHull);
-    Tear(c, kHullPanel, {-0.08, 0.62}, {1.1, 0.42}, 0.6, 13);
+    Tear(c, kHullPanel, {-0.08, 0.7}, {1.1, 0.52}, 0.48, 13);
     const std::array<std::pair<qreal, QRgb>, 3> cables{{{0.28, Maroon}, {0.55, Fuchsia}, {0.82, Green}}};
     for (std::size_t i = 0; i < cables.size(); ++i) {
         const auto [u, colour] = cables[i];
@@ -664,22 +691,42 @@ void DrawP37(Canvas& c) {
     }
 }
 
-// A yellow hull broken off at the stern, lying on a heap of black rubble.
-void DrawP38(Canvas& c) {
-    {
-        const Turned frame(c, {-6, 8}, 6, {0.76, 0.76});
-        const QPolygonF brk{{44, 0}, {30, 50}, {46, 76}, {26, 104}, {40, 134}, {24, 190}};
-        QPolygonF keep = brk;
-        keep << QPointF(300, 190) << QPointF(300, 0);
-        BrokenHull(c, {Yellow}, keep, brk);
-        // Holes rusted through the side: ragged dark red edges round black.
-        for (auto [x, y, r] :
-             std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
-            c.Path(Boulder(QPointF(x, y), r, x, 0.8), Maroon, Black, 1);
-            c.Path(Boulder(QPointF(x + 1, y), r * 0.55, y, 0.7), Black, std::nullopt);
+// Darkens what is drawn within `area` by a step, the rubble's grey bare
+// pixels into black and its silver ones into grey: the shadow a wreck casts
+// where it lies on the heap.
+void ContactShadow(Canvas& c, const QPainterPath& area) {
+    auto* image = dynamic_cast<QImage*>(c.Painter().device());
+    if (!image) return;
+    const QRect box = area.boundingRect().toAlignedRect().intersected(c.Area());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!area.contains(QPointF(x + 0.5, y + 0.5))) continue;
+            const QRgb was = image->pixel(x, y);
+            if (was == Silver)
+                c.Pixel(x, y, Grey);
+            else if (was == Grey)
+                c.Pixel(x, y, DitherIsBlack(x, y, Tone::Light) ? Grey : Black);
         }
-    }
+}
+
+// A yellow hull broken off at the stern, lying on a heap of black rubble:
+// the heap first, the wreck's shadow on it, then the wreck over it.
+void DrawP38(Canvas& c) {
     RubbleBank(c, QRect(2, 118, 182, 56), 4);
+    const QTransform place = QTransform().translate(-6, 6).rotate(6).scale(0.76, 0.76);
+    const QPolygonF brk{{44, 0}, {30, 50}, {46, 76}, {26, 104}, {40, 134}, {24, 190}};
+    QPolygonF keep = brk;
+    keep << QPointF(300, 190) << QPointF(300, 0);
+    const QPainterPath wreck = place.map(HullSilhouette().intersected(Area(keep)));
+    ContactShadow(c, wreck.translated(3, 9).subtracted(wreck));
+    const Turned frame(c, {-6, 6}, 6, {0.76, 0.76});
+    BrokenHull(c, {Yellow}, keep, brk);
+    // Holes rusted through the side: ragged dark red edges round black.
+    for (auto [x, y, r] :
+         std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
+        c.Path(Boulder(QPointF(x, y), r, x, 0.8), Maroon, Black, 1);
+        c.Path(Boulder(QPointF(x + 1, y), r * 0.55, y, 0.7), Black, std::nullopt);
+    }
 }
 
 // A tall stone slab standing on end in the one projection and the one
@@ -756,23 +803,31 @@ void DrawP41(Canvas& c) {
 // A magenta wreck on black rubble: a crumpled grey star on it, dark red
 // blocks piled at its right-hand end.
 void DrawP42(Canvas& c) {
+    // The heap first, then the shadows of the wreck and the blocks on it,
+    // then what lies on it.
+    RubbleBank(c, QRect(0, 96, 250, 44), 5);
+    // The dark red blocks at the right-hand end: three crates in the one
+    // light, two side by side and one on top.
+    const std::array<QRect, 3> blocks{{{176, 76, 30, 30}, {206, 78, 28, 28}, {188, 46, 28, 30}}};
+    const QTransform place(0.84, 0, 0, 0.56, 6, 14); // sunk a little into the heap
     {
-        const Turned frame(c, {6, 8}, 0, {0.84, 0.56});
         const QPolygonF brk{{40, 0}, {26, 50}, {40, 90}, {20, 130}, {34, 170}};
         QPolygonF keep = brk;
         keep << QPointF(260, 170) << QPointF(260, 0);
+        QPainterPath resting = place.map(HullSilhouette().intersected(Area(keep)));
+        for (const QRect& block : blocks)
+            resting.addRect(QRectF(block).adjusted(0, 0, 10, 0));
+        ContactShadow(c, resting.translated(3, 7).subtracted(resting));
+        const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
         BrokenHull(c, {Fuchsia}, keep, brk);
     }
-    // The dark red blocks at the right-hand end: three crates in the one
-    // light, two side by side and one on top.
-    for (const QRect& block : std::array<QRect, 3>{{{176, 68, 30, 30}, {206, 70, 28, 28}, {188, 38, 28, 30}}})
+    for (const QRect& block : blocks)
         DrawObliqueBox(c, block, 10, Maroon);
-    RubbleBank(c, QRect(0, 96, 250, 44), 5);
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
     // silver, those turned away shaded, and its shadow cast on the hull
     // down and to the right, so that it lies on the wreck and is part of it.
-    const QPointF mid(92, 36);
+    const QPointF mid(92, 42);
     QPolygonF star;
     const std::array<int, 14> reach{24, 9, 20, 8, 26, 11, 18, 8, 22, 10, 17, 7, 23, 9};
     for (std::size_t i = 0; i < reach.size(); ++i) {
@@ -782,7 +837,7 @@ void DrawP42(Canvas& c) {
     {
         QPainter& p = c.Painter();
         p.save();
-        p.setClipPath(QTransform(0.84, 0, 0, 0.56, 6, 8).map(HullSilhouette()));
+        p.setClipPath(place.map(HullSilhouette()));
         c.Path(Area(star.translated(4, 4)), Purple, std::nullopt);
         p.restore();
     }

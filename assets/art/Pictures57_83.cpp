@@ -150,6 +150,13 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line({x(20) - 3, y - 8}, {x(20) - 3, y + 7}, Silver, 1);
     }
     c.Polygon(OnWedge(kFin, w), look.Body, Black, 2);
+    if (!look.HullRules) { // the fin's trailing edge turned from the light
+        const QPolygon fin = OnWedge(kFin, w);
+        c.Polygon(QPolygon({fin.point(1), fin.point(2), fin.point(2) + QPoint(-5, 0),
+                            fin.point(1) + QPoint(-7, 0)}),
+                  t.Shade, std::nullopt);
+        c.Outline(fin, Black, 2);
+    }
     c.Polygon(hull, look.Body, Black, 2);
     if (!look.HullRules) {
         // The flank in the one light: the upper part in the paint, turning
@@ -167,6 +174,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
         const QPolygon belly = OnWedge(kBelly, w);
         auto above = [&](int d) { return AreaOf(belly.translated(0, -d)); };
         Stipple(c, under(-6, 2), t.Base, t.Shade);
+        if (t.Lit != t.Base) { // a dark paint: its lighter partner along the top, fading down
+            c.Rect(QRect(0, 26, w, 6), t.Lit, std::nullopt);
+            Stipple(c, AreaOf(QPolygon(QRect(0, 32, w, 4))), t.Base, t.Lit);
+        }
         Stipple(c, above(12).subtracted(above(6)), t.Base, t.Shade);
         Checker(c, above(6), t.Base, t.Shade);
         c.Polygon(belly, t.Shade, std::nullopt);
@@ -232,6 +243,29 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line({rx, 38}, {rx - 4, 80}, look.Rules, 1);
     c.Painter().restore();
     c.Outline(panel, Black, 2);
+    if (!look.HullRules) {
+        // The window's surround, a groove round it with a lit lip below.
+        const QRect around = panel.boundingRect().adjusted(-4, -4, 3, 4);
+        c.Line(around.topLeft(), around.topRight(), t.Shade, 1);
+        c.Line(around.topLeft(), around.bottomLeft(), t.Shade, 1);
+        c.Line(around.bottomLeft() + QPoint(1, 1), around.bottomRight() + QPoint(-4, 1), LipOf(t.Base), 1);
+    }
+    if (!look.Marks && !look.HullRules) {
+        // Where no stripes are painted, an access hatch by the stern: a
+        // plate seamed round, a rivet at each corner, a recessed handle.
+        const QRect hatch(x(30), 38, x(46), 40);
+        c.Rect(hatch, t.Base, t.Shade, 2);
+        c.Line(hatch.bottomLeft() + QPoint(1, 1), hatch.bottomRight() + QPoint(1, 1), LipOf(t.Base), 1);
+        c.Line(hatch.topRight() + QPoint(1, 1), hatch.bottomRight() + QPoint(1, 1), LipOf(t.Base), 1);
+        for (QPoint r : {hatch.topLeft() + QPoint(4, 4), hatch.topRight() + QPoint(-5, 4),
+                         hatch.bottomLeft() + QPoint(4, -5), hatch.bottomRight() + QPoint(-5, -5)}) {
+            c.Rect(QRect(r, QSize(2, 2)), t.Shade, std::nullopt);
+            c.Pixel(r.x(), r.y(), LipOf(t.Base));
+        }
+        const QRect grip(hatch.center().x() - 8, hatch.center().y() - 2, 16, 5);
+        c.Rect(grip, Black, std::nullopt);
+        c.Line(grip.bottomLeft() + QPoint(0, 1), grip.bottomRight() + QPoint(0, 1), LipOf(t.Base), 1);
+    }
     const QPolygon fin = OnWedge(kFin, w);
     if (look.HullRules) { // a black hull: grey light round its whole edge, so it is not a silhouette
         const QPainterPath ship = AreaOf(hull).united(AreaOf(OnWedge(kNose, w))).united(AreaOf(fin));
@@ -255,8 +289,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line(hull.point(3) + QPoint(5, -9), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
     }
     if (look.Marks)
-        for (int mx : {34, 52, 70})
+        for (int mx : {34, 52, 70}) { // each stripe's right-hand edge in its shade
             c.Polygon(Points({{mx, 40}, {mx + 9, 40}, {mx + 25, 96}, {mx + 16, 96}}), *look.Marks, Black);
+            c.Line({mx + 8, 42}, {mx + 23, 94}, GrooveOf(*look.Marks), 2);
+        }
 }
 
 // A ship standing on its tail at the back of the dock, nose up.
@@ -1289,7 +1325,10 @@ void LetterTaxi(Canvas& c) {
 } // namespace
 
 Derivation DeriveP83() {
-    return {"P75", false, {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Lime}}, LetterTaxi};
+    return {"P75",
+            false,
+            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Lime}, {Maroon, Green}},
+            LetterTaxi};
 }
 
 // The program's icon: a teal disc, a yellow bolt across it, a striped column in front.
