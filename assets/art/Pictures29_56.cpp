@@ -579,13 +579,16 @@ void DrawP33(Canvas& c) {
     const qreal tilt = -14;
     {
         const Turned frame(c, centre, tilt);
-        c.Rect(QRect(15, -4, 5, 8), Silver, Black);          // the terminal nub
-        c.Rect(QRect(8, -7, 8, 15), Grey, Black);            // the cap
-        c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);    // lit top of the cap
-        c.Rect(QRect(-18, -7, 27, 15), Red, Black);          // the cell
-        c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);  // its shaded underside
-        c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt); // a glint along the top
-        c.Rect(QRect(-15, -6, 2, 13), Teal, std::nullopt);   // the band at the minus end
+        c.Rect(QRect(15, -4, 5, 8), Silver, Black);                          // the terminal nub
+        c.Rect(QRect(8, -7, 8, 15), Grey, Black);                            // the cap
+        c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);                    // lit top of the cap
+        c.Rect(QRect(-18, -7, 27, 15), Red, Black);                          // the cell
+        c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);                  // its shaded underside
+        Checker(c, Area({{-17, 3}, {8, 3}, {8, 4}, {-17, 4}}), Red, Maroon); // the turn into shade
+        c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt);                 // a glint along the top
+        c.Rect(QRect(-12, -6, 3, 2), Silver, std::nullopt);                  // and its brightest point
+        c.Rect(QRect(-15, -6, 2, 13), Teal, std::nullopt);                   // the band at the minus end
+        Checker(c, Area({{9, 3}, {16, 3}, {16, 8}, {9, 8}}), Grey, Black);   // the cap's underside
     }
     // The signs stand upright so that they stay crisp when the cell is shrunk.
     QTransform local;
@@ -821,8 +824,18 @@ void DrawP42(Canvas& c) {
         const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
         BrokenHull(c, {Fuchsia}, keep, brk);
     }
-    for (const QRect& block : blocks)
-        DrawObliqueBox(c, block, 10, Maroon);
+    // Each a cargo crate: a frame of boards round its faces and a brace
+    // across the front, their lit edges red, their shaded edges black.
+    for (const QRect& block : blocks) {
+        const BoxFaces crate = DrawObliqueBox(c, block, 10, Maroon);
+        const QRect inner = block.adjusted(4, 4, -4, -4);
+        c.Frame(inner, Black, 1);
+        c.Line(inner.topLeft() - QPoint(1, 1), inner.topRight() + QPoint(1, -1), Red, 1);
+        c.Line(inner.topLeft() - QPoint(1, 1), inner.bottomLeft() + QPoint(-1, 1), Red, 1);
+        c.Line(inner.bottomLeft() + QPoint(1, 0), inner.topRight() + QPoint(0, 1), Black, 3);
+        c.Line(inner.bottomLeft() + QPoint(1, -2), inner.topRight() + QPoint(-2, 1), Red, 1);
+        c.Line(OnFace(crate.Side, QPointF(0.5, 0.15)), OnFace(crate.Side, QPointF(0.5, 0.85)), Black, 1);
+    }
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
     // silver, those turned away shaded, and its shadow cast on the hull
@@ -953,8 +966,23 @@ void DrawP44(Canvas& c) {
     c.Painter().save();
     c.Painter().setClipPath(mound);
     Stipple(c, mound.subtracted(mound.translated(-26, -34)), Grey, Black);
+    // The heap settled in three terraces, each ledge lit along its lip and
+    // throwing a band of shade on the slope under it.
+    for (auto [top, sag] : {std::pair{78.0, 26.0}, std::pair{122.0, 30.0}, std::pair{166.0, 30.0}}) {
+        QPolygon ledge, under;
+        for (int x = 0; x <= 180; x += 6) {
+            const qreal d = (x - 91) / 91.0;
+            const int y = int(top + sag * d * d + 2 * std::sin(x * 0.09 + top) + 1.5 * std::sin(x * 0.31));
+            ledge << QPoint(x, y);
+            under.prepend(QPoint(x, y + 7));
+        }
+        Stipple(c, AreaOf(ledge + under), Grey, Black);
+        c.Polyline(ledge, Black, 2);
+        c.Polyline(ledge.translated(0, -2), Silver, 2);
+    }
     for (int y = 40, row = 0; y < 212; y += 15, ++row)
         for (int x = 8 + (row % 2) * 9; x < 176; x += 18) {
+            if ((x + row) % 3 == 0 && y < 150) continue; // thinner on the lit slopes
             const QPointF at(x + (x * 7 + y * 3) % 7 - 3, y + (x * 5 + y) % 5 - 2);
             const QPainterPath clod = Blob(at, 5 + (x + y) % 4, x + y, 0.75);
             c.Path(ShadedRim(clod, 2), Black, std::nullopt);
@@ -1060,6 +1088,18 @@ void DrawP46(Canvas& c) {
         c.Rect(QRect(38, y, 4, 10), Silver, Black);
         c.Rect(QRect(40, y + 2, 1, 6), Grey, std::nullopt);
     }
+    // Louvres at the head of each door, each slit lit on its lower lip.
+    for (int top : {60, 132})
+        for (int k = 0; k < 3; ++k) {
+            c.Rect(QRect(16, top + 5 * k, 22, 2), Black, std::nullopt);
+            c.Line({16, top + 5 * k + 2}, {37, top + 5 * k + 2}, Fuchsia, 1);
+        }
+    // A padlock hung on the upper handle: a brass body, a silver shackle.
+    c.Ring(QRect(35, 103, 9, 9), Silver, 2);
+    c.Rect(QRect(33, 108, 13, 10), Yellow, Black, 1);
+    c.Rect(QRect(34, 113, 11, 4), Olive, std::nullopt);
+    c.Pixel(35, 109, Silver);
+    c.Rect(QRect(39, 111, 1, 3), Black, std::nullopt);
     // A label on the upper door, a vent low on the shaded side.
     c.Rect(QRect(14, 40, 24, 12), Silver, Black);
     for (int y : {43, 47})
@@ -1116,10 +1156,18 @@ void DrawP51(Canvas& c) {
         end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
         c.Path(end, Blue, Black, 2);
         c.Rect(QRect(-31, 2, 12, 3), Navy, std::nullopt);
-        // Steel lit along its upper edge.
+        // Steel lit along its upper edge and dark along its under edge, a
+        // hard glint where the jaw turns; grip ridges on the red sleeve and
+        // a hanging hole through the blue end.
+        Checker(c, Area({{-5, 1}, {9, 1}, {9, 3}, {-5, 3}}), Grey, Black);
+        Checker(c, jaw.intersected(Area({{8, 5}, {30, 5}, {30, 12}, {8, 12}})), Grey, Black);
         c.Line({-4, -2}, {9, -2}, Silver, 2);
         c.Line({12, -7}, {20, -9}, Silver, 2);
+        c.Rect(QRect(13, -9, 2, 2), Silver, std::nullopt);
+        for (int x : {-17, -13, -9})
+            c.Line({x, -5}, {x, 4}, Maroon, 1);
         c.Line({-30, -3}, {-22, -3}, Aqua, 1);
+        c.Ellipse(QRect(-30, -2, 5, 5), Black, std::nullopt);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
@@ -1394,9 +1442,12 @@ void DrawP55(Canvas& c) {
         c.Path(Band(streak, 2.5), Red, std::nullopt);
         c.Rect(QRect(int(ball.left()) + 4, int(ball.top()) + 4, 3, 3), Silver, std::nullopt); // a glint
     }
-    // Light on the film: glints across its upper bulge, over the balls.
+    // Light on the film: glints across its upper bulge, and a line of it
+    // running on over the balls, so they are seen through the film.
     c.Line({20, 12}, {30, 9}, Silver, 2);
     c.Line({42, 44}, {50, 42}, Silver, 2);
+    c.Path(LitRim(pack, 5).subtracted(LitRim(pack, 4)).intersected(Area(QRectF(14, 14, 24, 30))), Silver,
+           std::nullopt);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 

@@ -392,35 +392,40 @@ struct View {
 };
 
 // Blotches of camouflage in the palette's field colours, clipped to an area.
+// Woodland colours: khaki cloth, leaf green, bark brown and loam, the
+// blotches drawn out sideways as the pattern is printed.
+constexpr QRgb kKhaki = qRgb(128, 128, 64), kLeaf = qRgb(64, 96, 0), kBark = qRgb(96, 64, 0),
+               kLoam = qRgb(32, 32, 0);
+
 void Camouflage(Canvas& c, const QPainterPath& area) {
     c.Painter().save();
     c.Painter().setClipPath(area);
-    c.Path(area, Olive, std::nullopt);
+    c.Path(area, kKhaki, std::nullopt);
     struct Blotch {
         QPoint At;
         qreal Radius;
         QRgb Colour;
     };
     const std::array<Blotch, 15> blotches{{
-        {{14, 14}, 10, Green},
-        {{50, 12}, 9, Maroon},
-        {{12, 48}, 12, Green},
-        {{38, 40}, 10, Maroon},
-        {{58, 50}, 10, Green},
-        {{24, 68}, 10, Maroon},
-        {{50, 68}, 12, Green},
-        {{8, 84}, 10, Maroon},
-        {{36, 86}, 10, Green},
-        {{62, 86}, 9, Maroon},
-        {{24, 28}, 6, Black},
-        {{56, 30}, 6, Black},
-        {{6, 64}, 5, Black},
-        {{42, 58}, 5, Black},
-        {{30, 50}, 5, Black},
+        {{14, 14}, 10, kLeaf},
+        {{50, 12}, 9, kBark},
+        {{12, 48}, 12, kLeaf},
+        {{38, 40}, 10, kBark},
+        {{58, 50}, 10, kLeaf},
+        {{24, 68}, 10, kBark},
+        {{50, 68}, 12, kLeaf},
+        {{8, 84}, 10, kBark},
+        {{36, 86}, 10, kLeaf},
+        {{62, 86}, 9, kBark},
+        {{24, 28}, 6, kLoam},
+        {{56, 30}, 6, kLoam},
+        {{6, 64}, 5, kLoam},
+        {{42, 58}, 5, kLoam},
+        {{30, 50}, 5, kLoam},
     }};
     int seed = 1;
     for (const Blotch& b : blotches)
-        c.Path(Blob(b.At, b.Radius, seed++, 0.8), b.Colour, std::nullopt);
+        c.Path(Blob(b.At, b.Radius * 1.15, seed++, 0.6), b.Colour, std::nullopt);
     c.Painter().restore();
 }
 
@@ -711,6 +716,17 @@ void Steel(Canvas& c, const QPolygon& part, int rim = 2) {
 void Wood(Canvas& c, const QPolygon& part, int rim = 2) {
     const QPainterPath area = AreaOf(part);
     c.Path(area, kWood, std::nullopt);
+    // The grain: broken dark streaks along the piece, a lit fleck on a few.
+    const QRect box = part.boundingRect();
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(area);
+    for (int y = box.top() + 2, k = 0; y < box.bottom(); y += 3, ++k)
+        for (int x = box.left() + (k * 5) % 7; x < box.right(); x += 9) {
+            c.Line({x, y + (x / 9 + k) % 2}, {x + 5, y + (x / 9 + k + 1) % 2}, kWoodDark, 1);
+            if ((x + k) % 4 == 0 && area.contains(QPointF(x + 6.5, y - 0.5))) c.Pixel(x + 6, y - 1, kWoodLit);
+        }
+    p.restore();
     c.Path(LitRim(area, rim), kWoodLit, std::nullopt);
     c.Path(ShadedRim(area, rim), kWoodDark, std::nullopt);
     c.Outline(part, Black, 1);
@@ -818,8 +834,8 @@ void DrawP64(Canvas& c) {
     c.Line({33, 36}, {33, 78}, Grey, 1);
     for (int x : {9, 43}) { // pockets, their flaps lit along the top
         c.Frame(QRect(x, 52, 17, 16), Black, 2);
-        c.Rect(QRect(x + 1, 53, 15, 5), Olive, std::nullopt);
-        c.Line({x + 2, 53}, {x + 14, 53}, Yellow, 1);
+        c.Rect(QRect(x + 1, 53, 15, 5), qRgb(160, 160, 64), std::nullopt);
+        c.Line({x + 2, 53}, {x + 14, 53}, qRgb(192, 192, 128), 1);
         c.Line({x, 58}, {x + 16, 58}, Black, 2);
         c.Rect(QRect(x + 7, 56, 3, 3), Grey, Black);
     }
@@ -881,8 +897,18 @@ void DrawP65(Canvas& c) {
     }
     // The buttons under the screen.
     const std::array<QRgb, 4> lights{Red, Yellow, Lime, Silver};
-    for (std::size_t i = 0; i < lights.size(); ++i)
-        c.Rect(QRect(26 + int(i) * 14, 76, 10, 8), lights[i], Black, 2);
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        const QRect button(26 + int(i) * 14, 76, 10, 8);
+        c.Rect(button, lights[i], Black, 2);
+        c.Rect(QRect(button.left() + 2, button.top() + 2, 3, 1), lights[i] == Silver ? Grey : Silver,
+               std::nullopt); // each lit on its upper left
+        c.Rect(QRect(button.left() + 2, button.bottom() - 2, 6, 1), ShadedOf(lights[i]), std::nullopt);
+    }
+    // A speaker's slots under the buttons.
+    for (int k = 0; k < 3; ++k) {
+        c.Rect(QRect(40, 88 + 4 * k, 26, 2), Black, std::nullopt);
+        c.Line({40, 90 + 4 * k}, {65, 90 + 4 * k}, Blue, 1);
+    }
 }
 
 // A long, low purple cabinet with two panel doors, its top lit.
@@ -894,10 +920,21 @@ void DrawP66(Canvas& c) {
         c.Rect(QRect(x + 10, 44, 96, 44), Purple, Black, 1);
         c.Line({x + 11, 45}, {x + 104, 45}, Fuchsia, 1); // light on the panel's upper edge
     }
-    for (int x : {18, 140}) { // each panel pressed in: shade on its upper left, light on its lower right
-        c.Line({x + 11, 88}, {x + 105, 88}, Fuchsia, 1);
-        c.Line({x + 105, 45}, {x + 105, 88}, Fuchsia, 1);
-        c.Line({x + 11, 46}, {x + 11, 87}, Black, 1);
+    for (int x : {18, 140}) {
+        // Each door standing proud: lit along its top and left, in shade
+        // along its foot and right; its panel pressed in, the other way about.
+        c.Line({x + 2, 38}, {x + 113, 38}, Fuchsia, 2);
+        c.Line({x + 2, 38}, {x + 2, 93}, Fuchsia, 2);
+        c.Line({x + 3, 93}, {x + 113, 93}, Navy, 2);
+        c.Line({x + 113, 39}, {x + 113, 93}, Navy, 2);
+        c.Line({x + 11, 45}, {x + 104, 45}, Navy, 2);
+        c.Line({x + 11, 45}, {x + 11, 87}, Navy, 2);
+        c.Line({x + 12, 87}, {x + 105, 87}, Fuchsia, 1);
+        c.Line({x + 105, 46}, {x + 105, 87}, Fuchsia, 1);
+    }
+    for (int x : {112, 158}) { // keyholes
+        c.Rect(QRect(x, 50, 3, 3), Black, std::nullopt);
+        c.Line({x + 1, 52}, {x + 1, 55}, Black, 1);
     }
     for (int x : {122, 148}) {
         c.Rect(QRect(x, 58, 6, 18), Silver, Black);
@@ -908,8 +945,18 @@ void DrawP66(Canvas& c) {
     // standing on the cabinet: a box and a lamp.
     c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(1).toPoint() + QPoint(-2, 2), Fuchsia, 2);
     c.Line(OnFace(box.Side, QPointF(0.5, 0.08)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
+    // The box is a radio: a speaker grille, a tuning dial and an aerial.
+    c.Line({68, 12}, {86, 1}, Black, 2);
+    c.Pixel(86, 1, Silver);
     DrawObliqueBox(c, QRectF(40, 10, 34, 18), 10, Grey);
-    c.Rect(QRect(44, 15, 12, 4), Silver, std::nullopt);
+    c.Rect(QRect(44, 13, 12, 4), Silver, std::nullopt);
+    for (int y : {19, 22, 25})
+        for (int x = 44; x < 56; x += 3)
+            c.Rect(QRect(x, y, 2, 2), Black, std::nullopt);
+    c.Ellipse(QRect(60, 17, 8, 8), Silver, Black, 1);
+    c.Pixel(63, 19, Red);
+    // A cord from the lamp down behind the cabinet.
+    c.Polyline({{214, 24}, {232, 26}, {246, 22}, {262, 18}}, Black, 2);
     c.Polygon({{200, 4}, {222, 4}, {228, 18}, {194, 18}}, Yellow, Black, 2); // the lamp's shade
     c.Rect(QRect(209, 18, 4, 6), Grey, Black);
     c.Rect(QRect(200, 6, 8, 2), Silver, std::nullopt);
