@@ -326,6 +326,9 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
                  look.Wings, 0);
         // A stripe of the cones' paint along the wing, and a light at its tip.
         c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}), look.Cones, Black, 2);
+        // The wing's thickness showing along its tip, lit on the near side.
+        c.Polygon(QPolygon({at(59 + s, 30), at(64 + s, 26), at(64 + s, 70), at(59 + s, 74)}),
+                  side < 0 ? LitOf(look.Wings) : HullTonesOf(look.Wings).Shade, std::nullopt);
         c.Outline(wing, Black, edge);
         const QPoint tip = at(60 + s, 32);
         c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), side < 0 ? Red : Lime, Black, 2);
