@@ -430,40 +430,42 @@ void DrawP29(Canvas& c) {
         c.Ellipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1), Silver, Black, 1);
 }
 
-// The blue man on his back, the far knee up, his shoulders raised on one
-// elbow, his head tipped back with his mouth wide open. His other arm,
-// bent at the elbow, holds the can up high by its middle, well clear of
-// his face, and tips it: the beer falls in a thin stream into his mouth.
+// The blue man reclining on his back, propped on one elbow, one leg
+// stretched out and the other drawn up with its foot planted, so that he
+// bends clearly at the hips and the knee. His head is tipped back with the mouth wide open; the other
+// arm holds the can up over his face and tips it, and the beer falls from
+// its mouth into his in a clear stream.
 void DrawP30(Canvas& c) {
     QPainterPath shadow;
-    shadow.addEllipse(QRectF(12, 80, 200, 9));
+    shadow.addEllipse(QRectF(34, 80, 176, 9));
     c.Path(shadow, Green, std::nullopt);
-    QPainterPath back; // his back along the ground, curving up to the raised shoulders
-    back.moveTo(112, 77);
-    back.quadTo(156, 80, 182, 62);
     Figure()
-        .Limb({{112, 72}, {92, 38}, {76, 76}}) // far leg, knee up, the foot planted
-        .Foot({75, 79}, {62, 80})
+        .Limb({{128, 76}, {90, 73}, {54, 79}}) // far leg stretched out, the knee eased
+        .Foot({53, 81}, {42, 72})
+        .Limb({{178, 54}, {166, 80}, {190, 82}}, 9) // far arm, propped on its elbow
+        .Hand({192, 82}, 6, {1, 0})
         .Front()
-        .Limb({{114, 77}, {72, 72}, {30, 79}}) // near leg stretched out, the knee eased
-        .Foot({28, 79}, {18, 69})
-        .Part(Band(back, 15, Qt::RoundCap))
-        .Part(Band(QPolygon({QPoint(176, 66), QPoint(186, 58)}), 17, Qt::RoundCap)) // shoulders
-        .Front()
-        .Limb({{180, 64}, {166, 84}, {144, 84}}) // propped on his elbow
-        .Hand({141, 83}, 6, {0, -1})
+        .Torso({128, 74}, {176, 52}, 15, 18)
+        .Limb({{130, 76}, {104, 42}, {86, 78}}) // near leg, the knee drawn up, the foot planted
+        .Foot({85, 80}, {72, 82})
         .Draw(c, Blue);
-    FigureHead(c, {210, 63}, 18, Blue, {.Facing = 0, .Degrees = 90, .Feeling = Mood::Happy});
-    Figure().Limb({{184, 58}, {160, 42}, {168, 20}}).Draw(c, Blue); // the arm, bent at the elbow
-    DrinkCan(c, {178, 16}, 28, 30, 17);
-    // The beer falling from the can's mouth into his.
-    const QPolygon stream({{193, 26}, {197, 42}, {201, 61}});
+    const HeadLook tippedBack{.Facing = -1, .Degrees = 70, .Feeling = Mood::Content};
+    FigureHead(c, {195, 44}, 18, Blue, tippedBack);
+    {
+        const Turned face(c, {195, 44}, tippedBack.Degrees);
+        c.Ellipse(QRect(-11, 2, 12, 10), Black, std::nullopt); // wide open for the beer
+    }
+    // The drinking arm in front of it all, the elbow out and the can high.
+    Figure().Limb({{172, 56}, {140, 46}, {148, 22}}).Draw(c, Blue);
+    DrinkCan(c, {156, 16}, 35, 26, 15);
+    // The beer pouring from the can's mouth in an arc into his.
+    const QPolygon stream({{170, 23}, {177, 24}, {182, 28}, {185, 33}, {186, 38}});
     c.Polyline(stream, Black, 5);
     c.Polyline(stream, Yellow, 3);
     // The fist round the can's middle, the knuckles across it.
-    Figure().Hand({170, 17}, 7, {1, -1}).Draw(c, Blue);
+    Figure().Hand({149, 17}, 7, {1, -1}).Draw(c, Blue);
     for (int k : {0, 1})
-        c.Line(QPoint(165 + 4 * k, 14 + 3 * k), QPoint(169 + 4 * k, 10 + 3 * k), Navy, 1);
+        c.Line(QPoint(144 + 4 * k, 14 + 3 * k), QPoint(148 + 4 * k, 10 + 3 * k), Navy, 1);
 }
 
 // The can left behind, lying on its side.
