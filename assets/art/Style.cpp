@@ -520,9 +520,10 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
     // A brow over the eye at `x`: its inner end (towards the nose) `inner`
     // pixels lower than its outer end.
     auto brow = [&](int x, int inner, int lift = 0) {
-        const int nose = facing == 0 ? 0 : eyes[0] + facing * (eyes[1] - eyes[0]) / 2;
-        const int towards = x < nose || (facing == 0 && x < 0) ? 1 : -1;
-        const int y = eyeY - whiteH / 2 - 3 - lift, reach = whiteW / 2 + 1;
+        const int nose = (eyes[0] + eyes[1]) / 2;
+        const int towards = x < nose ? 1 : -1;
+        // On a turned face the eyes sit closer: shorter brows keep a gap between them.
+        const int y = eyeY - whiteH / 2 - 3 - lift, reach = facing == 0 ? whiteW / 2 + 1 : whiteW / 2;
         c.Line({x - towards * reach, y - inner / 2}, {x + towards * reach, y + inner - inner / 2}, Black,
                stroke);
     };
@@ -642,6 +643,11 @@ void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look
     // High on the picture's lit side, clear of the eyes when the face turns that way.
     const QPointF high = look.Facing < 0 ? QPointF(r * 0.05, -r * 0.8) : QPointF(-r * 0.55, -r * 0.6);
     glint.addEllipse(middle + high, std::max(1.5, r * 0.16), std::max(1.2, r * 0.11));
+    // and a speck beside it further round the rim, so the glint reads as a shine
+    const qreal round = (look.Facing < 0 ? -28 : 28) * M_PI / 180; // away from the face
+    const QPointF speck = middle + QPointF(high.x() * std::cos(round) + high.y() * std::sin(round),
+                                           high.y() * std::cos(round) - high.x() * std::sin(round));
+    glint.addEllipse(speck, std::max(1.0, r * 0.06), std::max(1.0, r * 0.06));
     c.Path(glint, Silver, std::nullopt);
     c.Outline(toPicture.map(disc), Black, edge);
     p.restore();
