@@ -411,14 +411,14 @@ void DrawP29(Canvas& c) {
     c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
     c.Line({140, 102}, {144, 102}, Silver, 2);
     Figure()
-        .Limb({{96, 58}, {124, 24}, {146, 44}}) // legs spread, one knee flopped out
+        .Curved({{96, 58}, {124, 24}, {146, 44}}, -3) // legs spread, one knee flopped out
         .Foot({147, 45}, {160, 42})
-        .Limb({{96, 66}, {124, 76}, {148, 92}})
+        .Curved({{96, 66}, {124, 76}, {148, 92}}, 3)
         .Foot({149, 93}, {162, 96})
         .Torso({98, 62}, {44, 60}, 14, 17)
-        .Limb({{52, 53}, {46, 20}, {26, 28}}) // the arm crooked behind his head
+        .Curved({{52, 53}, {46, 20}, {26, 28}}, -3) // the arm crooked behind his head
         .Hand({23, 32}, 6)
-        .Limb({{52, 68}, {70, 88}, {88, 94}}) // the arm flopped out to the can
+        .Curved({{52, 68}, {70, 88}, {88, 94}}, 3) // the arm flopped out to the can
         .Draw(c, Maroon);
     FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
     // The can tipped in his loose grip, its mouth to the puddle.
@@ -1008,8 +1008,9 @@ void DrawP51(Canvas& c) {
 }
 
 // The wrecked shop: a magenta customer flung head over heels among flying
-// rods, rings and a tumbling block. The rods are thin and the figure stands
-// clear of them by a see-through gap, so that it never sinks into the tangle.
+// rods, rings and a tumbling block. The debris is sparse, thin and lightly
+// edged, and the figure stands clear of it by a see-through gap, so that he
+// is what the eye finds first.
 void DrawP52(Canvas& c) {
     const QPointF centre(132, 168);
     // The blast they fly out of: a jagged red star with a yellow heart.
@@ -1022,20 +1023,21 @@ void DrawP52(Canvas& c) {
         }
         return p;
     };
-    c.Polygon(star(96, 50, 11, 0.2), Red, Black, 2);
-    c.Polygon(star(62, 32, 11, 0.45), Yellow, Black, 1);
-    // Speed lines trailing each piece back towards the blast.
+    c.Polygon(star(84, 44, 11, 0.2), Red, Black, 2);
+    c.Polygon(star(64, 34, 11, 0.45), Yellow, Black, 1);
+    // Speed lines trailing each piece back towards the blast, in a quiet grey.
     auto streaks = [&](QPointF at, qreal size) {
         const QPointF d = (at - centre) / std::hypot(at.x() - centre.x(), at.y() - centre.y());
         const QPointF across(-d.y(), d.x());
-        for (int k = -1; k <= 1; ++k) {
-            const QPointF from = at - d * (size + 6) + across * (k * size * 0.5);
-            c.Line(from.toPoint(), (from - d * (14 - 4 * std::abs(k))).toPoint(), Black, 2);
+        for (int k = -1; k <= 1; k += 2) {
+            const QPointF from = at - d * (size + 6) + across * (k * size * 0.4);
+            c.Line(from.toPoint(), (from - d * 10).toPoint(), Grey, 2);
         }
     };
+    // The debris has a thinner edge than the figure, so that he stands out of it.
     auto rod = [&](QPointF from, QPointF to, QRgb colour) {
         streaks((from + to) / 2, std::hypot(to.x() - from.x(), to.y() - from.y()) * 0.2);
-        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 6, Qt::RoundCap), colour, 2, 2);
+        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 6, Qt::RoundCap), colour, 2, 1);
     };
     auto ring = [&](QRect bounds, QRgb colour) {
         streaks(QRectF(bounds).center(), bounds.height() * 0.5);
@@ -1043,38 +1045,30 @@ void DrawP52(Canvas& c) {
         band.addEllipse(bounds);
         hole.addEllipse(QRectF(bounds).adjusted(bounds.width() * 0.28, bounds.height() * 0.28,
                                                 -bounds.width() * 0.28, -bounds.height() * 0.28));
-        FigureShaded(c, band.subtracted(hole), colour, 3, 2);
+        FigureShaded(c, band.subtracted(hole), colour, 3, 1);
     };
-    // Rods thrown out along the blast's rays, a little turned as they tumble.
+    // A few rods thrown out along the blast's rays, a little turned as they tumble.
     for (auto [degrees, r0, r1, colour] :
-         std::array<std::tuple<qreal, qreal, qreal, QRgb>, 8>{{{200, 70, 130, Blue},
-                                                               {235, 80, 150, Purple},
-                                                               {290, 90, 150, Blue},
-                                                               {330, 70, 128, Purple},
-                                                               {20, 80, 134, Blue},
-                                                               {60, 90, 140, Purple},
-                                                               {110, 80, 130, Blue},
-                                                               {160, 70, 124, Purple}}}) {
+         std::array<std::tuple<qreal, qreal, qreal, QRgb>, 5>{{{250, 72, 130, Blue},
+                                                               {345, 76, 128, Purple},
+                                                               {40, 84, 134, Blue},
+                                                               {75, 92, 140, Purple},
+                                                               {165, 72, 124, Blue}}}) {
         const qreal a0 = degrees * M_PI / 180, a1 = a0 + 0.18;
         rod(centre + QPointF(r0 * std::cos(a0), r0 * std::sin(a0)),
             centre + QPointF(r1 * std::cos(a1), r1 * std::sin(a1)), colour);
     }
     ring(QRect(196, 210, 64, 32), Purple);
     ring(QRect(52, 8, 58, 30), Purple);
-    ring(QRect(150, 258, 40, 40), Blue);
     QPainterPath disc;
     disc.addEllipse(QRectF(8, 214, 40, 66));
     streaks({28, 247}, 26);
-    FigureShaded(c, disc, Blue, 4, 2);
-    QPainterPath nut;
-    nut.addEllipse(QRectF(222, 66, 40, 24));
-    streaks({242, 78}, 14);
-    FigureShaded(c, nut, Purple, 3, 2);
+    FigureShaded(c, disc, Blue, 4, 1);
     // The blue block, tumbling.
     streaks({34, 116}, 22);
     {
         const Turned frame(c, {14, 102}, -20);
-        DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue);
+        DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue, 1);
     }
     // The customer, turning over in the air in front of it all.
     Canvas figure(c.Width(), c.Height());

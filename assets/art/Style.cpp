@@ -376,25 +376,44 @@ QPainterPath Tapered(QPointF a, QPointF b, qreal wa, qreal wb) {
 } // namespace
 
 Figure& Figure::Limb(std::initializer_list<QPoint> points, int width) {
+    return Curved(points, 0, width);
+}
+
+Figure& Figure::Curved(std::initializer_list<QPoint> points, qreal bow, int width) {
     const std::vector<QPointF> p(points.begin(), points.end());
     const qreal w = width > 0 ? width : limb_;
     if (p.size() < 2) return *this;
+    // Each bone bowed `bow` pixels at its middle, as a curve through a few steps.
+    constexpr int steps = 6;
+    std::vector<QPointF> line{p[0]};
+    for (size_t i = 1; i < p.size(); ++i) {
+        const QPointF d = p[i] - p[i - 1],
+                      control = (p[i - 1] + p[i]) / 2 + Unit({-d.y(), d.x()}) * (2 * bow);
+        for (int k = 1; k <= (bow == 0 ? 1 : steps); ++k) {
+            const qreal t = bow == 0 ? 1 : qreal(k) / steps;
+            line.push_back(p[i - 1] * (1 - t) * (1 - t) + control * 2 * t * (1 - t) + p[i] * t * t);
+        }
+    }
     // The width runs from a little over the weight at the root to a little under it at the end.
     std::vector<qreal> along{0};
-    for (size_t i = 1; i < p.size(); ++i)
-        along.push_back(along.back() + std::hypot(p[i].x() - p[i - 1].x(), p[i].y() - p[i - 1].y()));
+    for (size_t i = 1; i < line.size(); ++i)
+        along.push_back(along.back() +
+                        std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y()));
     auto widthAt = [&](size_t i) { return w * (1.15 - 0.3 * along[i] / std::max(1.0, along.back())); };
     QPainterPath limb;
-    for (size_t i = 1; i < p.size(); ++i)
-        limb = limb.united(Tapered(p[i - 1], p[i], widthAt(i - 1), widthAt(i)));
-    for (size_t i = 1; i + 1 < p.size(); ++i) {
+    for (size_t i = 1; i < line.size(); ++i)
+        limb = limb.united(Tapered(line[i - 1], line[i], widthAt(i - 1), widthAt(i)));
+    const size_t perBone = bow == 0 ? 1 : steps;
+    for (size_t j = 1; j + 1 < p.size(); ++j) {
         // The joint: a knob a little proud of the limb, a crease inside the bend.
-        const QPointF in = Unit(p[i - 1] - p[i]), out = Unit(p[i + 1] - p[i]);
+        const size_t i = j * perBone;
+        const QPointF in = Unit(line[i - 1] - line[i]), out = Unit(line[i + 1] - line[i]);
         const qreal half = widthAt(i) / 2;
-        limb = limb.united(Disc(p[i], half + std::max(1.0, w * 0.12)));
+        limb = limb.united(Disc(line[i], half + std::max(1.0, w * 0.12)));
         const QPointF inside = Unit(in + out);
         if (in.x() * out.x() + in.y() * out.y() > -0.9 && inside != QPointF(0, 0))
-            layers_.back().Creases.emplace_back(p[i] + inside * (half + 1), p[i] + inside * (half * 0.15));
+            layers_.back().Creases.emplace_back(line[i] + inside * (half + 1),
+                                                line[i] + inside * (half * 0.15));
     }
     return Part(limb);
 }
