@@ -31,19 +31,27 @@ target_link_libraries(sector_l10n_tables PRIVATE sector_warnings)
 set(SITE ${CMAKE_BINARY_DIR}/site)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS shell/web/*.cpp)
-set(WEB_EXPORTS _main _malloc _free _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where _web_repaint)
+set(WEB_EXPORTS _malloc _free _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where _web_repaint)
 list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
 # The message and input boxes wait for the player inside a handler. Where
 # the browser can suspend the module (WebAssembly.Suspending), the page
 # does so by the imports' and exports' own names (exports.js keeps them
 # unminified); elsewhere it loads the module built to unwind and rewind its
-# own stack there, which is larger and slower to start.
+# own stack there, which is larger and slower to start. The first one's
+# script goes into the page's own (below), the other's is fetched when
+# needed.
+set(SECTOR_ONE_NAME SectorOne)
+set(SECTOR_ONE_UNWINDING_NAME SectorOneUnwinding)
+set(SECTOR_ONE_FOLDER ${CMAKE_BINARY_DIR}/module)
+set(SECTOR_ONE_UNWINDING_FOLDER ${SITE})
 foreach(variant sector-one sector-one-unwinding)
+    string(TOUPPER ${variant} VARIANT)
+    string(REPLACE "-" "_" VARIANT ${VARIANT})
     add_executable(${variant} ${WEB_SOURCES} ${NATIVE_GLYPHS})
     target_link_libraries(${variant} PRIVATE sector_app sector_l10n_tables sector_warnings)
-    set_target_properties(${variant} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE})
+    set_target_properties(${variant} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${${VARIANT}_FOLDER})
     target_link_options(${variant} PRIVATE
-        -sMODULARIZE=1 -sEXPORT_NAME=SectorOne -sENVIRONMENT=web
+        -sMODULARIZE=1 -sEXPORT_NAME=${${VARIANT}_NAME} -sENVIRONMENT=web
         # Memory grows as the game needs it: a large block up front makes the
         # browser collect its garbage in full while the game starts.
         -sINITIAL_MEMORY=16777216 -sALLOW_MEMORY_GROWTH=1
@@ -51,6 +59,9 @@ foreach(variant sector-one sector-one-unwinding)
         # downloaded or opened passes through memory. The glue keeps only
         # what the page uses, which the browser loads and runs sooner.
         -sFILESYSTEM=0 -sSUPPORT_ERRNO=0 -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2
+        # No main: the page starts the game (web_start), and a main that
+        # returned would end the runtime by throwing as it starts.
+        --no-entry
         "-sINCOMING_MODULE_JS_API=[instantiateWasm]"
         -sEXPORTED_FUNCTIONS=${WEB_EXPORTS}
         -sEXPORTED_RUNTIME_METHODS=ccall,allocateUTF8
@@ -68,7 +79,7 @@ target_link_options(sector-one-unwinding PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_S
 # under its own name). The canvas's text comes with the module, drawn from
 # the same packages' DejaVu Sans and Liberation Sans Narrow: their licences
 # go with the page.
-set(PAGE_FILES index.html page.css page.js)
+set(PAGE_FILES index.html page.css)
 set(PAGE_OUTPUTS)
 foreach(f ${PAGE_FILES})
     add_custom_command(OUTPUT ${SITE}/${f}
@@ -76,6 +87,17 @@ foreach(f ${PAGE_FILES})
         DEPENDS ${PROJECT_SOURCE_DIR}/shell/web/page/${f} VERBATIM)
     list(APPEND PAGE_OUTPUTS ${SITE}/${f})
 endforeach()
+# The page's script with the module's loader before it: one script that
+# runs as soon as the page is read (a script added by a script may wait
+# until the page has been drawn once), and the module beside it.
+add_custom_command(OUTPUT ${SITE}/page.js ${SITE}/sector-one.wasm
+    COMMAND ${CMAKE_COMMAND} -DOUT=${SITE}/page.js
+            -DPARTS=${SECTOR_ONE_FOLDER}/sector-one.js,${PROJECT_SOURCE_DIR}/shell/web/page/page.js
+            -P ${PROJECT_SOURCE_DIR}/cmake/Concatenate.cmake
+    COMMAND ${CMAKE_COMMAND} -E copy ${SECTOR_ONE_FOLDER}/sector-one.wasm ${SITE}/sector-one.wasm
+    DEPENDS sector-one ${PROJECT_SOURCE_DIR}/shell/web/page/page.js ${PROJECT_SOURCE_DIR}/cmake/Concatenate.cmake
+    VERBATIM)
+add_custom_target(page_script ALL DEPENDS ${SITE}/page.js ${SITE}/sector-one.wasm)
 # By the name browsers look for on their own, for any file of the site.
 add_custom_command(OUTPUT ${SITE}/favicon.ico
     COMMAND ${CMAKE_COMMAND} -E copy ${NATIVE_ICON} ${SITE}/favicon.ico DEPENDS ${NATIVE_ICON} VERBATIM)

@@ -313,7 +313,3 @@ EMSCRIPTEN_KEEPALIVE int web_where(WebGame* page, const char* window, const char
 }
 
 } // extern "C"
-
-int main() {
-    return 0; // the page starts the game with web_start
-}

@@ -4,7 +4,9 @@
 // The page around the game: one canvas that the game's desk is drawn into,
 // the pointer and keys handed to the game, its message and input boxes as
 // HTML dialogs, its saves kept in the browser's storage. Everything the
-// game does is in the module (sector-one.js, .wasm); this only connects it.
+// game does is in the module (sector-one.wasm, whose loader the build puts
+// before this script, or sector-one-unwinding.js and .wasm); this only
+// connects it.
 'use strict';
 
 (() => {
@@ -461,7 +463,7 @@
         const loaded = window.sectorOneLoading;
         suspends = loaded.suspends;
         await loaded.script;
-        const loading = SectorOne({
+        const loading = (suspends ? SectorOne : SectorOneUnwinding)({
             page,
             instantiateWasm(imports, receive) {
                 // What waits for the player suspends the calls that led there.
