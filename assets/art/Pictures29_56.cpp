@@ -324,6 +324,14 @@ void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QP
 
 // ---- The shop figures ----------------------------------------------------
 
+// The shadow a figure standing in a shop casts on its floor: black dots
+// over the see-through ground, so that it darkens whatever floor it is on.
+void FloorShadow(Canvas& c, QRectF under) {
+    QPainterPath shadow;
+    shadow.addEllipse(under);
+    Checker(c, shadow, Black, White);
+}
+
 // The robot shop's customer, in an 88 x 303 frame: the round head, a
 // narrow jacket with rounded shoulders, a shirt front and a tie, pocket
 // flaps and creases, sleeves hanging a little bent, trousers with a crease
@@ -345,6 +353,7 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
     jacket.lineTo(21, 74);
     jacket.quadTo(21, 63, 30, 62);
     jacket.closeSubpath();
+    if (!flung) FloorShadow(c, QRectF(8, 282, 74, 12));
     Figure figure(limb);
     if (flung) // legs kicked apart
         figure.Limb({{36, 168}, {24, 228}, {8, 278}})
@@ -395,7 +404,7 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
         for (int x : {15, 73}) // the sleeves' cuffs
             c.Rect(QRect(x - 6, 153, 13, 4), dark, Black, 1);
     }
-    FigureHead(c, {44, 29}, 26, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
+    FigureHead(c, {44, 29}, 26, colour, {.Feeling = flung ? Mood::Wince : Mood::Content});
 }
 
 } // namespace
@@ -957,6 +966,7 @@ void DrawP46(Canvas& c) {
 // feet planted apart. He is drawn in lime and green only, so that P49 can
 // make him red.
 void DrawP47(Canvas& c) {
+    FloorShadow(c, QRectF(4, 262, 82, 12));
     Figure(13)
         .Limb({{39, 164}, {33, 214}, {27, 262}}) // legs, the knees just showing
         .Foot({26, 265}, {10, 270})
