@@ -4,13 +4,14 @@
 # the letters of the fonts are made by a native build, whose makers run on this machine: name its folder
 # with -DSECTOR_NATIVE_BUILD (./web.sh builds both).
 set(SECTOR_NATIVE_BUILD "" CACHE PATH "The native build whose pictures, translation tables and letters the page embeds")
-set(NATIVE_PICTURES ${SECTOR_NATIVE_BUILD}/assets/EmbeddedFiles.cpp)
+set(NATIVE_PICTURE_INDEX ${SECTOR_NATIVE_BUILD}/assets/FilesApartIndex.cpp)
+set(NATIVE_PICTURE_BYTES ${SECTOR_NATIVE_BUILD}/assets/pictures.bin)
 set(NATIVE_TABLES ${SECTOR_NATIVE_BUILD}/shell/l10n/TextTables.cpp)
 set(NATIVE_GLYPHS ${SECTOR_NATIVE_BUILD}/shell/web/maker/GlyphTables.cpp)
 set(NATIVE_ICON ${SECTOR_NATIVE_BUILD}/assets/icon.ico)
-foreach(made ${NATIVE_PICTURES} ${NATIVE_TABLES} ${NATIVE_GLYPHS} ${NATIVE_ICON})
+foreach(made ${NATIVE_PICTURE_INDEX} ${NATIVE_PICTURE_BYTES} ${NATIVE_TABLES} ${NATIVE_GLYPHS} ${NATIVE_ICON})
     if(NOT EXISTS ${made})
-        message(FATAL_ERROR "The web build embeds ${made}: build the native targets sector_assets, "
+        message(FATAL_ERROR "The web build embeds ${made}: build the native targets pictures_apart, "
                             "text_tables and glyph_tables first and name that build with -DSECTOR_NATIVE_BUILD=<folder>")
     endif()
 endforeach()
@@ -19,7 +20,9 @@ endforeach()
 # runs, only there.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-add_library(sector_assets STATIC assets/Pictures.cpp ${NATIVE_PICTURES})
+# The pictures' bytes come beside the module (pictures.bin), which the
+# browser then compiles sooner; the module knows where each lies.
+add_library(sector_assets STATIC assets/Pictures.cpp assets/FilesApart.cpp ${NATIVE_PICTURE_INDEX})
 target_include_directories(sector_assets PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sector_assets PUBLIC sector_vcl PRIVATE sector_warnings)
 
@@ -31,7 +34,7 @@ target_link_libraries(sector_l10n_tables PRIVATE sector_warnings)
 set(SITE ${CMAKE_BINARY_DIR}/site)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS shell/web/*.cpp)
-set(WEB_EXPORTS _malloc _free _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where _web_repaint)
+set(WEB_EXPORTS _malloc _free _web_take_pictures _web_start _web_resize _web_pointer _web_key _web_paint _web_leave _web_where _web_repaint)
 list(JOIN WEB_EXPORTS "," WEB_EXPORTS)
 # The message and input boxes wait for the player inside a handler. Where
 # the browser can suspend the module (WebAssembly.Suspending), the page
@@ -98,6 +101,10 @@ add_custom_command(OUTPUT ${SITE}/page.js ${SITE}/sector-one.wasm
     DEPENDS sector-one ${PROJECT_SOURCE_DIR}/shell/web/page/page.js ${PROJECT_SOURCE_DIR}/cmake/Concatenate.cmake
     VERBATIM)
 add_custom_target(page_script ALL DEPENDS ${SITE}/page.js ${SITE}/sector-one.wasm)
+add_custom_command(OUTPUT ${SITE}/pictures.bin
+    COMMAND ${CMAKE_COMMAND} -E copy ${NATIVE_PICTURE_BYTES} ${SITE}/pictures.bin
+    DEPENDS ${NATIVE_PICTURE_BYTES} VERBATIM)
+list(APPEND PAGE_OUTPUTS ${SITE}/pictures.bin)
 # By the name browsers look for on their own, for any file of the site.
 add_custom_command(OUTPUT ${SITE}/favicon.ico
     COMMAND ${CMAKE_COMMAND} -E copy ${NATIVE_ICON} ${SITE}/favicon.ico DEPENDS ${NATIVE_ICON} VERBATIM)

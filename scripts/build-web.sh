@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 if [ -z "${SECTOR_NATIVE_BUILT:-}" ]; then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSECTOR_WERROR=ON >/dev/null
-    cmake --build build --target sector_assets text_tables glyph_tables
+    cmake --build build --target pictures_apart text_tables glyph_tables
 fi
 # Debian's emscripten finds its JavaScript modules there.
 export NODE_PATH=/usr/share/nodejs

@@ -685,7 +685,42 @@ void DrawP20(Canvas& c) {
         upper << OnFace(wall, QPointF(u, v));
         lower.prepend(OnFace(wall, QPointF(u, v + 0.08)));
     }
+    // Grime run down the cladding from under the coping and from the rivets
+    // in thin streaks, so the upper wall is weathered rather than bare.
+    for (auto [u, v0, length] : std::array<std::array<qreal, 3>, 9>{{{0.08, 0.02, 0.2},
+                                                                     {0.13, 0.05, 0.11},
+                                                                     {0.22, 0.02, 0.16},
+                                                                     {0.34, 0.05, 0.08},
+                                                                     {0.47, 0.02, 0.13},
+                                                                     {0.58, 0.05, 0.1},
+                                                                     {0.76, 0.02, 0.18},
+                                                                     {0.83, 0.05, 0.12},
+                                                                     {0.94, 0.02, 0.15}}}) {
+        const QPoint top = OnFace(wall, QPointF(u, v0)), foot = OnFace(wall, QPointF(u, v0 + length));
+        Stipple(c, AreaOf(QPolygon({top, top + QPoint(6, 0), foot + QPoint(3, 0), foot})), Blue, Navy);
+        Checker(
+            c, AreaOf(QPolygon({top, top + QPoint(4, 0), (top + foot) / 2 + QPoint(2, 0), (top + foot) / 2})),
+            Blue, Navy);
+        c.Line(top + QPoint(1, 0), (top * 3 + foot) / 4 + QPoint(1, 0), Navy, 2);
+    }
+    // The painted band: lit along its upper edge, shaded towards its foot.
     c.Polygon(upper + lower, Aqua, Black, 2);
+    QPolygon shadeTop;
+    for (int i = 0; i <= 12; ++i)
+        shadeTop << OnFace(wall, QPointF(i / 12.0, (i % 2 ? 0.16 : 0.3) + 0.05));
+    Checker(c, AreaOf(shadeTop + lower).translated(0, -4).intersected(AreaOf(upper + lower)), Aqua, Teal);
+    c.Polygon(shadeTop + lower, Teal, std::nullopt);
+    c.Polyline(lower, Black, 2);
+    c.Polyline(upper.translated(0, 2), Silver, 1);
+    c.Polyline(upper, Black, 2);
+    // A vent box high on the wall, its louvres lit on their upper lips.
+    const Plane vent = QPolygonF(OnFace(wall, QRectF(0.86, 0.05, 0.1, 0.08)));
+    Wall(c, vent, Grey, 2);
+    for (int k = 1; k < 4; ++k) {
+        c.Line(OnFace(vent, QPointF(0.1, k / 4.0)), OnFace(vent, QPointF(0.9, k / 4.0)), Black, 2);
+        c.Line(OnFace(vent, QPointF(0.1, k / 4.0 + 0.12)), OnFace(vent, QPointF(0.9, k / 4.0 + 0.12)), Silver,
+               1);
+    }
     // The zigzag turns the corner onto the shaded end.
     c.Polygon(OnFace(block.Side, QRectF(0, 0.22, 1, 0.08)), Teal, Black, 2);
     // The double door with teal handles, a lamp over it.

@@ -1290,28 +1290,57 @@ void DrawP55(Canvas& c) {
 // Two bloodshot eyeballs side by side, to lie on P47's face: round and
 // cyan, lit from the upper left, a big blue iris with a black pupil and a
 // glint, three red veins creeping in from the rim, each forking once.
+// Two loose eyeballs, not a pair of lenses: apart and at odd heights, each
+// looking its own way, a stub of nerve trailing from its back.
 void DrawP56(Canvas& c) {
-    for (int left : {1, 28}) {
-        const QPointF mid(left + 13.5, 20);
+    struct Eye {
+        QPointF Mid;
+        QPointF Gaze; // where the iris sits, from the middle
+        int Nerve;    // the side the nerve trails to
+    };
+    for (const Eye& e : std::array<Eye, 2>{{{{13, 14.5}, {2, 1}, 1}, {{42, 20.5}, {-2.5, -2}, -1}}}) {
+        const qreal r = 12;
+        // The nerve first, so the ball lies over its root: a short tapering
+        // stub curling away from the back of the ball.
+        QPolygonF nerveSides[2];
+        for (int i = 0; i <= 8; ++i) {
+            const qreal t = i / 8.0, sweep = 1.0 - 0.4 * t, out = r - 4 + 9 * t;
+            const QPointF along =
+                e.Mid + QPointF(e.Nerve * out * std::sin(sweep), out * std::cos(sweep) + 2 * t * t);
+            const qreal half = 3.5 - 2 * t;
+            const QPointF across(std::cos(sweep) * half * e.Nerve, -std::sin(sweep) * half);
+            nerveSides[0] << along + across;
+            nerveSides[1].prepend(along - across);
+        }
+        QPainterPath nerve;
+        nerve.addPolygon(nerveSides[0] + nerveSides[1]);
+        nerve.closeSubpath();
+        c.Path(nerve, Red, std::nullopt);
+        c.Path(ShadedRim(nerve, 2), Maroon, std::nullopt);
+        c.Outline(nerve, Black, 2);
         QPainterPath ball;
-        ball.addEllipse(mid, 13.5, 14);
+        ball.addEllipse(e.Mid, r, r);
         c.Path(ball, Aqua, std::nullopt);
-        Checker(c, ShadedRim(ball, 4), Aqua, Teal);
+        Checker(c, ShadedRim(ball, 5), Aqua, Teal);
         c.Path(ShadedRim(ball, 2), Teal, std::nullopt);
-        for (qreal a : {2.6, 0.5, 1.7}) {
-            auto at = [&](qreal r, qreal bend) {
-                return (mid + QPointF(r * std::cos(a + bend), r * std::sin(a + bend))).toPoint();
+        // Veins creeping in from the back of the ball, forking as they go.
+        for (qreal a : {0.0, 1.3, 2.3, 3.4, 4.6}) {
+            auto at = [&](qreal along, qreal bend) {
+                return (e.Mid + QPointF(along * std::cos(a + bend), along * std::sin(a + bend))).toPoint();
             };
-            c.Polyline({at(12.5, 0), at(10.5, 0.12), at(8.5, 0)}, Red, 2);
-            c.Line(at(10.5, 0.12), at(9, 0.4), Red, 1);
+            c.Polyline({at(r - 0.5, 0), at(r - 3, 0.1)}, Red, 2);
+            c.Polyline({at(r - 3, 0.1), at(r - 5.5, 0.02)}, Red, 1);
+            c.Line(at(r - 3, 0.1), at(r - 5, 0.35), Maroon, 1);
         }
         c.Outline(ball, Black, 2);
-        const QPoint iris = (mid + QPointF(-1, 0)).toPoint();
-        c.Ellipse(QRect(iris.x() - 6, iris.y() - 6, 13, 13), Blue, Black, 1);
-        c.Path(ShadedRim(EllipsePath(QRectF(iris.x() - 5, iris.y() - 5, 11, 11)), 2), Navy, std::nullopt);
+        const QPoint iris = (e.Mid + e.Gaze).toPoint();
+        c.Ellipse(QRect(iris.x() - 5, iris.y() - 5, 11, 11), Blue, Black, 1);
+        c.Path(ShadedRim(EllipsePath(QRectF(iris.x() - 4, iris.y() - 4, 9, 9)), 2), Navy, std::nullopt);
         c.Ellipse(QRect(iris.x() - 2, iris.y() - 2, 5, 5), Black, Black);
-        c.Rect(QRect(iris.x() - 4, iris.y() - 4, 3, 2), Silver, std::nullopt); // the glint
-        c.Rect(QRect(int(mid.x()) - 9, int(mid.y()) - 8, 2, 3), Silver, std::nullopt);
+        // The wet shine: a glint on the iris and a bright window on the ball.
+        c.Rect(QRect(iris.x() - 3, iris.y() - 3, 2, 2), Silver, std::nullopt);
+        c.Rect(QRect(int(e.Mid.x()) - 8, int(e.Mid.y()) - 7, 2, 3), Silver, std::nullopt);
+        c.Pixel(int(e.Mid.x()) - 6, int(e.Mid.y()) - 8, Silver);
     }
 }
 

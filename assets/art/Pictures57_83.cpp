@@ -1148,6 +1148,14 @@ void DrawP74(Canvas& c) {
             p << OnFace(box.Front, uv);
         Glazing(c, p);
     };
+    // Grime run down from the windows' sills before they are glazed over.
+    for (auto [u, v] : {std::pair{0.08, 0.72}, std::pair{0.16, 0.68}, std::pair{0.92, 0.72},
+                        std::pair{0.84, 0.68}, std::pair{0.3, 0.58}, std::pair{0.7, 0.58}}) {
+        const QPoint top = OnFace(box.Front, QPointF(u, v)), foot = OnFace(box.Front, QPointF(u, 0.85));
+        Checker(c, AreaOf(QPolygon({top, top + QPoint(5, 0), foot + QPoint(3, 0), foot + QPoint(1, 0)})),
+                Lime, Green);
+        c.Line(top + QPoint(2, 0), (top * 2 + foot) / 3 + QPoint(2, 0), Green, 2);
+    }
     window({{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}});
     window({{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}});
     Glazing(c, OnFace(box.Side, QRectF(0.3, 0.3, 0.4, 0.34)), Teal);
@@ -1160,6 +1168,17 @@ void DrawP74(Canvas& c) {
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Green, std::nullopt);
             }
     c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Silver, 2);
+    // A hazard plate between the windows and a vent low on the shaded end.
+    const QPolygon plate = OnFace(box.Front, QRectF(0.4, 0.66, 0.2, 0.08));
+    c.Polygon(plate, Yellow, std::nullopt);
+    for (int k = 0; k < 5; ++k)
+        c.Polygon(OnFace(QPolygonF(plate), QRectF(k * 0.2, 0, 0.1, 1)), Black, std::nullopt);
+    c.Outline(plate, Black, 2);
+    c.Line(plate.at(0) + QPoint(2, 2), plate.at(1) + QPoint(-2, 2), Silver, 1);
+    const QPolygonF vent(OnFace(box.Side, QRectF(0.25, 0.7, 0.5, 0.1)));
+    c.Polygon(vent.toPolygon(), Grey, Black, 2);
+    for (int k = 1; k < 4; ++k)
+        c.Line(OnFace(vent, QPointF(0.05, k / 4.0)), OnFace(vent, QPointF(0.95, k / 4.0)), Black, 1);
     DrawObliqueBox(c, QRectF(70, 30, 50, 22), 20, Grey);
     for (int x : {76, 88, 100, 112})
         c.Line({x, 35}, {x, 48}, Black, 2);

@@ -390,9 +390,15 @@ void TDesk::Dirty(const TRect& area) {
 }
 
 std::vector<TDesk::TPiece> TDesk::PaintPieces(TRaster& target, ITextRenderer& text) {
+    std::vector<TPiece> pieces;
     if (target.Width != size_.Width || target.Height != size_.Height) {
         target = TRaster(size_.Width, size_.Height, kDeskColor);
-        dirty_.assign(1, Area());
+        pieces.push_back({Area(), nullptr, {}, true});
+        dirty_.clear();
+        for (const TForm* form : Stack())
+            AddArea(dirty_, FrameAt(*Find(*form)).Outer().Intersect(Area()), kMaxPieces);
+        for (const Window* icon : Icons())
+            AddArea(dirty_, IconOf(*icon->Form).Intersect(Area()), kMaxPieces);
     }
     if (changed_) {
         changed_ = false;
@@ -409,7 +415,6 @@ std::vector<TDesk::TPiece> TDesk::PaintPieces(TRaster& target, ITextRenderer& te
             RepaintForm(*w.Form, w.Picture);
         }
     }
-    std::vector<TPiece> pieces;
     for (const TRect& r : std::exchange(dirty_, {})) {
         if (const Window* w = SoleOwner(r)) {
             const TRect client = FrameAt(*w).Client();

@@ -95,11 +95,15 @@ class TDesk {
     // piece that only one window's client area shows comes straight from
     // that window's picture (Source, whose top-left pixel stands at Origin),
     // and target is not brought up to date there; the other pieces come
-    // from target (Source null). Saves a copy of a repainted room.
+    // from target (Source null). Saves a copy of a repainted room. When
+    // the whole desk is painted anew, the first piece, all of it, is the
+    // desk's own colour (DeskColour; target holds it), which the host fills
+    // in itself, and the others are what lies on it.
     struct TPiece {
         TRect Area;
         const TRaster* Source = nullptr;
         TPoint Origin;
+        bool DeskColour = false;
     };
     std::vector<TPiece> PaintPieces(TRaster& target, ITextRenderer& text);
     bool NeedsPaint() const { return !dirty_.empty() || changed_; }

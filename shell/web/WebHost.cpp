@@ -29,6 +29,10 @@ EM_JS(void, page_put, (const vcl::TPixel* pixels, int width, int height, int lef
                        int areaWidth, int areaHeight), {
     Module.page.put(pixels, width, height, left, top, x, y, areaWidth, areaHeight);
 });
+// The desk's own colour over the area (x, y, width, height) of the desk.
+EM_JS(void, page_fill, (int x, int y, int width, int height, int red, int green, int blue), {
+    Module.page.fill(x, y, width, height, red, green, blue);
+});
 EM_JS(void, page_show, (), { Module.page.show(); });
 EM_JS(void, page_cursor, (int kind), { Module.page.cursor(kind); });
 EM_JS(void, page_schedule_paint, (), { Module.page.schedulePaint(); });
@@ -110,8 +114,13 @@ void WebHost::Resize(int cssWidth, int cssHeight, double pixelRatio) {
 void WebHost::Paint() {
     // Each piece from where its pixels are, laid out as the canvas takes them.
     for (const vcl::TDesk::TPiece& piece : desk_.PaintPieces(picture_, text_)) {
-        const vcl::TRaster& source = piece.Source ? *piece.Source : picture_;
         const vcl::TRect& r = piece.Area;
+        if (piece.DeskColour) {
+            page_fill(r.Left, r.Top, r.Width(), r.Height(), vcl::RedOf(vcl::kDeskColor),
+                      vcl::GreenOf(vcl::kDeskColor), vcl::BlueOf(vcl::kDeskColor));
+            continue;
+        }
+        const vcl::TRaster& source = piece.Source ? *piece.Source : picture_;
         page_put(source.Pixels.data(), source.Width, source.Height, piece.Origin.X, piece.Origin.Y, r.Left,
                  r.Top, r.Width(), r.Height());
     }

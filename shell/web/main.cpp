@@ -6,6 +6,7 @@
 #include "app/Placement.h"
 #include "app/SaveNames.h"
 #include "app/Session.h"
+#include "assets/FilesApart.h"
 #include "game/SaveFile.h"
 #include "shell/l10n/TextTable.h"
 #include "shell/vcl/Form.h"
@@ -216,6 +217,12 @@ webhost::TPointerEvent PointerEvent(int kind, int button, double x, double y, do
 } // namespace
 
 extern "C" {
+
+// The pictures' file (pictures.bin), fetched by the page beside the module:
+// once, before the first game. Whether it was that file.
+EMSCRIPTEN_KEEPALIVE int web_take_pictures(const std::uint8_t* bytes, int size) {
+    return assets::TakeFilesApart({bytes, std::size_t(size)}) ? 1 : 0;
+}
 
 // The language: ?lang= (asked), else the browser's languages in order
 // (preferred, comma-separated). A new game unless resume.

@@ -340,6 +340,34 @@ TEST_F(DeskTest, AHostThatPutsPiecesTakesARepaintedRoomStraightFromItsPicture) {
         EXPECT_EQ(piece.Source, nullptr);
 }
 
+// Painted anew, the desk's colour comes first, as one piece the host fills
+// in itself, then only what lies on it: the same picture as Paint's.
+TEST_F(DeskTest, ADeskPaintedAnewGivesItsColourThenWhatLiesOnIt) {
+    Click(Middle(Frame(Room(1)).MinimiseBox())); // an icon as well
+    vcl::TRaster shown, pieces;
+    vcl::TDesk fresh = Desk();
+    fresh.Paint(shown, host.Text());
+    const std::vector<vcl::TDesk::TPiece> painted = Desk().PaintPieces(pieces, host.Text());
+    ASSERT_GE(painted.size(), 2u);
+    EXPECT_TRUE(painted[0].DeskColour);
+    EXPECT_EQ(painted[0].Area, pieces.Area());
+    vcl::TRaster onScreen(pieces.Width, pieces.Height, vcl::clBlack);
+    onScreen.Fill(painted[0].Area, vcl::kDeskColor);
+    std::size_t pixels = 0;
+    for (std::size_t i = 1; i < painted.size(); ++i) {
+        const vcl::TDesk::TPiece& piece = painted[i];
+        EXPECT_FALSE(piece.DeskColour);
+        const vcl::TRaster& from = piece.Source ? *piece.Source : pieces;
+        const vcl::TPoint at = piece.Source ? piece.Origin : vcl::TPoint{};
+        for (int y = piece.Area.Top; y < piece.Area.Bottom; ++y)
+            for (int x = piece.Area.Left; x < piece.Area.Right; ++x)
+                onScreen.Row(y)[x] = from.Row(y - at.Y)[x - at.X];
+        pixels += std::size_t(piece.Area.Width()) * std::size_t(piece.Area.Height());
+    }
+    EXPECT_TRUE(onScreen.Pixels == shown.Pixels);
+    EXPECT_LT(pixels, pieces.Pixels.size() / 2) << "the desk's colour is put as pixels too";
+}
+
 TEST_F(DeskTest, AResizedDeskKeepsTheLayoutAroundItsCentre) {
     const TPoint hud = *Desk().Place(HUD());
     Desk().Resize({1920, 1080});

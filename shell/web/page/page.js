@@ -112,6 +112,12 @@
             target.putImageData(picture, left, top, x - left, y - top, areaWidth, areaHeight);
             shown = false;
         },
+        fill(x, y, width, height, red, green, blue) {
+            const target = desk ? desk.getContext('2d', {alpha: false}) : screen;
+            target.fillStyle = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
+            target.fillRect(x, y, width, height);
+            shown = false;
+        },
         // What was put is on the screen: each desk pixel a block of device pixels.
         show() {
             if (!desk || shown) return;
@@ -478,6 +484,10 @@
             },
         });
         module = await loading;
+        const pictures = new Uint8Array(await loaded.pictures);
+        const copy = module._malloc(pictures.length);
+        module.HEAPU8.set(pictures, copy);
+        module._web_take_pictures(copy, pictures.length);
         const search = new URLSearchParams(location.search);
         const languages = (navigator.languages || [navigator.language || '']).join(',');
         game = await call('web_start', [search.get('lang') || '', languages, search.has('new') ? 0 : 1, ...viewport()]);
