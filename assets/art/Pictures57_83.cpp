@@ -1043,9 +1043,9 @@ void DrawP70(Canvas& c) {
 void DrawP71(Canvas& c) {
     GuardShadow(c, QRectF(6, 242, 90, 12));
     Figure(kGuardLimb)
-        .Limb({{36, 170}, {22, 202}, {28, 236}}) // knees buckling, bowed apart as he reels
+        .Curved({{36, 170}, {22, 202}, {28, 236}}, 2) // knees buckling, bowed apart as he reels
         .Foot({28, 240}, {14, 238})
-        .Limb({{62, 170}, {76, 202}, {78, 236}})
+        .Curved({{62, 170}, {76, 202}, {78, 236}}, -2)
         .Foot({77, 240}, {88, 242})
         .Draw(c, Red);
     {
