@@ -486,6 +486,12 @@ void DrawP14(Canvas& c) {
     // No contour: a stain has soft edges, a lump hard ones.
     c.Dither(Blob(blot, 15, 5, 0.75), Tone::Deep);
     c.Dither(Blob(blot + QPointF(1, 1), 8, 6, 0.8), Tone::Darker);
+    // Spatters thrown off round the blot: a stain, not a scratch.
+    for (const auto& [along, side, r] : std::array<std::array<qreal, 3>, 6>{
+             {{-14, -18, 3}, {-20, 6, 2.5}, {-6, 24, 3}, {10, -26, 2}, {26, 23, 2.5}, {-24, -6, 1.5}}}) {
+        c.Dither(Blob(at(along, side), r + 1, int(r * 4), 0.9), Tone::Half);
+        c.Dither(Blob(at(along, side), r, int(r * 4) + 1, 0.9), Tone::Darker);
+    }
     // The strokes of heavier grime, thick at the blot and thinning out.
     for (const auto& [side, reach] : std::array<std::pair<qreal, qreal>, 3>{{{-9, 40}, {1, 50}, {10, 42}}}) {
         c.Polyline({at(4, side).toPoint(), at(reach * 0.45, side + 1.5).toPoint()}, Black, 3);

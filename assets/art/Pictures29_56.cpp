@@ -219,58 +219,121 @@ QPainterPath BellsArea() {
     return bells;
 }
 
-// The side's plates: frames across it and a seam along it under the
-// window, each a groove with a lit lip, rivets along the seam, and the
-// plates under the seam falling into shadow.
-void HullPlating(Canvas& c, QRgb base) {
-    const QRgb groove = GrooveOf(base), lip = LipOf(base);
+// A band of the side parallel to the seam under the window, from `from`
+// to `to` pixels below it.
+QPainterPath UnderSeam(qreal from, qreal to) {
+    return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
+}
+
+// The side in the one light: the upper flank in the base colour turning
+// from the light towards the seam, the lower flank stepping into the shade
+// through a stipple and a checker; plates framed across it and along it,
+// each seam a groove with a lit lip, rivets along the seam, vents by the
+// stern.
+void HullPlating(Canvas& c, const HullTones& t) {
+    const QRgb groove = GrooveOf(t.Base), lip = LipOf(t.Base);
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(kHullSide), Qt::IntersectClip);
+    Stipple(c, UnderSeam(-10, 0), t.Base, t.Shade);
+    Stipple(c, UnderSeam(0, 7), t.Base, t.Shade);
+    Checker(c, UnderSeam(7, 14), t.Base, t.Shade);
+    c.Path(UnderSeam(14, 70), t.Shade, std::nullopt);
     const QPointF seamFrom(20, 104), seamTo(246, 122);
-    Stipple(c, Area(QPolygonF{seamFrom, seamTo, {246, 170}, {20, 170}}), base, groove);
     for (int x : {62, 104, 146, 188}) {
-        const QPoint top(x, 42 + (x - 22) * 78 / 222), foot(x - 6, 170);
-        c.Line(top, foot, groove, 2);
-        c.Line(top + QPoint(2, 0), foot + QPoint(2, 0), lip, 1);
+        const QPoint top(x, 42 + (x - 22) * 78 / 222), seam(x - 3, 104 + (x - 20) * 18 / 226),
+            foot(x - 6, 170);
+        c.Line(top, seam, groove, 2);
+        c.Line(top + QPoint(2, 0), seam + QPoint(2, 0), lip, 1);
+        c.Line(seam, foot, t.Deep, 2);
+        c.Line(seam + QPoint(2, 2), foot + QPoint(2, 0), t.Base, 1);
     }
-    c.Line(seamFrom.toPoint(), seamTo.toPoint(), groove, 2);
+    c.Line(seamFrom.toPoint(), seamTo.toPoint(), t.Deep, 2);
     c.Line(seamFrom.toPoint() + QPoint(0, 2), seamTo.toPoint() + QPoint(0, 2), lip, 1);
     for (int i = 1; i < 12; ++i) {
         const QPoint r = (seamFrom + (seamTo - seamFrom) * (i / 12.0)).toPoint() + QPoint(0, -5);
         c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), groove, std::nullopt);
         c.Pixel(r.x() - 1, r.y() - 1, lip);
     }
+    for (int i = 0; i < 3; ++i) { // vents: dark slots, their lower lips catching the light
+        const QRect slot(38, 118 + 6 * i, 18, 3);
+        c.Rect(slot, Black, std::nullopt);
+        c.Line(slot.bottomLeft() + QPoint(1, 1), slot.bottomRight() + QPoint(0, 1), t.Base, 1);
+    }
     p.restore();
 }
 
-// The cockpit: a glazed canopy in a black frame, a strut across it, a glint.
+// The cockpit: a glazed canopy in a black frame, the glass lit along its
+// top and dark at its foot, a strut across it and a glint.
 void Cockpit(Canvas& c, QRgb glass) {
-    c.Polygon(kCockpit.toPolygon(), glass, Black, 3);
+    c.Polygon(kCockpit.toPolygon(), GrooveOf(glass), Black, 3);
+    c.Polygon(OnFace(kCockpit, QRectF(0, 0, 1, 0.55)), glass, std::nullopt);
+    c.Polygon(OnFace(kCockpit, QRectF(0, 0, 1, 0.14)), LipOf(glass), std::nullopt);
+    c.Outline(kCockpit.toPolygon(), Black, 3);
     c.Line(OnFace(kCockpit, QPointF(0.45, 0)), OnFace(kCockpit, QPointF(0.5, 1)), Black, 2);
     c.Line(OnFace(kCockpit, QPointF(0.12, 0.62)), OnFace(kCockpit, QPointF(0.36, 0.22)), Silver, 2);
+    const QPoint glint = OnFace(kCockpit, QPointF(0.7, 0.3));
+    c.Rect(QRect(glint.x() - 1, glint.y() - 1, 3, 3), Silver, std::nullopt);
+}
+
+// The engine bells at the stern, a collar where each leaves it; a ship
+// ready to fly shows a `glow` in their mouths.
+void Engines(Canvas& c, std::optional<QRgb> glow = std::nullopt) {
+    for (int y : kBellHeights) {
+        EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15, 2, Grey, Grey, glow, Aqua);
+        c.Rect(QRect(18, y - 11, 5, 22), Grey, Black, 2);
+        c.Line({19, y - 9}, {19, y + 8}, Silver, 1);
+    }
+}
+
+// The belly turned from the light, deepest along the keel, where a light
+// is thrown back up.
+void Belly(Canvas& c, QRgb shade, QRgb deep) {
+    c.Polygon(kHullBelly.toPolygon(), shade, Black, 2);
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(Area(kHullBelly), Qt::IntersectClip);
+    const QPolygonF far{{20, 150}, {164, 138}, {250, 116}, {250, 190}, {20, 190}};
+    Checker(c, Area(far), shade, deep);
+    c.Path(Area(far.translated(0, 5)), deep, std::nullopt);
+    p.restore();
+    c.Outline(kHullBelly.toPolygon(), Black, 2);
+    c.Line({33, 162}, {162, 149}, shade, 1);
 }
 
 void Hull(Canvas& c, const HullLook& look) {
-    for (int y : kBellHeights)
-        EngineBell(c, {27, qreal(y)}, {6, qreal(y)}, 9, 15);
-    c.Polygon(kHullDeck.toPolygon(), LitOf(look.Base), Black, 2);
-    if (LitOf(look.Base) == look.Base) { // a paint with no lighter partner: the deck's sheen in silver
-        Checker(c, Area(kHullDeck), look.Base, Silver);
+    const HullTones t = HullTonesOf(look.Base);
+    Engines(c);
+    // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
+    c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
+    if (t.Lit == t.Base) {
+        Stipple(c, Area(QPolygonF{{54, 18}, {245, 114}, {200, 100}, {46, 24}}).intersected(Area(kHullDeck)),
+                t.Base, Silver);
         c.Outline(Area(kHullDeck), Black, 2);
     }
-    c.Polygon(kHullSide.toPolygon(), look.Base, Black, 2);
-    HullPlating(c, look.Base);
-    InShadow(c, kHullBelly, look.Base, 2);
+    for (qreal u : {0.28, 0.52, 0.74}) { // the deck's plates, seamed across it
+        const QPointF near = kHullDeck[0] + (kHullDeck[3] - kHullDeck[0]) * u;
+        const QPointF far = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * u;
+        c.Line(near.toPoint() + QPoint(2, -2), far.toPoint() + QPoint(0, 2), GrooveOf(t.Lit), 1);
+        c.Line(near.toPoint() + QPoint(3, -1), far.toPoint() + QPoint(1, 3), LipOf(t.Lit), 1);
+    }
+    c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);
+    HullPlating(c, t);
+    // The belly turned from the light, a reflected light along the keel.
+    Belly(c, t.Shade, t.Deep);
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
+    c.Line({26, 42}, {52, 22}, Silver, 2);   // and along the stern's top edge
+    c.Line({24, 45}, {240, 121}, LipOf(t.Base), 1);
     // A hatch towards the nose.
-    c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), look.Base, Black, 2);
+    c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), t.Shade, Black, 2);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
     c.Polygon(OnFace(kHullPanel, QRectF(0, 0.66, 1, 0.34)), GrooveOf(look.Panel), std::nullopt);
+    c.Polygon(OnFace(kHullPanel, QRectF(0, 0, 1, 0.1)), LipOf(look.Panel), std::nullopt);
     c.Line(OnFace(kHullPanel, QPointF(0.55, 0.9)), OnFace(kHullPanel, QPointF(0.68, 0.1)), Silver, 3);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
+    c.Outline(kHullPanel.toPolygon(), Black, 2);
     Cockpit(c, look.Panel);
 }
 
@@ -289,8 +352,15 @@ void Cable(Canvas& c, QPointF from, QPointF bend, QPointF to, QRgb colour) {
     c.Line({int(to.x()) + 2, int(to.y()) + 7}, {int(to.x()) + 4, int(to.y()) + 11}, Grey, 1);
 }
 
-// A jagged black tear across a face, between two points given in the face's
-// unit coordinates, `width` thick in those units.
+QPainterPath HullSilhouette() {
+    return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
+}
+
+// A jagged tear across a face, between two points given in the face's
+// unit coordinates, `width` thick in those units: soot in a narrow band
+// round it, the dark inside crossed by the hull's grey ribs, the plating
+// along its upper edge bent in as lit teeth of metal, its lower lip
+// catching the light.
 void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal width, int teeth) {
     QPolygon upper, lower;
     for (int i = 0; i <= teeth; ++i) {
@@ -303,11 +373,31 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
         upper << OnFace(face, at - QPointF(0, up));
         lower.prepend(OnFace(face, at + QPointF(0, down)));
     }
-    c.Polygon(upper + lower, Black, Black);
-}
-
-QPainterPath HullSilhouette() {
-    return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
+    const QPolygon hole = upper + lower;
+    const QPainterPath gash = AreaOf(hole);
+    QPainterPathStroker soot;
+    soot.setWidth(7);
+    soot.setJoinStyle(Qt::MiterJoin);
+    Stipple(c, soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, Black);
+    c.Path(gash, Black, std::nullopt);
+    {
+        QPainter& p = c.Painter();
+        p.save();
+        p.setClipPath(gash, Qt::IntersectClip);
+        for (qreal u : {0.16, 0.42, 0.68, 0.94}) { // the ribs inside, lit on their left
+            const QPoint top = OnFace(face, QPointF(u, 0)), foot = OnFace(face, QPointF(u - 0.03, 1.2));
+            c.Line(top, foot, Grey, 4);
+            c.Line(top + QPoint(-1, 0), foot + QPoint(-1, 0), Silver, 1);
+        }
+        p.restore();
+    }
+    for (int i = 2; i + 1 < upper.size(); i += 4) { // a few strips of plating bent into the hole
+        const QPoint a = upper[i], b = (upper[i] + upper[i + 1]) / 2, tip = (a + b) / 2 + QPoint(1, 6);
+        c.Polygon({a, b, tip}, Grey, Black, 1);
+        c.Line(a + QPoint(1, 1), tip + QPoint(0, -1), Silver, 1);
+    }
+    c.Polyline(lower.translated(0, 1), LipOf(Red), 1);
+    c.Outline(hole, Black, 1);
 }
 
 // A hull broken off: only what `keep` covers is drawn, and the break, a
@@ -500,13 +590,16 @@ void DrawP33(Canvas& c) {
     const qreal tilt = -14;
     {
         const Turned frame(c, centre, tilt);
-        c.Rect(QRect(15, -4, 5, 8), Silver, Black);          // the terminal nub
-        c.Rect(QRect(8, -7, 8, 15), Grey, Black);            // the cap
-        c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);    // lit top of the cap
-        c.Rect(QRect(-18, -7, 27, 15), Red, Black);          // the cell
-        c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);  // its shaded underside
-        c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt); // a glint along the top
-        c.Rect(QRect(-15, -6, 2, 13), Teal, std::nullopt);   // the band at the minus end
+        c.Rect(QRect(15, -4, 5, 8), Silver, Black);                          // the terminal nub
+        c.Rect(QRect(8, -7, 8, 15), Grey, Black);                            // the cap
+        c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);                    // lit top of the cap
+        c.Rect(QRect(-18, -7, 27, 15), Red, Black);                          // the cell
+        c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);                  // its shaded underside
+        Checker(c, Area({{-17, 3}, {8, 3}, {8, 4}, {-17, 4}}), Red, Maroon); // the turn into shade
+        c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt);                 // a glint along the top
+        c.Rect(QRect(-12, -6, 3, 2), Silver, std::nullopt);                  // and its brightest point
+        c.Rect(QRect(-15, -6, 2, 13), Teal, std::nullopt);                   // the band at the minus end
+        Checker(c, Area({{9, 3}, {16, 3}, {16, 8}, {9, 8}}), Grey, Black);   // the cap's underside
     }
     // The signs stand upright so that they stay crisp when the cell is shrunk.
     QTransform local;
@@ -560,7 +653,8 @@ void DrawP36(Canvas& c) {
 namespace {
 // Over P36's hull in dark red: the deck lit in red, so that the maroon
 // flank reads as the face turned from the light; the belly turns from it
-// further in a checker of dark red and black; and along the lower flank
+// further, into purple along the keel; blue idling in the engines (it is
+// ready to fly, unlike the wrecks); and along the lower flank
 // one bold red stripe and a thin one under it, edged in black, on plain
 // dark red that follows the hull to the nose.
 void OverlayP79(Canvas& c) {
@@ -570,8 +664,8 @@ void OverlayP79(Canvas& c) {
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     c.Outline(Area(kHullDeck), Black, 2);
     Cockpit(c, kRedHull.Panel);
-    Checker(c, Area(kHullBelly), Maroon, Black);
-    c.Outline(Area(kHullBelly), Black, 2);
+    Engines(c, Blue); // ready to fly: idling blue
+    Belly(c, Maroon, Purple);
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));
@@ -601,7 +695,7 @@ Derivation DeriveP79() {
 // The red hull wrecked: torn across its window, three cables hanging out.
 void DrawP37(Canvas& c) {
     Hull(c, kRedHull);
-    Tear(c, kHullPanel, {-0.08, 0.62}, {1.1, 0.42}, 0.6, 13);
+    Tear(c, kHullPanel, {-0.08, 0.7}, {1.1, 0.52}, 0.48, 13);
     const std::array<std::pair<qreal, QRgb>, 3> cables{{{0.28, Maroon}, {0.55, Fuchsia}, {0.82, Green}}};
     for (std::size_t i = 0; i < cables.size(); ++i) {
         const auto [u, colour] = cables[i];
@@ -611,22 +705,42 @@ void DrawP37(Canvas& c) {
     }
 }
 
-// A yellow hull broken off at the stern, lying on a heap of black rubble.
-void DrawP38(Canvas& c) {
-    {
-        const Turned frame(c, {-6, 8}, 6, {0.76, 0.76});
-        const QPolygonF brk{{44, 0}, {30, 50}, {46, 76}, {26, 104}, {40, 134}, {24, 190}};
-        QPolygonF keep = brk;
-        keep << QPointF(300, 190) << QPointF(300, 0);
-        BrokenHull(c, {Yellow}, keep, brk);
-        // Holes rusted through the side: ragged dark red edges round black.
-        for (auto [x, y, r] :
-             std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
-            c.Path(Boulder(QPointF(x, y), r, x, 0.8), Maroon, Black, 1);
-            c.Path(Boulder(QPointF(x + 1, y), r * 0.55, y, 0.7), Black, std::nullopt);
+// Darkens what is drawn within `area` by a step, the rubble's grey bare
+// pixels into black and its silver ones into grey: the shadow a wreck casts
+// where it lies on the heap.
+void ContactShadow(Canvas& c, const QPainterPath& area) {
+    auto* image = dynamic_cast<QImage*>(c.Painter().device());
+    if (!image) return;
+    const QRect box = area.boundingRect().toAlignedRect().intersected(c.Area());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!area.contains(QPointF(x + 0.5, y + 0.5))) continue;
+            const QRgb was = image->pixel(x, y);
+            if (was == Silver)
+                c.Pixel(x, y, Grey);
+            else if (was == Grey)
+                c.Pixel(x, y, DitherIsBlack(x, y, Tone::Light) ? Grey : Black);
         }
-    }
+}
+
+// A yellow hull broken off at the stern, lying on a heap of black rubble:
+// the heap first, the wreck's shadow on it, then the wreck over it.
+void DrawP38(Canvas& c) {
     RubbleBank(c, QRect(2, 118, 182, 56), 4);
+    const QTransform place = QTransform().translate(-6, 6).rotate(6).scale(0.76, 0.76);
+    const QPolygonF brk{{44, 0}, {30, 50}, {46, 76}, {26, 104}, {40, 134}, {24, 190}};
+    QPolygonF keep = brk;
+    keep << QPointF(300, 190) << QPointF(300, 0);
+    const QPainterPath wreck = place.map(HullSilhouette().intersected(Area(keep)));
+    ContactShadow(c, wreck.translated(3, 9).subtracted(wreck));
+    const Turned frame(c, {-6, 6}, 6, {0.76, 0.76});
+    BrokenHull(c, {Yellow}, keep, brk);
+    // Holes rusted through the side: ragged dark red edges round black.
+    for (auto [x, y, r] :
+         std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
+        c.Path(Boulder(QPointF(x, y), r, x, 0.8), Maroon, Black, 1);
+        c.Path(Boulder(QPointF(x + 1, y), r * 0.55, y, 0.7), Black, std::nullopt);
+    }
 }
 
 // A tall stone slab standing on end in the one projection and the one
@@ -703,23 +817,41 @@ void DrawP41(Canvas& c) {
 // A magenta wreck on black rubble: a crumpled grey star on it, dark red
 // blocks piled at its right-hand end.
 void DrawP42(Canvas& c) {
+    // The heap first, then the shadows of the wreck and the blocks on it,
+    // then what lies on it.
+    RubbleBank(c, QRect(0, 96, 250, 44), 5);
+    // The dark red blocks at the right-hand end: three crates in the one
+    // light, two side by side and one on top.
+    const std::array<QRect, 3> blocks{{{176, 76, 30, 30}, {206, 78, 28, 28}, {188, 46, 28, 30}}};
+    const QTransform place(0.84, 0, 0, 0.56, 6, 14); // sunk a little into the heap
     {
-        const Turned frame(c, {6, 8}, 0, {0.84, 0.56});
         const QPolygonF brk{{40, 0}, {26, 50}, {40, 90}, {20, 130}, {34, 170}};
         QPolygonF keep = brk;
         keep << QPointF(260, 170) << QPointF(260, 0);
+        QPainterPath resting = place.map(HullSilhouette().intersected(Area(keep)));
+        for (const QRect& block : blocks)
+            resting.addRect(QRectF(block).adjusted(0, 0, 10, 0));
+        ContactShadow(c, resting.translated(3, 7).subtracted(resting));
+        const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
         BrokenHull(c, {Fuchsia}, keep, brk);
     }
-    // The dark red blocks at the right-hand end: three crates in the one
-    // light, two side by side and one on top.
-    for (const QRect& block : std::array<QRect, 3>{{{176, 68, 30, 30}, {206, 70, 28, 28}, {188, 38, 28, 30}}})
-        DrawObliqueBox(c, block, 10, Maroon);
-    RubbleBank(c, QRect(0, 96, 250, 44), 5);
+    // Each a cargo crate: a frame of boards round its faces and a brace
+    // across the front, their lit edges red, their shaded edges black.
+    for (const QRect& block : blocks) {
+        const BoxFaces crate = DrawObliqueBox(c, block, 10, Maroon);
+        const QRect inner = block.adjusted(4, 4, -4, -4);
+        c.Frame(inner, Black, 1);
+        c.Line(inner.topLeft() - QPoint(1, 1), inner.topRight() + QPoint(1, -1), Red, 1);
+        c.Line(inner.topLeft() - QPoint(1, 1), inner.bottomLeft() + QPoint(-1, 1), Red, 1);
+        c.Line(inner.bottomLeft() + QPoint(1, 0), inner.topRight() + QPoint(0, 1), Black, 3);
+        c.Line(inner.bottomLeft() + QPoint(1, -2), inner.topRight() + QPoint(-2, 1), Red, 1);
+        c.Line(OnFace(crate.Side, QPointF(0.5, 0.15)), OnFace(crate.Side, QPointF(0.5, 0.85)), Black, 1);
+    }
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
     // silver, those turned away shaded, and its shadow cast on the hull
     // down and to the right, so that it lies on the wreck and is part of it.
-    const QPointF mid(92, 36);
+    const QPointF mid(92, 42);
     QPolygonF star;
     const std::array<int, 14> reach{24, 9, 20, 8, 26, 11, 18, 8, 22, 10, 17, 7, 23, 9};
     for (std::size_t i = 0; i < reach.size(); ++i) {
@@ -729,7 +861,7 @@ void DrawP42(Canvas& c) {
     {
         QPainter& p = c.Painter();
         p.save();
-        p.setClipPath(QTransform(0.84, 0, 0, 0.56, 6, 8).map(HullSilhouette()));
+        p.setClipPath(place.map(HullSilhouette()));
         c.Path(Area(star.translated(4, 4)), Purple, std::nullopt);
         p.restore();
     }
@@ -845,8 +977,23 @@ void DrawP44(Canvas& c) {
     c.Painter().save();
     c.Painter().setClipPath(mound);
     Stipple(c, mound.subtracted(mound.translated(-26, -34)), Grey, Black);
+    // The heap settled in three terraces, each ledge lit along its lip and
+    // throwing a band of shade on the slope under it.
+    for (auto [top, sag] : {std::pair{78.0, 26.0}, std::pair{122.0, 30.0}, std::pair{166.0, 30.0}}) {
+        QPolygon ledge, under;
+        for (int x = 0; x <= 180; x += 6) {
+            const qreal d = (x - 91) / 91.0;
+            const int y = int(top + sag * d * d + 2 * std::sin(x * 0.09 + top) + 1.5 * std::sin(x * 0.31));
+            ledge << QPoint(x, y);
+            under.prepend(QPoint(x, y + 7));
+        }
+        Stipple(c, AreaOf(ledge + under), Grey, Black);
+        c.Polyline(ledge, Black, 2);
+        c.Polyline(ledge.translated(0, -2), Silver, 2);
+    }
     for (int y = 40, row = 0; y < 212; y += 15, ++row)
         for (int x = 8 + (row % 2) * 9; x < 176; x += 18) {
+            if ((x + row) % 3 == 0 && y < 150) continue; // thinner on the lit slopes
             const QPointF at(x + (x * 7 + y * 3) % 7 - 3, y + (x * 5 + y) % 5 - 2);
             const QPainterPath clod = Blob(at, 5 + (x + y) % 4, x + y, 0.75);
             c.Path(ShadedRim(clod, 2), Black, std::nullopt);
@@ -952,6 +1099,18 @@ void DrawP46(Canvas& c) {
         c.Rect(QRect(38, y, 4, 10), Silver, Black);
         c.Rect(QRect(40, y + 2, 1, 6), Grey, std::nullopt);
     }
+    // Louvres at the head of each door, each slit lit on its lower lip.
+    for (int top : {60, 132})
+        for (int k = 0; k < 3; ++k) {
+            c.Rect(QRect(16, top + 5 * k, 22, 2), Black, std::nullopt);
+            c.Line({16, top + 5 * k + 2}, {37, top + 5 * k + 2}, Fuchsia, 1);
+        }
+    // A padlock hung on the upper handle: a brass body, a silver shackle.
+    c.Ring(QRect(35, 103, 9, 9), Silver, 2);
+    c.Rect(QRect(33, 108, 13, 10), Yellow, Black, 1);
+    c.Rect(QRect(34, 113, 11, 4), Olive, std::nullopt);
+    c.Pixel(35, 109, Silver);
+    c.Rect(QRect(39, 111, 1, 3), Black, std::nullopt);
     // A label on the upper door, a vent low on the shaded side.
     c.Rect(QRect(14, 40, 24, 12), Silver, Black);
     for (int y : {43, 47})
@@ -1009,10 +1168,18 @@ void DrawP51(Canvas& c) {
         end.addRoundedRect(QRectF(-33, -6, 15, 12), 4, 4);
         c.Path(end, Blue, Black, 2);
         c.Rect(QRect(-31, 2, 12, 3), Navy, std::nullopt);
-        // Steel lit along its upper edge.
+        // Steel lit along its upper edge and dark along its under edge, a
+        // hard glint where the jaw turns; grip ridges on the red sleeve and
+        // a hanging hole through the blue end.
+        Checker(c, Area({{-5, 1}, {9, 1}, {9, 3}, {-5, 3}}), Grey, Black);
+        Checker(c, jaw.intersected(Area({{8, 5}, {30, 5}, {30, 12}, {8, 12}})), Grey, Black);
         c.Line({-4, -2}, {9, -2}, Silver, 2);
         c.Line({12, -7}, {20, -9}, Silver, 2);
+        c.Rect(QRect(13, -9, 2, 2), Silver, std::nullopt);
+        for (int x : {-17, -13, -9})
+            c.Line({x, -5}, {x, 4}, Maroon, 1);
         c.Line({-30, -3}, {-22, -3}, Aqua, 1);
+        c.Ellipse(QRect(-30, -2, 5, 5), Black, std::nullopt);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
@@ -1281,9 +1448,12 @@ void DrawP55(Canvas& c) {
         c.Path(Band(streak, 2.5), Red, std::nullopt);
         c.Rect(QRect(int(ball.left()) + 4, int(ball.top()) + 4, 3, 3), Silver, std::nullopt); // a glint
     }
-    // Light on the film: glints across its upper bulge, over the balls.
+    // Light on the film: glints across its upper bulge, and a line of it
+    // running on over the balls, so they are seen through the film.
     c.Line({20, 12}, {30, 9}, Silver, 2);
     c.Line({42, 44}, {50, 42}, Silver, 2);
+    c.Path(LitRim(pack, 5).subtracted(LitRim(pack, 4)).intersected(Area(QRectF(14, 14, 24, 30))), Silver,
+           std::nullopt);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
 

@@ -119,58 +119,101 @@ void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb pa
     c.TextInQuad(name, quad, paint, Black, 1, Face::NarrowBold);
 }
 
+// The nose cone: its facet towards the light lit, its side in its paint,
+// its underside in a cooler shade; a black nose's lit facet is grey.
+void WedgeNose(Canvas& c, QRgb nose, QRgb lit) {
+    const int w = c.Width();
+    c.Polygon(OnWedge(kNose, w), nose, Black, 2);
+    c.Polygon(OnWedge(kNoseTop, w), lit, std::nullopt);
+    c.Line(OnWedge(kNoseTop, w).point(0) + QPoint(4, 3), OnWedge(kNoseTop, w).point(1) + QPoint(-8, 0),
+           Silver, 2);
+    c.Line(OnWedge(kNoseTop, w).point(1), OnWedge(kNoseTop, w).point(2), Black, 1);
+    c.Polygon(OnWedge(kNoseBelly, w), CoolShadeOf(nose), std::nullopt);
+    c.Line(OnWedge(kNoseBelly, w).point(1), OnWedge(kNoseBelly, w).point(2), Black, 1);
+    c.Outline(OnWedge(kNose, w), Black, 2);
+}
+
+QRgb NoseLitOf(QRgb nose) {
+    return nose == Black ? Grey : LitOf(nose);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
-    // Engine bells at the stern, behind the hull.
-    for (int y : {58, 118})
-        EngineBell(c, {qreal(24 * w / kWedgeGrid), qreal(y)}, {3, qreal(y)}, 9, 14);
+    const HullTones t = HullTonesOf(look.Body);
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    // Engine bells at the stern, behind the hull, idling blue; collars
+    // where they leave it.
+    for (int y : {58, 118}) {
+        EngineBell(c, {qreal(x(24)), qreal(y)}, {3, qreal(y)}, 9, 14, 2, Grey, Grey, Blue, Aqua);
+        c.Rect(QRect(x(20) - 4, y - 10, 5, 20), Grey, Black, 2);
+        c.Line({x(20) - 3, y - 8}, {x(20) - 3, y + 7}, Silver, 1);
+    }
     c.Polygon(OnWedge(kFin, w), look.Body, Black, 2);
+    if (!look.HullRules) { // the fin's trailing edge turned from the light
+        const QPolygon fin = OnWedge(kFin, w);
+        c.Polygon(QPolygon({fin.point(1), fin.point(2), fin.point(2) + QPoint(-5, 0),
+                            fin.point(1) + QPoint(-7, 0)}),
+                  t.Shade, std::nullopt);
+        c.Outline(fin, Black, 2);
+    }
     c.Polygon(hull, look.Body, Black, 2);
-    // The belly turns from the light: its paint checkered with black, so
-    // that recoloured copies keep their shading.
-    Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
     if (!look.HullRules) {
-        // Plates: a seam along the flank under the window, frames across
-        // the lower flank, each a black groove with a silver lip, rivets
-        // along the seam; under it the flank turns from the light. Black
-        // and silver keep their look in the recoloured copies.
-        auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+        // The flank in the one light: the upper part in the paint, turning
+        // from the light under the seam through a stipple and a checker
+        // into the shade; the belly deeper still, a light thrown back along
+        // the keel. Plates: a seam along the flank under the window, frames
+        // across the lower flank, each a groove with a lit lip, rivets
+        // along the seam; vents by the stern.
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
         const QPointF from(x(20), 87), to(x(240), 85);
-        Stipple(c, AreaOf(Points({{x(20), 112}, {x(240), 100}, {x(236), 112}, {0, 140}})), look.Body, Black);
-        for (int frame : {112, 160, 204}) {
-            c.Line({x(frame), 86}, {x(frame - 6), 176}, Black, 2);
-            c.Line({x(frame) + 2, 88}, {x(frame - 6) + 2, 176}, Silver, 1);
+        auto under = [&](int a, int b) {
+            return AreaOf(Points({{0, 87 + a}, {w, 85 + a}, {w, 85 + b}, {0, 87 + b}}));
+        };
+        const QPolygon belly = OnWedge(kBelly, w);
+        auto above = [&](int d) { return AreaOf(belly.translated(0, -d)); };
+        Stipple(c, under(-6, 2), t.Base, t.Shade);
+        if (t.Lit != t.Base) { // a dark paint: its lighter partner along the top, fading down
+            c.Rect(QRect(0, 26, w, 6), t.Lit, std::nullopt);
+            Stipple(c, AreaOf(QPolygon(QRect(0, 32, w, 4))), t.Base, t.Lit);
         }
-        c.Line(from.toPoint(), to.toPoint(), Black, 2);
-        c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), Silver, 1);
+        Stipple(c, above(12).subtracted(above(6)), t.Base, t.Shade);
+        Checker(c, above(6), t.Base, t.Shade);
+        c.Polygon(belly, t.Shade, std::nullopt);
+        const QPainterPath keel = AreaOf(hull).subtracted(AreaOf(hull.translated(0, -12)));
+        Checker(c, keel.intersected(AreaOf(belly)), t.Shade, t.Deep);
+        c.Path(AreaOf(hull).subtracted(AreaOf(hull.translated(0, -7))).intersected(AreaOf(belly)), t.Deep,
+               std::nullopt);
+        c.Line(belly.point(0), belly.point(1), Black, 2);
+        c.Line(hull.point(4) + QPoint(2, -4), hull.point(3) + QPoint(-1, -3), t.Shade, 1);
+        for (int frame : {112, 160, 204}) {
+            c.Line({x(frame), 86}, {x(frame - 6), 176}, t.Shade, 2);
+            c.Line({x(frame) + 2, 89}, {x(frame - 6) + 2, 176}, LipOf(t.Base), 1);
+        }
+        c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
+        c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), LipOf(t.Base), 1);
         for (int i = 1; i < 14; ++i) {
             const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
-            c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
-            c.Pixel(r.x() - 1, r.y() - 1, Silver);
+            c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), t.Shade, std::nullopt);
+            c.Pixel(r.x() - 1, r.y() - 1, LipOf(t.Base));
         }
         c.Painter().restore();
+    } else {
+        Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
     }
-    c.Polygon(OnWedge(kNose, w), look.Nose, Black, 2);
-    // its facet towards the light; a black nose's lit facet is grey
-    c.Polygon(OnWedge(kNoseTop, w), look.Nose == Black ? Grey : LitOf(look.Nose), std::nullopt);
-    c.Line(OnWedge(kNoseTop, w).point(1), OnWedge(kNoseTop, w).point(2), Black, 1);
-    Checker(c, AreaOf(OnWedge(kNoseBelly, w)), look.Nose, Black);
-    c.Outline(OnWedge(kNose, w), Black, 2);
+    WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
     if (look.HullRules) {
         // Plating: seams along the keel and the top, frames across them,
         // the nose's joint, and rivets where seams meet.
         const QRgb rule = *look.HullRules;
-        auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        // Planes from the light down: the flat top a grey plane, the upper
-        // flank black dotted with grey, the lower flank and the belly black;
-        // each crease lit along its upper lip.
+        // Planes from the light down: the flat top a grey plane, the light
+        // fading off it down the upper flank in a band of grey dots, the
+        // rest black; each crease lit along its upper lip.
         c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
-        const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(250), 96}, {x(20), 104}});
+        const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(290), 62}, {x(20), 64}});
         Stipple(c, AreaOf(upper), Black, Grey);
 
         for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
@@ -196,10 +239,33 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line({gx * w / kWedgeGrid, 78}, {gx * w / kWedgeGrid + 26, 40}, Silver, gx == 130 ? 4 : 2);
     for (int y = 49; y < 80; y += 11)
         c.Line({0, y}, {w, y}, look.Rules, 1);
-    for (int x = 84 * w / kWedgeGrid + 22; x < 240 * w / kWedgeGrid; x += 26)
-        c.Line({x, 38}, {x - 4, 80}, look.Rules, 1);
+    for (int rx = 84 * w / kWedgeGrid + 22; rx < 240 * w / kWedgeGrid; rx += 26)
+        c.Line({rx, 38}, {rx - 4, 80}, look.Rules, 1);
     c.Painter().restore();
     c.Outline(panel, Black, 2);
+    if (!look.HullRules) {
+        // The window's surround, a groove round it with a lit lip below.
+        const QRect around = panel.boundingRect().adjusted(-4, -4, 3, 4);
+        c.Line(around.topLeft(), around.topRight(), t.Shade, 1);
+        c.Line(around.topLeft(), around.bottomLeft(), t.Shade, 1);
+        c.Line(around.bottomLeft() + QPoint(1, 1), around.bottomRight() + QPoint(-4, 1), LipOf(t.Base), 1);
+    }
+    if (!look.Marks && !look.HullRules) {
+        // Where no stripes are painted, an access hatch by the stern: a
+        // plate seamed round, a rivet at each corner, a recessed handle.
+        const QRect hatch(x(30), 38, x(46), 40);
+        c.Rect(hatch, t.Base, t.Shade, 2);
+        c.Line(hatch.bottomLeft() + QPoint(1, 1), hatch.bottomRight() + QPoint(1, 1), LipOf(t.Base), 1);
+        c.Line(hatch.topRight() + QPoint(1, 1), hatch.bottomRight() + QPoint(1, 1), LipOf(t.Base), 1);
+        for (QPoint r : {hatch.topLeft() + QPoint(4, 4), hatch.topRight() + QPoint(-5, 4),
+                         hatch.bottomLeft() + QPoint(4, -5), hatch.bottomRight() + QPoint(-5, -5)}) {
+            c.Rect(QRect(r, QSize(2, 2)), t.Shade, std::nullopt);
+            c.Pixel(r.x(), r.y(), LipOf(t.Base));
+        }
+        const QRect grip(hatch.center().x() - 8, hatch.center().y() - 2, 16, 5);
+        c.Rect(grip, Black, std::nullopt);
+        c.Line(grip.bottomLeft() + QPoint(0, 1), grip.bottomRight() + QPoint(0, 1), LipOf(t.Base), 1);
+    }
     const QPolygon fin = OnWedge(kFin, w);
     if (look.HullRules) { // a black hull: grey light round its whole edge, so it is not a silhouette
         const QPainterPath ship = AreaOf(hull).united(AreaOf(OnWedge(kNose, w))).united(AreaOf(fin));
@@ -223,8 +289,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line(hull.point(3) + QPoint(5, -9), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
     }
     if (look.Marks)
-        for (int x : {34, 52, 70})
-            c.Polygon(Points({{x, 40}, {x + 9, 40}, {x + 25, 96}, {x + 16, 96}}), *look.Marks, Black);
+        for (int mx : {34, 52, 70}) { // each stripe's right-hand edge in its shade
+            c.Polygon(Points({{mx, 40}, {mx + 9, 40}, {mx + 25, 96}, {mx + 16, 96}}), *look.Marks, Black);
+            c.Line({mx + 8, 42}, {mx + 23, 94}, GrooveOf(*look.Marks), 2);
+        }
 }
 
 // A ship standing on its tail at the back of the dock, nose up.
@@ -246,19 +314,28 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         auto at = [&](int dx, int y) { return QPoint(m + side * dx, y); };
         const QPolygon wing({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
         c.Polygon(wing, look.Wings, Black, edge);
+        if (side > 0) { // the far wing turns from the light: a band of dots, then its cooler shade
+            const QPolygonF face(wing);
+            const QRgb shade = HullTonesOf(look.Wings).Shade;
+            Stipple(c, AreaOf(OnFace(face, QRectF(0, 0.34, 1, 0.12))), look.Wings, shade);
+            c.Polygon(OnFace(face, QRectF(0, 0.46, 1, 0.54)), shade, std::nullopt);
+        }
         c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}), LitOf(look.Wings),
                   std::nullopt);
         InShadow(c, QPolygonF(QPolygon({at(16, 132), at(64 + s, 62), at(64 + s, 70), at(16, 142)})),
                  look.Wings, 0);
         // A stripe of the cones' paint along the wing, and a light at its tip.
         c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}), look.Cones, Black, 2);
+        // The wing's thickness showing along its tip, lit on the near side.
+        c.Polygon(QPolygon({at(59 + s, 30), at(64 + s, 26), at(64 + s, 70), at(59 + s, 74)}),
+                  side < 0 ? LitOf(look.Wings) : HullTonesOf(look.Wings).Shade, std::nullopt);
         c.Outline(wing, Black, edge);
         const QPoint tip = at(60 + s, 32);
         c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), side < 0 ? Red : Lime, Black, 2);
     }
     for (int side : {-1, 1}) {
         const QPointF root(m + side * 11, 136), mouth(m + side * 17, 172);
-        EngineBell(c, root, mouth, 6, 12, edge, look.Cones, Navy);
+        EngineBell(c, root, mouth, 6, 12, edge, look.Cones, Navy, Blue, Aqua);
         // The cone round: its right-hand half out of the light, a glint down its left.
         const QPolygonF shade{root + QPointF(1, 0), root + QPointF(5, 0), mouth + QPointF(10, -4),
                               mouth + QPointF(2, -4)};
@@ -279,7 +356,8 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     c.Painter().setClipPath(body);
     const QRgb bodyDark = ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body);
     c.Rect(QRect(m - 13, 24, 3, 110), Silver, std::nullopt);
-    Checker(c, AreaOf(QPolygon(QRect(m + 8, 10, 8, 130))), look.Body, bodyDark);
+    Stipple(c, AreaOf(QPolygon(QRect(m + 4, 10, 5, 130))), look.Body, bodyDark);
+    c.Rect(QRect(m + 9, 10, 14, 130), bodyDark, std::nullopt);
     c.Line({m - 24, 104}, {m + 24, 104}, bodyDark, 2);
     c.Line({m - 24, 106}, {m + 24, 106}, LipOf(look.Body), 1);
     c.Rect(QRect(m - 24, 116, 48, 10), ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body), Black,
@@ -296,6 +374,8 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     // A column of portholes down the body.
     for (int y : {34, 56, 78}) {
         c.Ellipse(QRect(m - 7, y, 14, 14), Aqua, Black, 2);
+        c.Ellipse(QRect(m - 3, y + 4, 9, 9), Teal, std::nullopt); // the glass deeper to the lower right
+        c.Ellipse(QRect(m - 5, y + 2, 8, 8), Aqua, std::nullopt);
         c.Rect(QRect(m - 4, y + 3, 3, 3), Silver, std::nullopt);
     }
     c.Outline(body, Black, edge);
@@ -315,35 +395,40 @@ struct View {
 };
 
 // Blotches of camouflage in the palette's field colours, clipped to an area.
+// Woodland colours: khaki cloth, leaf green, bark brown and loam, the
+// blotches drawn out sideways as the pattern is printed.
+constexpr QRgb kKhaki = qRgb(128, 128, 64), kLeaf = qRgb(64, 96, 0), kBark = qRgb(96, 64, 0),
+               kLoam = qRgb(32, 32, 0);
+
 void Camouflage(Canvas& c, const QPainterPath& area) {
     c.Painter().save();
     c.Painter().setClipPath(area);
-    c.Path(area, Olive, std::nullopt);
+    c.Path(area, kKhaki, std::nullopt);
     struct Blotch {
         QPoint At;
         qreal Radius;
         QRgb Colour;
     };
     const std::array<Blotch, 15> blotches{{
-        {{14, 14}, 10, Green},
-        {{50, 12}, 9, Maroon},
-        {{12, 48}, 12, Green},
-        {{38, 40}, 10, Maroon},
-        {{58, 50}, 10, Green},
-        {{24, 68}, 10, Maroon},
-        {{50, 68}, 12, Green},
-        {{8, 84}, 10, Maroon},
-        {{36, 86}, 10, Green},
-        {{62, 86}, 9, Maroon},
-        {{24, 28}, 6, Black},
-        {{56, 30}, 6, Black},
-        {{6, 64}, 5, Black},
-        {{42, 58}, 5, Black},
-        {{30, 50}, 5, Black},
+        {{14, 14}, 10, kLeaf},
+        {{50, 12}, 9, kBark},
+        {{12, 48}, 12, kLeaf},
+        {{38, 40}, 10, kBark},
+        {{58, 50}, 10, kLeaf},
+        {{24, 68}, 10, kBark},
+        {{50, 68}, 12, kLeaf},
+        {{8, 84}, 10, kBark},
+        {{36, 86}, 10, kLeaf},
+        {{62, 86}, 9, kBark},
+        {{24, 28}, 6, kLoam},
+        {{56, 30}, 6, kLoam},
+        {{6, 64}, 5, kLoam},
+        {{42, 58}, 5, kLoam},
+        {{30, 50}, 5, kLoam},
     }};
     int seed = 1;
     for (const Blotch& b : blotches)
-        c.Path(Blob(b.At, b.Radius, seed++, 0.8), b.Colour, std::nullopt);
+        c.Path(Blob(b.At, b.Radius * 1.15, seed++, 0.6), b.Colour, std::nullopt);
     c.Painter().restore();
 }
 
@@ -634,6 +719,17 @@ void Steel(Canvas& c, const QPolygon& part, int rim = 2) {
 void Wood(Canvas& c, const QPolygon& part, int rim = 2) {
     const QPainterPath area = AreaOf(part);
     c.Path(area, kWood, std::nullopt);
+    // The grain: broken dark streaks along the piece, a lit fleck on a few.
+    const QRect box = part.boundingRect();
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(area);
+    for (int y = box.top() + 2, k = 0; y < box.bottom(); y += 3, ++k)
+        for (int x = box.left() + (k * 5) % 7; x < box.right(); x += 9) {
+            c.Line({x, y + (x / 9 + k) % 2}, {x + 5, y + (x / 9 + k + 1) % 2}, kWoodDark, 1);
+            if ((x + k) % 4 == 0 && area.contains(QPointF(x + 6.5, y - 0.5))) c.Pixel(x + 6, y - 1, kWoodLit);
+        }
+    p.restore();
     c.Path(LitRim(area, rim), kWoodLit, std::nullopt);
     c.Path(ShadedRim(area, rim), kWoodDark, std::nullopt);
     c.Outline(part, Black, 1);
@@ -741,8 +837,8 @@ void DrawP64(Canvas& c) {
     c.Line({33, 36}, {33, 78}, Grey, 1);
     for (int x : {9, 43}) { // pockets, their flaps lit along the top
         c.Frame(QRect(x, 52, 17, 16), Black, 2);
-        c.Rect(QRect(x + 1, 53, 15, 5), Olive, std::nullopt);
-        c.Line({x + 2, 53}, {x + 14, 53}, Yellow, 1);
+        c.Rect(QRect(x + 1, 53, 15, 5), qRgb(160, 160, 64), std::nullopt);
+        c.Line({x + 2, 53}, {x + 14, 53}, qRgb(192, 192, 128), 1);
         c.Line({x, 58}, {x + 16, 58}, Black, 2);
         c.Rect(QRect(x + 7, 56, 3, 3), Grey, Black);
     }
@@ -804,8 +900,18 @@ void DrawP65(Canvas& c) {
     }
     // The buttons under the screen.
     const std::array<QRgb, 4> lights{Red, Yellow, Lime, Silver};
-    for (std::size_t i = 0; i < lights.size(); ++i)
-        c.Rect(QRect(26 + int(i) * 14, 76, 10, 8), lights[i], Black, 2);
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        const QRect button(26 + int(i) * 14, 76, 10, 8);
+        c.Rect(button, lights[i], Black, 2);
+        c.Rect(QRect(button.left() + 2, button.top() + 2, 3, 1), lights[i] == Silver ? Grey : Silver,
+               std::nullopt); // each lit on its upper left
+        c.Rect(QRect(button.left() + 2, button.bottom() - 2, 6, 1), ShadedOf(lights[i]), std::nullopt);
+    }
+    // A speaker's slots under the buttons.
+    for (int k = 0; k < 3; ++k) {
+        c.Rect(QRect(40, 88 + 4 * k, 26, 2), Black, std::nullopt);
+        c.Line({40, 90 + 4 * k}, {65, 90 + 4 * k}, Blue, 1);
+    }
 }
 
 // A long, low purple cabinet with two panel doors, its top lit.
@@ -817,10 +923,21 @@ void DrawP66(Canvas& c) {
         c.Rect(QRect(x + 10, 44, 96, 44), Purple, Black, 1);
         c.Line({x + 11, 45}, {x + 104, 45}, Fuchsia, 1); // light on the panel's upper edge
     }
-    for (int x : {18, 140}) { // each panel pressed in: shade on its upper left, light on its lower right
-        c.Line({x + 11, 88}, {x + 105, 88}, Fuchsia, 1);
-        c.Line({x + 105, 45}, {x + 105, 88}, Fuchsia, 1);
-        c.Line({x + 11, 46}, {x + 11, 87}, Black, 1);
+    for (int x : {18, 140}) {
+        // Each door standing proud: lit along its top and left, in shade
+        // along its foot and right; its panel pressed in, the other way about.
+        c.Line({x + 2, 38}, {x + 113, 38}, Fuchsia, 2);
+        c.Line({x + 2, 38}, {x + 2, 93}, Fuchsia, 2);
+        c.Line({x + 3, 93}, {x + 113, 93}, Navy, 2);
+        c.Line({x + 113, 39}, {x + 113, 93}, Navy, 2);
+        c.Line({x + 11, 45}, {x + 104, 45}, Navy, 2);
+        c.Line({x + 11, 45}, {x + 11, 87}, Navy, 2);
+        c.Line({x + 12, 87}, {x + 105, 87}, Fuchsia, 1);
+        c.Line({x + 105, 46}, {x + 105, 87}, Fuchsia, 1);
+    }
+    for (int x : {112, 158}) { // keyholes
+        c.Rect(QRect(x, 50, 3, 3), Black, std::nullopt);
+        c.Line({x + 1, 52}, {x + 1, 55}, Black, 1);
     }
     for (int x : {122, 148}) {
         c.Rect(QRect(x, 58, 6, 18), Silver, Black);
@@ -831,8 +948,18 @@ void DrawP66(Canvas& c) {
     // standing on the cabinet: a box and a lamp.
     c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(1).toPoint() + QPoint(-2, 2), Fuchsia, 2);
     c.Line(OnFace(box.Side, QPointF(0.5, 0.08)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
+    // The box is a radio: a speaker grille, a tuning dial and an aerial.
+    c.Line({68, 12}, {86, 1}, Black, 2);
+    c.Pixel(86, 1, Silver);
     DrawObliqueBox(c, QRectF(40, 10, 34, 18), 10, Grey);
-    c.Rect(QRect(44, 15, 12, 4), Silver, std::nullopt);
+    c.Rect(QRect(44, 13, 12, 4), Silver, std::nullopt);
+    for (int y : {19, 22, 25})
+        for (int x = 44; x < 56; x += 3)
+            c.Rect(QRect(x, y, 2, 2), Black, std::nullopt);
+    c.Ellipse(QRect(60, 17, 8, 8), Silver, Black, 1);
+    c.Pixel(63, 19, Red);
+    // A cord from the lamp down behind the cabinet.
+    c.Polyline({{214, 24}, {232, 26}, {246, 22}, {262, 18}}, Black, 2);
     c.Polygon({{200, 4}, {222, 4}, {228, 18}, {194, 18}}, Yellow, Black, 2); // the lamp's shade
     c.Rect(QRect(209, 18, 4, 6), Grey, Black);
     c.Rect(QRect(200, 6, 8, 2), Silver, std::nullopt);
@@ -1193,7 +1320,7 @@ void DrawP75(Canvas& c) {
 }
 
 Derivation DeriveP76() {
-    return {"P75", true, {{Yellow, Blue}, {Green, Navy}, {Lime, Blue}}};
+    return {"P75", true, {{Yellow, Blue}, {Olive, Navy}, {Green, Navy}, {Lime, Blue}, {Teal, Black}}};
 }
 
 // A ship seen end-on: olive wings, yellow body, magenta engine cones.
@@ -1212,7 +1339,7 @@ void DrawP80(Canvas& c) {
 }
 
 Derivation DeriveP81() {
-    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}}};
+    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}, {Green, Purple}}};
 }
 
 // A black ship ruled with dark red lines, nose to the left.
@@ -1227,6 +1354,7 @@ namespace {
 // The word on a freshly painted board clear of the stern's stripes and
 // the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
+    WedgeNose(c, Lime, Yellow); // the green ship's nose in lime, lit yellow
     const QPolygonF board = OnWedge(kFlank, c.Width());
     c.Polygon(board.toPolygon(), Green, Black, 2);
     c.Line(board.at(0).toPoint() + QPoint(2, 2), board.at(1).toPoint() + QPoint(-2, 2), Lime, 2);
@@ -1238,7 +1366,10 @@ void LetterTaxi(Canvas& c) {
 } // namespace
 
 Derivation DeriveP83() {
-    return {"P75", false, {{Yellow, Green}, {Green, Lime}, {Red, Lime}, {Lime, Yellow}}, LetterTaxi};
+    return {"P75",
+            false,
+            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Lime}, {Maroon, Green}},
+            LetterTaxi};
 }
 
 // The program's icon: a teal disc, a yellow bolt across it, a striped column in front.

@@ -218,13 +218,22 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
                 if (d.x() * shift.y() - d.y() * shift.x() > 0) mask.scanLine(y)[x] = Top;
             }
     // The front darkens towards its lower right, a step denser than its body.
-    const int rim = std::max(2, int(depth * 0.4));
+    // Its upper left catches the light in a band a step paler, and it
+    // settles a step denser towards its foot.
+    const int rim = std::max(2, int(depth * 0.4)), lit = std::max(2, rim / 2);
     const Tone rimTone = Tone(std::min(16, int(tones.Front) + 4));
+    const Tone litTone = Tone(std::max(1, int(tones.Front) - 4));
+    const Tone footTone = Tone(std::min(15, int(tones.Front) + 2));
+    const int footFrom = int(front.boundingRect().top() + front.boundingRect().height() * 0.7) - area.top();
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
             const Facet f = at(x, y);
             if (f == Outside) continue;
             Tone tone = f == Top ? tones.Top : f == Side ? tones.Side : tones.Front;
+            if (f == Front && y >= footFrom) tone = footTone;
+            if (f == Front && (at(x - lit, y) != Front || at(x, y - lit) != Front) && at(x - lit, y) != Top &&
+                at(x, y - lit) != Side)
+                tone = litTone;
             if (f == Front && at(x + rim, y + rim) != Front) tone = rimTone;
             const int px = area.left() + x, py = area.top() + y;
             c.Pixel(px, py, DitherIsBlack(px, py, tone) ? Black : f == Top ? tones.LitBare : tones.Bare);
@@ -336,7 +345,7 @@ void Glazing(Canvas& c, const QPolygon& pane, QRgb glass) {
     c.Painter().restore();
 }
 void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge, QRgb metal,
-                QRgb ring) {
+                QRgb ring, std::optional<QRgb> glow, QRgb core) {
     const QPointF along = mouth - root;
     const qreal length = std::hypot(along.x(), along.y());
     const QPointF across = QPointF(-along.y(), along.x()) / length;
@@ -350,6 +359,11 @@ void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mo
     c.Ellipse(QRectF(-depth, -mouthHalf, 2 * depth, 2 * mouthHalf).toRect(), Black, Black, edge);
     c.Ring(QRectF(-depth + 1, -mouthHalf + 1, 2 * depth - 2, 2 * mouthHalf - 2).toRect(), ring,
            edge > 2 ? 2 : 1);
+    if (glow) { // the fire low in the throat, hottest at its heart
+        const qreal inner = mouthHalf * 0.55;
+        c.Ellipse(QRectF(-depth / 2, -inner, depth, 2 * inner).toRect(), *glow, std::nullopt);
+        c.Ellipse(QRectF(-depth / 4, -inner / 2, depth / 2, inner).toRect(), core, std::nullopt);
+    }
 }
 
 namespace {

@@ -89,9 +89,11 @@ void InShadow(Canvas& c, const QPolygonF& face, QRgb base, int edge = 2);
 void Glazing(Canvas& c, const QPolygon& pane, QRgb glass = Aqua);
 
 // A rocket bell seen from the side, from where it leaves the hull to its
-// open mouth: metal lit from the upper left, the mouth a dark ring.
+// open mouth: metal lit from the upper left, the mouth a dark ring, a
+// `glow` of idling fire deep in it, round a hotter `core`, when one is given.
 void EngineBell(Canvas& c, QPointF root, QPointF mouth, qreal rootHalf, qreal mouthHalf, int edge = 2,
-                QRgb metal = Grey, QRgb ring = Grey);
+                QRgb metal = Grey, QRgb ring = Grey, std::optional<QRgb> glow = std::nullopt,
+                QRgb core = Yellow);
 
 // The figures: every limb of one weight, joined with its body into one
 // silhouette, small round hands and shoes, lit from the upper left (a lit

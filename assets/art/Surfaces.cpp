@@ -73,4 +73,21 @@ void Cladding(Canvas& c, const QPolygonF& face, int across, int down, QRgb base,
             }
 }
 
+HullTones HullTonesOf(QRgb base) {
+    const QRgb shade = ShadedOf(base) != base ? ShadedOf(base) : CoolShadeOf(base);
+    constexpr std::array<std::pair<QRgb, QRgb>, 6> kDeeper{
+        {{Maroon, Purple}, {Olive, Green}, {Green, Teal}, {Teal, Navy}, {Purple, Navy}, {Grey, Navy}}};
+    QRgb deep = GrooveOf(shade);
+    for (auto [colour, deeper] : kDeeper)
+        if (colour == shade) deep = deeper;
+    return {LitOf(base), base, shade, deep};
+}
+
+void FallOff(Canvas& c, const QPolygonF& face, QRgb base, QRgb shade, qreal from, qreal to) {
+    const qreal step = (to - from) / 2;
+    Stipple(c, AreaOf(OnFace(face, QRectF(0, from, 1, step))), base, shade);
+    Checker(c, AreaOf(OnFace(face, QRectF(0, from + step, 1, step))), base, shade);
+    c.Polygon(OnFace(face, QRectF(0, to, 1, 1 - to)), shade, std::nullopt);
+}
+
 } // namespace art

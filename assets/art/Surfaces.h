@@ -33,4 +33,19 @@ void LitFace(Canvas& c, const QPolygonF& face, QRgb base, qreal fade = 0.6, int 
 void Cladding(Canvas& c, const QPolygonF& face, int across, int down, QRgb base, int seam = 2,
               bool rivets = true);
 
+// The tones of a hull in the one light, from its lit top to its underside:
+// the deck, the flank, the flank's lower part turning from the light and
+// the belly, each shade shifted towards a cooler neighbour (red through
+// dark red to purple, yellow through olive to green).
+struct HullTones {
+    QRgb Lit, Base, Shade, Deep;
+};
+HullTones HullTonesOf(QRgb base);
+
+// A face shaded from its top edge down (a quadrilateral: top-left,
+// top-right, bottom-right, bottom-left): `from` the base, then a stipple
+// band and a checker band as the step into `shade`, solid from `to` (shares
+// of its height).
+void FallOff(Canvas& c, const QPolygonF& face, QRgb base, QRgb shade, qreal from, qreal to);
+
 } // namespace art
