@@ -414,6 +414,14 @@ void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QP
 
 // ---- The shop figures ----------------------------------------------------
 
+// The shadow a figure standing in a shop casts on its floor: black dots
+// over the see-through ground, so that it darkens whatever floor it is on.
+void FloorShadow(Canvas& c, QRectF under) {
+    QPainterPath shadow;
+    shadow.addEllipse(under);
+    Checker(c, shadow, Black, White);
+}
+
 // The robot shop's customer, in an 88 x 303 frame: the round head, a
 // narrow jacket with rounded shoulders, a shirt front and a tie, pocket
 // flaps and creases, sleeves hanging a little bent, trousers with a crease
@@ -435,6 +443,7 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
     jacket.lineTo(21, 74);
     jacket.quadTo(21, 63, 30, 62);
     jacket.closeSubpath();
+    if (!flung) FloorShadow(c, QRectF(8, 282, 74, 12));
     Figure figure(limb);
     if (flung) // legs kicked apart
         figure.Limb({{36, 168}, {24, 228}, {8, 278}})
@@ -485,7 +494,7 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
         for (int x : {15, 73}) // the sleeves' cuffs
             c.Rect(QRect(x - 6, 153, 13, 4), dark, Black, 1);
     }
-    FigureHead(c, {44, 29}, 26, colour, {.Feeling = flung ? Mood::Wince : Mood::Calm});
+    FigureHead(c, {44, 29}, 26, colour, {.Feeling = flung ? Mood::Wince : Mood::Content});
 }
 
 } // namespace
@@ -501,14 +510,14 @@ void DrawP29(Canvas& c) {
     c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
     c.Line({140, 102}, {144, 102}, Silver, 2);
     Figure()
-        .Limb({{96, 58}, {124, 24}, {146, 44}}) // legs spread, one knee flopped out
+        .Curved({{96, 58}, {124, 24}, {146, 44}}, -3) // legs spread, one knee flopped out
         .Foot({147, 45}, {160, 42})
-        .Limb({{96, 66}, {124, 76}, {148, 92}})
+        .Curved({{96, 66}, {124, 76}, {148, 92}}, 3)
         .Foot({149, 93}, {162, 96})
         .Torso({98, 62}, {44, 60}, 14, 17)
-        .Limb({{52, 53}, {46, 20}, {26, 28}}) // the arm crooked behind his head
+        .Curved({{52, 53}, {46, 20}, {26, 28}}, -3) // the arm crooked behind his head
         .Hand({23, 32}, 6)
-        .Limb({{52, 68}, {70, 88}, {88, 94}}) // the arm flopped out to the can
+        .Curved({{52, 68}, {70, 88}, {88, 94}}, 3) // the arm flopped out to the can
         .Draw(c, Maroon);
     FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
     // The can tipped in his loose grip, its mouth to the puddle.
@@ -520,40 +529,42 @@ void DrawP29(Canvas& c) {
         c.Ellipse(QRect(x - r, y - r, 2 * r + 1, 2 * r + 1), Silver, Black, 1);
 }
 
-// The blue man on his back, the far knee up, his shoulders raised on one
-// elbow, his head tipped back with his mouth wide open. His other arm,
-// bent at the elbow, holds the can up high by its middle, well clear of
-// his face, and tips it: the beer falls in a thin stream into his mouth.
+// The blue man reclining on his back, propped on one elbow, one leg
+// stretched out and the other drawn up with its foot planted, so that he
+// bends clearly at the hips and the knee. His head is tipped back with the mouth wide open; the other
+// arm holds the can up over his face and tips it, and the beer falls from
+// its mouth into his in a clear stream.
 void DrawP30(Canvas& c) {
     QPainterPath shadow;
-    shadow.addEllipse(QRectF(12, 80, 200, 9));
+    shadow.addEllipse(QRectF(34, 80, 176, 9));
     c.Path(shadow, Green, std::nullopt);
-    QPainterPath back; // his back along the ground, curving up to the raised shoulders
-    back.moveTo(112, 77);
-    back.quadTo(156, 80, 182, 62);
     Figure()
-        .Limb({{112, 72}, {92, 38}, {76, 76}}) // far leg, knee up, the foot planted
-        .Foot({75, 79}, {62, 80})
+        .Limb({{128, 76}, {90, 73}, {54, 79}}) // far leg stretched out, the knee eased
+        .Foot({53, 81}, {42, 72})
+        .Limb({{178, 54}, {166, 80}, {190, 82}}, 9) // far arm, propped on its elbow
+        .Hand({192, 82}, 6, {1, 0})
         .Front()
-        .Limb({{114, 77}, {72, 72}, {30, 79}}) // near leg stretched out, the knee eased
-        .Foot({28, 79}, {18, 69})
-        .Part(Band(back, 15, Qt::RoundCap))
-        .Part(Band(QPolygon({QPoint(176, 66), QPoint(186, 58)}), 17, Qt::RoundCap)) // shoulders
-        .Front()
-        .Limb({{180, 64}, {166, 84}, {144, 84}}) // propped on his elbow
-        .Hand({141, 83}, 6, {0, -1})
+        .Torso({128, 74}, {176, 52}, 15, 18)
+        .Limb({{130, 76}, {104, 42}, {86, 78}}) // near leg, the knee drawn up, the foot planted
+        .Foot({85, 80}, {72, 82})
         .Draw(c, Blue);
-    FigureHead(c, {210, 63}, 18, Blue, {.Facing = 0, .Degrees = 90, .Feeling = Mood::Happy});
-    Figure().Limb({{184, 58}, {160, 42}, {168, 20}}).Draw(c, Blue); // the arm, bent at the elbow
-    DrinkCan(c, {178, 16}, 28, 30, 17);
-    // The beer falling from the can's mouth into his.
-    const QPolygon stream({{193, 26}, {197, 42}, {201, 61}});
+    const HeadLook tippedBack{.Facing = -1, .Degrees = 70, .Feeling = Mood::Content};
+    FigureHead(c, {195, 44}, 18, Blue, tippedBack);
+    {
+        const Turned face(c, {195, 44}, tippedBack.Degrees);
+        c.Ellipse(QRect(-11, 2, 12, 10), Black, std::nullopt); // wide open for the beer
+    }
+    // The drinking arm in front of it all, the elbow out and the can high.
+    Figure().Limb({{172, 56}, {140, 46}, {148, 22}}).Draw(c, Blue);
+    DrinkCan(c, {156, 16}, 35, 26, 15);
+    // The beer pouring from the can's mouth in an arc into his.
+    const QPolygon stream({{170, 23}, {177, 24}, {182, 28}, {185, 33}, {186, 38}});
     c.Polyline(stream, Black, 5);
     c.Polyline(stream, Yellow, 3);
     // The fist round the can's middle, the knuckles across it.
-    Figure().Hand({170, 17}, 7, {1, -1}).Draw(c, Blue);
+    Figure().Hand({149, 17}, 7, {1, -1}).Draw(c, Blue);
     for (int k : {0, 1})
-        c.Line(QPoint(165 + 4 * k, 14 + 3 * k), QPoint(169 + 4 * k, 10 + 3 * k), Navy, 1);
+        c.Line(QPoint(144 + 4 * k, 14 + 3 * k), QPoint(148 + 4 * k, 10 + 3 * k), Navy, 1);
 }
 
 // The can left behind, lying on its side.
@@ -1114,6 +1125,7 @@ void DrawP46(Canvas& c) {
 // feet planted apart. He is drawn in lime and green only, so that P49 can
 // make him red.
 void DrawP47(Canvas& c) {
+    FloorShadow(c, QRectF(4, 262, 82, 12));
     Figure(13)
         .Limb({{39, 164}, {33, 214}, {27, 262}}) // legs, the knees just showing
         .Foot({26, 265}, {10, 270})
@@ -1173,8 +1185,9 @@ void DrawP51(Canvas& c) {
 }
 
 // The wrecked shop: a magenta customer flung head over heels among flying
-// rods, rings and a tumbling block. The rods are thin and the figure stands
-// clear of them by a see-through gap, so that it never sinks into the tangle.
+// rods, rings and a tumbling block. The debris is sparse, thin and lightly
+// edged, and the figure stands clear of it by a see-through gap, so that he
+// is what the eye finds first.
 void DrawP52(Canvas& c) {
     const QPointF centre(132, 168);
     // The blast they fly out of: a jagged red star with a yellow heart.
@@ -1187,20 +1200,21 @@ void DrawP52(Canvas& c) {
         }
         return p;
     };
-    c.Polygon(star(96, 50, 11, 0.2), Red, Black, 2);
-    c.Polygon(star(62, 32, 11, 0.45), Yellow, Black, 1);
-    // Speed lines trailing each piece back towards the blast.
+    c.Polygon(star(84, 44, 11, 0.2), Red, Black, 2);
+    c.Polygon(star(64, 34, 11, 0.45), Yellow, Black, 1);
+    // Speed lines trailing each piece back towards the blast, in a quiet grey.
     auto streaks = [&](QPointF at, qreal size) {
         const QPointF d = (at - centre) / std::hypot(at.x() - centre.x(), at.y() - centre.y());
         const QPointF across(-d.y(), d.x());
-        for (int k = -1; k <= 1; ++k) {
-            const QPointF from = at - d * (size + 6) + across * (k * size * 0.5);
-            c.Line(from.toPoint(), (from - d * (14 - 4 * std::abs(k))).toPoint(), Black, 2);
+        for (int k = -1; k <= 1; k += 2) {
+            const QPointF from = at - d * (size + 6) + across * (k * size * 0.4);
+            c.Line(from.toPoint(), (from - d * 10).toPoint(), Grey, 2);
         }
     };
+    // The debris has a thinner edge than the figure, so that he stands out of it.
     auto rod = [&](QPointF from, QPointF to, QRgb colour) {
         streaks((from + to) / 2, std::hypot(to.x() - from.x(), to.y() - from.y()) * 0.2);
-        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 6, Qt::RoundCap), colour, 2, 2);
+        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 6, Qt::RoundCap), colour, 2, 1);
     };
     auto ring = [&](QRect bounds, QRgb colour) {
         streaks(QRectF(bounds).center(), bounds.height() * 0.5);
@@ -1208,38 +1222,30 @@ void DrawP52(Canvas& c) {
         band.addEllipse(bounds);
         hole.addEllipse(QRectF(bounds).adjusted(bounds.width() * 0.28, bounds.height() * 0.28,
                                                 -bounds.width() * 0.28, -bounds.height() * 0.28));
-        FigureShaded(c, band.subtracted(hole), colour, 3, 2);
+        FigureShaded(c, band.subtracted(hole), colour, 3, 1);
     };
-    // Rods thrown out along the blast's rays, a little turned as they tumble.
+    // A few rods thrown out along the blast's rays, a little turned as they tumble.
     for (auto [degrees, r0, r1, colour] :
-         std::array<std::tuple<qreal, qreal, qreal, QRgb>, 8>{{{200, 70, 130, Blue},
-                                                               {235, 80, 150, Purple},
-                                                               {290, 90, 150, Blue},
-                                                               {330, 70, 128, Purple},
-                                                               {20, 80, 134, Blue},
-                                                               {60, 90, 140, Purple},
-                                                               {110, 80, 130, Blue},
-                                                               {160, 70, 124, Purple}}}) {
+         std::array<std::tuple<qreal, qreal, qreal, QRgb>, 5>{{{250, 72, 130, Blue},
+                                                               {345, 76, 128, Purple},
+                                                               {40, 84, 134, Blue},
+                                                               {75, 92, 140, Purple},
+                                                               {165, 72, 124, Blue}}}) {
         const qreal a0 = degrees * M_PI / 180, a1 = a0 + 0.18;
         rod(centre + QPointF(r0 * std::cos(a0), r0 * std::sin(a0)),
             centre + QPointF(r1 * std::cos(a1), r1 * std::sin(a1)), colour);
     }
     ring(QRect(196, 210, 64, 32), Purple);
     ring(QRect(52, 8, 58, 30), Purple);
-    ring(QRect(150, 258, 40, 40), Blue);
     QPainterPath disc;
     disc.addEllipse(QRectF(8, 214, 40, 66));
     streaks({28, 247}, 26);
-    FigureShaded(c, disc, Blue, 4, 2);
-    QPainterPath nut;
-    nut.addEllipse(QRectF(222, 66, 40, 24));
-    streaks({242, 78}, 14);
-    FigureShaded(c, nut, Purple, 3, 2);
+    FigureShaded(c, disc, Blue, 4, 1);
     // The blue block, tumbling.
     streaks({34, 116}, 22);
     {
         const Turned frame(c, {14, 102}, -20);
-        DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue);
+        DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue, 1);
     }
     // The customer, turning over in the air in front of it all.
     Canvas figure(c.Width(), c.Height());

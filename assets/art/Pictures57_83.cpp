@@ -983,20 +983,11 @@ void DrawP66(Canvas& c) {
     c.Rect(QRect(200, 6, 8, 2), Silver, std::nullopt);
 }
 
-// The guards' build: legs and arms of one heavy weight, black boots lit
-// along their tops, a wide tunic shaded from the upper left with a black
-// belt and a silver buckle. The red guard is red and dark red only, so that
-// P68 can make him lime and green; the knocked-about guards are posed from
-// the same parts so that they stay the same two men.
-constexpr int kGuardLimb = 18;
-
-void Boot(Canvas& c, QPoint ankle, int facing, qreal degrees = 0) {
-    const Turned frame(c, ankle, degrees);
-    QPainterPath boot;
-    boot.addRoundedRect(QRectF(facing > 0 ? -12 : -18, -4, 30, 16), 5, 5);
-    c.Path(boot, Black, Black, 2);
-    c.Line({facing > 0 ? -9 : -15, -1}, {facing > 0 ? 12 : 6, -1}, Grey, 2);
-}
+// The guards' build: legs and arms of one weight, a little heavier than the
+// stick men's, the same black shoes lit along their tops, a wide tunic shaded from the upper left with a
+// black belt and a silver buckle. The red guard is red and dark red only, so that P68 can make him lime and
+// green; the knocked-about guards are posed from the same parts so that they stay the same two men.
+constexpr int kGuardLimb = 13;
 
 // The shadow a guard casts on the floor of the zone, which holds him to it.
 void GuardShadow(Canvas& c, QRectF under) {
@@ -1090,10 +1081,10 @@ void DrawP67(Canvas& c) {
     GuardShadow(c, QRectF(44, 258, 118, 14));
     Figure(kGuardLimb) // legs planted apart, the knees just showing
         .Limb({{76, 196}, {73, 226}, {72, 254}})
+        .Foot({72, 256}, {88, 258})
         .Limb({{118, 196}, {121, 226}, {122, 254}})
+        .Foot({122, 256}, {138, 258})
         .Draw(c, Red);
-    Boot(c, {72, 256}, 1);
-    Boot(c, {122, 256}, 1);
     Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
     Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 210}, {52, 210}, {44, 104}}), 194, Red);
     GuardHead(c, {97, 48}, 32, Red, {.Facing = 1, .Feeling = Mood::Stern});
@@ -1104,10 +1095,10 @@ void DrawP67(Canvas& c) {
         .Draw(c, Red);
     Rifle(c, {34, 222}, {160, 92}, 18);
     Figure(kGuardLimb)
-        .Hand({114, 148}, 11, {0, -1})
+        .Hand({114, 148}, 10, {0, -1})
         .Front()
         .Limb({{56, 100}, {42, 150}, {74, 180}}) // the near arm, to the grip
-        .Hand({77, 182}, 11, {1, -1})
+        .Hand({77, 182}, 10, {1, -1})
         .Draw(c, Red);
     for (QPoint knuckle : {QPoint(74, 176), QPoint(110, 142)}) // fingers curled round the rifle
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
@@ -1197,11 +1188,11 @@ void DrawP70(Canvas& c) {
 void DrawP71(Canvas& c) {
     GuardShadow(c, QRectF(6, 242, 90, 12));
     Figure(kGuardLimb)
-        .Limb({{36, 170}, {22, 202}, {28, 236}}) // knees buckling, bowed apart as he reels
-        .Limb({{62, 170}, {76, 202}, {78, 236}})
+        .Curved({{36, 170}, {22, 202}, {28, 236}}, 2) // knees buckling, bowed apart as he reels
+        .Foot({28, 240}, {14, 238})
+        .Curved({{62, 170}, {76, 202}, {78, 236}}, -2)
+        .Foot({77, 240}, {88, 242})
         .Draw(c, Red);
-    Boot(c, {28, 238}, -1, -8);
-    Boot(c, {78, 238}, 1, 6);
     {
         const Turned lean(c, {48, 176}, -6);
         Tunic(c, Points({{-20, -96}, {32, -96}, {40, -74}, {28, 2}, {-26, 2}, {-30, -74}}), -24, Red);
@@ -1209,12 +1200,12 @@ void DrawP71(Canvas& c) {
     Rifle(c, {26, 136}, {14, 254}, 15);
     Figure(kGuardLimb)
         .Limb({{24, 94}, {10, 124}, {22, 146}}) // the arm the rifle dangles from
-        .Hand({24, 148}, 10)
+        .Hand({24, 148}, 9)
         .Draw(c, Red);
     GuardHead(c, {48, 50}, 27, Red, {.Facing = 1, .Degrees = 18, .Feeling = Mood::Dazed});
     Figure(kGuardLimb)
         .Limb({{70, 92}, {88, 56}, {68, 24}}) // the hand on his head
-        .Hand({63, 22}, 10)
+        .Hand({63, 22}, 9)
         .Draw(c, Red);
     DizzyStar(c, {17, 17}, 16, 10);
     DizzyStar(c, {86, 102}, 12, -12);
@@ -1227,23 +1218,23 @@ void DrawP71(Canvas& c) {
 // his feet, sweat flying. The floor spot at the left stays clear: the spent
 // firecracker lies there.
 void DrawP72(Canvas& c) {
-    constexpr int limb = 15; // he is drawn smaller than the standing guards
-    GuardShadow(c, QRectF(60, 98, 108, 12));
+    constexpr int limb = 12; // he is drawn smaller than the standing guards
+    GuardShadow(c, QRectF(56, 100, 116, 12));
     Figure(limb)
         .Limb({{100, 82}, {70, 68}, {76, 94}}) // legs: knees wide, feet under him
+        .Foot({76, 98}, {62, 100})
         .Limb({{124, 82}, {154, 68}, {148, 94}})
+        .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
-    Boot(c, {76, 96}, -1);
-    Boot(c, {148, 96}, 1);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
     GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
     Figure(limb)
         .Limb({{92, 60}, {62, 30}, {98, 12}}) // both hands clapped over his helmet, elbows out
-        .Hand({101, 12}, 8, {1, -1})
+        .Hand({101, 12}, 7, {1, -1})
         .Limb({{132, 60}, {162, 30}, {126, 12}})
-        .Hand({123, 12}, 8, {-1, -1})
+        .Hand({123, 12}, 7, {-1, -1})
         .Draw(c, Lime);
-    Rifle(c, {60, 112}, {172, 110}, 9); // dropped in front of his feet
+    Rifle(c, {58, 117}, {172, 114}, 9); // dropped in front of his feet
     // Sweat flying off him and a shiver either side of his knees.
     for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{84, 38}, {78, 48}, {140, 38}, {146, 48}}}) {
         QPainterPath drop;

@@ -390,25 +390,44 @@ QPainterPath Tapered(QPointF a, QPointF b, qreal wa, qreal wb) {
 } // namespace
 
 Figure& Figure::Limb(std::initializer_list<QPoint> points, int width) {
+    return Curved(points, 0, width);
+}
+
+Figure& Figure::Curved(std::initializer_list<QPoint> points, qreal bow, int width) {
     const std::vector<QPointF> p(points.begin(), points.end());
     const qreal w = width > 0 ? width : limb_;
     if (p.size() < 2) return *this;
+    // Each bone bowed `bow` pixels at its middle, as a curve through a few steps.
+    constexpr int steps = 6;
+    std::vector<QPointF> line{p[0]};
+    for (size_t i = 1; i < p.size(); ++i) {
+        const QPointF d = p[i] - p[i - 1],
+                      control = (p[i - 1] + p[i]) / 2 + Unit({-d.y(), d.x()}) * (2 * bow);
+        for (int k = 1; k <= (bow == 0 ? 1 : steps); ++k) {
+            const qreal t = bow == 0 ? 1 : qreal(k) / steps;
+            line.push_back(p[i - 1] * (1 - t) * (1 - t) + control * 2 * t * (1 - t) + p[i] * t * t);
+        }
+    }
     // The width runs from a little over the weight at the root to a little under it at the end.
     std::vector<qreal> along{0};
-    for (size_t i = 1; i < p.size(); ++i)
-        along.push_back(along.back() + std::hypot(p[i].x() - p[i - 1].x(), p[i].y() - p[i - 1].y()));
+    for (size_t i = 1; i < line.size(); ++i)
+        along.push_back(along.back() +
+                        std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y()));
     auto widthAt = [&](size_t i) { return w * (1.15 - 0.3 * along[i] / std::max(1.0, along.back())); };
     QPainterPath limb;
-    for (size_t i = 1; i < p.size(); ++i)
-        limb = limb.united(Tapered(p[i - 1], p[i], widthAt(i - 1), widthAt(i)));
-    for (size_t i = 1; i + 1 < p.size(); ++i) {
+    for (size_t i = 1; i < line.size(); ++i)
+        limb = limb.united(Tapered(line[i - 1], line[i], widthAt(i - 1), widthAt(i)));
+    const size_t perBone = bow == 0 ? 1 : steps;
+    for (size_t j = 1; j + 1 < p.size(); ++j) {
         // The joint: a knob a little proud of the limb, a crease inside the bend.
-        const QPointF in = Unit(p[i - 1] - p[i]), out = Unit(p[i + 1] - p[i]);
+        const size_t i = j * perBone;
+        const QPointF in = Unit(line[i - 1] - line[i]), out = Unit(line[i + 1] - line[i]);
         const qreal half = widthAt(i) / 2;
-        limb = limb.united(Disc(p[i], half + std::max(1.0, w * 0.12)));
+        limb = limb.united(Disc(line[i], half + std::max(1.0, w * 0.12)));
         const QPointF inside = Unit(in + out);
         if (in.x() * out.x() + in.y() * out.y() > -0.9 && inside != QPointF(0, 0))
-            layers_.back().Creases.emplace_back(p[i] + inside * (half + 1), p[i] + inside * (half * 0.15));
+            layers_.back().Creases.emplace_back(line[i] + inside * (half + 1),
+                                                line[i] + inside * (half * 0.15));
     }
     return Part(limb);
 }
@@ -534,9 +553,10 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
     // A brow over the eye at `x`: its inner end (towards the nose) `inner`
     // pixels lower than its outer end.
     auto brow = [&](int x, int inner, int lift = 0) {
-        const int nose = facing == 0 ? 0 : eyes[0] + facing * (eyes[1] - eyes[0]) / 2;
-        const int towards = x < nose || (facing == 0 && x < 0) ? 1 : -1;
-        const int y = eyeY - whiteH / 2 - 3 - lift, reach = whiteW / 2 + 1;
+        const int nose = (eyes[0] + eyes[1]) / 2;
+        const int towards = x < nose ? 1 : -1;
+        // On a turned face the eyes sit closer: shorter brows keep a gap between them.
+        const int y = eyeY - whiteH / 2 - 3 - lift, reach = facing == 0 ? whiteW / 2 + 1 : whiteW / 2;
         c.Line({x - towards * reach, y - inner / 2}, {x + towards * reach, y + inner - inner / 2}, Black,
                stroke);
     };
@@ -656,6 +676,11 @@ void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look
     // High on the picture's lit side, clear of the eyes when the face turns that way.
     const QPointF high = look.Facing < 0 ? QPointF(r * 0.05, -r * 0.8) : QPointF(-r * 0.55, -r * 0.6);
     glint.addEllipse(middle + high, std::max(1.5, r * 0.16), std::max(1.2, r * 0.11));
+    // and a speck beside it further round the rim, so the glint reads as a shine
+    const qreal round = (look.Facing < 0 ? -28 : 28) * M_PI / 180; // away from the face
+    const QPointF speck = middle + QPointF(high.x() * std::cos(round) + high.y() * std::sin(round),
+                                           high.y() * std::cos(round) - high.x() * std::sin(round));
+    glint.addEllipse(speck, std::max(1.0, r * 0.06), std::max(1.0, r * 0.06));
     c.Path(glint, Silver, std::nullopt);
     c.Outline(toPicture.map(disc), Black, edge);
     p.restore();

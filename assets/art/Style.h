@@ -108,6 +108,9 @@ class Figure {
     // A limb from its root to its end, a little thicker at the root, with a
     // slight knob and a crease on the inside at each bend: elbows and knees.
     Figure& Limb(std::initializer_list<QPoint> points, int width = 0);
+    // The same limb with each bone bowed `bow` pixels at its middle, to the
+    // right of the way it runs (a negative bow to the left): a slack arm or leg.
+    Figure& Curved(std::initializer_list<QPoint> points, qreal bow, int width = 0);
     // A body from the hips to the neck, broader than a limb and broadest at
     // the shoulders, so that arms and legs read as joined to it.
     Figure& Torso(QPoint hip, QPoint neck, qreal hipWidth = 0, qreal shoulderWidth = 0);
