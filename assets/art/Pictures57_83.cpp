@@ -209,17 +209,24 @@ void WedgeShip(Canvas& c, const Livery& look) {
         const QRgb rule = *look.HullRules;
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        // Planes from the light down: the flat top a grey plane, the light
-        // fading off it down the upper flank in a band of grey dots, the
-        // rest black; each crease lit along its upper lip.
+        // Planes from the light down, each its own flat tone: the top a
+        // grey plane, the upper flank turning from the light in navy, the
+        // flank black, the belly black with a cool light along the keel.
+        // Each crease lit along its upper lip in grey, brightest towards the
+        // nose, where the light comes from.
         c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
-        const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(290), 62}, {x(20), 64}});
-        Stipple(c, AreaOf(upper), Black, Grey);
-
+        c.Polygon(Points({{x(20), 50}, {x(300), 50}, {x(290), 62}, {x(20), 64}}), Navy, std::nullopt);
+        Stipple(c, AreaOf(Points({{x(20), 50}, {x(300), 50}, {x(300), 53}, {x(20), 53}})), Navy, Grey);
+        Stipple(c, AreaOf(Points({{x(20), 64}, {x(290), 62}, {x(284), 70}, {x(20), 72}})), Black, Navy);
+        const QPolygon keel = hull.translated(0, -8);
+        c.Path(AreaOf(hull).subtracted(AreaOf(keel)).intersected(AreaOf(OnWedge(kBelly, w))), Navy,
+               std::nullopt);
         for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
                  {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{0, 140}, {x(236), 112}}}}) {
+            const QPoint mid = (from + to) / 2;
             c.Line(from, to, Black, 2);
-            c.Line(from + QPoint(0, 2), to + QPoint(0, 2), Silver, 1);
+            c.Line(from + QPoint(0, 2), mid + QPoint(0, 2), Navy, 1);
+            c.Line(mid + QPoint(0, 2), to + QPoint(0, 2), Grey, 1);
         }
         c.Line({x(20), 28}, {x(250), 28}, Silver, 2);
         for (int frame : {110, 164, 212})
@@ -267,13 +274,13 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line(grip.bottomLeft() + QPoint(0, 1), grip.bottomRight() + QPoint(0, 1), LipOf(t.Base), 1);
     }
     const QPolygon fin = OnWedge(kFin, w);
-    if (look.HullRules) { // a black hull: grey light round its whole edge, so it is not a silhouette
-        const QPainterPath ship = AreaOf(hull).united(AreaOf(OnWedge(kNose, w))).united(AreaOf(fin));
-        c.Painter().save();
-        c.Painter().setClipPath(ship.subtracted(AreaOf(panel)));
-        c.Outline(ship, Grey, 7);
-        c.Painter().restore();
-        c.Outline(ship, Black, 2);
+    if (look.HullRules) { // a black fin: a navy face, lit along its swept edge, black at the stern
+        c.Polygon(fin, Navy, Black, 2);
+        c.Polygon(QPolygon({fin.point(1), fin.point(2), fin.point(2) + QPoint(-5, 0),
+                            fin.point(1) + QPoint(-8, 0)}),
+                  Grey, std::nullopt);
+        c.Rect(QRect(fin.point(3), fin.point(0) + QPoint(5, 0)), Black, std::nullopt);
+        c.Outline(fin, Black, 2);
     }
     // The light along the upper edges: the fin's leading edge, the top, the nose.
     c.Line(fin.point(3) + QPoint(2, 3), fin.point(2) + QPoint(1, 3), look.Edge, 3);
@@ -283,10 +290,12 @@ void WedgeShip(Canvas& c, const Livery& look) {
     if (look.HullRules) { // a dark hull needs its light spelt out: glints on the edges, a lit keel line
         c.Line(hull.point(1) + QPoint(-40, 2), hull.point(1) + QPoint(-4, 2), Silver, 3);
         c.Line(fin.point(2) + QPoint(-14, 2), fin.point(2) + QPoint(-2, 2), Silver, 3);
-        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 6), look.Edge, 2);
-        // light thrown back up from below along the keel
-        c.Line(hull.point(3) + QPoint(3, -4), hull.point(2) + QPoint(-14, 4), Grey, 3);
-        c.Line(hull.point(3) + QPoint(5, -9), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
+        // A cool rim of light along the edges turned away from it: the
+        // stern and the keel, a line of blue inside the navy.
+        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 6), Navy, 3);
+        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 30), Blue, 1);
+        c.Line(hull.point(3) + QPoint(2, -3), hull.point(2) + QPoint(-30, 7), Blue, 1);
+        c.Line(hull.point(3) + QPoint(5, -11), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
     }
     if (look.Marks)
         for (int mx : {34, 52, 70}) { // each stripe's right-hand edge in its shade
