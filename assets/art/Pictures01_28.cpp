@@ -2,6 +2,7 @@
 #include "assets/art/Drawers.h"
 #include "assets/art/Surfaces.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -437,7 +438,10 @@ void DrawP06(Canvas& c) {
         QPainterPath clip;
         clip.addRect(ground);
         shape = shape.intersected(clip);
-        BallDither(c, shape, b.Centre, b.Radius);
+        // The mound is one dome in the one light: its lumps darken towards
+        // its foot and its right-hand side.
+        const int dark = std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
+        BallDither(c, shape, b.Centre, b.Radius, dark);
     }
 }
 
