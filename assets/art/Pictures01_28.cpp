@@ -226,6 +226,56 @@ void RobotShop(Canvas& c, int from) {
 
 // An olive box of a building in the one oblique projection, its small dark
 // red door at the left-hand end, where the street's button stands beside it.
+// What shows in a lived-in window (by its number, 0 to 5): curtains, a
+// plant on the sill, a half-drawn blind, a cat watching the street.
+void LivedIn(Canvas& c, const Plane& window, int which) {
+    auto part = [&](QRectF r) { return OnFace(window, r); };
+    switch (which) {
+    case 0: // curtains drawn back to each side
+        for (qreal u : {0.12, 0.68}) {
+            c.Polygon(part(QRectF(u, 0.12, 0.2, 0.76)), Red, Black, 1);
+            c.Polygon(part(QRectF(u + 0.12, 0.14, 0.08, 0.72)), Maroon, std::nullopt);
+        }
+        break;
+    case 2: { // a plant in a pot
+        const QPolygon pot = part(QRectF(0.38, 0.64, 0.26, 0.24));
+        c.Polygon(pot, Maroon, Black, 1);
+        for (auto [u, v, r] : {std::array<qreal, 3>{0.42, 0.5, 0.14}, {0.58, 0.42, 0.16}, {0.5, 0.3, 0.13}}) {
+            const QPoint at = OnFace(window, QPointF(u, v));
+            const int rx = int(r * window.boundingRect().width());
+            c.Ellipse(QRect(at.x() - rx, at.y() - rx + 1, 2 * rx, 2 * rx - 2), Green, Black, 1);
+            c.Pixel(at.x() - rx / 2, at.y() - rx / 2, Lime);
+        }
+        break;
+    }
+    case 3: // a blind half down, its slats lit along their tops
+        c.Polygon(part(QRectF(0.12, 0.12, 0.76, 0.4)), Silver, Black, 1);
+        for (qreal v : {0.22, 0.32, 0.42})
+            c.Line(OnFace(window, QPointF(0.14, v)), OnFace(window, QPointF(0.86, v)), Grey, 1);
+        c.Line(OnFace(window, QPointF(0.5, 0.52)), OnFace(window, QPointF(0.5, 0.62)), Black, 1);
+        break;
+    case 4: { // a black cat sitting on the sill inside, its tail hanging
+        const QPoint foot = OnFace(window, QPointF(0.5, 0.88));
+        const int h = int(window.boundingRect().height() * 0.5);
+        c.Ellipse(QRect(foot.x() - h / 3, foot.y() - h * 2 / 3, h * 2 / 3, h * 2 / 3), Black, std::nullopt);
+        c.Ellipse(QRect(foot.x() - h / 4, foot.y() - h, h / 2, h / 2 - 1), Black, std::nullopt);
+        c.Polygon(
+            {foot + QPoint(-h / 4, -h + 3), foot + QPoint(-h / 4, -h - 3), foot + QPoint(-h / 8 + 1, -h + 1)},
+            Black, std::nullopt);
+        c.Polygon(
+            {foot + QPoint(h / 4, -h + 3), foot + QPoint(h / 4, -h - 3), foot + QPoint(h / 8 - 1, -h + 1)},
+            Black, std::nullopt);
+        c.Pixel(foot.x() - 2, foot.y() - h * 3 / 4, Yellow); // its eyes
+        c.Pixel(foot.x() + 2, foot.y() - h * 3 / 4, Yellow);
+        c.Polyline({foot + QPoint(h / 3, -2), foot + QPoint(h / 2, 2), foot + QPoint(h / 2 - 1, 6)}, Black,
+                   2);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void DrawP01(Canvas& c) {
     const BoxFaces house = DrawBox(c, {4, 92}, {168, 298}, 56, Olive, Olive, Silver);
     const Plane& front = house.Front;
@@ -233,7 +283,9 @@ void DrawP01(Canvas& c) {
     // Windows, two rows of three, and a ledge between the floors.
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
-            Window(c, front, QRectF(0.1 + 0.3 * col, 0.1 + 0.3 * row, 0.2, 0.17));
+            const QRectF part(0.1 + 0.3 * col, 0.1 + 0.3 * row, 0.2, 0.17);
+            Window(c, front, part);
+            LivedIn(c, QPolygonF(OnFace(front, part)), row * 3 + col);
             Panel(c, front, QRectF(0.08 + 0.3 * col, 0.27 + 0.3 * row, 0.24, 0.025), Silver, 1); // the sill
         }
     c.Polygon(OnFace(front, QRectF(0, 0.66, 1, 0.04)), Grey, Black);
@@ -545,13 +597,37 @@ void DrawP17(Canvas& c) {
     c.Rect(QRect(176, 186, 10, 118), Olive, std::nullopt); // its shaded edge
     c.Frame(QRect(132, 186, 56, 120), Black, 2);
     c.Rect(QRect(140, 196, 30, 40), Olive, Black, 1);
+    // Wired glass in it, a glint across; hinges, a kick plate scuffed along
+    // its top, and the handle lit.
+    for (int k = 1; k < 4; ++k) {
+        c.Line({140 + k * 8, 197}, {140 + k * 8, 234}, Black, 1);
+        c.Line({141, 196 + k * 10}, {169, 196 + k * 10}, Black, 1);
+    }
+    c.Line({144, 226}, {158, 202}, Silver, 2);
+    for (int y : {196, 286})
+        c.Rect(QRect(132, y, 5, 12), Black, std::nullopt);
+    c.Rect(QRect(134, 286, 42, 16), Olive, Black, 1);
+    c.Line({135, 287}, {175, 287}, Yellow, 1);
+    for (int x : {140, 152, 164})
+        c.Line({x, 290}, {x + 6, 290}, Black, 1);
     c.Rect(QRect(166, 240, 6, 14), Black, std::nullopt);
+    c.Rect(QRect(167, 241, 2, 4), Silver, std::nullopt);
+    // Cracks running out from where the plaster came away, a lit lip under each.
+    for (const QPolygon& crack :
+         {QPolygon({{72, 208}, {86, 212}, {94, 224}, {106, 228}}),
+          QPolygon({{44, 229}, {48, 244}, {42, 256}}), QPolygon({{118, 252}, {126, 246}, {130, 232}})}) {
+        c.Polyline(crack.translated(1, 1), Lime, 1);
+        c.Polyline(crack, Black, 1);
+    }
     const Plane window = QPolygonF(OnFace(armoury.Side, QRectF(0.25, 0.18, 0.5, 0.22)));
     c.Polygon(window.toPolygon(), Black, Black);
     for (int i = 1; i < 4; ++i)
         c.Line(OnFace(window, QPointF(i / 4.0, 0)), OnFace(window, QPointF(i / 4.0, 1)), Grey, 2);
-    // A small lamp over the door.
+    // A small caged lamp over the door, lit on its upper edge.
     c.Rect(QRect(150, 172, 20, 8), Red, Black);
+    c.Line({151, 173}, {168, 173}, Yellow, 1);
+    for (int x : {155, 160, 165})
+        c.Line({x, 172}, {x, 179}, Black, 1);
 }
 
 // A grey metal door seen at a slant, scratched, with ticks along its right edge.
@@ -897,6 +973,27 @@ void DrawP24(Canvas& c) {
     Panel(c, wall, QRectF(0.4, 0.56, 0.46, 0.3), Grey, 2); // the chute
     Panel(c, wall, QRectF(0.42, 0.58, 0.42, 0.06), Silver, 1);
     Panel(c, wall, QRectF(0.46, 0.64, 0.34, 0.18), Black, 1);
+    // Rubber flaps hang in the mouth, lit along their left edges, and
+    // something thrown in sticks out under them: a can and a bottle.
+    const Plane mouth = QPolygonF(OnFace(wall, QRectF(0.46, 0.64, 0.34, 0.18)));
+    for (int i = 0; i < 6; ++i) {
+        const QPolygon flap = OnFace(mouth, QRectF(i / 6.0 + 0.01, 0.04, 1 / 6.0 - 0.02, 0.66));
+        Checker(c, AreaOf(flap), Grey, Black);
+        c.Line(flap.at(0), flap.at(3), Silver, 1);
+    }
+    const QPoint can = OnFace(mouth, QPointF(0.3, 0.84));
+    c.Ellipse(QRect(can.x() - 6, can.y() - 5, 12, 10), Red, Black, 1);
+    c.Ellipse(QRect(can.x() - 3, can.y() - 2, 6, 5), Silver, Black, 1);
+    const QPoint neck = OnFace(mouth, QPointF(0.62, 0.8));
+    c.Polygon({neck + QPoint(-3, 8), neck + QPoint(3, 8), neck + QPoint(12, -2), neck + QPoint(8, -6)}, Green,
+              Black, 1);
+    c.Line(neck + QPoint(-1, 6), neck + QPoint(8, -3), Lime, 1);
+    for (qreal u : {0.42, 0.84}) // the chute's frame bolted to the wall
+        for (qreal v : {0.59, 0.84}) {
+            const QPoint b = OnFace(wall, QPointF(u + (u > 0.5 ? -0.01 : 0.01), v));
+            c.Rect(QRect(b.x() - 1, b.y() - 1, 3, 3), Black, std::nullopt);
+            c.Pixel(b.x() - 1, b.y() - 1, Silver);
+        }
     // A warning plate over the chute.
     const Plane plate = QPolygonF(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)));
     Wall(c, plate, Yellow, 1);

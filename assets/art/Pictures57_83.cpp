@@ -696,6 +696,24 @@ void DrawP60(Canvas& c) {
     const QPoint stalk = at(tx + tw / 2, work - th - 10, td);
     c.Line(stalk, stalk - QPoint(0, 10), Black, 3);
     c.Rect(QRect(stalk.x() - 14, stalk.y() - 24, 28, 14), Aqua, Black, 2);
+    c.Line(stalk - QPoint(11, 21), stalk - QPoint(2, 21), Silver, 1); // a glint on the display
+    // On the worktop: a mug left by the till and a bell to ring for service.
+    const QPoint mug = at(150, work, 6);
+    c.Rect(QRect(mug.x() - 5, mug.y() - 11, 10, 11), Red, Black, 1);
+    c.Rect(QRect(mug.x() + 1, mug.y() - 10, 3, 9), Maroon, std::nullopt);
+    c.Rect(QRect(mug.x() - 4, mug.y() - 10, 1, 8), Silver, std::nullopt);
+    c.Ring(QRect(mug.x() + 4, mug.y() - 9, 6, 6), Black, 2);
+    c.Line(mug - QPoint(4, 11), mug - QPoint(-4, 11), Maroon, 1);
+    const QPoint bell = at(208, work, 6);
+    c.Rect(QRect(bell.x() - 9, bell.y() - 3, 18, 4), Black, Black, 1);
+    c.Ellipse(QRect(bell.x() - 7, bell.y() - 11, 14, 14), Silver, Black, 1);
+    c.Rect(QRect(bell.x() - 8, bell.y() - 3, 16, 3), Grey, std::nullopt);
+    c.Line(bell - QPoint(8, 3), bell + QPoint(8, -3), Black, 1);
+    c.Rect(QRect(bell.x() - 1, bell.y() - 14, 3, 3), Black, std::nullopt);
+    QPainterPath dome;
+    dome.addEllipse(QRectF(bell.x() - 6, bell.y() - 10, 12, 12));
+    c.Path(ShadedRim(dome, 2).intersected(AreaOf(QPolygon(QRect(bell.x() - 8, bell.y() - 12, 16, 9)))), Grey,
+           std::nullopt);
 }
 
 namespace {
