@@ -2,6 +2,7 @@
 #include "assets/art/Drawers.h"
 #include "assets/art/Surfaces.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -360,6 +361,12 @@ void DrawP03(Canvas& c) {
     c.Rect(QRect(166, 210, 68, 36), Aqua, Black, 2);
     c.Rect(QRect(168, 234, 64, 10), Teal, std::nullopt);
     c.Line({176, 242}, {190, 214}, Silver, 3);
+    // A sign hung inside the glass on a cord: the shop is open.
+    c.Polyline({{186, 213}, {200, 206}, {214, 213}}, Black, 1);
+    c.Rect(QRect(176, 213, 50, 17), Yellow, Black, 2);
+    c.Line({178, 215}, {223, 215}, Silver, 1);
+    c.TextInQuad(QStringLiteral("ОТКРЫТО"), QPolygonF{{179, 217}, {223, 217}, {223, 227}, {179, 227}}, Maroon,
+                 Face::NarrowBold);
     c.Rect(QRect(166, 258, 68, 40), Green, Black, 2); // a panel under the glass
     c.Line({168, 296}, {232, 296}, Lime, 1);
     c.Line({232, 260}, {232, 296}, Lime, 1);
@@ -431,7 +438,10 @@ void DrawP06(Canvas& c) {
         QPainterPath clip;
         clip.addRect(ground);
         shape = shape.intersected(clip);
-        BallDither(c, shape, b.Centre, b.Radius);
+        // The mound is one dome in the one light: its lumps darken towards
+        // its foot and its right-hand side.
+        const int dark = std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
+        BallDither(c, shape, b.Centre, b.Radius, dark);
     }
 }
 

@@ -555,7 +555,7 @@ void DrawP30(Canvas& c) {
         c.Ellipse(QRect(-11, 2, 12, 10), Black, std::nullopt); // wide open for the beer
     }
     // The drinking arm in front of it all, the elbow out and the can high.
-    Figure().Limb({{172, 56}, {140, 46}, {148, 22}}).Draw(c, Blue);
+    Figure().Curved({{172, 56}, {140, 46}, {148, 22}}, 2).Draw(c, Blue);
     DrinkCan(c, {156, 16}, 35, 26, 15);
     // The beer pouring from the can's mouth in an arc into his.
     const QPolygon stream({{170, 23}, {177, 24}, {182, 28}, {185, 33}, {186, 38}});
