@@ -778,35 +778,53 @@ void DrawP40(Canvas& c) {
     Rubble(c, stones);
 }
 
-// A green wreck, its front broken off and hoses hanging out of it.
+// A green wreck, its front torn off and hoses hanging out of it.
 void DrawP41(Canvas& c) {
     const Turned frame(c, {0, 12}, 0, {0.85, 0.85});
-    const QPolygonF brk{{204, 80}, {188, 104}, {200, 120}, {182, 136}, {194, 150}, {180, 180}};
+    // The torn edge: sharp teeth of plating, no two alike.
+    const QPolygonF brk{{210, 70},  {199, 84},  {207, 92},  {193, 100}, {200, 109}, {187, 114}, {196, 123},
+                        {183, 130}, {192, 138}, {180, 144}, {189, 153}, {177, 160}, {184, 170}, {175, 184}};
     QPolygonF keep = brk;
-    keep << QPointF(-20, 180) << QPointF(-20, 0) << QPointF(204, 0);
+    keep << QPointF(-20, 184) << QPointF(-20, 0) << QPointF(210, 0);
     BrokenHull(c, {Green}, keep, brk);
-    // The torn front: a ragged black hole along the break, its lip of torn
-    // plating lit, bent teeth of metal pointing into it; the hoses come out
-    // of the dark.
+    // Inside the edge the dark of the open hull, its ribs showing, soot
+    // scorched round it; the edge of the plating lit along the hole's rim,
+    // and a few strips of it bent outwards, lit on their upper faces.
+    constexpr std::array<qreal, 14> bite{30, 22, 36, 24, 34, 20, 38, 26, 32, 22, 34, 24, 28, 22};
+    QPolygonF lip;
+    for (qsizetype i = 0; i < brk.size(); ++i)
+        lip << brk[i] - QPointF(bite[std::size_t(i)], 0);
+    QPolygonF rim = brk;
+    for (qsizetype i = lip.size() - 1; i >= 0; --i)
+        rim << lip[i];
+    const QPainterPath hull = HullSilhouette().intersected(Area(keep));
+    const QPainterPath hole = Area(rim).intersected(hull);
     {
         QPainter& p = c.Painter();
         p.save();
-        p.setClipPath(HullSilhouette().intersected(Area(keep)), Qt::IntersectClip);
-        QPolygonF lip;
-        constexpr std::array<qreal, 6> bite{28, 20, 30, 22, 32, 18};
-        for (qsizetype i = 0; i < brk.size(); ++i)
-            lip << brk[i] - QPointF(bite[std::size_t(i)], 0);
-        QPolygonF hole = brk;
-        for (qsizetype i = lip.size() - 1; i >= 0; --i)
-            hole << lip[i];
-        c.Path(Area(hole), Black, std::nullopt);
-        c.Polyline(lip.translated(-2, 0).toPolygon(), Lime, 2);
-        for (qsizetype i = 0; i + 1 < lip.size(); ++i) { // teeth of plating
-            const QPointF at = (lip[i] + lip[i + 1]) / 2;
-            c.Polygon(QPolygonF{at + QPointF(-1, -4), at + QPointF(7, 1), at + QPointF(-1, 4)}.toPolygon(),
-                      Grey, Black, 1);
+        p.setClipPath(hull, Qt::IntersectClip);
+        QPainterPathStroker soot;
+        soot.setJoinStyle(Qt::MiterJoin);
+        soot.setWidth(22);
+        Stipple(c, soot.createStroke(Area(rim)), Green, Black);
+        soot.setWidth(10);
+        Checker(c, soot.createStroke(Area(rim)), Green, Black);
+        c.Path(hole, Black, std::nullopt);
+        c.Polyline(lip.translated(-1, 0).toPolygon(), Lime, 2); // the plating's cut edge
+        c.Polyline(lip.translated(-3, 0).toPolygon(), Black, 1);
+        p.setClipPath(hole, Qt::IntersectClip);
+        for (int x : {172, 192}) { // the ribs, lit on their left
+            c.Line({x + 10, 60}, {x - 6, 190}, Grey, 3);
+            c.Line({x + 9, 60}, {x - 7, 190}, Silver, 1);
         }
+        c.Line({150, 120}, {210, 126}, Grey, 2); // a stringer along them
         p.restore();
+    }
+    for (qsizetype i : {2, 8}) { // strips of plating bent outwards, lit on their upper faces
+        const QPointF a = brk[i], b = brk[i + 1], out = (a + b) / 2 + QPointF(12, 4);
+        const QPolygon strip = QPolygonF{a, out, b}.toPolygon();
+        c.Polygon(strip, Green, Black, 1);
+        c.Line((a + QPointF(1, 1)).toPoint(), (out + QPointF(-2, 0)).toPoint(), Lime, 1);
     }
     Cable(c, {192, 108}, {240, 100}, {236, 150}, Teal);
     Cable(c, {190, 122}, {214, 150}, {200, 170}, Olive);
