@@ -723,6 +723,31 @@ void ContactShadow(Canvas& c, const QPainterPath& area) {
         }
 }
 
+// Stones of the heap against a wreck's keel, over its lower edge, each
+// shading the hull behind it to its right, the keel darkening into the
+// heap's dark where it lies on it, so that the hull sits in the rubble
+// rather than on it. `hull` is the wreck as it lies on the picture, `at`
+// points on its keel in the hull's frame, which `place` puts there.
+void StonesAtKeel(Canvas& c, const QPainterPath& hull, const QTransform& place,
+                  std::initializer_list<QPointF> at, qreal size) {
+    QImage halfDots(2, 2, QImage::Format_ARGB32);
+    halfDots.fill(Qt::transparent);
+    halfDots.setPixel(0, 0, Black);
+    halfDots.setPixel(1, 1, Black);
+    // The keel darkening into the heap's own dark where it lies on it.
+    c.Pattern(hull.subtracted(hull.translated(0, -size * 0.3)), halfDots);
+    std::vector<Lump> lumps;
+    for (QPointF p : at) {
+        const QPointF centre = place.map(p);
+        const QRectF bounds(centre - QPointF(size / 2, size * 0.3), QSizeF(size, size * 0.7));
+        QPainterPath shade;
+        shade.addEllipse(bounds.translated(size * 0.35, -size * 0.2));
+        c.Pattern(shade.intersected(hull), halfDots);
+        lumps.push_back({bounds.toRect(), lumps.size() % 2 ? Tone::Dark : Tone::Darker});
+    }
+    Rubble(c, lumps, Silver, Grey);
+}
+
 // A yellow hull broken off at the stern, lying on a heap of black rubble:
 // the heap first, the wreck's shadow on it, then the wreck over it.
 void DrawP38(Canvas& c) {
@@ -741,6 +766,8 @@ void DrawP38(Canvas& c) {
         c.Path(Boulder(QPointF(x, y), r, x, 0.8), Maroon, Black, 1);
         c.Path(Boulder(QPointF(x + 1, y), r * 0.55, y, 0.7), Black, std::nullopt);
     }
+    c.Painter().resetTransform();
+    StonesAtKeel(c, wreck, place, {{70, 164}, {128, 158}, {196, 138}}, 30);
 }
 
 // A tall stone slab standing on end in the one projection and the one
@@ -842,17 +869,20 @@ void DrawP42(Canvas& c) {
     // light, two side by side and one on top.
     const std::array<QRect, 3> blocks{{{176, 76, 30, 30}, {206, 78, 28, 28}, {188, 46, 28, 30}}};
     const QTransform place(0.84, 0, 0, 0.56, 6, 14); // sunk a little into the heap
+    QPainterPath wreck;
     {
         const QPolygonF brk{{40, 0}, {26, 50}, {40, 90}, {20, 130}, {34, 170}};
         QPolygonF keep = brk;
         keep << QPointF(260, 170) << QPointF(260, 0);
-        QPainterPath resting = place.map(HullSilhouette().intersected(Area(keep)));
+        wreck = place.map(HullSilhouette().intersected(Area(keep)));
+        QPainterPath resting = wreck;
         for (const QRect& block : blocks)
             resting.addRect(QRectF(block).adjusted(0, 0, 10, 0));
         ContactShadow(c, resting.translated(3, 7).subtracted(resting));
         const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
         BrokenHull(c, {Fuchsia}, keep, brk);
     }
+    StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26);
     // Each a cargo crate: a frame of boards round its faces and a brace
     // across the front, their lit edges red, their shaded edges black.
     for (const QRect& block : blocks) {
