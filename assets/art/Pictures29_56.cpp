@@ -1391,7 +1391,12 @@ void DrawP54(Canvas& c) {
     const QRectF face = lid.TopEllipse();
     c.Path(EllipsePath(face), Yellow, Black, 2);
     c.Outline(EllipsePath(face.adjusted(7, 3, -7, -3)), Olive, 1);
-    c.Line({12, 9}, {24, 7}, Silver, 2); // a glint on the lid
+    c.Outline(EllipsePath(face.adjusted(8, 4, -6, -2)), Olive, 1); // the ring pressed in
+    c.Line({12, 9}, {24, 7}, Silver, 2);                           // a glint on the lid
+    // The ring pull lying flat at the front of the lid, riveted on.
+    c.Ring(QRect(34, 11, 11, 6), Black, 3);
+    c.Ring(QRect(35, 12, 9, 4), Silver, 1);
+    c.Rect(QRect(31, 12, 4, 3), Grey, Black);
     c.EdgeSilhouette(1);
 }
 
