@@ -160,9 +160,15 @@ void CellEnd(Canvas& c, QPointF centre, qreal radius) {
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
     c.Path(end, White, Black, 2);
+    // Steps of shade across the end, bare at its upper left.
     c.Dither(end.subtracted(end.translated(-radius * 0.35, -radius * 0.35)), Tone::Half);
+    c.Dither(end.subtracted(end.translated(-radius * 0.2, -radius * 0.2)), Tone::Dark);
     c.Outline(end, Black, 2);
-    c.Ellipse(QRectF(centre.x() - 2.5, centre.y() - 2.5, 5, 5).toRect(), Black, std::nullopt);
+    // The terminal nub, round, a bare glint on its upper left.
+    QPainterPath nub;
+    nub.addEllipse(centre, 2.6, 2.6);
+    c.Path(nub, Black, std::nullopt);
+    c.Pixel(int(centre.x() - 1), int(centre.y() - 1), White);
 }
 
 // Cells stacked like logs, given from the top row down: the bodies from
