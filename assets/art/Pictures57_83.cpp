@@ -209,17 +209,24 @@ void WedgeShip(Canvas& c, const Livery& look) {
         const QRgb rule = *look.HullRules;
         c.Painter().save();
         c.Painter().setClipPath(AreaOf(hull));
-        // Planes from the light down: the flat top a grey plane, the light
-        // fading off it down the upper flank in a band of grey dots, the
-        // rest black; each crease lit along its upper lip.
+        // Planes from the light down, each its own flat tone: the top a
+        // grey plane, the upper flank turning from the light in navy, the
+        // flank black, the belly black with a cool light along the keel.
+        // Each crease lit along its upper lip in grey, brightest towards the
+        // nose, where the light comes from.
         c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
-        const QPolygon upper = Points({{x(20), 50}, {x(300), 50}, {x(290), 62}, {x(20), 64}});
-        Stipple(c, AreaOf(upper), Black, Grey);
-
+        c.Polygon(Points({{x(20), 50}, {x(300), 50}, {x(290), 62}, {x(20), 64}}), Navy, std::nullopt);
+        Stipple(c, AreaOf(Points({{x(20), 50}, {x(300), 50}, {x(300), 53}, {x(20), 53}})), Navy, Grey);
+        Stipple(c, AreaOf(Points({{x(20), 64}, {x(290), 62}, {x(284), 70}, {x(20), 72}})), Black, Navy);
+        const QPolygon keel = hull.translated(0, -8);
+        c.Path(AreaOf(hull).subtracted(AreaOf(keel)).intersected(AreaOf(OnWedge(kBelly, w))), Navy,
+               std::nullopt);
         for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
                  {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{0, 140}, {x(236), 112}}}}) {
+            const QPoint mid = (from + to) / 2;
             c.Line(from, to, Black, 2);
-            c.Line(from + QPoint(0, 2), to + QPoint(0, 2), Silver, 1);
+            c.Line(from + QPoint(0, 2), mid + QPoint(0, 2), Navy, 1);
+            c.Line(mid + QPoint(0, 2), to + QPoint(0, 2), Grey, 1);
         }
         c.Line({x(20), 28}, {x(250), 28}, Silver, 2);
         for (int frame : {110, 164, 212})
@@ -267,13 +274,13 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line(grip.bottomLeft() + QPoint(0, 1), grip.bottomRight() + QPoint(0, 1), LipOf(t.Base), 1);
     }
     const QPolygon fin = OnWedge(kFin, w);
-    if (look.HullRules) { // a black hull: grey light round its whole edge, so it is not a silhouette
-        const QPainterPath ship = AreaOf(hull).united(AreaOf(OnWedge(kNose, w))).united(AreaOf(fin));
-        c.Painter().save();
-        c.Painter().setClipPath(ship.subtracted(AreaOf(panel)));
-        c.Outline(ship, Grey, 7);
-        c.Painter().restore();
-        c.Outline(ship, Black, 2);
+    if (look.HullRules) { // a black fin: a navy face, lit along its swept edge, black at the stern
+        c.Polygon(fin, Navy, Black, 2);
+        c.Polygon(QPolygon({fin.point(1), fin.point(2), fin.point(2) + QPoint(-5, 0),
+                            fin.point(1) + QPoint(-8, 0)}),
+                  Grey, std::nullopt);
+        c.Rect(QRect(fin.point(3), fin.point(0) + QPoint(5, 0)), Black, std::nullopt);
+        c.Outline(fin, Black, 2);
     }
     // The light along the upper edges: the fin's leading edge, the top, the nose.
     c.Line(fin.point(3) + QPoint(2, 3), fin.point(2) + QPoint(1, 3), look.Edge, 3);
@@ -283,10 +290,12 @@ void WedgeShip(Canvas& c, const Livery& look) {
     if (look.HullRules) { // a dark hull needs its light spelt out: glints on the edges, a lit keel line
         c.Line(hull.point(1) + QPoint(-40, 2), hull.point(1) + QPoint(-4, 2), Silver, 3);
         c.Line(fin.point(2) + QPoint(-14, 2), fin.point(2) + QPoint(-2, 2), Silver, 3);
-        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 6), look.Edge, 2);
-        // light thrown back up from below along the keel
-        c.Line(hull.point(3) + QPoint(3, -4), hull.point(2) + QPoint(-14, 4), Grey, 3);
-        c.Line(hull.point(3) + QPoint(5, -9), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
+        // A cool rim of light along the edges turned away from it: the
+        // stern and the keel, a line of blue inside the navy.
+        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 6), Navy, 3);
+        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 30), Blue, 1);
+        c.Line(hull.point(3) + QPoint(2, -3), hull.point(2) + QPoint(-30, 7), Blue, 1);
+        c.Line(hull.point(3) + QPoint(5, -11), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
     }
     if (look.Marks)
         for (int mx : {34, 52, 70}) { // each stripe's right-hand edge in its shade
@@ -303,44 +312,66 @@ struct EndOnLook {
 };
 
 // The dock draws these at two thirds of their size, so edges are three
-// pixels wide. A pointed body, lit from the upper left, with a slit of a
-// cockpit under its nose; two swept blades of wings rising from its sides
-// in a V, each with its lit leading edge and its dark under side; two
-// engine cones under it, their mouths ringed in navy.
+// pixels wide. The light comes from the upper left: the near wing and the
+// body's left half lit, the far wing and the right half in shade, the round
+// body turning from the light in bands of cooler shade. A pointed body with
+// a glazed cockpit under its nose; two swept wings rising from its sides in
+// a V, each a slab with its thickness showing, their roots shading the body;
+// two engine cones under it, their mouths ringed in navy.
 void EndOnShip(Canvas& c, const EndOnLook& look) {
     constexpr int edge = 3;
     const int m = c.Width() / 2, s = (c.Width() - 135) / 2; // wider pictures spread the wings
+    const HullTones wing = HullTonesOf(look.Wings), hull = HullTonesOf(look.Body);
     for (int side : {-1, 1}) {
+        const bool near = side < 0;
         auto at = [&](int dx, int y) { return QPoint(m + side * dx, y); };
-        const QPolygon wing({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
-        c.Polygon(wing, look.Wings, Black, edge);
-        if (side > 0) { // the far wing turns from the light: a band of dots, then its cooler shade
-            const QPolygonF face(wing);
-            const QRgb shade = HullTonesOf(look.Wings).Shade;
-            Stipple(c, AreaOf(OnFace(face, QRectF(0, 0.34, 1, 0.12))), look.Wings, shade);
-            c.Polygon(OnFace(face, QRectF(0, 0.46, 1, 0.54)), shade, std::nullopt);
+        const QPolygon face({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
+        // The slab's under side, its thickness below the trailing edge.
+        const QPolygon under({at(16, 142), at(64 + s, 70), at(64 + s, 78), at(16, 152)});
+        if (near)
+            c.Polygon(under, wing.Shade, Black, edge);
+        else
+            Checker(c, AreaOf(under), wing.Shade, Black);
+        c.Outline(under, Black, edge);
+        // A dark wing with no cooler shade than black is shaded with a checker of it.
+        const QRgb far = wing.Shade == Black ? look.Wings : wing.Shade;
+        c.Polygon(face, near ? look.Wings : far, Black, edge);
+        const QPolygonF flat(face);
+        if (near) { // the lit face falls off into its shade towards the trailing edge
+            Stipple(c, AreaOf(OnFace(flat, QRectF(0, 0.62, 1, 0.2))), look.Wings, wing.Shade);
+            Checker(c, AreaOf(OnFace(flat, QRectF(0, 0.82, 1, 0.18))), look.Wings, wing.Shade);
+        } else {
+            if (far == look.Wings) Stipple(c, AreaOf(face), look.Wings, Black);
+            Checker(c, AreaOf(OnFace(flat, QRectF(0, 0.7, 1, 0.3))), far, Black);
         }
-        c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}), LitOf(look.Wings),
-                  std::nullopt);
-        InShadow(c, QPolygonF(QPolygon({at(16, 132), at(64 + s, 62), at(64 + s, 70), at(16, 142)})),
-                 look.Wings, 0);
-        // A stripe of the cones' paint along the wing, and a light at its tip.
-        c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}), look.Cones, Black, 2);
-        // The wing's thickness showing along its tip, lit on the near side.
-        c.Polygon(QPolygon({at(59 + s, 30), at(64 + s, 26), at(64 + s, 70), at(59 + s, 74)}),
-                  side < 0 ? LitOf(look.Wings) : HullTonesOf(look.Wings).Shade, std::nullopt);
-        c.Outline(wing, Black, edge);
+        // The leading edge: lit on the near wing, only catching the light on the far one.
+        c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}),
+                  near ? LitOf(look.Wings) : look.Wings, std::nullopt);
+        // A stripe of the cones' paint along the wing, darker on the far one.
+        c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}),
+                  near ? look.Cones : GrooveOf(look.Cones), Black, 2);
+        // The tip's thickness, lit on the near side.
+        c.Polygon(QPolygon({at(59 + s, 30), at(64 + s, 26), at(64 + s, 78), at(59 + s, 80)}),
+                  near ? LitOf(look.Wings) : wing.Deep, std::nullopt);
+        c.Outline(face, Black, edge);
         const QPoint tip = at(60 + s, 32);
-        c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), side < 0 ? Red : Lime, Black, 2);
+        c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), near ? Red : Lime, Black, 2);
     }
     for (int side : {-1, 1}) {
         const QPointF root(m + side * 11, 136), mouth(m + side * 17, 172);
         EngineBell(c, root, mouth, 6, 12, edge, look.Cones, Navy, Blue, Aqua);
-        // The cone round: its right-hand half out of the light, a glint down its left.
+        // The cone round: its right-hand half out of the light, a glint down
+        // its left; the far cone deeper in the body's shade.
         const QPolygonF shade{root + QPointF(1, 0), root + QPointF(5, 0), mouth + QPointF(10, -4),
                               mouth + QPointF(2, -4)};
         Checker(c, AreaOf(shade.toPolygon()), look.Cones, GrooveOf(look.Cones));
-        c.Line((root + QPointF(-3, 2)).toPoint(), (mouth + QPointF(-7, -5)).toPoint(), Silver, 2);
+        if (side > 0)
+            c.Polygon(QPolygonF{root + QPointF(4, 0), root + QPointF(6, 0), mouth + QPointF(11, -4),
+                                mouth + QPointF(8, -4)}
+                          .toPolygon(),
+                      GrooveOf(look.Cones), std::nullopt);
+        c.Line((root + QPointF(-3, 2)).toPoint(), (mouth + QPointF(-7, -5)).toPoint(),
+               side < 0 ? Silver : look.Cones, 2);
     }
     QPainterPath body;
     body.moveTo(m - 22, 140);
@@ -349,34 +380,68 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.cubicTo(m + 8, 18, m + 22, 46, m + 22, 84);
     body.lineTo(m + 22, 140);
     body.closeSubpath();
-    FigureShaded(c, body, look.Body, 6, edge);
-    // The round body in upright bands: a glint left of the middle, a
-    // checker into the shaded right-hand side, a seam round it.
+    c.Path(body, look.Body, std::nullopt);
+    // The round body in upright bands across the light: its far left edge
+    // a little turned away, a glint a third of the way in, then a stipple
+    // and a checker into the shade, the shade, and the deep tone at the
+    // right-hand edge.
     c.Painter().save();
     c.Painter().setClipPath(body);
-    const QRgb bodyDark = ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body);
-    c.Rect(QRect(m - 13, 24, 3, 110), Silver, std::nullopt);
-    Stipple(c, AreaOf(QPolygon(QRect(m + 4, 10, 5, 130))), look.Body, bodyDark);
-    c.Rect(QRect(m + 9, 10, 14, 130), bodyDark, std::nullopt);
-    c.Line({m - 24, 104}, {m + 24, 104}, bodyDark, 2);
-    c.Line({m - 24, 106}, {m + 24, 106}, LipOf(look.Body), 1);
-    c.Rect(QRect(m - 24, 116, 48, 10), ShadedOf(look.Body) == look.Body ? Black : ShadedOf(look.Body), Black,
-           2);
+    auto band = [&](int from, int to) { return AreaOf(QPolygon(QRect(m + from, 0, to - from, 150))); };
+    Stipple(c, band(-22, -18), look.Body, hull.Shade);
+    Stipple(c, band(-17, -10).intersected(AreaOf(QPolygon(QRect(m - 17, 24, 7, 112)))), look.Body, Silver);
+    c.Rect(QRect(m - 15, 40, 3, 62), Silver, std::nullopt);
+    c.Rect(QRect(m - 15, 108, 3, 6), Silver, std::nullopt);
+    Stipple(c, band(-1, 4), look.Body, hull.Shade);
+    Checker(c, band(4, 9), look.Body, hull.Shade);
+    c.Path(band(9, 15), hull.Shade, std::nullopt);
+    Checker(c, band(15, 18), hull.Shade, hull.Deep);
+    c.Path(band(18, 23), hull.Deep, std::nullopt);
+    // Where the wings meet the body their roots throw a wedge of shade down
+    // and to the right across it.
+    Checker(c, AreaOf(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}})), look.Body,
+            hull.Shade);
+    c.Polygon(QPolygon({{m + 15, 64}, {m + 23, 64}, {m + 23, 78}}), hull.Deep, std::nullopt);
+    // A seam round the body, its lip lit only where the light reaches, and
+    // a band of the dark paint near the foot, lit at its left.
+    c.Line({m - 24, 104}, {m + 24, 104}, Black, 2);
+    c.Line({m - 24, 106}, {m + 2, 106}, LipOf(look.Body), 1);
+    c.Line({m + 2, 106}, {m + 24, 106}, hull.Shade, 1);
+    c.Rect(QRect(m - 24, 116, 48, 10), hull.Shade, Black, 2);
+    c.Rect(QRect(m - 19, 118, 12, 2), look.Body, std::nullopt);
+    c.Rect(QRect(m + 9, 118, 15, 7), hull.Deep, std::nullopt);
     c.Painter().restore();
-    // A silver tip on the nose, a seam round the body under it.
+    // A silver tip on the nose, lit at its left.
     QPainterPath tip;
     tip.moveTo(m - 6, 20);
     tip.cubicTo(m - 4, 14, m - 2, 9, m, 6);
     tip.cubicTo(m + 2, 9, m + 4, 14, m + 6, 20);
     tip.closeSubpath();
     c.Path(tip, Silver, Black, 2);
-    c.Line({m - 13, 30}, {m + 13, 30}, Black, 2);
-    // A column of portholes down the body.
-    for (int y : {34, 56, 78}) {
+    c.Painter().save();
+    c.Painter().setClipPath(tip);
+    c.Rect(QRect(m + 1, 0, 8, 22), Grey, std::nullopt);
+    c.Painter().restore();
+    c.Outline(tip, Black, 2);
+    // The cockpit under it: a pointed visor of glass, deeper at its lower
+    // right, a glint slanting across its upper left.
+    const QPolygon visor({{m - 12, 32}, {m - 5, 22}, {m + 5, 22}, {m + 12, 32}, {m + 8, 36}, {m - 8, 36}});
+    c.Polygon(visor, Teal, Black, 2);
+    c.Painter().save();
+    c.Painter().setClipPath(AreaOf(visor));
+    c.Polygon(QPolygon({{m - 12, 22}, {m + 2, 22}, {m - 6, 36}, {m - 14, 36}}), Aqua, std::nullopt);
+    c.Line({m - 8, 33}, {m - 2, 23}, Silver, 2);
+    c.Line({m - 3, 33}, {m, 28}, Silver, 1);
+    c.Painter().restore();
+    c.Outline(visor, Black, 2);
+    // A column of portholes down the body, each glass deeper to the lower
+    // right with a glint at its upper left.
+    for (int y : {42, 62, 82}) {
         c.Ellipse(QRect(m - 7, y, 14, 14), Aqua, Black, 2);
-        c.Ellipse(QRect(m - 3, y + 4, 9, 9), Teal, std::nullopt); // the glass deeper to the lower right
+        c.Ellipse(QRect(m - 3, y + 4, 9, 9), Teal, std::nullopt);
         c.Ellipse(QRect(m - 5, y + 2, 8, 8), Aqua, std::nullopt);
         c.Rect(QRect(m - 4, y + 3, 3, 3), Silver, std::nullopt);
+        c.Line({m + 6, y + 3}, {m + 6, y + 11}, Black, 1); // the rim's shade on the body
     }
     c.Outline(body, Black, edge);
 }

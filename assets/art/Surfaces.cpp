@@ -83,11 +83,4 @@ HullTones HullTonesOf(QRgb base) {
     return {LitOf(base), base, shade, deep};
 }
 
-void FallOff(Canvas& c, const QPolygonF& face, QRgb base, QRgb shade, qreal from, qreal to) {
-    const qreal step = (to - from) / 2;
-    Stipple(c, AreaOf(OnFace(face, QRectF(0, from, 1, step))), base, shade);
-    Checker(c, AreaOf(OnFace(face, QRectF(0, from + step, 1, step))), base, shade);
-    c.Polygon(OnFace(face, QRectF(0, to, 1, 1 - to)), shade, std::nullopt);
-}
-
 } // namespace art

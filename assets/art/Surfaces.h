@@ -42,10 +42,4 @@ struct HullTones {
 };
 HullTones HullTonesOf(QRgb base);
 
-// A face shaded from its top edge down (a quadrilateral: top-left,
-// top-right, bottom-right, bottom-left): `from` the base, then a stipple
-// band and a checker band as the step into `shade`, solid from `to` (shares
-// of its height).
-void FallOff(Canvas& c, const QPolygonF& face, QRgb base, QRgb shade, qreal from, qreal to);
-
 } // namespace art
