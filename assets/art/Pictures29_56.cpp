@@ -160,9 +160,15 @@ void CellEnd(Canvas& c, QPointF centre, qreal radius) {
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
     c.Path(end, White, Black, 2);
+    // Steps of shade across the end, bare at its upper left.
     c.Dither(end.subtracted(end.translated(-radius * 0.35, -radius * 0.35)), Tone::Half);
+    c.Dither(end.subtracted(end.translated(-radius * 0.2, -radius * 0.2)), Tone::Dark);
     c.Outline(end, Black, 2);
-    c.Ellipse(QRectF(centre.x() - 2.5, centre.y() - 2.5, 5, 5).toRect(), Black, std::nullopt);
+    // The terminal nub, round, a bare glint on its upper left.
+    QPainterPath nub;
+    nub.addEllipse(centre, 2.6, 2.6);
+    c.Path(nub, Black, std::nullopt);
+    c.Pixel(int(centre.x() - 1), int(centre.y() - 1), White);
 }
 
 // Cells stacked like logs, given from the top row down: the bodies from
@@ -1439,7 +1445,12 @@ void DrawP54(Canvas& c) {
     const QRectF face = lid.TopEllipse();
     c.Path(EllipsePath(face), Yellow, Black, 2);
     c.Outline(EllipsePath(face.adjusted(7, 3, -7, -3)), Olive, 1);
-    c.Line({12, 9}, {24, 7}, Silver, 2); // a glint on the lid
+    c.Outline(EllipsePath(face.adjusted(8, 4, -6, -2)), Olive, 1); // the ring pressed in
+    c.Line({12, 9}, {24, 7}, Silver, 2);                           // a glint on the lid
+    // The ring pull lying flat at the front of the lid, riveted on.
+    c.Ring(QRect(34, 11, 11, 6), Black, 3);
+    c.Ring(QRect(35, 12, 9, 4), Silver, 1);
+    c.Rect(QRect(31, 12, 4, 3), Grey, Black);
     c.EdgeSilhouette(1);
 }
 
