@@ -1519,41 +1519,22 @@ void DrawP55(Canvas& c) {
 // Two bloodshot eyeballs side by side, to lie on P47's face: round and
 // cyan, lit from the upper left, a big blue iris with a black pupil and a
 // glint, three red veins creeping in from the rim, each forking once.
-// Two loose eyeballs, not a pair of lenses: apart and at odd heights, each
-// looking its own way, a stub of nerve trailing from its back.
+// Two bloodshot eyeballs, not a pair of lenses: apart, not quite level,
+// each glaring its own way, veins forking in from every side.
 void DrawP56(Canvas& c) {
     struct Eye {
         QPointF Mid;
         QPointF Gaze; // where the iris sits, from the middle
-        int Nerve;    // the side the nerve trails to
     };
-    for (const Eye& e : std::array<Eye, 2>{{{{13, 14.5}, {2, 1}, 1}, {{42, 20.5}, {-2.5, -2}, -1}}}) {
+    for (const Eye& e : std::array<Eye, 2>{{{{14, 19}, {2, 1}}, {{42, 21}, {-2.5, -1.5}}}}) {
         const qreal r = 12;
-        // The nerve first, so the ball lies over its root: a short tapering
-        // stub curling away from the back of the ball.
-        QPolygonF nerveSides[2];
-        for (int i = 0; i <= 8; ++i) {
-            const qreal t = i / 8.0, sweep = 1.0 - 0.4 * t, out = r - 4 + 9 * t;
-            const QPointF along =
-                e.Mid + QPointF(e.Nerve * out * std::sin(sweep), out * std::cos(sweep) + 2 * t * t);
-            const qreal half = 3.5 - 2 * t;
-            const QPointF across(std::cos(sweep) * half * e.Nerve, -std::sin(sweep) * half);
-            nerveSides[0] << along + across;
-            nerveSides[1].prepend(along - across);
-        }
-        QPainterPath nerve;
-        nerve.addPolygon(nerveSides[0] + nerveSides[1]);
-        nerve.closeSubpath();
-        c.Path(nerve, Red, std::nullopt);
-        c.Path(ShadedRim(nerve, 2), Maroon, std::nullopt);
-        c.Outline(nerve, Black, 2);
         QPainterPath ball;
         ball.addEllipse(e.Mid, r, r);
         c.Path(ball, Aqua, std::nullopt);
         Checker(c, ShadedRim(ball, 5), Aqua, Teal);
         c.Path(ShadedRim(ball, 2), Teal, std::nullopt);
         // Veins creeping in from the back of the ball, forking as they go.
-        for (qreal a : {0.0, 1.3, 2.3, 3.4, 4.6}) {
+        for (qreal a : {0.0, 1.0, 1.9, 2.7, 3.5, 4.4, 5.3}) {
             auto at = [&](qreal along, qreal bend) {
                 return (e.Mid + QPointF(along * std::cos(a + bend), along * std::sin(a + bend))).toPoint();
             };
