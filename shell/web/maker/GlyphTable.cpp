@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -40,13 +41,17 @@ std::vector<char32_t> Letters(const std::string& ranges) {
     return letters;
 }
 
-bool ParseFace(const std::string& spec, Face& face) {
-    const std::size_t a = spec.find(':'), b = spec.find(':', a + 1), eq = spec.find('=', b + 1);
+bool ParseFace(const std::string& described, Face& face) {
+    const std::size_t a = described.find(':'), b = described.find(':', a + 1),
+                      eq = described.find('=', b + 1);
     if (a == std::string::npos || b == std::string::npos || eq == std::string::npos) return false;
-    face.family = spec.substr(0, a);
-    face.height = std::stoi(spec.substr(a + 1, b - a - 1));
-    face.bold = spec.substr(b + 1, eq - b - 1) == "bold";
-    face.file = QString::fromStdString(spec.substr(eq + 1));
+    const char* height = described.data() + a + 1;
+    const char* heightEnd = described.data() + b;
+    const auto [end, error] = std::from_chars(height, heightEnd, face.height);
+    if (error != std::errc() || end != heightEnd || face.height <= 0) return false;
+    face.family = described.substr(0, a);
+    face.bold = described.substr(b + 1, eq - b - 1) == "bold";
+    face.file = QString::fromStdString(described.substr(eq + 1));
     return true;
 }
 
