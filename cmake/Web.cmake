@@ -112,7 +112,9 @@ list(APPEND PAGE_OUTPUTS ${SITE}/favicon.ico)
 
 find_program(SECTOR_PYFTSUBSET pyftsubset REQUIRED)
 set(DEJAVU /usr/share/fonts/truetype/dejavu)
-set(FONT_LETTERS "U+0020-007E,U+00A0-00FF,U+0400-045F,U+0490-0491,U+2010-2027,U+2030-203A,U+20AC,U+2116,U+2122,U+FFFD")
+include(${PROJECT_SOURCE_DIR}/cmake/Letters.cmake)
+list(TRANSFORM SECTOR_LETTERS PREPEND "U+" OUTPUT_VARIABLE FONT_LETTERS)
+list(JOIN FONT_LETTERS "," FONT_LETTERS)
 set(FONTS ${SITE}/fonts)
 foreach(face DejaVuSans DejaVuSans-Bold)
     add_custom_command(OUTPUT ${FONTS}/${face}.ttf

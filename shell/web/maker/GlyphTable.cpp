@@ -55,8 +55,10 @@ bool ParseFace(const std::string& described, Face& face) {
     return true;
 }
 
-// One face: its glyphs and their coverage bytes, as C++ data.
-bool WriteFace(std::ostream& out, int index, const Face& face, const std::vector<char32_t>& letters) {
+// One face: its glyphs and their coverage bytes as C++ data into out, and
+// its entry in the table of faces into row.
+bool WriteFace(std::ostream& out, std::ostream& row, int index, const Face& face,
+               const std::vector<char32_t>& letters) {
     const int id = QFontDatabase::addApplicationFont(face.file);
     if (id < 0) {
         std::cerr << "glyph-table: cannot read " << face.file.toStdString() << "\n";
@@ -103,6 +105,8 @@ bool WriteFace(std::ostream& out, int index, const Face& face, const std::vector
     for (std::size_t i = 0; i < coverage.size(); ++i)
         out << (i % 24 ? "" : "\n    ") << int(coverage[i]) << ",";
     out << "\n};\n";
+    row << "    {\"" << face.family << "\", " << face.height << ", " << (face.bold ? "true" : "false") << ", "
+        << metrics.height() << ", kGlyphs" << index << ", kCoverage" << index << "},\n";
     return true;
 }
 
@@ -127,19 +131,10 @@ int main(int argc, char** argv) {
     std::ostringstream out;
     out << "// Made by glyph-table from the font files: do not edit.\n"
         << "#include \"shell/web/GlyphTable.h\"\n\nnamespace webhost {\nnamespace {\n\n";
+    std::ostringstream rows;
     for (std::size_t i = 0; i < faces.size(); ++i)
-        if (!WriteFace(out, int(i), faces[i], letters)) return 1;
-    out << "constexpr TGlyphFace kFaces[] = {\n";
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        QFont font;
-        const int id = QFontDatabase::addApplicationFont(faces[i].file);
-        font = QFont(QFontDatabase::applicationFontFamilies(id).value(0));
-        font.setPixelSize(faces[i].height);
-        font.setBold(faces[i].bold);
-        out << "    {\"" << faces[i].family << "\", " << faces[i].height << ", "
-            << (faces[i].bold ? "true" : "false") << ", " << QFontMetrics(font).height() << ", kGlyphs" << i
-            << ", kCoverage" << i << "},\n";
-    }
+        if (!WriteFace(out, rows, int(i), faces[i], letters)) return 1;
+    out << "constexpr TGlyphFace kFaces[] = {\n" << rows.str();
     out << "};\n\n} // namespace\n\nstd::span<const TGlyphFace> GlyphFaces() {\n    return kFaces;\n}\n\n"
         << "} // namespace webhost\n";
     std::ofstream file(argv[1]);
