@@ -43,72 +43,6 @@ void Lettering(Canvas& c, const Plane& face, const QString& letters, QRectF band
     }
 }
 
-// One tone of a face: a colour alone, or two checkered, or the first with
-// a quarter of its pixels in the second.
-struct Tint {
-    QRgb A, B;
-    bool Sparse = false;
-};
-
-void Fill(Canvas& c, const QPainterPath& area, Tint t) {
-    if (t.A == t.B)
-        c.Path(area, t.A, std::nullopt);
-    else if (t.Sparse)
-        Stipple(c, area, t.A, t.B);
-    else
-        Checker(c, area, t.A, t.B);
-}
-
-// The three tones of an end wall out of the light, lightest first: the sky
-// still reaches its upper part, the ground and the eaves darken the rest.
-std::array<Tint, 3> EndTones(QRgb front, QRgb side) {
-    if (side != front) return {{{side, side}, {side, GrooveOf(side), true}, {side, GrooveOf(side)}}};
-    if (ShadedOf(side) != side)
-        return {{{side, ShadedOf(side)}, {ShadedOf(side), ShadedOf(side)}, {ShadedOf(side), Black}}};
-    if (const QRgb cool = CoolShadeOf(side); cool != side && cool != Teal)
-        return {{{side, cool}, {side, Black}, {cool, Black}}};
-    return {{{side, Black, true}, {side, Black}, {Black, side, true}}};
-}
-
-// An end wall in the one light: a dark band under the eaves, the sky's
-// light on its upper part, darkening in clean steps to its foot, the
-// corner nearest us catching a lit edge. `courses` of siding run round
-// onto it from the front, or it carries panel seams.
-void EndWall(Canvas& c, const Plane& side, QRgb front, QRgb paint, int edge, int courses = 0) {
-    const std::array<Tint, 3> tones = EndTones(front, paint);
-    const qreal h = side.boundingRect().height(), eave = std::min(0.1, (4.0 + 2 * edge) / h);
-    Fill(c, AreaOf(side.toPolygon()), tones[0]);
-    Fill(c, AreaOf(OnFace(side, QRectF(0, 0.48, 1, 0.52))), tones[1]);
-    Fill(c, AreaOf(OnFace(side, QRectF(0, 0.84, 1, 0.16))), tones[2]);
-    Fill(c, AreaOf(OnFace(side, QRectF(0, 0, 1, eave))), tones[2]);
-    const QRgb lip = tones[0].A == tones[0].B ? LipOf(paint) : tones[0].A;
-    if (courses > 1) {
-        for (int k = 1; k < courses; ++k) {
-            const qreal v = qreal(k) / courses;
-            if (v < eave) continue;
-            const QPoint near = OnFace(side, QPointF(0, v)), far = OnFace(side, QPointF(1, v));
-            c.Line(near, far, Black, 1);
-            c.Line(near + QPoint(0, 1), far + QPoint(0, 1), lip, 1);
-        }
-    } else {
-        const int seam = std::max(1, edge / 2);
-        for (qreal v : {0.25, 0.5, 0.75}) {
-            const QPoint near = OnFace(side, QPointF(0, v)), far = OnFace(side, QPointF(1, v));
-            c.Line(near, far, Black, seam);
-            c.Line(near + QPoint(0, seam), far + QPoint(0, seam), lip, 1);
-        }
-        const QPoint top = OnFace(side, QPointF(0.5, eave)), foot = OnFace(side, QPointF(0.5, 1));
-        c.Line(top, foot, Black, seam);
-        c.Line(top + QPoint(seam, 0), foot + QPoint(seam, 0), lip, 1);
-    }
-    // The lit edge down the near corner.
-    const int corner = std::max(2, edge / 2);
-    c.Rect(QRect(OnFace(side, QPointF(0, eave)) + QPoint(edge, 0),
-                 OnFace(side, QPointF(0, 0.98)) + QPoint(edge + corner - 1, 0)),
-           lip, std::nullopt);
-    c.Outline(side.toPolygon(), Black, edge);
-}
-
 // A box of a building in the one oblique projection, each face in a paint of
 // its own (unlike DrawObliqueBox, whose faces follow the palette's pairs).
 BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRgb front, QRgb side, QRgb roof,
@@ -840,7 +774,8 @@ void DrawP18(Canvas& c) {
 // The card lock: a tall grey column, half way up a panel with two lights,
 // a card pictured over an arrow, and the slot the arrow points into.
 void DrawP19(Canvas& c) {
-    DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
+    const BoxFaces column = DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
+    EndWall(c, column.Side, Grey, Grey, 2, 0, false);
     c.Line({8, 18}, {8, 238}, Silver, 2); // light down the near edge
     c.Line({6, 60}, {42, 60}, Black);
     c.Line({6, 200}, {42, 200}, Black);
@@ -851,12 +786,31 @@ void DrawP19(Canvas& c) {
         }
     for (int y : {66, 72, 78}) // a grille over the panel
         c.Line({12, y}, {36, y}, Black, 2);
-    Checker(c, AreaOf(QPolygon(QRect(7, 216, 34, 24))), Grey, Black);
+    // Hazard stripes round its foot, where carts knock it.
+    const QPolygon band(QRect(7, 214, 34, 26));
+    c.Polygon(band, Yellow, std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(band));
+    for (int y = 196; y < 250; y += 12)
+        c.Polygon({{6, y}, {6, y + 6}, {42, y + 24}, {42, y + 18}}, Black, std::nullopt);
+    c.Painter().restore();
+    c.Line({7, 214}, {41, 214}, Black, 2);
+    Checker(c, AreaOf(QPolygon({{42, 214}, {58, 204}, {58, 230}, {42, 240}})), Olive, Black);
+    c.Outline(column.Side.toPolygon(), Black, 2);
+    // The panel sits in a recess: its frame in shade along the top and left
+    // inside, lit along the foot and right.
     c.Rect(QRect(8, 88, 32, 82), Navy, Black, 2);
+    c.Rect(QRect(10, 90, 28, 2), Black, std::nullopt);
+    c.Rect(QRect(10, 90, 2, 78), Black, std::nullopt);
+    c.Line({11, 168}, {38, 168}, Blue, 1);
+    c.Line({38, 91}, {38, 168}, Blue, 1);
     c.Rect(QRect(12, 92, 9, 7), Lime, Black);
     c.Rect(QRect(27, 92, 9, 7), Red, Black);
-    // A big arrow pointing down at the slot.
+    c.Pixel(14, 94, Silver);
+    c.Pixel(29, 94, Silver);
+    // A big arrow pointing down at the slot, its right-hand side in shade.
     c.Polygon({{19, 104}, {29, 104}, {29, 116}, {35, 116}, {24, 128}, {13, 116}, {19, 116}}, Yellow, Black);
+    c.Polygon({{25, 105}, {28, 105}, {28, 117}, {33, 117}, {25, 126}}, Olive, std::nullopt);
     // The slot: a dark slit in a silver frame, a card half pushed into it.
     c.Rect(QRect(10, 134, 28, 12), Silver, Black);
     c.Rect(QRect(13, 139, 22, 4), Black, std::nullopt);
@@ -874,7 +828,6 @@ void DrawP20(Canvas& c) {
     // violet as it deepens, and the cladding over it.
     Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.58, 1, 0.42))), Blue, Purple);
     Checker(c, AreaOf(OnFace(wall, QRectF(0, 0.86, 1, 0.14))), Blue, Navy);
-    Stipple(c, AreaOf(OnFace(block.Side, QRectF(0, 0.5, 1, 0.4))), Navy, Purple);
     // Cladding panels: navy seams, each panel lit along its top and left
     // edge, a rivet at its corners; the seams carry on round the shaded end.
     for (int i = 1; i < 10; ++i) {
@@ -895,22 +848,31 @@ void DrawP20(Canvas& c) {
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Navy, std::nullopt);
                 c.Pixel(r.x() - 1, r.y() - 1, Silver);
             }
-    for (qreal v : {0.4, 0.65})
-        c.Line(OnFace(block.Side, QPointF(0, v)), OnFace(block.Side, QPointF(1, v)), Black, 2);
     // Light along the coping's foot and down the near corner, and the wall
     // stepping down into a darker footing.
-    c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.996, 0.006)), Silver, 3);
     c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.004, 0.9)), Silver, 3);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.01, 0.018, 0.99, 0.022))), Blue, Navy); // the eave's shadow
     Plinth(c, wall, 0, 1, 0.1, Blue);
     Panel(c, wall, QRectF(0, 0.96, 1, 0.04), Navy, 2);
-    Checker(c, AreaOf(OnFace(block.Side, QRectF(0, 0.9, 1, 0.1))), Navy, Black);
     // A drainpipe down the wall on brackets, a vent grille beside the door.
     const QPoint pipeTop = OnFace(wall, QPointF(0.04, 0.0)), pipeFoot = OnFace(wall, QPointF(0.04, 0.96));
+    Checker(c, Band(QPolygon({pipeTop + QPoint(8, 8), pipeFoot + QPoint(8, 0)}), 6), Blue,
+            Navy); // its shadow
     FigureShaded(c, Band(QPolygon({pipeTop, pipeFoot}), 10), Grey, 3, 2);
     for (qreal v : {0.2, 0.5, 0.8}) {
         const QPoint b = OnFace(wall, QPointF(0.04, v));
         c.Rect(QRect(b.x() - 8, b.y() - 2, 16, 5), Silver, Black);
     }
+    // Whatever stands off the wall throws a shadow down and to the right.
+    auto shadowOf = [&](QRectF part, QPoint by) {
+        Checker(c, AreaOf(OnFace(wall, part).translated(by)), Blue, Navy);
+    };
+    for (QRectF part : {QRectF(0.16, 0.6, 0.1, 0.12), QRectF(0.1, 0.44, 0.15, 0.13),
+                        QRectF(0.29, 0.5, 0.05, 0.06), QRectF(0.86, 0.05, 0.1, 0.08)})
+        shadowOf(part, {6, 8});
+    for (int i = 0; i < 3; ++i)
+        shadowOf(QRectF(0.72 + 0.09 * i, 0.5, 0.06, 0.14), {6, 8});
+    shadowOf(QRectF(0.33, 0.395, 0.36, 0.03), {0, 0}); // under the canopy
     const Plane grille = QPolygonF(OnFace(wall, QRectF(0.16, 0.6, 0.1, 0.12)));
     Wall(c, grille, Grey, 2);
     for (int k = 1; k < 5; ++k)
@@ -939,7 +901,9 @@ void DrawP20(Canvas& c) {
             Blue, Navy);
         c.Line(top + QPoint(1, 0), (top * 3 + foot) / 4 + QPoint(1, 0), Navy, 2);
     }
-    // The painted band: lit along its upper edge, shaded towards its foot.
+    // The painted band: lit along its upper edge, shaded towards its foot,
+    // its shadow under it where it stands proud of the cladding.
+    Checker(c, AreaOf(upper + lower).translated(4, 6), Blue, Navy);
     c.Polygon(upper + lower, Aqua, Black, 2);
     QPolygon shadeTop;
     for (int i = 0; i <= 12; ++i)
@@ -1097,8 +1061,7 @@ void DrawP24(Canvas& c) {
     const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
     Wall(c, top, Lime);
     // The shade cools towards teal: the end in shadow, the foot of the face.
-    Checker(c, AreaOf(end.toPolygon()), Teal, Black);
-    c.Outline(end.toPolygon(), Black, 2);
+    EndWall(c, end, Teal, Teal, 2);
     Wall(c, wall, Green);
     LitFace(c, wall, Green, 0.6);
     Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.6, 1, 0.4))), Green, Teal);
@@ -1123,8 +1086,40 @@ void DrawP24(Canvas& c) {
                             OnFace(wall, QPointF(u + 0.004, v + length))};
         Checker(c, AreaOf(drip), Green, Black);
     }
+    // Damp soaked into a few blocks under the seams, darker towards the middle.
+    for (auto [u, v, r] :
+         std::array<std::array<qreal, 3>, 3>{{{0.7, 0.3, 22}, {0.32, 0.52, 18}, {0.9, 0.56, 14}}}) {
+        const QPointF at = OnFace(wall, QPointF(u, v));
+        Stipple(c, Blob(at, r, int(u * 10), 0.6), Green, Teal);
+        Checker(c, Blob(at + QPointF(0, -r * 0.15), r * 0.5, int(u * 10) + 1, 0.5), Green, Teal);
+    }
+    // Pores and chips in the concrete, a few to a block, each a dark pit
+    // with a lit lip under it.
+    for (auto [u, v] : std::array<std::array<qreal, 2>, 12>{{{0.3, 0.08},
+                                                             {0.52, 0.15},
+                                                             {0.78, 0.1},
+                                                             {0.9, 0.19},
+                                                             {0.27, 0.4},
+                                                             {0.62, 0.33},
+                                                             {0.88, 0.42},
+                                                             {0.3, 0.62},
+                                                             {0.92, 0.66},
+                                                             {0.27, 0.86},
+                                                             {0.9, 0.9},
+                                                             {0.56, 0.04}}}) {
+        const QPoint pit = OnFace(wall, QPointF(u, v));
+        c.Rect(QRect(pit.x(), pit.y(), 3, 2), Black, std::nullopt);
+        c.Rect(QRect(pit.x() + 1, pit.y() + 2, 3, 1), Lime, std::nullopt);
+        c.Pixel(pit.x() + 7, pit.y() + 3, Black);
+    }
     Plinth(c, wall, 0.2, 1, 0.08, Green);
+    // The chute and the plate stand proud of the wall: their shadows fall
+    // down and to the right.
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.4, 0.56, 0.46, 0.3)).translated(7, 8)), Green, Black);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)).translated(5, 6)), Green, Black);
     Panel(c, wall, QRectF(0.4, 0.56, 0.46, 0.3), Grey, 2); // the chute
+    c.Line(OnFace(wall, QPointF(0.402, 0.565)), OnFace(wall, QPointF(0.402, 0.855)), Silver, 2);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.41, 0.83, 0.445, 0.025))), Grey, Black);
     Panel(c, wall, QRectF(0.42, 0.58, 0.42, 0.06), Silver, 1);
     Panel(c, wall, QRectF(0.46, 0.64, 0.34, 0.18), Black, 1);
     // Rubber flaps hang in the mouth, lit along their left edges, and
