@@ -351,32 +351,38 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPolygon face({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
         // The slab's under side, its thickness below the trailing edge.
         const QPolygon under({at(16, 142), at(64 + s, 70), at(64 + s, 78), at(16, 152)});
-        if (near)
-            c.Polygon(under, wing.Shade, Black, edge);
-        else
-            Checker(c, AreaOf(under), wing.Shade, Black);
-        c.Outline(under, Black, edge);
-        // A dark wing with no cooler shade than black is shaded with a checker of it.
-        const QRgb far = wing.Shade == Black ? look.Wings : wing.Shade;
-        c.Polygon(face, near ? look.Wings : far, Black, edge);
+        // A dark paint with no shade but black keeps its paint on the far wing.
+        const QRgb farFace = wing.Shade == Black ? wing.Base : wing.Shade;
+        c.Polygon(under, near ? wing.Deep : Black, Black, edge);
+        // The face in hard planes: the leading edge's thickness lit, the
+        // face in the paint (its shade on the far wing), falling into
+        // shade towards the trailing edge.
         const QPolygonF flat(face);
-        if (near) { // the lit face falls off into its shade towards the trailing edge
-            Stipple(c, AreaOf(OnFace(flat, QRectF(0, 0.62, 1, 0.2))), look.Wings, wing.Shade);
-            Checker(c, AreaOf(OnFace(flat, QRectF(0, 0.82, 1, 0.18))), look.Wings, wing.Shade);
-        } else {
-            if (far == look.Wings) Stipple(c, AreaOf(face), look.Wings, Black);
-            Checker(c, AreaOf(OnFace(flat, QRectF(0, 0.7, 1, 0.3))), far, Black);
+        c.Polygon(face, near ? wing.Base : farFace, Black, edge);
+        c.Polygon(OnFace(flat, QRectF(0, 0.64, 1, 0.36)),
+                  near                   ? wing.Shade
+                  : farFace == wing.Base ? Black
+                                         : wing.Deep,
+                  std::nullopt);
+        c.Polygon(OnFace(flat, QRectF(0, 0, 1, 0.13)), near ? wing.Lit : wing.Base, std::nullopt);
+        c.Line(OnFace(flat, QPointF(0, 0.13)), OnFace(flat, QPointF(1, 0.13)), Black, 1);
+        if (near) // a glint along the lit edge
+            c.Line(OnFace(flat, QPointF(0.25, 0.05)), OnFace(flat, QPointF(0.85, 0.05)), Silver, 2);
+        // Spars across the wing, each a groove with a lit lip towards the root.
+        for (qreal u : {0.36, 0.7}) {
+            const QRgb groove = near ? wing.Deep : Black;
+            c.Line(OnFace(flat, QPointF(u, 0.14)), OnFace(flat, QPointF(u, 1)), groove, 2);
+            c.Line(OnFace(flat, QPointF(u, 0.14)) + QPoint(-side * 2, 0),
+                   OnFace(flat, QPointF(u, 1)) + QPoint(-side * 2, 0), near ? wing.Lit : wing.Base, 1);
         }
-        // The leading edge: lit on the near wing, only catching the light on the far one.
-        c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}),
-                  near ? LitOf(look.Wings) : look.Wings, std::nullopt);
         // A stripe of the cones' paint along the wing, darker on the far one.
         c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}),
                   near ? look.Cones : GrooveOf(look.Cones), Black, 2);
         // The tip's thickness, lit on the near side.
         c.Polygon(QPolygon({at(59 + s, 30), at(64 + s, 26), at(64 + s, 78), at(59 + s, 80)}),
-                  near ? LitOf(look.Wings) : wing.Deep, std::nullopt);
+                  near ? wing.Lit : wing.Deep, std::nullopt);
         c.Outline(face, Black, edge);
+        c.Outline(under, Black, edge);
         const QPoint tip = at(60 + s, 32);
         c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), near ? Red : Lime, Black, 2);
     }
@@ -387,7 +393,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         // its left; the far cone deeper in the body's shade.
         const QPolygonF shade{root + QPointF(1, 0), root + QPointF(5, 0), mouth + QPointF(10, -4),
                               mouth + QPointF(2, -4)};
-        Checker(c, AreaOf(shade.toPolygon()), look.Cones, GrooveOf(look.Cones));
+        c.Polygon(shade.toPolygon(), GrooveOf(look.Cones), std::nullopt);
         if (side > 0)
             c.Polygon(QPolygonF{root + QPointF(4, 0), root + QPointF(6, 0), mouth + QPointF(11, -4),
                                 mouth + QPointF(8, -4)}
@@ -411,20 +417,15 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     c.Painter().save();
     c.Painter().setClipPath(body);
     auto band = [&](int from, int to) { return AreaOf(QPolygon(QRect(m + from, 0, to - from, 150))); };
-    Stipple(c, band(-22, -18), look.Body, hull.Shade);
-    Stipple(c, band(-17, -10).intersected(AreaOf(QPolygon(QRect(m - 17, 24, 7, 112)))), look.Body, Silver);
+    if (hull.Lit != look.Body) c.Path(band(-19, -9), hull.Lit, std::nullopt);
     c.Rect(QRect(m - 15, 40, 3, 62), Silver, std::nullopt);
     c.Rect(QRect(m - 15, 108, 3, 6), Silver, std::nullopt);
-    Stipple(c, band(-1, 4), look.Body, hull.Shade);
-    Checker(c, band(4, 9), look.Body, hull.Shade);
-    c.Path(band(9, 15), hull.Shade, std::nullopt);
-    Checker(c, band(15, 18), hull.Shade, hull.Deep);
-    c.Path(band(18, 23), hull.Deep, std::nullopt);
+    c.Path(band(3, 13), hull.Shade, std::nullopt);
+    c.Path(band(13, 23), hull.Deep, std::nullopt);
     // Where the wings meet the body their roots throw a wedge of shade down
     // and to the right across it.
-    Checker(c, AreaOf(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}})), look.Body,
-            hull.Shade);
-    c.Polygon(QPolygon({{m + 15, 64}, {m + 23, 64}, {m + 23, 78}}), hull.Deep, std::nullopt);
+    c.Polygon(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}}), hull.Shade, std::nullopt);
+    c.Polygon(QPolygon({{m + 13, 64}, {m + 23, 64}, {m + 23, 78}}), Black, std::nullopt);
     // A seam round the body, its lip lit only where the light reaches, and
     // a band of the dark paint near the foot, lit at its left.
     c.Line({m - 24, 104}, {m + 24, 104}, Black, 2);
@@ -1464,7 +1465,7 @@ void DrawP80(Canvas& c) {
 }
 
 Derivation DeriveP81() {
-    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}, {Green, Purple}}};
+    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}, {Green, Purple}, {Teal, Navy}}};
 }
 
 // A black ship ruled with dark red lines, nose to the left.
@@ -1479,10 +1480,12 @@ namespace {
 // The word on a freshly painted board clear of the stern's stripes and
 // the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
-    WedgeNose(c, Lime, Yellow); // the green ship's nose in lime, lit yellow
+    WedgeNose(c, Olive, Yellow); // the taxi's yellow: the nose lit in it
     const QPolygonF board = OnWedge(kFlank, c.Width());
-    c.Polygon(board.toPolygon(), Green, Black, 2);
-    c.Line(board.at(0).toPoint() + QPoint(2, 2), board.at(1).toPoint() + QPoint(-2, 2), Lime, 2);
+    c.Polygon(board.toPolygon(), Yellow, Black, 2);
+    c.Polygon(OnFace(board, QRectF(0, 0.8, 1, 0.2)), Olive, std::nullopt);
+    c.Outline(board.toPolygon(), Black, 2);
+    c.Line(board.at(0).toPoint() + QPoint(3, 2), board.at(1).toPoint() + QPoint(-3, 2), Silver, 1);
     const QPointF inset(0.06, 0.14);
     HandLettered(c, QStringLiteral("ТАКСИ"),
                  QPolygonF(OnFace(board, QRectF(inset.x(), inset.y(), 1 - 2 * inset.x(), 1 - 2 * inset.y()))),
@@ -1493,7 +1496,7 @@ void LetterTaxi(Canvas& c) {
 Derivation DeriveP83() {
     return {"P75",
             false,
-            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Lime}, {Maroon, Green}},
+            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Yellow}, {Maroon, Olive}},
             LetterTaxi};
 }
 
