@@ -1461,6 +1461,16 @@ void DrawP78(Canvas& c) {
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
+    // Her owner's pride: a yellow line painted along the flank, edged in
+    // black, above where the hull rolls under.
+    const QPolygon hull = OnWedge(kHull, c.Width());
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, c.Width()))));
+    const QPainterPath line = KeelBand(hull, kRoll + 7).subtracted(KeelBand(hull, kRoll + 2));
+    c.Path(line, Yellow, std::nullopt);
+    c.Outline(line, Black, 1);
+    p.restore();
     HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
 
