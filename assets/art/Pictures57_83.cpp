@@ -360,7 +360,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPolygonF flat(face);
         c.Polygon(face, near ? wing.Base : farFace, Black, edge);
         c.Polygon(OnFace(flat, QRectF(0, 0.64, 1, 0.36)),
-                  near                   ? wing.Shade
+                  near                   ? farFace
                   : farFace == wing.Base ? Black
                                          : wing.Deep,
                   std::nullopt);
