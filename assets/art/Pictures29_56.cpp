@@ -385,7 +385,7 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
     QPainterPathStroker soot;
     soot.setWidth(7);
     soot.setJoinStyle(Qt::MiterJoin);
-    Stipple(c, soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, Black);
+    c.Path(soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, std::nullopt);
     c.Path(gash, Black, std::nullopt);
     {
         QPainter& p = c.Painter();
@@ -816,9 +816,9 @@ void DrawP41(Canvas& c) {
     keep << QPointF(-20, 184) << QPointF(-20, 0) << QPointF(210, 0);
     BrokenHull(c, {Green}, keep, brk);
     // Inside the edge the dark of the open hull, its ribs showing, soot
-    // scorched round it; the edge of the plating lit along the hole's rim,
+    // scorched round it; the plating torn in teeth along the hole's rim,
     // and a few strips of it bent outwards, lit on their upper faces.
-    constexpr std::array<qreal, 14> bite{30, 22, 36, 24, 34, 20, 38, 26, 32, 22, 34, 24, 28, 22};
+    constexpr std::array<qreal, 14> bite{34, 16, 38, 14, 36, 18, 40, 16, 36, 14, 38, 18, 34, 16};
     QPolygonF lip;
     for (qsizetype i = 0; i < brk.size(); ++i)
         lip << brk[i] - QPointF(bite[std::size_t(i)], 0);
@@ -834,11 +834,14 @@ void DrawP41(Canvas& c) {
         // The plating scorched in one hard band round the hole.
         QPainterPathStroker soot;
         soot.setJoinStyle(Qt::MiterJoin);
-        soot.setWidth(16);
+        soot.setWidth(12);
         c.Path(soot.createStroke(Area(rim)), Teal, std::nullopt);
         c.Path(hole, Black, std::nullopt);
-        c.Polyline(lip.translated(-2, 0).toPolygon(), Lime, 2); // the plating's cut edge
-        c.Polyline(lip.translated(-4, 0).toPolygon(), Black, 1);
+        // The plating's cut edge: the upper face of each tooth, turned to
+        // the light, shows its thickness lit; the lower faces stay dark.
+        for (qsizetype i = 0; i + 1 < lip.size(); ++i)
+            if (lip[i + 1].x() > lip[i].x())
+                c.Line((lip[i] + QPointF(-1, 1)).toPoint(), (lip[i + 1] + QPointF(-2, 0)).toPoint(), Lime, 2);
         p.setClipPath(hole, Qt::IntersectClip);
         for (int x : {172, 192}) { // the ribs, lit on their left
             c.Line({x + 10, 60}, {x - 6, 190}, Grey, 3);

@@ -360,7 +360,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPolygonF flat(face);
         c.Polygon(face, near ? wing.Base : farFace, Black, edge);
         c.Polygon(OnFace(flat, QRectF(0, 0.64, 1, 0.36)),
-                  near                   ? wing.Shade
+                  near                   ? farFace
                   : farFace == wing.Base ? Black
                                          : wing.Deep,
                   std::nullopt);
@@ -1533,6 +1533,16 @@ void DrawP78(Canvas& c) {
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
+    // Her owner's pride: a yellow line painted along the flank, edged in
+    // black, above where the hull rolls under.
+    const QPolygon hull = OnWedge(kHull, c.Width());
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, c.Width()))));
+    const QPainterPath line = KeelBand(hull, kRoll + 7).subtracted(KeelBand(hull, kRoll + 2));
+    c.Path(line, Yellow, std::nullopt);
+    c.Outline(line, Black, 1);
+    p.restore();
     HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
 
