@@ -1150,7 +1150,7 @@ void DrawP67(Canvas& c) {
         .Limb({{118, 196}, {121, 226}, {122, 254}})
         .Foot({122, 256}, {138, 258})
         .Draw(c, Red);
-    Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
+    Figure(16).Limb({{97, 72}, {97, 92}}).Under({97, 48}, 32).Draw(c, Red); // neck
     Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 210}, {52, 210}, {44, 104}}), 194, Red);
     GuardHead(c, {97, 48}, 32, Red, {.Facing = 1, .Feeling = Mood::Stern});
     Figure(kGuardLimb)
