@@ -1054,11 +1054,9 @@ void DrawP25(Canvas& c) {
 // The blue man: seated on the ground facing left, leaning back with his
 // weight on his arms, locked straight behind him with the hands flat on the
 // ground; his legs stretched out towards the others, the far knee a little
-// up. A shadow under him holds him to the ground.
+// up, a grass stalk in his mouth. A shadow under him holds him to the ground.
 void DrawP26(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(14, 104, 118, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(14, 104, 118, 9), Green);
     Figure()
         .Limb({{100, 66}, {112, 84}, {121, 104}}) // the far arm, propped behind him
         .Hand({123, 105}, 6, {1, 0})
@@ -1074,6 +1072,11 @@ void DrawP26(Canvas& c) {
         .Under({110, 36}, 21)
         .Draw(c, Blue);
     FigureHead(c, {110, 36}, 21, Blue, {.Facing = -1, .Degrees = 12, .Feeling = Mood::Content});
+    // A stalk of dry grass chewed in the corner of his mouth, its seed head bobbing.
+    const Turned face(c, {110, 36}, 12);
+    c.Line({-7, 9}, {-29, 4}, Black, 4);
+    c.Line({-7, 9}, {-29, 4}, Yellow, 2);
+    c.Ellipse(QRect(-35, 0, 8, 5), Olive, Black, 1);
 }
 
 // The dark red man: seated with his knees drawn up together and both arms
@@ -1081,9 +1084,7 @@ void DrawP26(Canvas& c) {
 // lies just behind the near one, so the legs read as one clean bend; the
 // arm crosses them on a layer of its own, its edge showing over both.
 void DrawP27(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(10, 90, 90, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(10, 90, 90, 9), Green);
     Figure()
         .Limb({{36, 87}, {63, 48}, {82, 87}}) // far leg, its knee just behind the near one
         .Foot({83, 89}, {97, 90})
@@ -1102,9 +1103,7 @@ void DrawP27(Canvas& c) {
 // The olive man, standing easy and square on both feet, one hand on his
 // hip and the other raised high, the open hand waving to the others.
 void DrawP28(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(2, 173, 60, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
     QPainterPath palm;
     palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);

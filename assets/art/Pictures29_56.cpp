@@ -428,6 +428,21 @@ void FloorShadow(Canvas& c, QRectF under) {
     Checker(c, shadow, Black, White);
 }
 
+// A leather briefcase hanging from a fist at `grip`: olive lit from the upper
+// left, a stitched seam round its flap, silver clasps.
+void Briefcase(Canvas& c, QPoint grip) {
+    const QPoint at = grip + QPoint(0, 13); // the middle of its top
+    c.Polyline({at + QPoint(-6, 1), at + QPoint(-5, -10), at + QPoint(5, -10), at + QPoint(6, 1)}, Black, 3);
+    QPainterPath bag;
+    bag.addRoundedRect(QRectF(at.x() - 13, at.y(), 27, 23), 3, 3);
+    FigureToned(c, bag, Olive, 2, 2);
+    c.Line(at + QPoint(-11, 8), at + QPoint(12, 8), Black, 1); // the flap's edge
+    for (int x = -10; x <= 10; x += 3)                         // its stitches
+        c.Pixel(at.x() + x, at.y() + 6, Yellow);
+    for (int side : {-8, 6})
+        c.Rect(QRect(at.x() + side, at.y() + 7, 3, 4), Silver, Black, 1);
+}
+
 // The robot shop's customer, in an 88 x 303 frame: the round head, a
 // narrow jacket with rounded shoulders, a shirt front and a tie, pocket
 // flaps and creases, sleeves hanging a little bent, trousers with a crease
@@ -503,6 +518,8 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
         c.Rect(QRect(50, 270, 13, 4), dark, Black, 1);
         for (int x : {15, 73}) // the sleeves' cuffs
             c.Rect(QRect(x - 6, 153, 13, 4), dark, Black, 1);
+        Briefcase(c, {73, 166});
+        Figure(limb).Hand({73, 166}, 7, {-1, 0}).Draw(c, colour); // the fist round its handle
     }
     FigureHead(c, {44, 29}, 26, colour,
                {.Degrees = flung ? 0.0 : 5.0, .Feeling = flung ? Mood::Wince : Mood::Content});
@@ -520,7 +537,8 @@ void DrawP29(Canvas& c) {
     FigureToned(c, puddle.simplified(), Yellow, 2);
     c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
     c.Line({140, 102}, {144, 102}, Silver, 2);
-    Figure()
+    Figure sprawled;
+    sprawled
         .Limb({{96, 58}, {122, 28}, {146, 44}}) // legs spread, one knee flopped out
         .Foot({147, 45}, {160, 42})
         .Limb({{96, 66}, {124, 80}, {148, 92}})
@@ -528,8 +546,10 @@ void DrawP29(Canvas& c) {
         .Torso({98, 62}, {44, 60}, 14, 17)
         .Limb({{52, 53}, {44, 22}, {26, 28}}) // the arm crooked behind his head
         .Hand({23, 32}, 6)
-        .Limb({{52, 68}, {68, 90}, {88, 94}}) // the arm flopped out to the can
-        .Draw(c, Maroon);
+        .Limb({{52, 68}, {68, 90}, {88, 94}}); // the arm flopped out to the can
+    // He lies flat: his shadow falls on the grass just beside him.
+    Figure(sprawled).Under({25, 58}, 21).DrawShadow(c, {3, 4}, Green);
+    sprawled.Draw(c, Maroon);
     FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
     // The can tipped in his loose grip, its mouth to the puddle.
     DrinkCan(c, {102, 97}, 8, 30, 17);
@@ -546,9 +566,7 @@ void DrawP29(Canvas& c) {
 // arm holds the can up over his face and tips it, and the beer falls from
 // its mouth into his in a clear stream.
 void DrawP30(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(34, 80, 176, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(34, 80, 176, 9), Green);
     Figure()
         .Limb({{128, 76}, {90, 73}, {54, 79}}) // far leg stretched out, the knee eased
         .Foot({53, 81}, {42, 72})

@@ -503,6 +503,15 @@ void FigurePart(Canvas& c, const QPainterPath& shape, QRgb colour, int edge, Sha
 }
 } // namespace
 
+void GroundShadow(Canvas& c, QRectF under, QRgb colour) {
+    QPainterPath rim, core;
+    rim.addEllipse(under);
+    const qreal in = std::max(2.0, under.height() / 4);
+    core.addEllipse(under.adjusted(in * 2, in, -in * 2, -in));
+    Checker(c, rim, colour, White);
+    c.Path(core, colour, std::nullopt);
+}
+
 void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
     FigurePart(c, shape, colour, edge, [&](const QPainterPath& onPicture) {
         if (IsLight(colour))
@@ -565,6 +574,17 @@ void CastByHead(Canvas& c, const QPainterPath& onPicture, QRgb colour, std::pair
         Checker(c, cast, colour, FigureShadeOf(colour));
 }
 } // namespace
+
+void Figure::DrawShadow(Canvas& c, QPointF offset, QRgb colour) const {
+    QPainterPath all;
+    for (const Layer& layer : layers_) {
+        all = all.united(layer.Shape);
+        for (auto [ankle, toe] : layer.Shoes)
+            all = all.united(Band(QPolygon({ankle, toe}), limb_ * 1.35, Qt::RoundCap));
+    }
+    if (head_) all = all.united(Disc(head_->first, head_->second));
+    c.Path(all.translated(offset).simplified(), colour, std::nullopt);
+}
 
 void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
     const QTransform toPicture = c.Painter().worldTransform();

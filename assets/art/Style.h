@@ -127,6 +127,9 @@ class Figure {
     // neck and shoulders under it.
     Figure& Under(QPoint head, int radius);
     void Draw(Canvas& c, QRgb colour, int edge = 2) const;
+    // The shadow the whole figure casts on the ground it lies on, shifted by
+    // `offset` down and to the right of it: drawn before the figure.
+    void DrawShadow(Canvas& c, QPointF offset, QRgb colour) const;
 
   private:
     struct Layer {
@@ -138,6 +141,10 @@ class Figure {
     std::vector<Layer> layers_;
     std::optional<std::pair<QPoint, int>> head_;
 };
+
+// The shadow a figure casts on the ground under it: a solid core of
+// `colour` in a rim of its dots, so that its edge fades into the ground.
+void GroundShadow(Canvas& c, QRectF under, QRgb colour);
 
 // The same light on any shape of a figure: a lit rim on a dark colour, a
 // shaded rim on a light one, then the black edge.
