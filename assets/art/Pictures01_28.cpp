@@ -522,43 +522,45 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge of grime smeared across the cellar floor, as a wiping
-// hand leaves it: a dense blot where the dirt was pressed down, dragged
-// out towards the upper left in one broad smear that frays into three
-// blunt fingers and pales towards them, black strokes of heavier grime
-// dragged along it. Flat on the floor, it is not lit as a lump would be.
+// A grey stain of grime dried flat on the cellar floor, seen as the floor
+// is, foreshortened: a lobed blot whose edge dried darker than its middle,
+// as a spill does, a denser pool where the dirt gathered, a few drops
+// splashed beside it, and black strokes where a rag smeared it round.
 void DrawP14(Canvas& c) {
-    const QPointF blot(50, 66), drag(-0.8, -0.6);
-    const QPointF across(-drag.y(), drag.x());
-    auto at = [&](qreal along, qreal side) { return blot + drag * along + across * side; };
-    // The smear's edge: out along one side, round the fingers, back along the other.
-    QPolygonF edge;
-    edge << at(0, -17) << at(18, -16) << at(34, -15);
-    const std::array<std::array<qreal, 3>, 3> fingers{{{-15, 48, -6}, {-5, 60, 4}, {5, 52, 14}}};
-    for (const auto& [from, reach, to] : fingers) {
-        edge << at(reach - 6, from) << at(reach, from + 2) << at(reach + 1, (from + to) / 2)
-             << at(reach - 2, to - 1) << at(reach - 8, to);
+    const QPointF centre(38, 50);
+    constexpr qreal flat = 0.62; // the floor seen at a slant
+    QPainterPath stain;
+    for (const auto& [dx, dy, r, seed] : std::array<std::array<qreal, 4>, 6>{{{0, 0, 29, 3},
+                                                                              {-17, -10, 16, 5},
+                                                                              {16, -11, 18, 7},
+                                                                              {20, 8, 15, 2},
+                                                                              {-19, 9, 14, 9},
+                                                                              {2, 13, 17, 4}}})
+        stain = stain.united(Blob(centre + QPointF(dx, dy), r, int(seed), flat));
+    stain = stain.simplified();
+    c.Dither(stain, Tone::Mid);
+    c.Dither(Blob(centre + QPointF(5, 3), 16, 6, flat), Tone::Deep);
+    // The tide line all round, and a thin black edge: a stain, not a lump.
+    c.Dither(Band(stain, 5).intersected(stain), Tone::Darker);
+    c.Outline(stain, Black, 1);
+    // Drops splashed beside it, each with its own dark rim.
+    for (const auto& [dx, dy, r] : std::array<std::array<qreal, 3>, 4>{
+             {{-31, 17, 3.5}, {33, -15, 3}, {28, 22, 2.5}, {-25, -18, 2.5}}}) {
+        QPainterPath drop;
+        drop.addEllipse(centre + QPointF(dx, dy), r + 1, (r + 1) * flat + 0.5);
+        c.Dither(drop, Tone::Deep);
+        c.Outline(drop, Black, 1);
     }
-    edge << at(36, 15) << at(18, 16) << at(0, 17);
-    QPainterPath smear = AreaOf(edge.toPolygon()).united(Blob(blot, 21, 4, 0.75)).simplified();
-    c.Dither(smear, Tone::Light);
-    c.Dither(
-        smear.intersected(AreaOf(QPolygonF{at(-30, -40), at(36, -40), at(30, 40), at(-30, 40)}.toPolygon())),
-        Tone::Half);
-    // No contour: a stain has soft edges, a lump hard ones.
-    c.Dither(Blob(blot, 15, 5, 0.75), Tone::Deep);
-    c.Dither(Blob(blot + QPointF(1, 1), 8, 6, 0.8), Tone::Darker);
-    // Spatters thrown off round the blot: a stain, not a scratch.
-    for (const auto& [along, side, r] : std::array<std::array<qreal, 3>, 6>{
-             {{-14, -18, 3}, {-20, 6, 2.5}, {-6, 24, 3}, {10, -26, 2}, {26, 23, 2.5}, {-24, -6, 1.5}}}) {
-        c.Dither(Blob(at(along, side), r + 1, int(r * 4), 0.9), Tone::Half);
-        c.Dither(Blob(at(along, side), r, int(r * 4) + 1, 0.9), Tone::Darker);
-    }
-    // The strokes of heavier grime, thick at the blot and thinning out.
-    for (const auto& [side, reach] : std::array<std::pair<qreal, qreal>, 3>{{{-9, 40}, {1, 50}, {10, 42}}}) {
-        c.Polyline({at(4, side).toPoint(), at(reach * 0.45, side + 1.5).toPoint()}, Black, 3);
-        c.Polyline({at(reach * 0.45, side + 1.5).toPoint(), at(reach * 0.8, side).toPoint()}, Black, 2);
-        c.Polyline({at(reach * 0.8, side).toPoint(), at(reach, side - 1).toPoint()}, Black, 1);
+    // The rag's strokes, curving round the pool, thick where pressed, each
+    // with the bare floor it wiped showing along its far side.
+    for (const auto& [rx, from, span, width] : std::array<std::array<qreal, 4>, 4>{
+             {{22, 150, 100, 2}, {13, 165, 120, 2}, {24, 295, 65, 2}, {9, 320, 80, 1}}}) {
+        QPainterPath sweep;
+        const QRectF round(centre.x() + 3 - rx, centre.y() + 2 - rx * flat, 2 * rx, 2 * rx * flat);
+        sweep.arcMoveTo(round, from);
+        sweep.arcTo(round, from, span);
+        c.Outline(sweep.translated(0, -width), White, 1);
+        c.Outline(sweep, Black, int(width));
     }
 }
 

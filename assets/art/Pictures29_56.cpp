@@ -132,43 +132,51 @@ void RubbleBank(Canvas& c, QRect area, int across) {
 
 // One battery of the 1-bit pile seen end-on, as logs are stacked: its round
 // end towards us, its body receding up and to the right by the one depth
-// shift. The top of the body catches the light, its far side falls into
-// shade; the end is a pale disc in a black rim, darker towards its lower
-// right, with the dark spot of the terminal in its middle.
+// shift. The body is bare where the light falls on its top and in solid
+// shade where it turns away; the end is a bare disc in a black
+// rim, a checkered crescent towards its lower right and the dark spot of
+// the terminal, which holds a bare glint.
 void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     const QPointF back = DepthShift(depth);
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
+    const QPointF across = QPointF(-back.y(), back.x()) / std::hypot(back.x(), back.y()); // down the right
     QPainterPath side;
-    side.addPolygon(QPolygonF{
-        centre + QPointF(-radius * 0.6, -radius * 0.8), centre + QPointF(-radius * 0.6, -radius * 0.8) + back,
-        centre + QPointF(radius * 0.8, radius * 0.6) + back, centre + QPointF(radius * 0.8, radius * 0.6)});
+    side.addPolygon(QPolygonF{centre - across * radius, centre - across * radius + back,
+                              centre + across * radius + back, centre + across * radius});
     side.closeSubpath();
     const QPainterPath body = side.united(end.translated(back)).united(end).simplified();
-    c.Dither(body, Tone::Dark);
-    // The lit top: the band of the body above the line through its middle.
-    QPainterPath top;
-    top.addPolygon(QPolygonF{
-        centre + QPointF(-radius * 2, -radius * 3), centre + QPointF(radius * 3, -radius * 3) + back,
-        centre + back + QPointF(radius * 0.2, -radius * 0.1), centre + QPointF(-radius, radius * 0.2)});
-    top.closeSubpath();
-    c.Dither(body.intersected(top), Tone::Faint);
+    c.Path(body, White, std::nullopt);
+    // The side turned from the light in solid shade, a hatched strip where
+    // it turns, the top bare.
+    const QPainterPath shade = body.intersected(
+        Area(QPolygonF{centre + across * 2 - back * 2, centre + across * 2 + back * 3,
+                       centre + across * 3 * radius + back * 3, centre + across * 3 * radius - back * 2}));
+    c.Path(shade, Black, std::nullopt);
+    c.Line((centre - across * 0.5).toPoint(), (centre - across * 0.5 + back * 1.5).toPoint(), Black, 1);
     c.Outline(body, Black, 2);
 }
 
 void CellEnd(Canvas& c, QPointF centre, qreal radius) {
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
-    c.Path(end, White, Black, 2);
-    // Steps of shade across the end, bare at its upper left.
-    c.Dither(end.subtracted(end.translated(-radius * 0.35, -radius * 0.35)), Tone::Half);
-    c.Dither(end.subtracted(end.translated(-radius * 0.2, -radius * 0.2)), Tone::Dark);
+    c.Path(end, White, std::nullopt);
+    c.Dither(end.subtracted(end.translated(-2.5, -2.5)), Tone::Half);
     c.Outline(end, Black, 2);
-    // The terminal nub, round, a bare glint on its upper left.
+    // The terminal spot with its glint.
     QPainterPath nub;
-    nub.addEllipse(centre, 2.6, 2.6);
+    nub.addEllipse(centre, 2.4, 2.4);
     c.Path(nub, Black, std::nullopt);
     c.Pixel(int(centre.x() - 1), int(centre.y() - 1), White);
+}
+
+// The drift of grime a pile lies on: dotted at its rim, checkered, a
+// solid black shadow where the cells press into it.
+void Drift(Canvas& c, QPointF centre, qreal radius) {
+    const QPainterPath drift = Blob(centre, radius, 2, 0.2);
+    c.Dither(drift, Tone::Light);
+    c.Dither(Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), Tone::Half);
+    c.Path(Blob(centre + QPointF(3, -1), radius * 0.72, 4, 0.16), Black, std::nullopt);
 }
 
 // Cells stacked like logs, given from the top row down: the bodies from
@@ -605,9 +613,9 @@ void DrawP31(Canvas& c) {
 // their round ends towards us with the dark spots of their terminals, on a
 // dithered drift of grime.
 void DrawP32(Canvas& c) {
-    ShadedDither(c, Blob({26, 49}, 26, 2, 0.22), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
+    Drift(c, {27, 50}, 26);
     constexpr qreal r = 7.5, depth = 7;
-    const std::array<QPointF, 6> ends{{{23, 17}, {16, 30}, {31, 30}, {9, 43}, {24, 43}, {39, 43}}};
+    const std::array<QPointF, 6> ends{{{22, 17}, {15, 30}, {30, 30}, {8, 43}, {23, 43}, {38, 43}}};
     StackedCells(c, ends, r, depth);
 }
 
@@ -644,9 +652,9 @@ void DrawP33(Canvas& c) {
 // The pile once the battery is taken: the bottom row of three and one cell
 // left lying on it, the gap of the others showing.
 void DrawP34(Canvas& c) {
-    ShadedDither(c, Blob({26, 33}, 26, 3, 0.2), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
+    Drift(c, {27, 34}, 26);
     constexpr qreal r = 7.5, depth = 7;
-    const std::array<QPointF, 4> ends{{{16, 14}, {9, 27}, {24, 27}, {39, 27}}};
+    const std::array<QPointF, 4> ends{{{15, 14}, {8, 27}, {23, 27}, {38, 27}}};
     StackedCells(c, ends, r, depth);
 }
 
@@ -960,30 +968,43 @@ void DrawP42(Canvas& c) {
     c.Outline(Area(star), Black, 2);
 }
 
-// The key card: small, yellow, with a black magnetic stripe and two thin
-// ones, its thickness showing along the lower and right-hand edges and a
-// slot for a clip at the upper right.
+// The key card, filling its frame so that it reads when shrunk: yellow,
+// its thickness and shadow along the lower and right-hand edges, a broad
+// black magnetic stripe with its sheen, a silver chip with its contacts,
+// printed lines and a row of embossed numbers, the light from the upper
+// left in a bold glint across the corner.
 void DrawP43(Canvas& c) {
     QPainterPath card;
-    card.addRoundedRect(QRectF(1, 4, 32, 25), 3, 3);
-    c.Path(card.translated(2, 3), Olive, Black, 2); // the edge, out of the light
-    c.Path(card, Yellow, Black, 1);
-    // Light from the upper left: a glint along the top, a checker into the
-    // lower right-hand corner.
-    Checker(c, card.intersected(Area(QPolygonF{{34, 12}, {34, 30}, {16, 30}})), Yellow, Olive);
-    c.Rect(QRect(4, 6, 10, 1), Silver, std::nullopt);
-    c.Rect(QRect(3, 7, 1, 3), Silver, std::nullopt);
-    // The magnetic stripe with its sheen, two printed stripes, the chip.
-    c.Rect(QRect(2, 10, 30, 6), Black, std::nullopt);
-    c.Rect(QRect(4, 11, 12, 1), Grey, std::nullopt);
-    c.Rect(QRect(5, 19, 15, 2), Black, std::nullopt);
-    c.Rect(QRect(5, 23, 10, 2), Black, std::nullopt);
-    c.Rect(QRect(23, 18, 7, 7), Olive, Black); // the chip and its contacts
-    c.Rect(QRect(26, 18, 1, 7), Black, std::nullopt);
-    c.Rect(QRect(23, 21, 7, 1), Black, std::nullopt);
-    c.Rect(QRect(24, 19, 1, 1), Yellow, std::nullopt);
-    c.Rect(QRect(24, 6, 6, 2), Black, std::nullopt); // the slot for a clip
-    c.Rect(QRect(25, 8, 5, 1), Silver, std::nullopt);
+    card.addRoundedRect(QRectF(1, 3, 33, 26), 3, 3);
+    c.Path(card.translated(2, 2), Black, Black, 1); // its shadow
+    c.Path(card.translated(1, 1), Olive, Black, 1); // the edge, out of the light
+    c.Path(card, Yellow, std::nullopt);
+    // Light from the upper left: a glint across the corner, the face's
+    // lower and right-hand rims turning from the light.
+    c.Path(card.subtracted(card.translated(-2, -2)), Olive, std::nullopt);
+    c.Path(card.intersected(Area(QPolygonF{{1, 9}, {7, 3}, {12, 3}, {6, 9}})), Silver, std::nullopt);
+    // The magnetic stripe, its sheen and its shadow on the card.
+    c.Rect(QRect(1, 9, 34, 6), Black, std::nullopt);
+    c.Rect(QRect(3, 10, 14, 1), Grey, std::nullopt);
+    c.Rect(QRect(2, 15, 31, 1), Olive, std::nullopt);
+    // The chip: silver plate, contacts ruled in black, a shade to its lower right.
+    c.Rect(QRect(4, 17, 9, 7), Silver, Black);
+    c.Rect(QRect(5, 22, 7, 1), Grey, std::nullopt);
+    c.Rect(QRect(11, 18, 1, 5), Grey, std::nullopt);
+    c.Rect(QRect(8, 17, 1, 7), Black, std::nullopt);
+    c.Rect(QRect(4, 20, 9, 1), Black, std::nullopt);
+    // Printed lines and the issuer's red mark.
+    c.Rect(QRect(15, 18, 11, 2), Black, std::nullopt);
+    c.Rect(QRect(15, 21, 7, 1), Black, std::nullopt);
+    c.Rect(QRect(27, 17, 5, 5), Red, Black);
+    c.Pixel(28, 18, Silver);
+    // The embossed number: raised digits, each lit on top and dark below.
+    for (int group = 0; group < 4; ++group)
+        for (int digit = 0; digit < 2; ++digit) {
+            const int x = 4 + group * 7 + digit * 3;
+            c.Rect(QRect(x, 25, 2, 2), Black, std::nullopt);
+            c.Rect(QRect(x, 24, 2, 1), Silver, std::nullopt);
+        }
     c.Outline(card, Black, 1);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
