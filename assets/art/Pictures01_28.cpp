@@ -1087,7 +1087,7 @@ void DrawP26(Canvas& c) {
 // arm crosses them on a layer of its own, its edge showing over both.
 void DrawP27(Canvas& c) {
     GroundShadow(c, QRectF(10, 90, 90, 9), Green);
-    Figure()
+    Figure(9)
         .Limb({{36, 87}, {63, 48}, {82, 87}}) // far leg, its knee just behind the near one
         .Foot({83, 89}, {97, 90})
         .Front()
