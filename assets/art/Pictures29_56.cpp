@@ -1264,9 +1264,18 @@ void ShopApron(Canvas& c) {
     c.Painter().save();
     c.Painter().setClipPath(apron);
     c.Line({24, 137}, {64, 137}, Grey, 2); // the waist, where the strings tie behind
+    // Folds fanning out to the hem, each a shaded hollow with a crease down it.
     for (auto [top, foot] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{36, 172}, {32, 204}}, {{52, 172}, {56, 204}}, {{44, 176}, {44, 207}}}})
-        c.Line(top, foot, Grey, 1);   // folds, fanning out to the hem
+             {{{34, 172}, {30, 206}}, {{51, 170}, {56, 206}}, {{43, 178}, {43, 208}}}}) {
+        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(4, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
+                Grey);
+        c.Line(top, foot, Grey, 1);
+    }
+    for (int x : {31, 57}) { // the shade the fists throw on the cloth
+        QPainterPath under;
+        under.addEllipse(QRectF(x - 4, 147, 14, 8));
+        Checker(c, under, Silver, Grey);
+    }
     for (int x = 24; x <= 64; x += 4) // the hem's stitches
         c.Line({x, 203 + std::abs(x - 44) / 10 - 2}, {x + 2, 203 + std::abs(x - 44) / 10 - 2}, Grey, 1);
     c.Painter().restore();
