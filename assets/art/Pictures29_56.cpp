@@ -439,7 +439,7 @@ void Briefcase(Canvas& c, QPoint grip) {
     FigureToned(c, bag, Olive, 2, 2);
     c.Line(at + QPoint(-11, 8), at + QPoint(12, 8), Black, 1); // the flap's edge
     for (int x = -10; x <= 10; x += 3)                         // its stitches
-        c.Pixel(at.x() + x, at.y() + 6, Yellow);
+        c.Rect(QRect(at.x() + x, at.y() + 6, 1, 1), Yellow, std::nullopt);
     for (int side : {-8, 6})
         c.Rect(QRect(at.x() + side, at.y() + 7, 3, 4), Silver, Black, 1);
 }
@@ -1351,7 +1351,7 @@ void DrawP51(Canvas& c) {
 }
 
 // The wrecked shop: a magenta customer flung head over heels among flying
-// rods, rings and a tumbling block. The debris is sparse, thin and lightly
+// rods, rings, a tumbling block and his briefcase. The debris is sparse, thin and lightly
 // edged, and the figure stands clear of it by a see-through gap, so that he
 // is what the eye finds first.
 void DrawP52(Canvas& c) {
@@ -1412,6 +1412,12 @@ void DrawP52(Canvas& c) {
     {
         const Turned frame(c, {14, 102}, -20);
         DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue, 1);
+    }
+    // His briefcase, knocked out of his hand and tumbling away.
+    streaks({250, 286}, 16);
+    {
+        const Turned frame(c, {250, 270}, 28);
+        Briefcase(c, {0, 0});
     }
     // The customer, turning over in the air in front of it all.
     Canvas figure(c.Width(), c.Height());
