@@ -397,8 +397,7 @@ void DrawP04(Canvas& c) {
     int seed = 1;
     for (const Bulge& b : bulges) {
         const qreal r = b.Bounds.width() * 0.56; // a blob reaches a little short of its radius
-        BallDither(c, Blob(b.Bounds.center(), r, seed++, b.Bounds.height() / b.Bounds.width()),
-                   b.Bounds.center(), r, b.Dark);
+        WornStone(c, b.Bounds.center(), r, seed++, b.Dark, b.Bounds.height() / b.Bounds.width(), 2, 4);
     }
 }
 
@@ -432,16 +431,11 @@ void DrawP06(Canvas& c) {
         {{96, 112}, 32, 8},
         {{72, 126}, 20, 9},
     }};
-    const QRectF ground(0, 0, 144, 143);
     for (const Bulge& b : bulges) {
-        QPainterPath shape = Blob(b.Centre, b.Radius, b.Seed, 0.92);
-        QPainterPath clip;
-        clip.addRect(ground);
-        shape = shape.intersected(clip);
         // The mound is one dome in the one light: its lumps darken towards
         // its foot and its right-hand side.
         const int dark = std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
-        BallDither(c, shape, b.Centre, b.Radius, dark);
+        WornStone(c, b.Centre, b.Radius * 0.95, b.Seed, dark, 0.92, 2, 4);
     }
 }
 
@@ -934,8 +928,12 @@ void DrawP23(Canvas& c) {
         }
         for (const auto& [l, r] : blocks) {
             const QRectF front(l, bottom - h, r - l, h);
-            FacetedStone(c, ChippedFront(front, seed, 0.25), depth, seed, 2,
-                         {Tone::Faint, face, Tone::Shadow});
+            HewnBlock(c, ChippedFront(front, seed, 0.25), depth, face, 2);
+            if (seed % 3 == 0) { // a crack from its upper edge, a bare lip beside it
+                const int x = int(l + (r - l) * (0.3 + 0.1 * (seed % 4))), y = bottom - h + 2;
+                c.Polyline({{x + 1, y}, {x - 1, y + h / 3 + 1}, {x + 3, y + h / 2 + 1}}, White, 1);
+                c.Polyline({{x, y}, {x - 2, y + h / 3}, {x + 2, y + h / 2}}, Black, 1);
+            }
             ++seed;
         }
         bottom -= h - 1;

@@ -656,7 +656,19 @@ void DrawP35(Canvas& c) {
         {{196, 188, 26, 24}, Tone::Deep},
         {{222, 190, 24, 22}, Tone::Dark},
     }};
-    Rubble(c, lumps);
+    int seed = 20;
+    const QRectF inside = QRectF(c.Area()).adjusted(1, 1, -1, -1);
+    for (const Lump& lump : lumps) {
+        const QRectF b(lump.Bounds);
+        const qreal r = b.width() * 0.6, squash = b.height() / b.width();
+        // Moved back inside the picture where it reaches out, so that no
+        // stone is cut off straight by the picture's edge.
+        const QRectF box = Boulder(b.center(), r, seed, squash).boundingRect();
+        const QPointF in(
+            std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
+            std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
+        WornStone(c, b.center() + in, r, seed++, (int(lump.Shade) - 8) / 2, squash, 2, 4);
+    }
 }
 
 // The red wedge-shaped hull.
@@ -785,23 +797,51 @@ void DrawP38(Canvas& c) {
 }
 
 // A tall stone slab standing on end in the one projection and the one
-// light: a pale top, a dark front darkening to its right-hand edge, a black
-// side, chips bitten out of its corners and cracks across it.
+// light: a pale top, a dark front lit along its left edge and darker at its
+// foot, a solid black side. Bedding planes run across it as cracks with a
+// bare lip under them, on round onto the side as bare lines; chips bitten
+// out of its edges show their dark broken faces, and it stands on a cast
+// shadow of its own.
 void DrawP39(Canvas& c) {
-    const QPolygonF front{{4, 32},   {16, 24},  {34, 28},  {44, 22}, {58, 30},  {60, 96}, {54, 104},
-                          {60, 112}, {62, 194}, {10, 194}, {6, 150}, {10, 140}, {4, 130}};
-    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Dark, Tone::Shadow});
-    // Cracks with a bare lip below them, and the chips' dark broken faces.
-    const std::array<QPolygon, 3> cracks{QPolygon({{6, 72}, {20, 76}, {30, 88}, {40, 86}}),
-                                         QPolygon({{60, 128}, {46, 124}, {36, 132}}),
-                                         QPolygon({{8, 166}, {22, 168}, {34, 178}})};
-    for (const QPolygon& crack : cracks) {
-        c.Polyline(crack.translated(1, 2), White, 1);
-        c.Polyline(crack, Black, 2);
+    const QPolygonF front{{4, 34},   {14, 26},  {30, 30},  {40, 24}, {56, 31}, {58, 92},  {53, 99},
+                          {58, 106}, {60, 190}, {48, 194}, {8, 194}, {6, 150}, {11, 141}, {4, 132}};
+    c.Path(Area(QPolygonF{{20, 196}, {84, 182}, {90, 190}, {40, 198}}), Black, std::nullopt); // its shadow
+    HewnBlock(c, front, 24, Tone::Half, 3);
+    // The front is hewn in two faces: the right one turned from the light
+    // is a step darker, a ridge between them.
+    const QPolygonF turned{{38, 20}, {70, 20}, {70, 199}, {40, 199}};
+    {
+        QPainter& p = c.Painter();
+        p.save();
+        p.setClipPath(Area(front).intersected(Area(turned)), Qt::IntersectClip);
+        c.Dither(Area(QPolygonF{{0, 0}, {91, 0}, {91, 199}, {0, 199}}), Tone::Dark);
+        p.restore();
+        c.Line({38, 28}, {41, 193}, Black, 1);
+        c.Line({36, 30}, {39, 192}, White, 1);
+        c.Outline(front.toPolygon(), Black, 3);
     }
-    for (const QPolygon& chip :
-         {QPolygon({{54, 104}, {60, 96}, {60, 112}}), QPolygon({{4, 130}, {10, 140}, {6, 150}})})
-        c.Polygon(chip, Black, Black, 1);
+    // The bedding planes, tilted a little, across the front and round the side.
+    const QPointF back = DepthShift(24);
+    for (const auto& [y0, y1, bend] :
+         std::array<std::array<int, 3>, 4>{{{62, 58, 4}, {112, 118, -3}, {150, 146, 3}, {172, 176, -2}}}) {
+        const QPolygon crack({{6, y0}, {22, y0 + bend}, {40, (y0 + y1) / 2}, {57, y1}});
+        c.Polyline(crack.translated(0, 2), White, 1);
+        c.Polyline(crack, Black, 2);
+        const QPoint onSide = QPointF(60 + back.x() * 0.5, y1 + back.y() * 0.5).toPoint();
+        c.Line({60, y1}, onSide, White, 1);
+    }
+    // A crack down from the top, forking.
+    c.Polyline({{30, 31}, {27, 40}, {32, 50}, {29, 57}}, Black, 2);
+    c.Polyline({{32, 50}, {40, 54}}, Black, 1);
+    c.Polyline({{31, 41}, {34, 50}, {31, 57}}, White, 1);
+    // The chips' broken faces.
+    for (const QPolygonF& chip :
+         {QPolygonF{{53, 99}, {58, 92}, {58, 106}}, QPolygonF{{4, 132}, {11, 141}, {6, 150}},
+          QPolygonF{{40, 24}, {48, 27}, {44, 30}}})
+        c.Polygon(chip.toPolygon(), Black, Black, 1);
+    // Two stones fallen at its foot.
+    WornStone(c, {13, 188}, 11, 31, 0, 0.75, 2, 3);
+    WornStone(c, {78, 186}, 9, 32, 0, 0.75, 2, 3);
 }
 
 // A long low ridge of dark rubble: a bank in the one projection, its top
@@ -810,13 +850,19 @@ void DrawP39(Canvas& c) {
 // skyline of its own rather than a row of like bumps.
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
-    FacetedStone(c, bank, 10, 9, 2, {Tone::Light, Tone::Dark, Tone::Shadow});
-    const std::array<Lump, 5> stones{{{{6, 16, 30, 22}, Tone::Half},
+    HewnBlock(c, bank, 10, Tone::Dark, 2);
+    const std::array<Lump, 6> stones{{{{6, 16, 30, 22}, Tone::Half},
                                       {{44, 0, 52, 40}, Tone::Deep},
                                       {{100, 18, 26, 20}, Tone::Dark},
                                       {{128, 8, 38, 32}, Tone::Deep},
-                                      {{166, 24, 22, 16}, Tone::Half}}};
-    Rubble(c, stones);
+                                      {{166, 24, 22, 16}, Tone::Half},
+                                      {{86, 30, 16, 12}, Tone::Half}}};
+    int seed = 40;
+    for (const Lump& stone : stones) {
+        const QRectF b(stone.Bounds);
+        WornStone(c, b.center(), b.width() * 0.55, seed++, (int(stone.Shade) - 8) / 2, b.height() / b.width(),
+                  2, 3);
+    }
 }
 
 // A green wreck, its front torn off and hoses hanging out of it.
