@@ -582,8 +582,16 @@ void DrawP30(Canvas& c) {
 }
 
 // The can left behind, lying on its side.
+// It lies in the last of its beer: a shadow dithered on the ground under
+// it, a little puddle run out of its mouth with a glint on it.
 void DrawP31(Canvas& c) {
+    Checker(c, EllipsePath(QRectF(4, 25, 38, 10)), Black, White);
+    const QPainterPath puddle = EllipsePath(QRectF(28, 28, 18, 7));
+    c.Path(puddle, Yellow, Black, 1);
+    c.Path(ShadedRim(puddle, 2), Olive, std::nullopt);
+    c.Outline(puddle, Black, 1);
     DrinkCan(c, {23, 19}, -14, 36, 20);
+    c.Rect(QRect(39, 30, 4, 1), Silver, std::nullopt);
 }
 
 // The battery pile: six spent cells stacked like logs, three, two and one,
@@ -596,34 +604,43 @@ void DrawP32(Canvas& c) {
     StackedCells(c, ends, r, depth);
 }
 
-// A dead battery lying tilted: a slim red cell with flat ends, the grey cap
-// and its terminal nub to the right, "+" by the cap, "-" and a band at the
-// other end.
+// A dead battery lying tilted: a slim red cell with flat ends, shaded round
+// in the one light (a silver glint, the red, a checker into dark red), the
+// grey cap crimped in ribs with its terminal nub to the right, "+" by the
+// cap, "-" and a cyan band at the other end, and a hard shadow under it.
 void DrawP33(Canvas& c) {
-    const QPointF centre(21, 20);
+    const QPointF centre(21, 19);
     const qreal tilt = -14;
     {
         const Turned frame(c, centre, tilt);
-        c.Rect(QRect(15, -4, 5, 8), Silver, Black);                          // the terminal nub
+        c.Rect(QRect(15, -4, 5, 8), Silver, Black); // the terminal nub
+        c.Rect(QRect(16, 1, 3, 2), Grey, std::nullopt);
         c.Rect(QRect(8, -7, 8, 15), Grey, Black);                            // the cap
         c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);                    // lit top of the cap
         c.Rect(QRect(-18, -7, 27, 15), Red, Black);                          // the cell
         c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);                  // its shaded underside
+        c.Rect(QRect(-17, 6, 25, 1), Purple, std::nullopt);                  // the darkest, cooled
         Checker(c, Area({{-17, 3}, {8, 3}, {8, 4}, {-17, 4}}), Red, Maroon); // the turn into shade
         c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt);                 // a glint along the top
         c.Rect(QRect(-12, -6, 3, 2), Silver, std::nullopt);                  // and its brightest point
-        c.Rect(QRect(-15, -6, 2, 13), Teal, std::nullopt);                   // the band at the minus end
-        Checker(c, Area({{9, 3}, {16, 3}, {16, 8}, {9, 8}}), Grey, Black);   // the cap's underside
+        c.Rect(QRect(-15, -6, 2, 13), Aqua, std::nullopt);                   // the band at the minus end
+        c.Rect(QRect(-15, 3, 2, 4), Teal, std::nullopt);
+        Checker(c, Area({{9, 3}, {16, 3}, {16, 8}, {9, 8}}), Grey, Black); // the cap's underside
     }
-    // The signs stand upright so that they stay crisp when the cell is shrunk.
+    // The signs stand upright so that they stay crisp when the cell is
+    // shrunk, each with a teal shadow a pixel under it.
     QTransform local;
     local.translate(centre.x(), centre.y());
     local.rotate(tilt);
-    const QPoint minus = local.map(QPointF(-9, 0.5)).toPoint(), plus = local.map(QPointF(2, 0.5)).toPoint();
-    c.Rect(QRect(minus.x() - 2, minus.y() - 1, 5, 2), Aqua, std::nullopt);
-    c.Rect(QRect(plus.x() - 3, plus.y() - 1, 7, 2), Aqua, std::nullopt);
-    c.Rect(QRect(plus.x() - 1, plus.y() - 3, 2, 7), Aqua, std::nullopt);
+    const QPoint minus = local.map(QPointF(-7, 0.5)).toPoint(), plus = local.map(QPointF(2, 0.5)).toPoint();
+    for (const auto& [shift, ink] : {std::pair{QPoint(1, 1), Teal}, std::pair{QPoint(0, 0), Aqua}}) {
+        const QPoint m = minus + shift, p = plus + shift;
+        c.Rect(QRect(m.x() - 2, m.y() - 1, 5, 2), ink, std::nullopt);
+        c.Rect(QRect(p.x() - 3, p.y() - 1, 7, 2), ink, std::nullopt);
+        c.Rect(QRect(p.x() - 1, p.y() - 3, 2, 7), ink, std::nullopt);
+    }
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // The pile once the battery is taken: the bottom row of three and one cell
@@ -1180,27 +1197,50 @@ void DrawP44(Canvas& c) {
 
 // The coder: a purple hand-held box with a cyan display and a keypad.
 void DrawP45(Canvas& c) {
+    // The aerial stub and its red lamp, behind the case.
+    c.Rect(QRect(34, 0, 5, 7), Grey, Black);
+    c.Rect(QRect(35, 1, 1, 5), Silver, std::nullopt);
     QPainterPath body;
     body.addRoundedRect(QRectF(4, 4, 40, 50), 5, 5);
-    Shaded(c, body, Purple, 3, 2);
-    c.Rect(QRect(16, 1, 16, 4), Black, std::nullopt); // the card slot
-    c.Rect(QRect(9, 9, 30, 14), Aqua, Black, 2);
-    c.Line({12, 16}, {18, 13}, Navy, 2);
-    c.Line({18, 13}, {24, 19}, Navy, 2);
-    c.Line({24, 19}, {34, 12}, Navy, 2);
-    c.Line({30, 21}, {36, 11}, Silver, 1); // a glint on the glass
-    c.Rect(QRect(11, 11, 26, 1), Silver, std::nullopt);
-    c.Rect(QRect(11, 19, 26, 2), Teal, std::nullopt); // the glass darker at its foot
-    // Keys standing out of the case: lit tops, a dark step under each.
+    // The case: fuchsia where the light falls, purple, a checker into navy.
+    c.Path(body, Purple, std::nullopt);
+    c.Path(LitRim(body, 2), Fuchsia, std::nullopt);
+    Checker(c, ShadedRim(body, 4), Purple, Navy);
+    c.Path(ShadedRim(body, 2), Navy, std::nullopt);
+    c.Outline(body, Black, 2);
+    c.Rect(QRect(14, 3, 14, 3), Black, std::nullopt); // the card slot
+    c.Rect(QRect(39, 8, 3, 3), Red, Black);           // the lamp, lit
+    c.Pixel(39, 8, Silver);
+    // The display sunk in a bezel: dark above and left, lit below and right.
+    c.Rect(QRect(8, 9, 32, 16), Navy, Black, 1);
+    c.Rect(QRect(9, 23, 31, 1), Fuchsia, std::nullopt);
+    c.Rect(QRect(38, 10, 1, 14), Fuchsia, std::nullopt);
+    c.Rect(QRect(10, 11, 27, 11), Aqua, Black, 1);
+    c.Rect(QRect(11, 19, 25, 2), Teal, std::nullopt); // the glass darker at its foot
+    c.Polyline({{12, 17}, {17, 14}, {22, 18}, {27, 13}, {31, 16}, {35, 13}}, Navy, 1);
+    for (int x = 12; x < 34; x += 4) // the scale along its foot
+        c.Pixel(x, 20, Navy);
+    c.Line({29, 20}, {34, 12}, Silver, 1); // a glint on the glass
+    c.Rect(QRect(12, 12, 8, 1), Silver, std::nullopt);
+    // Keys standing out of the case: a lit top edge, the face, a dark step
+    // under each and its shadow on the case.
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const QRect key(10 + col * 10, 28 + row * 8, 7, 5);
-            const QRgb face = col == 2 && row == 2 ? Red : Silver;
+            const QRect key(9 + col * 10, 29 + row * 7, 8, 5);
+            const bool enter = col == 2 && row == 2;
+            const QRgb face = enter ? Red : Silver;
             c.Rect(key.translated(1, 1), Black, std::nullopt);
             c.Rect(key, face, Black);
-            c.Rect(QRect(key.left() + 1, key.bottom() - 1, 5, 1), face == Red ? Maroon : Grey, std::nullopt);
+            if (enter) c.Rect(QRect(key.left() + 1, key.top() + 1, 3, 1), Silver, std::nullopt);
+            c.Rect(QRect(key.left() + 1, key.bottom() - 1, 6, 1), enter ? Maroon : Grey, std::nullopt);
+            c.Rect(QRect(key.left() + 3, key.top() + 2, 2, 1), enter ? Maroon : Black,
+                   std::nullopt); // its mark
         }
+    // The speaker's slots at its foot.
+    for (int x : {16, 20, 24, 28})
+        c.Line({x, 50}, {x + 2, 50}, Black, 1);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // A tall purple cabinet, three grey slats across its magenta top.
