@@ -565,6 +565,7 @@ void DrawP15(Canvas& c) {
     c.Ring(QRect(5, 6, 25, 27), Olive);
     c.TextInQuad(QStringLiteral("$"), QPolygonF(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}})), Black);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // A fence lattice: seven upright bars and five across, leaning a little.

@@ -1343,6 +1343,7 @@ void DrawP51(Canvas& c) {
         c.Ellipse(QRect(-30, -2, 5, 5), Black, std::nullopt);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The wrecked shop: a magenta customer flung head over heels among flying
@@ -1520,6 +1521,7 @@ void DrawP53(Canvas& c) {
     c.Rect(QRect(11, 5, 6, 2), Silver, Black);       // the ring pull
     c.Pixel(13, 5, Black);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // A tin: a squat olive cylinder under a yellow lid. On its side a fish
@@ -1527,7 +1529,12 @@ void DrawP53(Canvas& c) {
 // of scribbled words under it.
 void DrawP54(Canvas& c) {
     const Upright tin{QRectF(3, 17, 55, 28), 7};
-    ShadeUpright(c, tin, Olive, false);
+    ShadeUpright(c, tin, Olive);
+    // Beads rolled round the side, each a dark groove over a lit lip.
+    for (qreal at : {0.12, 0.86}) {
+        c.Path(tin.Hoop(at, 1), Green, std::nullopt);
+        c.Path(tin.Hoop(at + 0.04, 1).intersected(tin.Band(0, 0.5)), Yellow, std::nullopt);
+    }
     // The fish: a fat body, a forked tail to the right, an eye and a gill.
     QPainterPath fish;
     fish.moveTo(13, 30);
@@ -1559,6 +1566,7 @@ void DrawP54(Canvas& c) {
     c.Ring(QRect(35, 12, 9, 4), Silver, 1);
     c.Rect(QRect(31, 12, 4, 3), Grey, Black);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A see-through cyan pack of blue lumps with red streaks: a pillow of film
@@ -1621,6 +1629,7 @@ void DrawP55(Canvas& c) {
     c.Path(LitRim(pack, 5).subtracted(LitRim(pack, 4)).intersected(Area(QRectF(14, 14, 24, 30))), Silver,
            std::nullopt);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // Two bloodshot eyeballs side by side, to lie on P47's face: round and
@@ -1633,7 +1642,11 @@ void DrawP56(Canvas& c) {
         QPointF Mid;
         QPointF Gaze; // where the iris sits, from the middle
     };
-    for (const Eye& e : std::array<Eye, 2>{{{{14, 19}, {2, 1}}, {{42, 21}, {-2.5, -1.5}}}}) {
+    constexpr std::array<Eye, 2> eyes{{{{14, 19}, {2, 1}}, {{42, 21}, {-2.5, -1.5}}}};
+    // Each lies on a shadow of its own.
+    for (const Eye& e : eyes)
+        Checker(c, EllipsePath(QRectF(e.Mid.x() - 10, e.Mid.y() + 5, 24, 9)), Black, White);
+    for (const Eye& e : eyes) {
         const qreal r = 12;
         QPainterPath ball;
         ball.addEllipse(e.Mid, r, r);

@@ -557,6 +557,7 @@ void DrawP57(Canvas& c) {
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A grey box with an angry face, a coin slot under it.
@@ -1244,6 +1245,7 @@ void DrawP70(Canvas& c) {
     for (QPoint band : {QPoint(25, 31), QPoint(33, 23)})
         c.Line(band - QPoint(5, 5), band + QPoint(5, 5), Red, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The red guard after the bang, reeling: knees knocking and buckling,
