@@ -249,10 +249,9 @@ void HullPlating(Canvas& c, const HullTones& t) {
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(kHullSide), Qt::IntersectClip);
-    Stipple(c, UnderSeam(-10, 0), t.Base, t.Shade);
-    Stipple(c, UnderSeam(0, 7), t.Base, t.Shade);
-    Checker(c, UnderSeam(7, 14), t.Base, t.Shade);
-    c.Path(UnderSeam(14, 70), t.Shade, std::nullopt);
+    c.Path(UnderSeam(10, 70), t.Shade, std::nullopt);
+    c.Line(QPointF(20, 114).toPoint(), QPointF(246, 132).toPoint(), t.Deep, 1); // the crease
+    c.Line(QPointF(20, 113).toPoint(), QPointF(246, 131).toPoint(), LipOf(t.Base), 1);
     const QPointF seamFrom(20, 104), seamTo(246, 122);
     for (int x : {62, 104, 146, 188}) {
         const QPoint top(x, 42 + (x - 22) * 78 / 222), seam(x - 3, 104 + (x - 20) * 18 / 226),
@@ -267,7 +266,7 @@ void HullPlating(Canvas& c, const HullTones& t) {
     for (int i = 1; i < 12; ++i) {
         const QPoint r = (seamFrom + (seamTo - seamFrom) * (i / 12.0)).toPoint() + QPoint(0, -5);
         c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), groove, std::nullopt);
-        c.Pixel(r.x() - 1, r.y() - 1, lip);
+        c.Rect(QRect(r.x() - 1, r.y() - 1, 1, 1), lip, std::nullopt); // in the frame the hull is drawn in
     }
     for (int i = 0; i < 3; ++i) { // vents: dark slots, their lower lips catching the light
         const QRect slot(38, 118 + 6 * i, 18, 3);
@@ -308,8 +307,7 @@ void Belly(Canvas& c, QRgb shade, QRgb deep) {
     p.save();
     p.setClipPath(Area(kHullBelly), Qt::IntersectClip);
     const QPolygonF far{{20, 150}, {164, 138}, {250, 116}, {250, 190}, {20, 190}};
-    Checker(c, Area(far), shade, deep);
-    c.Path(Area(far.translated(0, 5)), deep, std::nullopt);
+    c.Path(Area(far.translated(0, 2)), deep, std::nullopt);
     p.restore();
     c.Outline(kHullBelly.toPolygon(), Black, 2);
     c.Line({33, 162}, {162, 149}, shade, 1);
@@ -320,11 +318,6 @@ void Hull(Canvas& c, const HullLook& look) {
     Engines(c);
     // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
     c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
-    if (t.Lit == t.Base) {
-        Stipple(c, Area(QPolygonF{{54, 18}, {245, 114}, {200, 100}, {46, 24}}).intersected(Area(kHullDeck)),
-                t.Base, Silver);
-        c.Outline(Area(kHullDeck), Black, 2);
-    }
     for (qreal u : {0.28, 0.52, 0.74}) { // the deck's plates, seamed across it
         const QPointF near = kHullDeck[0] + (kHullDeck[3] - kHullDeck[0]) * u;
         const QPointF far = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * u;
@@ -702,8 +695,6 @@ namespace {
 // dark red that follows the hull to the nose.
 void OverlayP79(Canvas& c) {
     c.Polygon(kHullDeck.toPolygon(), Red, Black, 2);
-    Stipple(c, Area(QPolygonF{{22, 42}, {54, 18}, {110, 46}, {60, 60}}).intersected(Area(kHullDeck)), Red,
-            Maroon);
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     c.Outline(Area(kHullDeck), Black, 2);
     Cockpit(c, kRedHull.Panel);
@@ -767,25 +758,21 @@ void ContactShadow(Canvas& c, const QPainterPath& area) {
 }
 
 // Stones of the heap against a wreck's keel, over its lower edge, each
-// shading the hull behind it to its right, the keel darkening into the
-// heap's dark where it lies on it, so that the hull sits in the rubble
-// rather than on it. `hull` is the wreck as it lies on the picture, `at`
-// points on its keel in the hull's frame, which `place` puts there.
+// casting a hard shade in the hull's `deep` tone on the hull behind it to
+// its right, and a black contact line along the keel where it lies on the
+// heap, so that the hull sits in the rubble rather than on it. `hull` is
+// the wreck as it lies on the picture, `at` points on its keel in the
+// hull's frame, which `place` puts there.
 void StonesAtKeel(Canvas& c, const QPainterPath& hull, const QTransform& place,
-                  std::initializer_list<QPointF> at, qreal size) {
-    QImage halfDots(2, 2, QImage::Format_ARGB32);
-    halfDots.fill(Qt::transparent);
-    halfDots.setPixel(0, 0, Black);
-    halfDots.setPixel(1, 1, Black);
-    // The keel darkening into the heap's own dark where it lies on it.
-    c.Pattern(hull.subtracted(hull.translated(0, -size * 0.3)), halfDots);
+                  std::initializer_list<QPointF> at, qreal size, QRgb deep) {
+    c.Path(hull.subtracted(hull.translated(0, -3)), Black, std::nullopt);
     std::vector<Lump> lumps;
     for (QPointF p : at) {
         const QPointF centre = place.map(p);
         const QRectF bounds(centre - QPointF(size / 2, size * 0.3), QSizeF(size, size * 0.7));
         QPainterPath shade;
         shade.addEllipse(bounds.translated(size * 0.35, -size * 0.2));
-        c.Pattern(shade.intersected(hull), halfDots);
+        c.Path(shade.intersected(hull.translated(0, -3)), deep, std::nullopt);
         lumps.push_back({bounds.toRect(), lumps.size() % 2 ? Tone::Dark : Tone::Darker});
     }
     Rubble(c, lumps, Silver, Grey);
@@ -810,7 +797,7 @@ void DrawP38(Canvas& c) {
         c.Path(Boulder(QPointF(x + 1, y), r * 0.55, y, 0.7), Black, std::nullopt);
     }
     c.Painter().resetTransform();
-    StonesAtKeel(c, wreck, place, {{70, 164}, {128, 158}, {196, 138}}, 30);
+    StonesAtKeel(c, wreck, place, {{70, 164}, {128, 158}, {196, 138}}, 30, HullTonesOf(Yellow).Deep);
 }
 
 // A tall stone slab standing on end in the one projection and the one
@@ -907,15 +894,14 @@ void DrawP41(Canvas& c) {
         QPainter& p = c.Painter();
         p.save();
         p.setClipPath(hull, Qt::IntersectClip);
+        // The plating scorched in one hard band round the hole.
         QPainterPathStroker soot;
         soot.setJoinStyle(Qt::MiterJoin);
-        soot.setWidth(22);
-        Stipple(c, soot.createStroke(Area(rim)), Green, Black);
-        soot.setWidth(10);
-        Checker(c, soot.createStroke(Area(rim)), Green, Black);
+        soot.setWidth(16);
+        c.Path(soot.createStroke(Area(rim)), Teal, std::nullopt);
         c.Path(hole, Black, std::nullopt);
-        c.Polyline(lip.translated(-1, 0).toPolygon(), Lime, 2); // the plating's cut edge
-        c.Polyline(lip.translated(-3, 0).toPolygon(), Black, 1);
+        c.Polyline(lip.translated(-2, 0).toPolygon(), Lime, 2); // the plating's cut edge
+        c.Polyline(lip.translated(-4, 0).toPolygon(), Black, 1);
         p.setClipPath(hole, Qt::IntersectClip);
         for (int x : {172, 192}) { // the ribs, lit on their left
             c.Line({x + 10, 60}, {x - 6, 190}, Grey, 3);
@@ -959,18 +945,24 @@ void DrawP42(Canvas& c) {
         const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
         BrokenHull(c, {Fuchsia}, keep, brk);
     }
-    StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26);
+    StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26, HullTonesOf(Fuchsia).Deep);
     // Each a cargo crate: a frame of boards round its faces and a brace
     // across the front, their lit edges red, their shaded edges black.
     for (const QRect& block : blocks) {
-        const BoxFaces crate = DrawObliqueBox(c, block, 10, Maroon);
+        // Solid faces, no dither: the top lit red, the front dark red, the
+        // side in shadow black, its boards picked out in dark red.
+        const BoxFaces crate = ObliqueBox(block, 10);
+        c.Polygon(crate.Top.toPolygon(), Red, Black, 2);
+        c.Polygon(crate.Side.toPolygon(), Black, Black, 2);
+        c.Polygon(crate.Front.toPolygon(), Maroon, Black, 2);
+        for (qreal v : {0.33, 0.66})
+            c.Line(OnFace(crate.Side, QPointF(0.15, v)), OnFace(crate.Side, QPointF(0.85, v)), Maroon, 1);
         const QRect inner = block.adjusted(4, 4, -4, -4);
         c.Frame(inner, Black, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.topRight() + QPoint(1, -1), Red, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.bottomLeft() + QPoint(-1, 1), Red, 1);
         c.Line(inner.bottomLeft() + QPoint(1, 0), inner.topRight() + QPoint(0, 1), Black, 3);
         c.Line(inner.bottomLeft() + QPoint(1, -2), inner.topRight() + QPoint(-2, 1), Red, 1);
-        c.Line(OnFace(crate.Side, QPointF(0.5, 0.15)), OnFace(crate.Side, QPointF(0.5, 0.85)), Black, 1);
     }
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit

@@ -87,6 +87,8 @@ struct Livery {
 // The wedge's outline on a 326 × 187 grid, nose to the right: a swept fin at
 // the stern, a flat top, the keel rising to the nose tip.
 constexpr int kWedgeGrid = 326;
+// How far up from the keel the flank rolls under, out of the light.
+constexpr int kRoll = 27;
 constexpr std::array<QPoint, 5> kHull{{{20, 26}, {250, 26}, {322, 64}, {40, 176}, {20, 156}}};
 constexpr std::array<QPoint, 4> kFin{{{26, 27}, {80, 27}, {50, 4}, {26, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
@@ -137,6 +139,102 @@ QRgb NoseLitOf(QRgb nose) {
     return nose == Black ? Grey : LitOf(nose);
 }
 
+// One plane of a wedge's flank, painted solid: where its plates meet, a
+// groove a step darker with a lip a step lighter beside it.
+struct FlankPlane {
+    QPainterPath Area;
+    QRgb Paint, Groove, Lip;
+};
+
+// The band of the hull within `depth` pixels above its keel.
+QPainterPath KeelBand(const QPolygon& hull, int depth) {
+    return AreaOf(hull).subtracted(AreaOf(hull.translated(0, -depth)));
+}
+
+void PaintPlane(Canvas& c, const FlankPlane& plane) {
+    const int w = c.Width();
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    QPainter& p = c.Painter();
+    c.Path(plane.Area, plane.Paint, std::nullopt);
+    p.save();
+    p.setClipPath(plane.Area, Qt::IntersectClip);
+    for (int frame : {112, 160, 204}) {
+        c.Line({x(frame), 34}, {x(frame - 8), 180}, plane.Groove, 2);
+        c.Line({x(frame) + 2, 34}, {x(frame - 8) + 2, 180}, plane.Lip, 1);
+    }
+    p.restore();
+}
+
+// The deepest band along the keel, and in it a light thrown back from below.
+void KeelShade(Canvas& c, const QPolygon& hull, QRgb deep, QRgb thrown) {
+    PaintPlane(c, {KeelBand(hull, kRoll / 3), deep, Black, thrown});
+    c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), thrown, std::nullopt);
+}
+
+// The flank in the one light as hard-edged planes along the hull's lines:
+// the deck lit, the flank in the paint, and along the keel the hull
+// rolling under, first into its shade, then deepest. Frames cross every
+// plane in its own groove; the seam under the window carries rivets.
+void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
+    const int w = c.Width();
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(AreaOf(hull));
+    PaintPlane(c, {AreaOf(QPolygon(QRect(0, 0, w, 34))), t.Lit, t.Shade, Silver});
+    PaintPlane(c, {AreaOf(QPolygon(QRect(0, 34, w, 160))), t.Base, t.Shade, LipOf(t.Base)});
+    PaintPlane(c, {KeelBand(hull, kRoll), t.Shade, t.Deep, t.Base});
+    KeelShade(c, hull, t.Deep, t.Shade);
+    // The crease under the deck: a dark line, the flank lit along it.
+    c.Line({0, 34}, {w, 34}, t.Shade, 1);
+    c.Line({0, 35}, {w, 35}, LipOf(t.Base), 1);
+    // Where the flank rolls under, its edge catches the light.
+    c.Path(KeelBand(hull, kRoll + 1).subtracted(KeelBand(hull, kRoll)), LipOf(t.Base), std::nullopt);
+    // The seam under the window, a groove with a lit lip, riveted.
+    const QPointF from(x(20), 87), to(x(240), 85);
+    c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
+    c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), LipOf(t.Base), 1);
+    for (int i = 1; i < 14; ++i) {
+        const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
+        c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), t.Shade, std::nullopt);
+        c.Pixel(r.x() - 1, r.y() - 1, LipOf(t.Base));
+    }
+    p.restore();
+}
+
+// A black hull, its form spelt out by light on its edges: the deck a grey
+// plane with a silver streak, the flank black, ruled along and across in
+// `rule`; the edges turned from the light, the keel and the stern, rimmed
+// in a cool navy with a line of blue along the very edge.
+void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
+    const int w = c.Width();
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(AreaOf(hull));
+    c.Rect(QRect(0, 26, w, 8), Grey, std::nullopt);
+    c.Line({0, 34}, {w, 34}, Black, 2);
+    c.Path(KeelBand(hull, 6), Navy, std::nullopt);
+    c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), Blue, std::nullopt);
+    c.Rect(QRect(x(20), 36, 5, 130), Navy, std::nullopt);
+    c.Line({x(20) + 2, 40}, {x(20) + 2, 150}, Blue, 1);
+    // The shoulder under the deck's crease catches the light.
+    c.Line({0, 37}, {w, 37}, Grey, 1);
+    for (int frame : {110, 164, 212})
+        c.Line({x(frame), 36}, {x(frame - 8), 176}, rule, 2);
+    for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
+             {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{x(20), 136}, {x(236), 108}}}})
+        c.Line(from, to, rule, 2);
+    // Glossy paint: where the flank rolls under it mirrors the sky in a
+    // hard grey streak, silver towards the nose, nearest the light.
+    auto across = [&](int from, int to) { return AreaOf(QPolygon(QRect(x(from), 0, x(to - from), 190))); };
+    c.Path(KeelBand(hull, kRoll + 5).subtracted(KeelBand(hull, kRoll)).intersected(across(96, 232)), Grey,
+           std::nullopt);
+    c.Path(KeelBand(hull, kRoll + 3).subtracted(KeelBand(hull, kRoll + 2)).intersected(across(150, 226)),
+           Silver, std::nullopt);
+    p.restore();
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
@@ -158,90 +256,25 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Outline(fin, Black, 2);
     }
     c.Polygon(hull, look.Body, Black, 2);
-    if (!look.HullRules) {
-        // The flank in the one light: the upper part in the paint, turning
-        // from the light under the seam through a stipple and a checker
-        // into the shade; the belly deeper still, a light thrown back along
-        // the keel. Plates: a seam along the flank under the window, frames
-        // across the lower flank, each a groove with a lit lip, rivets
-        // along the seam; vents by the stern.
-        c.Painter().save();
-        c.Painter().setClipPath(AreaOf(hull));
-        const QPointF from(x(20), 87), to(x(240), 85);
-        auto under = [&](int a, int b) {
-            return AreaOf(Points({{0, 87 + a}, {w, 85 + a}, {w, 85 + b}, {0, 87 + b}}));
-        };
-        const QPolygon belly = OnWedge(kBelly, w);
-        auto above = [&](int d) { return AreaOf(belly.translated(0, -d)); };
-        Stipple(c, under(-6, 2), t.Base, t.Shade);
-        if (t.Lit != t.Base) { // a dark paint: its lighter partner along the top, fading down
-            c.Rect(QRect(0, 26, w, 6), t.Lit, std::nullopt);
-            Stipple(c, AreaOf(QPolygon(QRect(0, 32, w, 4))), t.Base, t.Lit);
-        }
-        Stipple(c, above(12).subtracted(above(6)), t.Base, t.Shade);
-        Checker(c, above(6), t.Base, t.Shade);
-        c.Polygon(belly, t.Shade, std::nullopt);
-        const QPainterPath keel = AreaOf(hull).subtracted(AreaOf(hull.translated(0, -12)));
-        Checker(c, keel.intersected(AreaOf(belly)), t.Shade, t.Deep);
-        c.Path(AreaOf(hull).subtracted(AreaOf(hull.translated(0, -7))).intersected(AreaOf(belly)), t.Deep,
-               std::nullopt);
-        c.Line(belly.point(0), belly.point(1), Black, 2);
-        c.Line(hull.point(4) + QPoint(2, -4), hull.point(3) + QPoint(-1, -3), t.Shade, 1);
-        for (int frame : {112, 160, 204}) {
-            c.Line({x(frame), 86}, {x(frame - 6), 176}, t.Shade, 2);
-            c.Line({x(frame) + 2, 89}, {x(frame - 6) + 2, 176}, LipOf(t.Base), 1);
-        }
-        c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
-        c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), LipOf(t.Base), 1);
-        for (int i = 1; i < 14; ++i) {
-            const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
-            c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), t.Shade, std::nullopt);
-            c.Pixel(r.x() - 1, r.y() - 1, LipOf(t.Base));
-        }
-        c.Painter().restore();
-    } else {
-        Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
-    }
+    if (!look.HullRules) WedgeFlank(c, hull, t);
+    if (look.HullRules) DarkFlank(c, hull, *look.HullRules);
     WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
-    if (look.HullRules) {
-        // Plating: seams along the keel and the top, frames across them,
-        // the nose's joint, and rivets where seams meet.
-        const QRgb rule = *look.HullRules;
+    if (look.HullRules) { // the nose's underside rimmed as the keel is
+        const QPolygon nose = OnWedge(kNose, w);
         c.Painter().save();
-        c.Painter().setClipPath(AreaOf(hull));
-        // Planes from the light down, each its own flat tone: the top a
-        // grey plane, the upper flank turning from the light in navy, the
-        // flank black, the belly black with a cool light along the keel.
-        // Each crease lit along its upper lip in grey, brightest towards the
-        // nose, where the light comes from.
-        c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
-        c.Polygon(Points({{x(20), 50}, {x(300), 50}, {x(290), 62}, {x(20), 64}}), Navy, std::nullopt);
-        Stipple(c, AreaOf(Points({{x(20), 50}, {x(300), 50}, {x(300), 53}, {x(20), 53}})), Navy, Grey);
-        Stipple(c, AreaOf(Points({{x(20), 64}, {x(290), 62}, {x(284), 70}, {x(20), 72}})), Black, Navy);
-        const QPolygon keel = hull.translated(0, -8);
-        c.Path(AreaOf(hull).subtracted(AreaOf(keel)).intersected(AreaOf(OnWedge(kBelly, w))), Navy,
-               std::nullopt);
-        for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
-                 {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{0, 140}, {x(236), 112}}}}) {
-            const QPoint mid = (from + to) / 2;
-            c.Line(from, to, Black, 2);
-            c.Line(from + QPoint(0, 2), mid + QPoint(0, 2), Navy, 1);
-            c.Line(mid + QPoint(0, 2), to + QPoint(0, 2), Grey, 1);
-        }
-        c.Line({x(20), 28}, {x(250), 28}, Silver, 2);
-        for (int frame : {110, 164, 212})
-            c.Line({x(frame), 52}, {x(frame - 8), 176}, rule, 2);
-        c.Line({x(20), 36}, {x(248), 36}, rule, 2);
-        c.Line({x(20), 122}, {x(244), 104}, rule, 2);
+        c.Painter().setClipPath(AreaOf(nose));
+        c.Path(AreaOf(nose).subtracted(AreaOf(nose.translated(0, -6))), Navy, std::nullopt);
+        c.Path(AreaOf(nose.translated(0, -2)).subtracted(AreaOf(nose.translated(0, -3))), Blue, std::nullopt);
         c.Painter().restore();
+        c.Outline(nose, Black, 2);
     }
     const QPolygon panel = OnWedge(kPanel, w);
     c.Polygon(panel, look.Panel, Black, 2);
     c.Painter().save();
     c.Painter().setClipPath(AreaOf(panel));
-    // The glass darker towards its foot, a glint slanting across it.
-    Stipple(c, AreaOf(Points({{0, 62}, {w, 62}, {w, 72}, {0, 72}})), look.Panel, GrooveOf(look.Panel));
-    c.Rect(QRect(0, 72, w, 9), GrooveOf(look.Panel), std::nullopt);
+    // The glass lit at its top, darker towards its foot, a glint slanting across it.
+    if (LitOf(look.Panel) != look.Panel) c.Rect(QRect(0, 38, w, 10), LitOf(look.Panel), std::nullopt);
+    c.Rect(QRect(0, 68, w, 13), GrooveOf(look.Panel), std::nullopt);
     for (int gx : {130, 146})
         c.Line({gx * w / kWedgeGrid, 78}, {gx * w / kWedgeGrid + 26, 40}, Silver, gx == 130 ? 4 : 2);
     for (int y = 49; y < 80; y += 11)
@@ -287,16 +320,6 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Polyline({fin.point(1) + QPoint(2, 3), hull.point(1) + QPoint(0, 3), hull.point(2) + QPoint(-5, 0)},
                look.Edge, 3);
     c.Line(panel.point(0) + QPoint(3, 3), panel.point(1) + QPoint(-3, 3), look.Edge, 2); // on the glass
-    if (look.HullRules) { // a dark hull needs its light spelt out: glints on the edges, a lit keel line
-        c.Line(hull.point(1) + QPoint(-40, 2), hull.point(1) + QPoint(-4, 2), Silver, 3);
-        c.Line(fin.point(2) + QPoint(-14, 2), fin.point(2) + QPoint(-2, 2), Silver, 3);
-        // A cool rim of light along the edges turned away from it: the
-        // stern and the keel, a line of blue inside the navy.
-        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 6), Navy, 3);
-        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 30), Blue, 1);
-        c.Line(hull.point(3) + QPoint(2, -3), hull.point(2) + QPoint(-30, 7), Blue, 1);
-        c.Line(hull.point(3) + QPoint(5, -11), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
-    }
     if (look.Marks)
         for (int mx : {34, 52, 70}) { // each stripe's right-hand edge in its shade
             c.Polygon(Points({{mx, 40}, {mx + 9, 40}, {mx + 25, 96}, {mx + 16, 96}}), *look.Marks, Black);
@@ -328,32 +351,38 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPolygon face({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
         // The slab's under side, its thickness below the trailing edge.
         const QPolygon under({at(16, 142), at(64 + s, 70), at(64 + s, 78), at(16, 152)});
-        if (near)
-            c.Polygon(under, wing.Shade, Black, edge);
-        else
-            Checker(c, AreaOf(under), wing.Shade, Black);
-        c.Outline(under, Black, edge);
-        // A dark wing with no cooler shade than black is shaded with a checker of it.
-        const QRgb far = wing.Shade == Black ? look.Wings : wing.Shade;
-        c.Polygon(face, near ? look.Wings : far, Black, edge);
+        // A dark paint with no shade but black keeps its paint on the far wing.
+        const QRgb farFace = wing.Shade == Black ? wing.Base : wing.Shade;
+        c.Polygon(under, near ? wing.Deep : Black, Black, edge);
+        // The face in hard planes: the leading edge's thickness lit, the
+        // face in the paint (its shade on the far wing), falling into
+        // shade towards the trailing edge.
         const QPolygonF flat(face);
-        if (near) { // the lit face falls off into its shade towards the trailing edge
-            Stipple(c, AreaOf(OnFace(flat, QRectF(0, 0.62, 1, 0.2))), look.Wings, wing.Shade);
-            Checker(c, AreaOf(OnFace(flat, QRectF(0, 0.82, 1, 0.18))), look.Wings, wing.Shade);
-        } else {
-            if (far == look.Wings) Stipple(c, AreaOf(face), look.Wings, Black);
-            Checker(c, AreaOf(OnFace(flat, QRectF(0, 0.7, 1, 0.3))), far, Black);
+        c.Polygon(face, near ? wing.Base : farFace, Black, edge);
+        c.Polygon(OnFace(flat, QRectF(0, 0.64, 1, 0.36)),
+                  near                   ? wing.Shade
+                  : farFace == wing.Base ? Black
+                                         : wing.Deep,
+                  std::nullopt);
+        c.Polygon(OnFace(flat, QRectF(0, 0, 1, 0.13)), near ? wing.Lit : wing.Base, std::nullopt);
+        c.Line(OnFace(flat, QPointF(0, 0.13)), OnFace(flat, QPointF(1, 0.13)), Black, 1);
+        if (near) // a glint along the lit edge
+            c.Line(OnFace(flat, QPointF(0.25, 0.05)), OnFace(flat, QPointF(0.85, 0.05)), Silver, 2);
+        // Spars across the wing, each a groove with a lit lip towards the root.
+        for (qreal u : {0.36, 0.7}) {
+            const QRgb groove = near ? wing.Deep : Black;
+            c.Line(OnFace(flat, QPointF(u, 0.14)), OnFace(flat, QPointF(u, 1)), groove, 2);
+            c.Line(OnFace(flat, QPointF(u, 0.14)) + QPoint(-side * 2, 0),
+                   OnFace(flat, QPointF(u, 1)) + QPoint(-side * 2, 0), near ? wing.Lit : wing.Base, 1);
         }
-        // The leading edge: lit on the near wing, only catching the light on the far one.
-        c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}),
-                  near ? LitOf(look.Wings) : look.Wings, std::nullopt);
         // A stripe of the cones' paint along the wing, darker on the far one.
         c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}),
                   near ? look.Cones : GrooveOf(look.Cones), Black, 2);
         // The tip's thickness, lit on the near side.
         c.Polygon(QPolygon({at(59 + s, 30), at(64 + s, 26), at(64 + s, 78), at(59 + s, 80)}),
-                  near ? LitOf(look.Wings) : wing.Deep, std::nullopt);
+                  near ? wing.Lit : wing.Deep, std::nullopt);
         c.Outline(face, Black, edge);
+        c.Outline(under, Black, edge);
         const QPoint tip = at(60 + s, 32);
         c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), near ? Red : Lime, Black, 2);
     }
@@ -364,7 +393,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         // its left; the far cone deeper in the body's shade.
         const QPolygonF shade{root + QPointF(1, 0), root + QPointF(5, 0), mouth + QPointF(10, -4),
                               mouth + QPointF(2, -4)};
-        Checker(c, AreaOf(shade.toPolygon()), look.Cones, GrooveOf(look.Cones));
+        c.Polygon(shade.toPolygon(), GrooveOf(look.Cones), std::nullopt);
         if (side > 0)
             c.Polygon(QPolygonF{root + QPointF(4, 0), root + QPointF(6, 0), mouth + QPointF(11, -4),
                                 mouth + QPointF(8, -4)}
@@ -388,20 +417,15 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     c.Painter().save();
     c.Painter().setClipPath(body);
     auto band = [&](int from, int to) { return AreaOf(QPolygon(QRect(m + from, 0, to - from, 150))); };
-    Stipple(c, band(-22, -18), look.Body, hull.Shade);
-    Stipple(c, band(-17, -10).intersected(AreaOf(QPolygon(QRect(m - 17, 24, 7, 112)))), look.Body, Silver);
+    if (hull.Lit != look.Body) c.Path(band(-19, -9), hull.Lit, std::nullopt);
     c.Rect(QRect(m - 15, 40, 3, 62), Silver, std::nullopt);
     c.Rect(QRect(m - 15, 108, 3, 6), Silver, std::nullopt);
-    Stipple(c, band(-1, 4), look.Body, hull.Shade);
-    Checker(c, band(4, 9), look.Body, hull.Shade);
-    c.Path(band(9, 15), hull.Shade, std::nullopt);
-    Checker(c, band(15, 18), hull.Shade, hull.Deep);
-    c.Path(band(18, 23), hull.Deep, std::nullopt);
+    c.Path(band(3, 13), hull.Shade, std::nullopt);
+    c.Path(band(13, 23), hull.Deep, std::nullopt);
     // Where the wings meet the body their roots throw a wedge of shade down
     // and to the right across it.
-    Checker(c, AreaOf(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}})), look.Body,
-            hull.Shade);
-    c.Polygon(QPolygon({{m + 15, 64}, {m + 23, 64}, {m + 23, 78}}), hull.Deep, std::nullopt);
+    c.Polygon(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}}), hull.Shade, std::nullopt);
+    c.Polygon(QPolygon({{m + 13, 64}, {m + 23, 64}, {m + 23, 78}}), Black, std::nullopt);
     // A seam round the body, its lip lit only where the light reaches, and
     // a band of the dark paint near the foot, lit at its left.
     c.Line({m - 24, 104}, {m + 24, 104}, Black, 2);
@@ -1404,8 +1428,27 @@ void DrawP75(Canvas& c) {
     WedgeShip(c, {Yellow, Green, Fuchsia, Aqua, Red});
 }
 
+namespace {
+// The blue ship's keel: its two shades would both be navy, so the deepest
+// band turns black, its thrown-back light navy.
+void OverlayP76(Canvas& c) {
+    const QPolygon hull = OnWedge(kHull, c.Width());
+    QPainter& p = c.Painter();
+    p.translate(c.Width(), 0);
+    p.scale(-1, 1);
+    // Inside the black edge, clear of the nose, so the outline stays P75's.
+    const int w = c.Width();
+    p.setClipPath(AreaOf(hull.translated(0, -2))
+                      .intersected(AreaOf(hull.translated(2, 0)))
+                      .subtracted(AreaOf(OnWedge(kNose, w)).united(AreaOf(OnWedge(kNoseBelly, w)))));
+    KeelShade(c, hull, Black, Navy);
+    p.resetTransform();
+}
+} // namespace
+
 Derivation DeriveP76() {
-    return {"P75", true, {{Yellow, Blue}, {Olive, Navy}, {Green, Navy}, {Lime, Blue}, {Teal, Black}}};
+    return {
+        "P75", true, {{Yellow, Blue}, {Olive, Navy}, {Green, Navy}, {Lime, Blue}, {Teal, Black}}, OverlayP76};
 }
 
 // A ship seen end-on: olive wings, yellow body, magenta engine cones.
@@ -1424,7 +1467,7 @@ void DrawP80(Canvas& c) {
 }
 
 Derivation DeriveP81() {
-    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}, {Green, Purple}}};
+    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}, {Green, Purple}, {Teal, Navy}}};
 }
 
 // A black ship ruled with dark red lines, nose to the left.
@@ -1439,10 +1482,12 @@ namespace {
 // The word on a freshly painted board clear of the stern's stripes and
 // the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
-    WedgeNose(c, Lime, Yellow); // the green ship's nose in lime, lit yellow
+    WedgeNose(c, Olive, Yellow); // the taxi's yellow: the nose lit in it
     const QPolygonF board = OnWedge(kFlank, c.Width());
-    c.Polygon(board.toPolygon(), Green, Black, 2);
-    c.Line(board.at(0).toPoint() + QPoint(2, 2), board.at(1).toPoint() + QPoint(-2, 2), Lime, 2);
+    c.Polygon(board.toPolygon(), Yellow, Black, 2);
+    c.Polygon(OnFace(board, QRectF(0, 0.8, 1, 0.2)), Olive, std::nullopt);
+    c.Outline(board.toPolygon(), Black, 2);
+    c.Line(board.at(0).toPoint() + QPoint(3, 2), board.at(1).toPoint() + QPoint(-3, 2), Silver, 1);
     const QPointF inset(0.06, 0.14);
     HandLettered(c, QStringLiteral("ТАКСИ"),
                  QPolygonF(OnFace(board, QRectF(inset.x(), inset.y(), 1 - 2 * inset.x(), 1 - 2 * inset.y()))),
@@ -1453,7 +1498,7 @@ void LetterTaxi(Canvas& c) {
 Derivation DeriveP83() {
     return {"P75",
             false,
-            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Lime}, {Maroon, Green}},
+            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Yellow}, {Maroon, Olive}},
             LetterTaxi};
 }
 
