@@ -434,7 +434,7 @@ void DrawP06(Canvas& c) {
     for (const Bulge& b : bulges) {
         // The mound is one dome in the one light: its lumps darken towards
         // its foot and its right-hand side.
-        const int dark = std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
+        const int dark = 1 + std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
         WornStone(c, b.Centre, b.Radius * 0.95, b.Seed, dark, 0.92, 2, 4);
     }
 }

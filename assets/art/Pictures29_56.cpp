@@ -1637,7 +1637,7 @@ void DrawP56(Canvas& c) {
     constexpr std::array<Eye, 2> eyes{{{{14, 19}, {2, 1}}, {{42, 21}, {-2.5, -1.5}}}};
     // Each lies on a shadow of its own.
     for (const Eye& e : eyes)
-        Checker(c, EllipsePath(QRectF(e.Mid.x() - 10, e.Mid.y() + 5, 24, 9)), Black, White);
+        Checker(c, EllipsePath(QRectF(e.Mid.x() - 8, e.Mid.y() + 6, 21, 8)), Black, White);
     for (const Eye& e : eyes) {
         const qreal r = 12;
         QPainterPath ball;
