@@ -46,19 +46,13 @@ void Lettering(Canvas& c, const Plane& face, const QString& letters, QRectF band
 // A box of a building in the one oblique projection, each face in a paint of
 // its own (unlike DrawObliqueBox, whose faces follow the palette's pairs).
 BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRgb front, QRgb side, QRgb roof,
-                 int edge = 2) {
+                 int edge = 2, int courses = 0) {
     const BoxFaces box = ObliqueBox(QRectF(topLeft, bottomRight), depth);
     Wall(c, box.Top, roof, edge);
     Stipple(c, AreaOf(OnFace(box.Top, QRectF(0, 0, 1, 0.45))), roof, GrooveOf(roof)); // its far half
     // The roof's parapet: a grey lip inside its edge.
     c.Outline(OnFace(box.Top, QRectF(0.03, 0.12, 0.94, 0.76)), Grey, edge);
-    if (side == front)
-        InShadow(c, box.Side, side, edge); // the same paint, out of the light
-    else
-        Wall(c, box.Side, side, edge);
-    // Seams across a side in a plain paint; a checkered one is left as it is.
-    const QRgb sidePaint = side != front ? side : ShadedOf(side);
-    if (sidePaint != front) Cladding(c, box.Side, 2, 4, sidePaint, std::max(1, edge / 2), false);
+    EndWall(c, box.Side, front, side, edge, courses);
     Wall(c, box.Front, front, edge);
     LitFace(c, box.Front, front, 0.62, edge);
     // A silver coping along the top of the front with its shadow under it,
@@ -69,7 +63,6 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
     const QRgb dark = ShadedOf(front) == front ? Black : ShadedOf(front);
     c.Polygon(OnFace(box.Front, QRectF(0.004, coping, 0.992, shadow)), dark, std::nullopt);
     Panel(c, box.Front, QRectF(0, 1 - 2 * shadow, 1, 2 * shadow), dark, std::max(1, edge / 2));
-    Checker(c, AreaOf(OnFace(box.Side, QRectF(0, 1 - 4 * shadow, 1, 4 * shadow))), ShadedOf(side), Black);
     c.Outline(box.Side.toPolygon(), Black, edge);
     c.Outline(box.Front.toPolygon(), Black, edge);
     return box;
@@ -138,6 +131,39 @@ void Grate(Canvas& c, const Plane& face, int across, int down, int width) {
     }
 }
 
+// A shop window seen into: a dark back wall, a spotlight's cone from the
+// top, the frame's shadow inside its top and left edges.
+void ShowWindow(Canvas& c, QRect r) {
+    c.Rect(r, Navy, Black, 4);
+    const QRect in = r.adjusted(4, 4, -4, -4);
+    const int mid = in.center().x();
+    c.Painter().save();
+    c.Painter().setClipRect(in);
+    Checker(c,
+            AreaOf(QPolygon({{mid - 12, in.top()},
+                             {mid + 12, in.top()},
+                             {in.right() - 4, in.bottom()},
+                             {in.left() + 4, in.bottom()}})),
+            Navy, Blue);
+    c.Rect(QRect(mid - 14, in.top(), 28, 4), Aqua, Black, 1);                     // the lamp
+    c.Rect(QRect(in.left(), in.bottom() - 8, in.width(), 9), Teal, std::nullopt); // the floor of the window
+    Checker(c, AreaOf(QPolygon(QRect(in.left(), in.bottom() - 8, in.width(), 3))), Teal, Navy);
+    c.Rect(QRect(in.left(), in.top(), in.width(), 4), Black, std::nullopt);
+    c.Rect(QRect(in.left(), in.top(), 4, in.height()), Black, std::nullopt);
+    c.Painter().restore();
+}
+
+// Streaks of light across the upper right of a pane, over whatever lies behind it.
+void GlassGlint(Canvas& c, QRect r) {
+    const QRect in = r.adjusted(4, 4, -4, -4);
+    c.Painter().save();
+    c.Painter().setClipRect(in);
+    const QPoint corner = in.topRight();
+    c.Line(corner + QPoint(-34, 36), corner + QPoint(-4, 6), Silver, 2);
+    c.Line(corner + QPoint(-30, 48), corner + QPoint(-4, 22), Silver, 1);
+    c.Painter().restore();
+}
+
 // The cyan robot shop, whose sign reads "РОБОТЫ" across two pictures: P02
 // shows its left part and P09 the rest, the split running through the
 // second O. It is a box in the one oblique projection like every building:
@@ -158,39 +184,70 @@ void RobotShop(Canvas& c, int from) {
     for (std::size_t i = 0; i < lefts.size(); ++i) {
         const qreal u0 = qreal(lefts[i] - 4) / (kRobotShopEnd - 4),
                     u1 = qreal(lefts[i] + 52 - 4) / (kRobotShopEnd - 4);
+        // The letters stand off the wall: their shadow falls down and to the right.
+        const QPolygonF cell(OnFace(front, QRectF(u0, 0.05, u1 - u0, 0.26)));
+        c.TextInQuad(word.mid(qsizetype(i), 1), cell.translated(9, 8), Teal);
         Lettering(c, front, word.mid(qsizetype(i), 1), QRectF(u0, 0.05, u1 - u0, 0.26), Green, 0);
     }
-    // A teal band under the sign and a row of lamps over the door, alike on each side of the cut.
-    c.Rect(QRect(4, 184, kRobotShopEnd - 4, 10), Teal, Black, 2);
+    // A teal band under the sign and a row of lamps over the door, alike on
+    // each side of the cut, each casting its shadow on the wall below.
+    Checker(c, AreaOf(QPolygon(QRect(4, 196, kRobotShopEnd - 4, 8))), Aqua, Teal);
+    c.Rect(QRect(4, 184, kRobotShopEnd - 4, 12), Teal, Black, 2);
+    c.Rect(QRect(6, 186, kRobotShopEnd - 8, 2), Aqua, std::nullopt);
     for (int x : {214, 272, 358, 416}) {
+        c.Ellipse(QRect(x + 5, 216, 24, 24), Teal, std::nullopt);
+        c.Rect(QRect(x + 8, 204, 8, 10), Grey, Black, 2); // its bracket
         c.Ellipse(QRect(x, 212, 24, 24), Yellow, Black, 3);
+        c.Ellipse(QRect(x + 12, 224, 9, 9), Olive, std::nullopt);
         c.Rect(QRect(x + 6, 218, 5, 5), Silver, std::nullopt);
     }
-    // The sills.
-    for (int x : {24, 338})
+    // The sills, and their shadows.
+    for (int x : {24, 338}) {
+        Checker(c, AreaOf(QPolygon(QRect(x + 4, 382, 132, 6))), Aqua, Teal);
         c.Rect(QRect(x, 374, 132, 8), Silver, Black, 2);
-    // Shop window with a robot in it.
-    c.Rect(QRect(30, 250, 120, 124), Navy, Black, 4);
-    c.Rect(QRect(34, 254, 112, 20), Blue, std::nullopt); // light on the glass
-    c.Rect(QRect(70, 268, 40, 30), Silver, Black);       // head
-    c.Line({90, 268}, {90, 258}, Black, 2);              // antenna
-    c.Ellipse(QRect(86, 253, 8, 8), Red, Black);
-    c.Rect(QRect(76, 276, 9, 8), Aqua, Black); // eyes
-    c.Rect(QRect(95, 276, 9, 8), Aqua, Black);
-    c.Rect(QRect(64, 302, 52, 50), Silver, Black); // body
-    c.Rect(QRect(74, 312, 32, 14), Grey, Black);
-    c.Bar(QPolygon({QPoint(62, 310), QPoint(50, 340)}), Silver, 6);
-    c.Bar(QPolygon({QPoint(118, 310), QPoint(130, 340)}), Silver, 6);
-    c.Rect(QRect(70, 352, 12, 18), Grey, Black); // legs
-    c.Rect(QRect(98, 352, 12, 18), Grey, Black);
-    // The robot's metal in the one light: the right-hand side of each box shaded.
-    for (QRect part : {QRect(70, 268, 40, 30), QRect(64, 302, 52, 50)}) {
-        Checker(c, AreaOf(QPolygon(QRect(part.right() - 5, part.top() + 1, 5, part.height() - 2))), Silver,
-                Grey);
+        c.Rect(QRect(x + 2, 379, 128, 2), Grey, std::nullopt);
     }
-    c.Rect(QRect(74, 312, 32, 14), Grey, Black);
-    for (int x : {80, 88, 96}) // lamps on its chest panel
-        c.Rect(QRect(x, 316, 4, 4), x == 88 ? Red : Lime, Black);
+    // Shop window with a robot for sale in it, on a stand under a spotlight.
+    ShowWindow(c, QRect(30, 250, 120, 124));
+    DrawObliqueBox(c, QRectF(44, 350, 76, 20), 10, Grey, 2); // the stand
+    c.Rect(QRect(56, 344, 70, 4), Black, std::nullopt);      // the robot's shadow on it
+    for (int x : {64, 94}) {                                 // legs and feet
+        c.Rect(QRect(x, 322, 12, 24), Grey, Black, 2);
+        c.Rect(QRect(x + 2, 324, 3, 20), Silver, std::nullopt);
+        c.Rect(QRect(x - 3, 342, 18, 7), Black, std::nullopt);
+        c.Rect(QRect(x - 1, 343, 8, 2), Grey, std::nullopt);
+    }
+    for (auto [shoulder, elbow, hand] :
+         {std::array<QPoint, 3>{QPoint(58, 296), QPoint(46, 318), QPoint(52, 336)},
+          {QPoint(118, 296), QPoint(134, 286), QPoint(136, 268)}}) {
+        FigureShaded(c, Band(QPolygon({shoulder, elbow, hand}), 7, Qt::RoundCap), Silver, 2, 2);
+        QPainterPath joint;
+        joint.addEllipse(QRectF(elbow - QPointF(5, 5), QSizeF(10, 10)));
+        FigureShaded(c, joint, Grey, 2, 2);
+        const int up = hand.y() < elbow.y() ? -1 : 1; // a two-fingered claw, the raised one waving
+        c.Bar(QPolygon({hand, hand + QPoint(-5, 6 * up)}), Grey, 3);
+        c.Bar(QPolygon({hand, hand + QPoint(5, 6 * up)}), Grey, 3);
+    }
+    // A price tag on the stand.
+    c.Polygon({{94, 354}, {112, 354}, {112, 366}, {94, 366}, {90, 360}}, Yellow, Black, 1);
+    c.Rect(QRect(97, 359, 12, 2), Maroon, std::nullopt);
+    DrawObliqueBox(c, QRectF(58, 288, 56, 36), 8, Silver, 2); // the body
+    c.Rect(QRect(66, 296, 36, 18), Grey, Black, 2);           // its chest panel
+    for (int x : {71, 81, 91})
+        c.Rect(QRect(x, 300, 6, 5), x == 81 ? Red : Lime, Black);
+    for (int x = 70; x < 100; x += 4)
+        c.Line({x, 309}, {x + 2, 309}, Black, 1);             // a speaker grille
+    c.Rect(QRect(80, 280, 12, 8), Grey, Black, 2);            // the neck
+    DrawObliqueBox(c, QRectF(66, 256, 40, 26), 7, Silver, 2); // the head
+    c.Rect(QRect(70, 263, 32, 11), Black, std::nullopt);      // a visor, its eyes lit
+    for (int x : {74, 91}) {
+        c.Rect(QRect(x, 265, 8, 6), Aqua, std::nullopt);
+        c.Rect(QRect(x, 265, 3, 2), Silver, std::nullopt);
+    }
+    c.Line({94, 251}, {94, 242}, Black, 2); // the aerial
+    c.Ellipse(QRect(90, 236, 8, 8), Red, Black);
+    c.Pixel(92, 238, Silver);
+    GlassGlint(c, QRect(30, 250, 120, 124));
     // Double door with blue handles.
     c.Rect(QRect(196, 268, 126, 146), Black, std::nullopt);
     c.Rect(QRect(200, 272, 59, 142), Silver, Black);
@@ -207,16 +264,25 @@ void RobotShop(Canvas& c, int from) {
         c.Rect(QRect(x, 330, 6, 22), Blue, Black);
         c.Rect(QRect(x + 1, 331, 2, 20), Aqua, std::nullopt);
     }
-    // A window with a robot arm along the right-hand end.
-    c.Rect(QRect(344, 270, 116, 104), Navy, Black, 4);
-    c.Rect(QRect(348, 274, 108, 16), Blue, std::nullopt);
-    FigureShaded(c, Band(QPolygon({QPoint(366, 370), QPoint(392, 320), QPoint(436, 306)}), 9, Qt::RoundCap),
+    // A window with a robot arm along the right-hand end, on a bolted base,
+    // a hose along its upper bone.
+    ShowWindow(c, QRect(344, 270, 116, 104));
+    DrawObliqueBox(c, QRectF(352, 352, 36, 18), 8, Grey, 2);
+    for (int x : {357, 380})
+        c.Rect(QRect(x, 358, 3, 3), Black, std::nullopt);
+    FigureShaded(c, Band(QPolygon({QPoint(370, 352), QPoint(392, 320), QPoint(436, 306)}), 10, Qt::RoundCap),
                  Silver, 3, 2);
+    c.Polyline({{374, 344}, {386, 322}, {404, 312}, {430, 302}}, Black, 2);
     QPainterPath joint;
-    joint.addEllipse(QRectF(383, 311, 18, 18));
+    joint.addEllipse(QRectF(382, 310, 20, 20));
     FigureShaded(c, joint, Grey, 3, 2);
-    c.Bar(QPolygon({QPoint(436, 306), QPoint(450, 296)}), Grey, 4);
-    c.Bar(QPolygon({QPoint(436, 306), QPoint(452, 314)}), Grey, 4);
+    c.Rect(QRect(390, 318, 4, 4), Black, std::nullopt);
+    QPainterPath wrist;
+    wrist.addEllipse(QRectF(430, 300, 12, 12));
+    FigureShaded(c, wrist, Grey, 2, 2);
+    c.Bar(QPolygon({QPoint(438, 304), QPoint(448, 292), QPoint(454, 296)}), Grey, 4);
+    c.Bar(QPolygon({QPoint(440, 310), QPoint(452, 316), QPoint(454, 310)}), Grey, 4);
+    GlassGlint(c, QRect(344, 270, 116, 104));
     // A checked band at the foot, broken by the door.
     Plinth(c, front, 0, 0.41, 0.06, Aqua);
     Plinth(c, front, 0.68, 1, 0.06, Aqua);
@@ -278,7 +344,7 @@ void LivedIn(Canvas& c, const Plane& window, int which) {
 }
 
 void DrawP01(Canvas& c) {
-    const BoxFaces house = DrawBox(c, {4, 92}, {168, 298}, 56, Olive, Olive, Silver);
+    const BoxFaces house = DrawBox(c, {4, 92}, {168, 298}, 56, Olive, Olive, Silver, 2, 16);
     const Plane& front = house.Front;
     Clad(c, front, 1, 16, Olive, 1, false); // courses of siding
     // Windows, two rows of three, and a ledge between the floors.
@@ -315,9 +381,20 @@ void DrawP02(Canvas& c) {
 void DrawP03(Canvas& c) {
     // Room 7 draws the shop at a third of its size: edges are 4 pixels.
     const BoxFaces shop = DrawBox(c, {20, 72}, {300, 318}, 36, Lime, Green, Silver, 4);
-    Clad(c, shop.Front, 6, 4, Lime, 3);
+    // Glazed tiles in staggered courses, their joints green, so the bright
+    // wall carries a darker tone through it; the light falls off lower down.
+    {
+        const QRect wall = shop.Front.boundingRect().toRect().adjusted(4, 10, -4, -8);
+        for (int y = wall.top() + 14, row = 0; y < wall.bottom(); y += 16, ++row) {
+            c.Line({wall.left(), y}, {wall.right(), y}, Green, 2);
+            for (int x = wall.left() + (row % 2 ? 20 : 0); x < wall.right(); x += 40)
+                if (x > wall.left()) c.Line({x, y - 14}, {x, y - 1}, Green, 2);
+        }
+        Stipple(c, AreaOf(QPolygon(QRect(wall.left(), 250, wall.width(), wall.bottom() - 250))), Lime, Green);
+    }
     // Sign board and the word.
-    SignBoard(c, QRect(30, 86, 260, 70), Lime, 3);
+    Checker(c, AreaOf(QPolygon(QRect(36, 156, 260, 6))), Lime, Green); // the board's shadow
+    SignBoard(c, QRect(30, 86, 260, 70), Silver, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
     // Show windows with a gear and a bolt.
     // The glass darker at its foot; the gear's teeth and rim lit from the
@@ -356,7 +433,8 @@ void DrawP03(Canvas& c) {
                 {{140 + i * 17, 176}, {157 + i * 17, 176}, {157 + i * 20 - 7, 194}, {130 + i * 20, 194}}),
             Blue, std::nullopt);
     c.Outline(awning, Black, 3);
-    c.Rect(QRect(153, 199, 4, 117), Lime, std::nullopt); // light down its near edge
+    Checker(c, AreaOf(QPolygon(QRect(156, 196, 92, 8))), Green, Black); // its shadow on the door
+    c.Rect(QRect(153, 199, 4, 117), Lime, std::nullopt);                // light down its near edge
     Stipple(c, AreaOf(QPolygon(QRect(157, 280, 90, 36))), Green, Black);
     c.Rect(QRect(166, 210, 68, 36), Aqua, Black, 2);
     c.Rect(QRect(168, 234, 64, 10), Teal, std::nullopt);
@@ -462,7 +540,7 @@ void DrawP09(Canvas& c) {
 
 // The snack bar: an olive building, its sign and its trapezoid door.
 void DrawP07(Canvas& c) {
-    const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Silver);
+    const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Silver, 2, 18);
     Clad(c, bar.Front, 1, 18, Olive, 1, false); // courses of siding
     // Sign board with dark red letters, its shadow under it.
     c.Rect(QRect(60, 182, 398, 5), Black, std::nullopt);
@@ -698,7 +776,8 @@ void DrawP18(Canvas& c) {
 // The card lock: a tall grey column, half way up a panel with two lights,
 // a card pictured over an arrow, and the slot the arrow points into.
 void DrawP19(Canvas& c) {
-    DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
+    const BoxFaces column = DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
+    EndWall(c, column.Side, Grey, Grey, 2, 0, false);
     c.Line({8, 18}, {8, 238}, Silver, 2); // light down the near edge
     c.Line({6, 60}, {42, 60}, Black);
     c.Line({6, 200}, {42, 200}, Black);
@@ -709,12 +788,31 @@ void DrawP19(Canvas& c) {
         }
     for (int y : {66, 72, 78}) // a grille over the panel
         c.Line({12, y}, {36, y}, Black, 2);
-    Checker(c, AreaOf(QPolygon(QRect(7, 216, 34, 24))), Grey, Black);
+    // Hazard stripes round its foot, where carts knock it.
+    const QPolygon band(QRect(7, 214, 34, 26));
+    c.Polygon(band, Yellow, std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(band));
+    for (int y = 196; y < 250; y += 12)
+        c.Polygon({{6, y}, {6, y + 6}, {42, y + 24}, {42, y + 18}}, Black, std::nullopt);
+    c.Painter().restore();
+    c.Line({7, 214}, {41, 214}, Black, 2);
+    Checker(c, AreaOf(QPolygon({{42, 214}, {58, 204}, {58, 230}, {42, 240}})), Olive, Black);
+    c.Outline(column.Side.toPolygon(), Black, 2);
+    // The panel sits in a recess: its frame in shade along the top and left
+    // inside, lit along the foot and right.
     c.Rect(QRect(8, 88, 32, 82), Navy, Black, 2);
+    c.Rect(QRect(10, 90, 28, 2), Black, std::nullopt);
+    c.Rect(QRect(10, 90, 2, 78), Black, std::nullopt);
+    c.Line({11, 168}, {38, 168}, Blue, 1);
+    c.Line({38, 91}, {38, 168}, Blue, 1);
     c.Rect(QRect(12, 92, 9, 7), Lime, Black);
     c.Rect(QRect(27, 92, 9, 7), Red, Black);
-    // A big arrow pointing down at the slot.
+    c.Pixel(14, 94, Silver);
+    c.Pixel(29, 94, Silver);
+    // A big arrow pointing down at the slot, its right-hand side in shade.
     c.Polygon({{19, 104}, {29, 104}, {29, 116}, {35, 116}, {24, 128}, {13, 116}, {19, 116}}, Yellow, Black);
+    c.Polygon({{25, 105}, {28, 105}, {28, 117}, {33, 117}, {25, 126}}, Olive, std::nullopt);
     // The slot: a dark slit in a silver frame, a card half pushed into it.
     c.Rect(QRect(10, 134, 28, 12), Silver, Black);
     c.Rect(QRect(13, 139, 22, 4), Black, std::nullopt);
@@ -732,7 +830,6 @@ void DrawP20(Canvas& c) {
     // violet as it deepens, and the cladding over it.
     Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.58, 1, 0.42))), Blue, Purple);
     Checker(c, AreaOf(OnFace(wall, QRectF(0, 0.86, 1, 0.14))), Blue, Navy);
-    Stipple(c, AreaOf(OnFace(block.Side, QRectF(0, 0.5, 1, 0.4))), Navy, Purple);
     // Cladding panels: navy seams, each panel lit along its top and left
     // edge, a rivet at its corners; the seams carry on round the shaded end.
     for (int i = 1; i < 10; ++i) {
@@ -753,22 +850,31 @@ void DrawP20(Canvas& c) {
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Navy, std::nullopt);
                 c.Pixel(r.x() - 1, r.y() - 1, Silver);
             }
-    for (qreal v : {0.4, 0.65})
-        c.Line(OnFace(block.Side, QPointF(0, v)), OnFace(block.Side, QPointF(1, v)), Black, 2);
     // Light along the coping's foot and down the near corner, and the wall
     // stepping down into a darker footing.
-    c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.996, 0.006)), Silver, 3);
     c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.004, 0.9)), Silver, 3);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.01, 0.018, 0.99, 0.022))), Blue, Navy); // the eave's shadow
     Plinth(c, wall, 0, 1, 0.1, Blue);
     Panel(c, wall, QRectF(0, 0.96, 1, 0.04), Navy, 2);
-    Checker(c, AreaOf(OnFace(block.Side, QRectF(0, 0.9, 1, 0.1))), Navy, Black);
     // A drainpipe down the wall on brackets, a vent grille beside the door.
     const QPoint pipeTop = OnFace(wall, QPointF(0.04, 0.0)), pipeFoot = OnFace(wall, QPointF(0.04, 0.96));
+    Checker(c, Band(QPolygon({pipeTop + QPoint(8, 8), pipeFoot + QPoint(8, 0)}), 6), Blue,
+            Navy); // its shadow
     FigureShaded(c, Band(QPolygon({pipeTop, pipeFoot}), 10), Grey, 3, 2);
     for (qreal v : {0.2, 0.5, 0.8}) {
         const QPoint b = OnFace(wall, QPointF(0.04, v));
         c.Rect(QRect(b.x() - 8, b.y() - 2, 16, 5), Silver, Black);
     }
+    // Whatever stands off the wall throws a shadow down and to the right.
+    auto shadowOf = [&](QRectF part, QPoint by) {
+        Checker(c, AreaOf(OnFace(wall, part).translated(by)), Blue, Navy);
+    };
+    for (QRectF part : {QRectF(0.16, 0.6, 0.1, 0.12), QRectF(0.1, 0.44, 0.15, 0.13),
+                        QRectF(0.29, 0.5, 0.05, 0.06), QRectF(0.86, 0.05, 0.1, 0.08)})
+        shadowOf(part, {6, 8});
+    for (int i = 0; i < 3; ++i)
+        shadowOf(QRectF(0.72 + 0.09 * i, 0.5, 0.06, 0.14), {6, 8});
+    shadowOf(QRectF(0.33, 0.395, 0.36, 0.03), {0, 0}); // under the canopy
     const Plane grille = QPolygonF(OnFace(wall, QRectF(0.16, 0.6, 0.1, 0.12)));
     Wall(c, grille, Grey, 2);
     for (int k = 1; k < 5; ++k)
@@ -797,7 +903,9 @@ void DrawP20(Canvas& c) {
             Blue, Navy);
         c.Line(top + QPoint(1, 0), (top * 3 + foot) / 4 + QPoint(1, 0), Navy, 2);
     }
-    // The painted band: lit along its upper edge, shaded towards its foot.
+    // The painted band: lit along its upper edge, shaded towards its foot,
+    // its shadow under it where it stands proud of the cladding.
+    Checker(c, AreaOf(upper + lower).translated(4, 6), Blue, Navy);
     c.Polygon(upper + lower, Aqua, Black, 2);
     QPolygon shadeTop;
     for (int i = 0; i <= 12; ++i)
@@ -955,8 +1063,7 @@ void DrawP24(Canvas& c) {
     const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
     Wall(c, top, Lime);
     // The shade cools towards teal: the end in shadow, the foot of the face.
-    Checker(c, AreaOf(end.toPolygon()), Teal, Black);
-    c.Outline(end.toPolygon(), Black, 2);
+    EndWall(c, end, Teal, Teal, 2);
     Wall(c, wall, Green);
     LitFace(c, wall, Green, 0.6);
     Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.6, 1, 0.4))), Green, Teal);
@@ -981,8 +1088,40 @@ void DrawP24(Canvas& c) {
                             OnFace(wall, QPointF(u + 0.004, v + length))};
         Checker(c, AreaOf(drip), Green, Black);
     }
+    // Damp soaked into a few blocks under the seams, darker towards the middle.
+    for (auto [u, v, r] :
+         std::array<std::array<qreal, 3>, 3>{{{0.7, 0.3, 22}, {0.32, 0.52, 18}, {0.9, 0.56, 14}}}) {
+        const QPointF at = OnFace(wall, QPointF(u, v));
+        Stipple(c, Blob(at, r, int(u * 10), 0.6), Green, Teal);
+        Checker(c, Blob(at + QPointF(0, -r * 0.15), r * 0.5, int(u * 10) + 1, 0.5), Green, Teal);
+    }
+    // Pores and chips in the concrete, a few to a block, each a dark pit
+    // with a lit lip under it.
+    for (auto [u, v] : std::array<std::array<qreal, 2>, 12>{{{0.3, 0.08},
+                                                             {0.52, 0.15},
+                                                             {0.78, 0.1},
+                                                             {0.9, 0.19},
+                                                             {0.27, 0.4},
+                                                             {0.62, 0.33},
+                                                             {0.88, 0.42},
+                                                             {0.3, 0.62},
+                                                             {0.92, 0.66},
+                                                             {0.27, 0.86},
+                                                             {0.9, 0.9},
+                                                             {0.56, 0.04}}}) {
+        const QPoint pit = OnFace(wall, QPointF(u, v));
+        c.Rect(QRect(pit.x(), pit.y(), 3, 2), Black, std::nullopt);
+        c.Rect(QRect(pit.x() + 1, pit.y() + 2, 3, 1), Lime, std::nullopt);
+        c.Pixel(pit.x() + 7, pit.y() + 3, Black);
+    }
     Plinth(c, wall, 0.2, 1, 0.08, Green);
+    // The chute and the plate stand proud of the wall: their shadows fall
+    // down and to the right.
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.4, 0.56, 0.46, 0.3)).translated(7, 8)), Green, Black);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)).translated(5, 6)), Green, Black);
     Panel(c, wall, QRectF(0.4, 0.56, 0.46, 0.3), Grey, 2); // the chute
+    c.Line(OnFace(wall, QPointF(0.402, 0.565)), OnFace(wall, QPointF(0.402, 0.855)), Silver, 2);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.41, 0.83, 0.445, 0.025))), Grey, Black);
     Panel(c, wall, QRectF(0.42, 0.58, 0.42, 0.06), Silver, 1);
     Panel(c, wall, QRectF(0.46, 0.64, 0.34, 0.18), Black, 1);
     // Rubber flaps hang in the mouth, lit along their left edges, and

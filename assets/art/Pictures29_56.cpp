@@ -1155,15 +1155,42 @@ void DrawP45(Canvas& c) {
 // A tall purple cabinet, three grey slats across its magenta top.
 void DrawP46(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
-    for (qreal v : {0.2, 0.5, 0.8})
+    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    for (qreal v : {0.2, 0.5, 0.8}) { // the slats, each throwing a shadow behind it
+        c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)).translated(3, 2), Purple, std::nullopt);
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);
-    // Two doors, their handles and a plinth.
+    }
+    // Two doors, their handles and a plinth. Each door stands proud, lit
+    // along its top and left, in shade along its foot and right; a panel
+    // pressed into it the other way about, and hinges down its left.
     c.Line(OnFace(box.Front, QPointF(0, 0.5)), OnFace(box.Front, QPointF(1, 0.5)), Black, 2);
-    c.Frame(QRect(8, 32, 38, 80), Black, 1);
-    c.Frame(QRect(8, 124, 38, 72), Black, 1);
-    for (QRect door : {QRect(8, 32, 38, 80), QRect(8, 124, 38, 72)}) { // light on their lower right edges
-        c.Line(door.bottomLeft() + QPoint(1, 0), door.bottomRight(), Fuchsia, 1);
-        c.Line(door.topRight() + QPoint(0, 1), door.bottomRight(), Fuchsia, 1);
+    for (QRect door : {QRect(8, 32, 38, 80), QRect(8, 124, 38, 72)}) {
+        c.Rect(door, Purple, Black, 1);
+        c.Rect(QRect(door.left() + 1, door.top() + 1, door.width() - 2, 2), Fuchsia, std::nullopt);
+        c.Rect(QRect(door.left() + 1, door.top() + 1, 2, door.height() - 2), Fuchsia, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(door.left() + 1, door.bottom() - 2, door.width() - 2, 2))), Purple,
+                Navy);
+        Checker(c, AreaOf(QPolygon(QRect(door.right() - 2, door.top() + 1, 2, door.height() - 2))), Purple,
+                Navy);
+        const QRect panel = door.adjusted(6, door.height() - 30, -6, -6);
+        c.Rect(panel, Purple, Black, 1);
+        c.Line(panel.topLeft() + QPoint(1, 1), panel.topRight() + QPoint(-1, 1), Navy, 1);
+        c.Line(panel.topLeft() + QPoint(1, 1), panel.bottomLeft() + QPoint(1, -1), Navy, 1);
+        c.Line(panel.bottomLeft() + QPoint(2, -1), panel.bottomRight() + QPoint(-1, -1), Fuchsia, 1);
+        c.Line(panel.topRight() + QPoint(-1, 2), panel.bottomRight() + QPoint(-1, -1), Fuchsia, 1);
+        for (int y : {door.top() + 8, door.bottom() - 12}) {
+            c.Rect(QRect(door.left() - 2, y, 4, 8), Black, std::nullopt);
+            c.Pixel(door.left() - 1, y + 1, Silver);
+        }
+    }
+    // A sticker on the lower door: a bolt on yellow, for the batteries kept here.
+    c.Polygon({{24, 145}, {34, 163}, {14, 163}}, Yellow, Black, 1);
+    c.Polygon({{25, 150}, {21, 157}, {24, 157}, {22, 161}, {28, 154}, {25, 154}, {27, 150}}, Black,
+              std::nullopt);
+    // Scuffs where boots have kicked it shut, each a dark groove with a bright lip.
+    for (auto [x, y] : {std::pair{16, 186}, std::pair{22, 190}, std::pair{31, 185}}) {
+        c.Line({x + 1, y + 1}, {x + 8, y - 1}, Fuchsia, 1);
+        c.Line({x, y}, {x + 7, y - 2}, Black, 1);
     }
     for (int y : {96, 140}) {
         c.Rect(QRect(38, y, 4, 10), Silver, Black);
@@ -1185,10 +1212,14 @@ void DrawP46(Canvas& c) {
     c.Rect(QRect(14, 40, 24, 12), Silver, Black);
     for (int y : {43, 47})
         c.Line({17, y}, {34, y}, Grey, 1);
-    for (qreal v : {0.7, 0.75, 0.8})
+    for (qreal v : {0.7, 0.75, 0.8}) {
         c.Line(OnFace(box.Side, QPointF(0.25, v)), OnFace(box.Side, QPointF(0.75, v)), Black, 2);
+        c.Line(OnFace(box.Side, QPointF(0.25, v + 0.012)), OnFace(box.Side, QPointF(0.75, v + 0.012)), Purple,
+               1);
+    }
     c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(3).toPoint() + QPoint(2, -12), Fuchsia, 2);
     c.Rect(QRect(2, 198, 51, 10), Black, std::nullopt);
+    c.Line({6, 200}, {48, 200}, Purple, 1); // the kick base's lit lip
 }
 
 // The green shopkeeper, facing us with his fists on his hips, elbows out,

@@ -610,7 +610,28 @@ void DrawP57(Canvas& c) {
 
 // A grey box with an angry face, a coin slot under it.
 void DrawP58(Canvas& c) {
-    DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
+    const BoxFaces box = DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
+    EndWall(c, box.Side, Grey, Grey, 2, 0, false);
+    // A dent in its side, lit on its lower lip, and an alarm lamp on its
+    // top, lit red: it is in a temper.
+    c.Polyline({OnFace(box.Side, QPointF(0.3, 0.55)), OnFace(box.Side, QPointF(0.55, 0.62)),
+                OnFace(box.Side, QPointF(0.7, 0.58))},
+               Black, 1);
+    c.Polyline({OnFace(box.Side, QPointF(0.3, 0.57)) + QPoint(0, 1),
+                OnFace(box.Side, QPointF(0.55, 0.64)) + QPoint(0, 1)},
+               Silver, 1);
+    c.Rect(QRect(26, 12, 14, 5), Grey, Black, 1);
+    QPainterPath dome;
+    dome.moveTo(28, 12);
+    dome.cubicTo(28, 2, 38, 2, 38, 12);
+    dome.closeSubpath();
+    Shaded(c, dome, Red, 1, 1);
+    c.Rect(QRect(30, 6, 2, 2), Silver, std::nullopt);
+    // A face plate standing proud of the front: lit along its top and left.
+    c.Rect(QRect(6, 30, 41, 62), Grey, Black, 1);
+    c.Rect(QRect(7, 31, 39, 2), Silver, std::nullopt);
+    c.Rect(QRect(7, 31, 2, 60), Silver, std::nullopt);
+    Stipple(c, AreaOf(QPolygon(QRect(9, 70, 37, 21))), Grey, Black);
     // Brows slant down towards the nose; the eyes are red wedges under them.
     c.Line({8, 36}, {23, 45}, Black, 4);
     c.Line({45, 36}, {30, 45}, Black, 4);
@@ -626,7 +647,10 @@ void DrawP58(Canvas& c) {
         c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
         c.Pixel(r.x() - 1, r.y() - 1, Silver);
     }
-    c.Polyline({{12, 84}, {18, 76}, {35, 76}, {41, 84}}, Black, 3);
+    // A frowning grille of a mouth, its teeth lit.
+    c.Polygon({{11, 85}, {17, 75}, {36, 75}, {42, 85}, {36, 81}, {17, 81}}, Black, Black, 1);
+    for (int x = 19; x < 35; x += 4)
+        c.Rect(QRect(x, 77, 2, 3), Silver, std::nullopt);
     c.Line({26, 58}, {26, 66}, Black, 2);
     // A coin slot under the frown: it is the snack bar's till.
     c.Rect(QRect(15, 88, 23, 6), Silver, Black, 1);
@@ -989,12 +1013,33 @@ void DrawP65(Canvas& c) {
     c.Path(Band(cable, 4), Black, std::nullopt);
     // The foot: a flat box in the one projection, the post standing in the
     // middle of its top on a collar.
-    DrawObliqueBox(c, QRectF(10, 232, 70, 12), 16, Navy);
-    c.Ellipse(QRect(40, 222, 26, 9), Blue, Black, 2);
-    c.Rect(QRect(44, 96, 16, 130), Navy, Black, 2); // the post, round: lit left, dark right
-    c.Rect(QRect(46, 98, 4, 126), Blue, std::nullopt);
-    c.Rect(QRect(47, 98, 1, 126), Silver, std::nullopt);
-    Checker(c, AreaOf(QPolygon(QRect(54, 98, 4, 126))), Navy, Black);
+    // Its shadow on the floor, a dither through which the floor shows.
+    Checker(c, AreaOf(QPolygon({{16, 248}, {92, 248}, {104, 238}, {96, 232}, {84, 244}})), Black, White);
+    const BoxFaces foot = DrawObliqueBox(c, QRectF(10, 232, 70, 12), 16, Navy);
+    EndWall(c, foot.Side, Navy, Navy, 2, 0, false);
+    for (int x : {16, 70}) { // bolts holding it to the floor
+        c.Rect(QRect(x, 236, 4, 4), Grey, Black, 1);
+        c.Pixel(x + 1, 237, Silver);
+    }
+    c.Ellipse(QRect(38, 221, 30, 11), Blue, Black, 2);
+    c.Line({42, 224}, {52, 223}, Silver, 1);
+    // The post, round: lit left, dark right, in two lengths, the upper
+    // sliding into the lower through a clamp.
+    for (auto [x, w, y0, y1] : {std::array<int, 4>{46, 12, 96, 178}, {44, 16, 178, 226}}) {
+        c.Rect(QRect(x, y0, w, y1 - y0), Navy, Black, 2);
+        c.Rect(QRect(x + 2, y0 + 2, w / 4, y1 - y0 - 4), Blue, std::nullopt);
+        c.Rect(QRect(x + 3, y0 + 2, 1, y1 - y0 - 4), Silver, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(x + w - 6, y0 + 2, 4, y1 - y0 - 4))), Navy, Black);
+    }
+    c.Rect(QRect(40, 174, 24, 9), Grey, Black, 2); // the clamp, its screw to the right
+    c.Line({42, 176}, {61, 176}, Silver, 1);
+    Checker(c, AreaOf(QPolygon(QRect(56, 178, 6, 3))), Grey, Black);
+    c.Rect(QRect(64, 175, 5, 7), Silver, Black, 1);
+    // The power cable from the socket runs down the post in clips.
+    c.Polyline({{62, 166}, {64, 172}, {64, 184}, {62, 190}, {62, 222}}, Black, 3);
+    c.Line({63, 192}, {63, 218}, Grey, 1);
+    for (int y : {196, 212})
+        c.Rect(QRect(58, y, 8, 4), Silver, Black, 1);
     // The socket: a dark bay shaped for the battery, its contact, and over
     // it a yellow plate with a black bolt, fixed to the socket's frame.
     c.Rect(QRect(38, 116, 28, 52), Grey, Black, 2);
@@ -1007,6 +1052,11 @@ void DrawP65(Canvas& c) {
     QPainterPath head;
     head.addEllipse(QRectF(3, 3, 100, 100));
     Shaded(c, head, Navy, 4, 2);
+    // A broader half-lit band inside the lit rim, and a deeper shade inside
+    // the dark one, so the round shell turns in steps.
+    Checker(c, LitRim(head, 12).subtracted(LitRim(head, 4)), Navy, Blue);
+    Checker(c, ShadedRim(head, 12).subtracted(ShadedRim(head, 4)), Navy, Black);
+    c.Outline(head, Black, 2);
     QPainterPath bezel;
     bezel.addRoundedRect(QRectF(19, 18, 68, 50), 8, 8);
     c.Path(bezel, Black, Black, 2);
@@ -1048,8 +1098,15 @@ void DrawP65(Canvas& c) {
 
 // A long, low purple cabinet with two panel doors, its top lit.
 void DrawP66(Canvas& c) {
+    // Its shadow on the floor, a dither through which the floor shows.
+    Checker(c, AreaOf(QPolygon({{6, 117}, {300, 117}, {304, 94}, {272, 112}})), Black, White);
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 26, 268, 88), 32, Purple);
-    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt); // the plinth
+    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    c.Line(OnFace(box.Side, QPointF(0.5, 0.12)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
+    c.Line(OnFace(box.Side, QPointF(0.5, 0.12)) + QPoint(2, 0),
+           OnFace(box.Side, QPointF(0.5, 0.8)) + QPoint(2, 0), Purple, 1);
+    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt); // the plinth, set back under the doors
+    c.Line({5, 105}, {270, 105}, Navy, 1);
     for (int x : {18, 140}) {
         c.Rect(QRect(x, 36, 116, 60), Purple, Black, 2);
         c.Rect(QRect(x + 10, 44, 96, 44), Purple, Black, 1);
@@ -1066,6 +1123,8 @@ void DrawP66(Canvas& c) {
         c.Line({x + 11, 45}, {x + 11, 87}, Navy, 2);
         c.Line({x + 12, 87}, {x + 105, 87}, Fuchsia, 1);
         c.Line({x + 105, 46}, {x + 105, 87}, Fuchsia, 1);
+        // The panel darkens towards its foot.
+        Stipple(c, AreaOf(QPolygon(QRect(x + 13, 70, 91, 16))), Purple, Navy);
     }
     for (int x : {112, 158}) { // keyholes
         c.Rect(QRect(x, 50, 3, 3), Black, std::nullopt);
@@ -1079,7 +1138,9 @@ void DrawP66(Canvas& c) {
     // The lit front edge of the top, a seam down the shaded end, and things
     // standing on the cabinet: a box and a lamp.
     c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(1).toPoint() + QPoint(-2, 2), Fuchsia, 2);
-    c.Line(OnFace(box.Side, QPointF(0.5, 0.08)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
+    // The radio and the lamp each throw a shadow back over the top.
+    c.Polygon({{74, 28}, {84, 22}, {96, 22}, {86, 28}}, Purple, std::nullopt);
+    c.Polygon({{214, 26}, {226, 19}, {240, 19}, {228, 26}}, Purple, std::nullopt);
     // The box is a radio: a speaker grille, a tuning dial and an aerial.
     c.Line({68, 12}, {86, 1}, Black, 2);
     c.Pixel(86, 1, Silver);
@@ -1380,7 +1441,9 @@ void DrawP73(Canvas& c) {
 void DrawP74(Canvas& c) {
     const BoxFaces box = ObliqueBox(QRectF(8, 66, 246, 238), 84);
     c.Polygon(box.Top.toPolygon(), Silver, Black, 3);
-    c.Polygon(box.Side.toPolygon(), Green, Black, 3);
+    // Its shadow on the ground, a dither through which the ground shows.
+    Checker(c, AreaOf(QPolygon({{12, 309}, {300, 309}, {344, 282}, {338, 250}, {254, 304}})), Black, White);
+    EndWall(c, box.Side, Lime, Green, 3, 0, false);
     c.Polygon(box.Front.toPolygon(), Lime, Black, 3);
     // The light falling off down the front; dark bands at the foot, panel
     // seams with a lit lip and a seam under the roof line.
@@ -1398,9 +1461,9 @@ void DrawP74(Canvas& c) {
     }
     // The side's lower part in deeper shade, cooling towards teal; the
     // light on the front warms towards yellow along its top.
-    Stipple(c, AreaOf(OnFace(box.Side, QRectF(0, 0.1, 1, 0.45))), Green, Teal);
-    Checker(c, AreaOf(OnFace(box.Side, QRectF(0, 0.55, 1, 0.31))), Green, Teal);
     c.Polygon(OnFace(box.Front, QRectF(0, 0, 1, 0.025)), Yellow, std::nullopt);
+    // The roof's edge throws a band of shade along the top of the front.
+    Checker(c, AreaOf(OnFace(box.Front, QRectF(0.01, 0.11, 0.98, 0.03))), Lime, Green);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
@@ -1414,6 +1477,15 @@ void DrawP74(Canvas& c) {
         Checker(c, AreaOf(QPolygon({top, top + QPoint(5, 0), foot + QPoint(3, 0), foot + QPoint(1, 0)})),
                 Lime, Green);
         c.Line(top + QPoint(2, 0), (top * 2 + foot) / 3 + QPoint(2, 0), Green, 2);
+    }
+    // The window frames stand proud of the front and shade it below and to the right.
+    for (std::initializer_list<QPointF> corners :
+         {std::initializer_list<QPointF>{{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}},
+          {{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}}}) {
+        QPolygon p;
+        for (QPointF uv : corners)
+            p << OnFace(box.Front, uv) + QPoint(6, 7);
+        Checker(c, AreaOf(p), Lime, Green);
     }
     window({{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}});
     window({{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}});
