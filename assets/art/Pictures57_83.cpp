@@ -235,6 +235,31 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     p.restore();
 }
 
+// A line of livery painted along the flank above where the hull rolls
+// under, edged in black: in one paint, or in squares of it and `chequer`
+// laid along the keel's slope.
+void FlankLine(Canvas& c, QRgb paint, std::optional<QRgb> chequer = std::nullopt) {
+    const int w = c.Width(), height = chequer ? 8 : 6;
+    const QPolygon hull = OnWedge(kHull, w);
+    const QPainterPath body = AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, w)));
+    const QPainterPath line =
+        KeelBand(hull, kRoll + 2 + height).subtracted(KeelBand(hull, kRoll + 2)).intersected(body);
+    c.Path(line, paint, std::nullopt);
+    if (chequer) {
+        const QPointF foot = hull.point(3), tip = hull.point(2);
+        const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+        const QRect box = line.boundingRect().toAlignedRect() & c.Area();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (!line.contains(QPointF(x + 0.5, y + 0.5))) continue;
+                const qreal up = foot.y() + (x - foot.x()) * slope - y; // above the keel
+                const int square = int(std::floor(x / 5.0)) + int(std::floor((up - kRoll - 2) / 4.0));
+                if (square % 2 == 0) c.Pixel(x, y, *chequer);
+            }
+    }
+    c.Outline(line, Black, 1);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
@@ -1573,16 +1598,7 @@ void DrawP78(Canvas& c) {
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
-    // Her owner's pride: a yellow line painted along the flank, edged in
-    // black, above where the hull rolls under.
-    const QPolygon hull = OnWedge(kHull, c.Width());
-    QPainter& p = c.Painter();
-    p.save();
-    p.setClipPath(AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, c.Width()))));
-    const QPainterPath line = KeelBand(hull, kRoll + 7).subtracted(KeelBand(hull, kRoll + 2));
-    c.Path(line, Yellow, std::nullopt);
-    c.Outline(line, Black, 1);
-    p.restore();
+    FlankLine(c, Yellow); // her owner's pride
     HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
 
@@ -1603,6 +1619,7 @@ namespace {
 // the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
     WedgeNose(c, Olive, Yellow); // the taxi's yellow: the nose lit in it
+    FlankLine(c, Yellow, Black); // and its chequers
     const QPolygonF board = OnWedge(kFlank, c.Width());
     c.Polygon(board.toPolygon(), Yellow, Black, 2);
     c.Polygon(OnFace(board, QRectF(0, 0.8, 1, 0.2)), Olive, std::nullopt);
