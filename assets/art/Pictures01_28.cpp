@@ -849,6 +849,24 @@ void DrawP18(Canvas& c) {
             c.Rect(QRect(at.x() - 1, at.y() - 1, 3, 3), Black, std::nullopt);
             c.Pixel(at.x() - 1, at.y() - 1, Silver);
         }
+    // Rust run down from a few rivets, narrowing as it falls.
+    for (auto [u, v] :
+         {std::pair{0.06, 0.31}, std::pair{0.94, 0.56}, std::pair{0.06, 0.81}, std::pair{0.94, 0.18}}) {
+        const QPoint top = OnFace(leaf, QPointF(u, v + 0.02)), foot = OnFace(leaf, QPointF(u, v + 0.12));
+        Checker(c, AreaOf(QPolygon({top + QPoint(-2, 0), top + QPoint(3, 0), foot + QPoint(1, 0), foot})),
+                Grey, Maroon);
+        c.Line(top, (top * 2 + foot) / 3, Maroon, 2);
+    }
+    // A kick plate across its foot in hazard stripes.
+    const QPolygon kick = OnFace(leaf, QRectF(0.04, 0.88, 0.92, 0.08));
+    c.Polygon(kick, Yellow, std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(kick));
+    for (int x = -20; x < 180; x += 16)
+        c.Polygon({{x, 280}, {x + 8, 280}, {x + 30, 200}, {x + 22, 200}}, Black, std::nullopt);
+    c.Painter().restore();
+    c.Outline(kick, Black, 2);
+    c.Line(kick.at(0) + QPoint(1, 2), kick.at(1) + QPoint(-1, 2), Silver, 1);
     // Scratches in two clusters, each a few strokes dragged side by side
     // one way: a dark groove with a bright lip.
     struct Scratches {
@@ -932,6 +950,16 @@ void DrawP20(Canvas& c) {
     Checker(c, AreaOf(OnFace(wall, QRectF(0, 0.86, 1, 0.14))), Blue, Navy);
     // Cladding panels: navy seams, each panel lit along its top and left
     // edge, a rivet at its corners; the seams carry on round the shaded end.
+    // Each panel stands a little proud: in shade along its right and its
+    // foot before the seam.
+    for (int i = 1; i < 10; ++i) {
+        const qreal u = i / 10.0, foot = u < 0.3 || u > 0.68 ? 0.9 : 0.4;
+        Checker(c, AreaOf(OnFace(wall, QRectF(u - 0.012, 0.02, 0.01, foot - 0.02))), Blue, Navy);
+    }
+    for (qreal v : {0.4, 0.65})
+        for (auto [u0, u1] : {std::pair{0.0, 0.3}, std::pair{0.7, 1.0}})
+            Checker(c, AreaOf(OnFace(wall, QRectF(u0, v - 0.016, u1 - u0, 0.012))), Blue, Navy);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.3, 0.4 - 0.016, 0.4, 0.012))), Blue, Navy);
     for (int i = 1; i < 10; ++i) {
         const qreal u = i / 10.0, foot = u < 0.3 || u > 0.68 ? 0.9 : 0.4; // clear of the door
         c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, foot)), Navy, 3);
@@ -1032,6 +1060,9 @@ void DrawP20(Canvas& c) {
     Panel(c, wall, QRectF(0.47, 0.42, 0.08, 0.04), Yellow, 2);
     Panel(c, door, QRectF(0.05, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
+    // The leaves sit back in the frame: its shadow inside their top and left.
+    Checker(c, AreaOf(OnFace(door, QRectF(0.06, 0.045, 0.88, 0.03))), Navy, Black);
+    Checker(c, AreaOf(OnFace(door, QRectF(0.06, 0.045, 0.04, 0.95))), Navy, Black);
     Panel(c, door, QRectF(0.1, 0.08, 0.34, 0.3), Blue);
     Panel(c, door, QRectF(0.56, 0.08, 0.34, 0.3), Blue);
     for (qreal u : {0.14, 0.6}) // glints on the door's glass, kick plates low on it
