@@ -1353,11 +1353,9 @@ void DrawP25(Canvas& c) {
 // The blue man: seated on the ground facing left, leaning back with his
 // weight on his arms, locked straight behind him with the hands flat on the
 // ground; his legs stretched out towards the others, the far knee a little
-// up. A shadow under him holds him to the ground.
+// up, a grass stalk in his mouth. A shadow under him holds him to the ground.
 void DrawP26(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(14, 104, 118, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(14, 104, 118, 9), Green);
     Figure()
         .Limb({{100, 66}, {112, 84}, {121, 104}}) // the far arm, propped behind him
         .Hand({123, 105}, 6, {1, 0})
@@ -1370,8 +1368,14 @@ void DrawP26(Canvas& c) {
         .Front()
         .Limb({{104, 68}, {118, 86}, {128, 104}}) // the near arm, locked, taking his weight
         .Hand({129, 106}, 6, {1, 0})
+        .Under({110, 36}, 21)
         .Draw(c, Blue);
     FigureHead(c, {110, 36}, 21, Blue, {.Facing = -1, .Degrees = 12, .Feeling = Mood::Content});
+    // A stalk of dry grass chewed in the corner of his mouth, its seed head bobbing.
+    const Turned face(c, {110, 36}, 12);
+    c.Line({-7, 9}, {-29, 4}, Black, 4);
+    c.Line({-7, 9}, {-29, 4}, Yellow, 2);
+    c.Ellipse(QRect(-35, 0, 8, 5), Olive, Black, 1);
 }
 
 // The dark red man: seated with his knees drawn up together and both arms
@@ -1379,44 +1383,42 @@ void DrawP26(Canvas& c) {
 // lies just behind the near one, so the legs read as one clean bend; the
 // arm crosses them on a layer of its own, its edge showing over both.
 void DrawP27(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(10, 90, 90, 9));
-    c.Path(shadow, Green, std::nullopt);
-    Figure()
-        .Limb({{34, 86}, {59, 47}, {82, 86}}) // far leg, its knee hidden by the near one
-        .Foot({83, 88}, {96, 89})
+    GroundShadow(c, QRectF(10, 90, 90, 9), Green);
+    Figure(9)
+        .Limb({{36, 87}, {63, 48}, {82, 87}}) // far leg, its knee just behind the near one
+        .Foot({83, 89}, {97, 90})
         .Front()
-        .Torso({30, 88}, {22, 46}, 14, 16)    // leaning back a little, clear of his thighs
-        .Limb({{32, 88}, {58, 48}, {72, 88}}) // near leg
-        .Foot({72, 90}, {86, 92})
+        .Torso({30, 88}, {19, 48}, 14, 16)    // leaning back a little, clear of his thighs
+        .Limb({{32, 88}, {59, 46}, {76, 88}}) // near leg
+        .Foot({76, 90}, {90, 92})
         .Front()
-        .Limb({{23, 55}, {44, 59}, {64, 60}}) // the arm over his knee, round the shins
-        .Hand({68, 61}, 7)
+        .Limb({{21, 57}, {42, 70}, {66, 67}}) // the arm round the shins
+        .Hand({70, 67}, 7)
+        .Under({22, 26}, 19)
         .Draw(c, Maroon);
-    FigureHead(c, {27, 24}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
+    FigureHead(c, {22, 26}, 19, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
 // The olive man, standing easy and square on both feet, one hand on his
 // hip and the other raised high, the open hand waving to the others.
 void DrawP28(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(2, 173, 60, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
     QPainterPath palm;
     palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);
     palm = palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap));
-    Figure(9)
-        .Limb({{25, 100}, {21, 138}, {18, 169}}) // legs a little apart, knees easy
-        .Foot({18, 171}, {5, 175})
-        .Limb({{35, 100}, {39, 138}, {42, 169}})
-        .Foot({42, 171}, {55, 175})
-        .Torso({30, 102}, {30, 44}, 16, 17)
+    Figure(11)
+        .Limb({{26, 100}, {25, 137}, {25, 169}}) // his weight on the one leg, straight under him
+        .Foot({24, 171}, {10, 175})
+        .Limb({{36, 100}, {43, 136}, {41, 166}}) // the other eased, its knee forward, heel lifted
+        .Foot({42, 168}, {55, 174})
+        .Torso({31, 102}, {29, 44}, 18, 19)
         .Limb({{37, 53}, {53, 58}, {55, 31}}) // the arm raised, clear of his head
         .Part(palm)
         .Front()
         .Limb({{23, 53}, {8, 75}, {21, 96}}) // hand on the hip
         .Hand({22, 97}, 0, {1, -1})
+        .Under({28, 23}, 18)
         .Draw(c, Olive);
     for (int x : {53, 56, 59}) // the fingers, together
         c.Line({x, 15}, {x, 19}, Black, 1);

@@ -429,6 +429,21 @@ void FloorShadow(Canvas& c, QRectF under) {
     Checker(c, shadow, Black, White);
 }
 
+// A leather briefcase hanging from a fist at `grip`: olive lit from the upper
+// left, a stitched seam round its flap, silver clasps.
+void Briefcase(Canvas& c, QPoint grip) {
+    const QPoint at = grip + QPoint(0, 13); // the middle of its top
+    c.Polyline({at + QPoint(-6, 1), at + QPoint(-5, -10), at + QPoint(5, -10), at + QPoint(6, 1)}, Black, 3);
+    QPainterPath bag;
+    bag.addRoundedRect(QRectF(at.x() - 13, at.y(), 27, 23), 3, 3);
+    FigureToned(c, bag, Olive, 2, 2);
+    c.Line(at + QPoint(-11, 8), at + QPoint(12, 8), Black, 1); // the flap's edge
+    for (int x = -10; x <= 10; x += 3)                         // its stitches
+        c.Pixel(at.x() + x, at.y() + 6, Yellow);
+    for (int side : {-8, 6})
+        c.Rect(QRect(at.x() + side, at.y() + 7, 3, 4), Silver, Black, 1);
+}
+
 // The robot shop's customer, in an 88 x 303 frame: the round head, a
 // narrow jacket with rounded shoulders, a shirt front and a tie, pocket
 // flaps and creases, sleeves hanging a little bent, trousers with a crease
@@ -457,12 +472,12 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Foot({7, 280}, {-7, 274})
             .Limb({{52, 168}, {70, 224}, {84, 274}})
             .Foot({85, 276}, {99, 268});
-    else
+    else // his weight on the one leg, the other eased at the knee
         figure.Limb({{36, 168}, {35, 282}})
             .Foot({34, 284}, {19, 289})
-            .Limb({{52, 168}, {54, 282}})
-            .Foot({55, 284}, {70, 289});
-    figure.Front().Limb({{44, 46}, {44, 66}}, 10).Part(jacket).Front();
+            .Limb({{52, 168}, {58, 226}, {56, 280}})
+            .Foot({57, 282}, {72, 288});
+    figure.Front().Limb({{44, 46}, {44, 66}}, 10).Part(jacket).Under({44, 29}, 26).Front();
     if (flung) // arms thrown up
         figure.Limb({{26, 72}, {10, 40}, {5, 8}})
             .Hand({5, 5}, 7, {1, 0})
@@ -486,6 +501,9 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
         c.Rect(QRect(45, y, 4, 4), Silver, Black);
     c.Rect(QRect(27, 142, 12, 4), dark, Black, 1);
     c.Rect(QRect(50, 142, 12, 4), dark, Black, 1);
+    // A handkerchief peaking out of the breast pocket.
+    c.Polygon(QPolygon({{50, 96}, {52, 90}, {54, 94}, {56, 89}, {58, 96}}), Silver, Black, 1);
+    c.Line({49, 97}, {60, 97}, dark, 2);
     // Creases: under the arms, at the waist, across the sleeves at the
     // elbows and down the trouser legs.
     for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 4>{
@@ -494,14 +512,18 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
     if (!flung) {
         c.Polyline({{11, 117}, {15, 121}, {19, 118}}, dark, 2);
         c.Polyline({{70, 118}, {74, 121}, {78, 117}}, dark, 2);
-        for (int x : {35, 53}) {
-            c.Line({x, 180}, {x, 274}, dark, 1);
-            c.Rect(QRect(x - 6, 270, 13, 4), dark, Black, 1); // the cuffs
-        }
+        c.Line({35, 180}, {35, 274}, dark, 1);
+        c.Polyline({{54, 180}, {58, 226}, {56, 274}}, dark, 1);
+        c.Polyline({{53, 222}, {58, 228}, {62, 224}}, dark, 2); // the eased knee
+        c.Rect(QRect(29, 270, 13, 4), dark, Black, 1);          // the cuffs
+        c.Rect(QRect(50, 270, 13, 4), dark, Black, 1);
         for (int x : {15, 73}) // the sleeves' cuffs
             c.Rect(QRect(x - 6, 153, 13, 4), dark, Black, 1);
+        Briefcase(c, {73, 166});
+        Figure(limb).Hand({73, 166}, 7, {-1, 0}).Draw(c, colour); // the fist round its handle
     }
-    FigureHead(c, {44, 29}, 26, colour, {.Feeling = flung ? Mood::Wince : Mood::Content});
+    FigureHead(c, {44, 29}, 26, colour,
+               {.Degrees = flung ? 0.0 : 5.0, .Feeling = flung ? Mood::Wince : Mood::Content});
 }
 
 } // namespace
@@ -516,16 +538,19 @@ void DrawP29(Canvas& c) {
     FigureToned(c, puddle.simplified(), Yellow, 2);
     c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
     c.Line({140, 102}, {144, 102}, Silver, 2);
-    Figure()
-        .Curved({{96, 58}, {124, 24}, {146, 44}}, -3) // legs spread, one knee flopped out
+    Figure sprawled;
+    sprawled
+        .Limb({{96, 58}, {122, 28}, {146, 44}}) // legs spread, one knee flopped out
         .Foot({147, 45}, {160, 42})
-        .Curved({{96, 66}, {124, 76}, {148, 92}}, 3)
+        .Limb({{96, 66}, {124, 80}, {148, 92}})
         .Foot({149, 93}, {162, 96})
         .Torso({98, 62}, {44, 60}, 14, 17)
-        .Curved({{52, 53}, {46, 20}, {26, 28}}, -3) // the arm crooked behind his head
+        .Limb({{52, 53}, {44, 22}, {26, 28}}) // the arm crooked behind his head
         .Hand({23, 32}, 6)
-        .Curved({{52, 68}, {70, 88}, {88, 94}}, 3) // the arm flopped out to the can
-        .Draw(c, Maroon);
+        .Limb({{52, 68}, {68, 90}, {88, 94}}); // the arm flopped out to the can
+    // He lies flat: his shadow falls on the grass just beside him.
+    Figure(sprawled).Under({25, 58}, 21).DrawShadow(c, {3, 4}, Green);
+    sprawled.Draw(c, Maroon);
     FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
     // The can tipped in his loose grip, its mouth to the puddle.
     DrinkCan(c, {102, 97}, 8, 30, 17);
@@ -542,9 +567,7 @@ void DrawP29(Canvas& c) {
 // arm holds the can up over his face and tips it, and the beer falls from
 // its mouth into his in a clear stream.
 void DrawP30(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(34, 80, 176, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(34, 80, 176, 9), Green);
     Figure()
         .Limb({{128, 76}, {90, 73}, {54, 79}}) // far leg stretched out, the knee eased
         .Foot({53, 81}, {42, 72})
@@ -1222,9 +1245,42 @@ void DrawP46(Canvas& c) {
     c.Line({6, 200}, {48, 200}, Purple, 1); // the kick base's lit lip
 }
 
+// The shopkeeper's apron, from its bib at the chest to its hem at the knees:
+// silver cloth shaded grey, a strap up round the neck, folds falling from
+// the waist, a pocket with a pencil in it and the hem's stitching.
+void ShopApron(Canvas& c) {
+    c.Polyline({{36, 98}, {40, 78}, {44, 76}, {48, 78}, {52, 98}}, Grey, 3); // the neck strap
+    QPainterPath apron;
+    apron.moveTo(33, 96);
+    apron.lineTo(55, 96);
+    apron.lineTo(56, 134);
+    apron.quadTo(62, 136, 63, 142);
+    apron.lineTo(68, 206);
+    apron.quadTo(44, 212, 20, 206);
+    apron.lineTo(25, 142);
+    apron.quadTo(26, 136, 32, 134);
+    apron.closeSubpath();
+    FigureToned(c, apron, Silver, 4, 2);
+    c.Painter().save();
+    c.Painter().setClipPath(apron);
+    c.Line({24, 137}, {64, 137}, Grey, 2); // the waist, where the strings tie behind
+    for (auto [top, foot] : std::array<std::pair<QPoint, QPoint>, 3>{
+             {{{36, 172}, {32, 204}}, {{52, 172}, {56, 204}}, {{44, 176}, {44, 207}}}})
+        c.Line(top, foot, Grey, 1);   // folds, fanning out to the hem
+    for (int x = 24; x <= 64; x += 4) // the hem's stitches
+        c.Line({x, 203 + std::abs(x - 44) / 10 - 2}, {x + 2, 203 + std::abs(x - 44) / 10 - 2}, Grey, 1);
+    c.Painter().restore();
+    // The pocket across the front, a pencil stuck in it.
+    c.Polygon(QPolygon({{40, 154}, {41, 140}, {44, 140}, {44, 154}}), Yellow, Black, 1);
+    c.Polygon(QPolygon({{41, 140}, {42, 136}, {44, 140}}), Olive, Black, 1);
+    c.Rect(QRect(33, 152, 22, 16), Silver, Black, 2);
+    c.Line({35, 156}, {53, 156}, Grey, 1);
+    c.Line({44, 154}, {44, 167}, Grey, 1);
+}
+
 // The green shopkeeper, facing us with his fists on his hips, elbows out,
-// feet planted apart. He is drawn in lime and green only, so that P49 can
-// make him red.
+// feet planted apart, in his shop apron. He is drawn in lime and green only
+// (with the apron's greys), so that P49 can make him red.
 void DrawP47(Canvas& c) {
     FloorShadow(c, QRectF(4, 262, 82, 12));
     Figure(13)
@@ -1235,11 +1291,11 @@ void DrawP47(Canvas& c) {
         .Torso({44, 166}, {44, 74}, 20, 24)
         .Limb({{38, 88}, {11, 114}, {29, 138}}) // arms akimbo, the fists on his hips
         .Limb({{50, 88}, {77, 114}, {59, 138}})
-        .Front()
-        .Hand({31, 140}, 8, {-1, -1})
-        .Hand({57, 140}, 8, {1, -1})
+        .Under({44, 40}, 37)
         .Draw(c, Lime);
-    FigureHead(c, {44, 40}, 37, Lime, {.Feeling = Mood::Content});
+    ShopApron(c);
+    Figure(13).Hand({31, 140}, 8, {-1, -1}).Hand({57, 140}, 8, {1, -1}).Draw(c, Lime);
+    FigureHead(c, {44, 40}, 37, Lime, {.Degrees = -4, .Feeling = Mood::Content});
 }
 
 void DrawP48(Canvas& c) {

@@ -1218,10 +1218,24 @@ void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
     c.Rect(QRect(mid - 7, beltY + 1, 14, 8), Silver, Black, 2);
 }
 
+// A corporal's stripes on an upper arm running from `shoulder` to `elbow`:
+// two yellow chevrons pointing down the arm at its middle, edged in black.
+void Chevrons(Canvas& c, QPointF shoulder, QPointF elbow, qreal half) {
+    const QPointF along = elbow - shoulder;
+    const QPointF down = along / std::hypot(along.x(), along.y()), across(-down.y(), down.x());
+    for (qreal at : {0.38, 0.52}) {
+        const QPointF tip = shoulder + along * at;
+        const QPolygon v({(tip - down * (half * 0.6) + across * half).toPoint(), tip.toPoint(),
+                          (tip - down * (half * 0.6) - across * half).toPoint()});
+        c.Polyline(v, Black, 5);
+        c.Polyline(v, Yellow, 2);
+    }
+}
+
 // A guard's head: the round head under a steel helmet in the dark colour,
 // a deep dome with a rim standing out all round just over the eyes and a
-// chin strap, tilted with the face.
-void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look) {
+// chin strap, tilted with the face, and a star badge on its front.
+void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, bool badge = true) {
     FigureHead(c, centre, radius, colour, look);
     QTransform turn;
     turn.translate(centre.x(), centre.y());
@@ -1242,6 +1256,10 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
     glint.addEllipse(turn.map(QPointF(-r * 0.45, -r * 0.75)), std::max(2.0, r * 0.14),
                      std::max(1.5, r * 0.08));
     c.Path(glint, Silver, std::nullopt);
+    // The badge on the helmet's front, over the face.
+    if (!badge) return;
+    const qreal facing = look.Facing * r * 0.3;
+    DizzyStar(c, turn.map(QPointF(facing, brim - r * 0.35)), std::max(4.0, r * 0.22), look.Degrees);
 }
 
 // The red guard, facing right, his rifle held slantwise across him at
@@ -1256,7 +1274,7 @@ void DrawP67(Canvas& c) {
         .Limb({{118, 196}, {121, 226}, {122, 254}})
         .Foot({122, 256}, {138, 258})
         .Draw(c, Red);
-    Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
+    Figure(16).Limb({{97, 72}, {97, 92}}).Under({97, 48}, 32).Draw(c, Red); // neck
     Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 210}, {52, 210}, {44, 104}}), 194, Red);
     GuardHead(c, {97, 48}, 32, Red, {.Facing = 1, .Feeling = Mood::Stern});
     Figure(kGuardLimb)
@@ -1271,6 +1289,7 @@ void DrawP67(Canvas& c) {
         .Limb({{56, 100}, {42, 150}, {74, 180}}) // the near arm, to the grip
         .Hand({77, 182}, 10, {1, -1})
         .Draw(c, Red);
+    Chevrons(c, {56, 100}, {42, 150}, 5);
     for (QPoint knuckle : {QPoint(74, 176), QPoint(110, 142)}) // fingers curled round the rifle
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
 }
@@ -1373,6 +1392,7 @@ void DrawP71(Canvas& c) {
         .Limb({{24, 94}, {10, 124}, {22, 146}}) // the arm the rifle dangles from
         .Hand({24, 148}, 9)
         .Draw(c, Red);
+    Chevrons(c, {24, 94}, {10, 124}, 5);
     GuardHead(c, {48, 50}, 27, Red, {.Facing = 1, .Degrees = 18, .Feeling = Mood::Dazed});
     Figure(kGuardLimb)
         .Limb({{70, 92}, {88, 56}, {68, 24}}) // the hand on his head
@@ -1398,7 +1418,8 @@ void DrawP72(Canvas& c) {
         .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
-    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
+    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid},
+              false); // his hands hide the badge
     Figure(limb)
         .Limb({{92, 60}, {62, 30}, {98, 12}}) // both hands clapped over his helmet, elbows out
         .Hand({101, 12}, 7, {1, -1})

@@ -464,23 +464,29 @@ Figure& Figure::Front() {
     return *this;
 }
 
-void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
-    for (const Layer& layer : layers_) {
-        if (!layer.Shape.isEmpty())
-            FigureToned(c, layer.Shape.simplified(), colour, std::max(2.0, limb_ * 0.3), edge);
-        // Shoes: black, a grey glint along the top.
-        for (auto [ankle, toe] : layer.Shoes) {
-            c.Path(Band(QPolygon({ankle, toe}), limb_ * 1.35, Qt::RoundCap), Black, Black, 1);
-            const QPoint along = toe - ankle, up(0, -limb_ / 3);
-            c.Line(ankle + along / 4 + up, ankle + along * 3 / 4 + up, Grey, 2);
-        }
-        const QRgb crease = IsLight(colour) && ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
-        for (auto [from, to] : layer.Creases)
-            c.Line(from.toPoint(), to.toPoint(), crease, limb_ >= 14 ? 3 : 2);
-    }
+namespace {
+// The lightest tone on a figure's light colour, for its sheen.
+QRgb SheenOf(QRgb colour) {
+    constexpr std::array<std::pair<QRgb, QRgb>, 4> kSheen{
+        {{Blue, Aqua}, {Lime, Silver}, {Fuchsia, Silver}, {Red, Silver}}};
+    for (auto [base, sheen] : kSheen)
+        if (base == colour) return sheen;
+    return Silver;
 }
 
-namespace {
+// The shade a dark colour of a figure turns to: a cooler colour (maroon to
+// purple too, on a figure), or black where there is none.
+QRgb FigureShadeOf(QRgb colour) {
+    return colour == Maroon ? Purple : CoolShadeOf(colour);
+}
+
+// A sheen just inside the lit edge of a shape, so that a limb reads as round.
+QPainterPath SheenIn(const QPainterPath& shape, qreal rim) {
+    const qreal in = std::max(1.5, rim * 0.5);
+    const QPainterPath inner = shape.intersected(shape.translated(in, in));
+    return LitRim(inner, std::max(1.5, rim * 0.45));
+}
+
 // Fills a figure's part and outlines it in the picture's own frame, so the
 // light comes from the picture's upper left however the figure is turned;
 // `shade` adds the tones between.
@@ -497,6 +503,15 @@ void FigurePart(Canvas& c, const QPainterPath& shape, QRgb colour, int edge, Sha
 }
 } // namespace
 
+void GroundShadow(Canvas& c, QRectF under, QRgb colour) {
+    QPainterPath rim, core;
+    rim.addEllipse(under);
+    const qreal in = std::max(2.0, under.height() / 4);
+    core.addEllipse(under.adjusted(in * 2, in, -in * 2, -in));
+    Checker(c, rim, colour, White);
+    c.Path(core, colour, std::nullopt);
+}
+
 void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
     FigurePart(c, shape, colour, edge, [&](const QPainterPath& onPicture) {
         if (IsLight(colour))
@@ -506,26 +521,91 @@ void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, 
     });
 }
 
-void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
-    FigurePart(c, shape, colour, edge, [&](const QPainterPath& onPicture) {
-        const QRgb dark = ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
-        if (IsLight(colour)) {
-            // Three tones, as on the items: the colour, a checkered half shade,
-            // the dark partner deepest in the lower right.
-            Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
-            c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
-        } else {
-            // A dark colour: lit by its light partner, its shade a narrow
-            // checker, so that where one part lies over another its black
-            // edge still shows against colour.
-            if (LitOf(colour) != colour)
-                c.Path(LitRim(onPicture, std::max(2.0, rim * 0.9)), LitOf(colour), std::nullopt);
-            // The shade shifts towards a cooler colour (maroon to purple too,
-            // on a figure), or black where there is none.
-            Checker(c, ShadedRim(onPicture, rim * 0.7), colour,
-                    colour == Maroon ? Purple : CoolShadeOf(colour));
+namespace {
+// The tones inside a figure's part, already in the picture's frame.
+void ToneInside(Canvas& c, const QPainterPath& onPicture, QRgb colour, qreal rim, bool sheen) {
+    const QRgb dark = ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
+    if (IsLight(colour)) {
+        // Three tones, as on the items: the colour, a checkered half shade,
+        // the dark partner deepest in the lower right.
+        Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
+        c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
+        if (sheen) c.Path(SheenIn(onPicture, rim), SheenOf(colour), std::nullopt);
+    } else {
+        // A dark colour: lit by its light partner, its shade a narrow
+        // checker, so that where one part lies over another its black
+        // edge still shows against colour. The light steps in through a
+        // checker of the two, so that the part turns from the light.
+        if (LitOf(colour) != colour) {
+            Checker(c, LitRim(onPicture, std::max(3.0, rim * 1.6)), colour, LitOf(colour));
+            c.Path(LitRim(onPicture, std::max(2.0, rim * 0.9)), LitOf(colour), std::nullopt);
         }
-    });
+        // The shade shifts towards a cooler colour (maroon to purple too,
+        // on a figure), or black where there is none.
+        Checker(c, ShadedRim(onPicture, rim * 0.7), colour, FigureShadeOf(colour));
+    }
+}
+} // namespace
+
+void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge, bool sheen) {
+    FigurePart(c, shape, colour, edge,
+               [&](const QPainterPath& onPicture) { ToneInside(c, onPicture, colour, rim, sheen); });
+}
+
+Figure& Figure::Under(QPoint head, int radius) {
+    head_ = {head, radius};
+    return *this;
+}
+
+namespace {
+// The shadow a head casts down and to the right over the neck and shoulders
+// below it, on a part already in the picture's frame.
+void CastByHead(Canvas& c, const QPainterPath& onPicture, QRgb colour, std::pair<QPoint, int> head,
+                const QTransform& toPicture) {
+    const qreal r = head.second;
+    QPainterPath disc;
+    disc.addEllipse(QPointF(head.first), r, r);
+    const QPainterPath onHead = toPicture.map(disc);
+    const qreal scale = std::sqrt(std::abs(toPicture.determinant()));
+    const QPainterPath cast = onHead.translated(r * 0.12 * scale, r * 0.3 * scale).intersected(onPicture);
+    if (IsLight(colour))
+        c.Path(cast, ShadedOf(colour), std::nullopt);
+    else
+        Checker(c, cast, colour, FigureShadeOf(colour));
+}
+} // namespace
+
+void Figure::DrawShadow(Canvas& c, QPointF offset, QRgb colour) const {
+    QPainterPath all;
+    for (const Layer& layer : layers_) {
+        all = all.united(layer.Shape);
+        for (auto [ankle, toe] : layer.Shoes)
+            all = all.united(Band(QPolygon({ankle, toe}), limb_ * 1.35, Qt::RoundCap));
+    }
+    if (head_) all = all.united(Disc(head_->first, head_->second));
+    c.Path(all.translated(offset).simplified(), colour, std::nullopt);
+}
+
+void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
+    const QTransform toPicture = c.Painter().worldTransform();
+    for (const Layer& layer : layers_) {
+        if (!layer.Shape.isEmpty())
+            FigurePart(c, layer.Shape.simplified(), colour, edge, [&](const QPainterPath& onPicture) {
+                ToneInside(c, onPicture, colour, std::max(2.0, limb_ * 0.3), true);
+                if (head_) CastByHead(c, onPicture, colour, *head_, toPicture);
+            });
+        // Shoes: black, a grey glint along the top.
+        for (auto [ankle, toe] : layer.Shoes) {
+            c.Path(Band(QPolygon({ankle, toe}), limb_ * 1.35, Qt::RoundCap), Black, Black, 1);
+            const QPoint along = toe - ankle, up(0, -limb_ / 3);
+            c.Line(ankle + along / 4 + up, ankle + along * 3 / 4 + up, Grey, 2);
+            c.Rect(QRect(ankle + along * 3 / 4 + up + QPoint(along.x() > 0 ? 2 : -3, 0), QSize(2, 2)), Silver,
+                   std::nullopt); // the toe cap's shine
+        }
+        const QRgb crease = IsLight(colour) && ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
+        for (auto [from, to] : layer.Creases)
+            c.Line(from.toPoint(), to.toPoint(), crease, limb_ >= 14 ? 3 : 2);
+    }
 }
 
 namespace {
@@ -663,7 +743,8 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
 void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, int edge) {
     QPainterPath disc;
     disc.addEllipse(QPointF(centre), radius, radius);
-    FigureToned(c, disc, colour, std::max(2, radius / 5), 0);
+    const int rim = std::max(2, radius / 5);
+    FigureToned(c, disc, colour, rim, 0, false);
     // The glint, high on the picture's lit side, and the edge.
     QPainter& p = c.Painter();
     const QTransform toPicture = p.worldTransform();
@@ -681,6 +762,11 @@ void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look
     const QPointF speck = middle + QPointF(high.x() * std::cos(round) + high.y() * std::sin(round),
                                            high.y() * std::cos(round) - high.x() * std::sin(round));
     glint.addEllipse(speck, std::max(1.0, r * 0.06), std::max(1.0, r * 0.06));
+    if (IsLight(colour)) { // the sheen only round the lit shoulder of the head
+        QPainterPath lit;
+        lit.addEllipse(middle - QPointF(r * 0.5, r * 0.5), r * 0.8, r * 0.8);
+        c.Path(SheenIn(toPicture.map(disc), rim * scale).intersected(lit), SheenOf(colour), std::nullopt);
+    }
     c.Path(glint, Silver, std::nullopt);
     c.Outline(toPicture.map(disc), Black, edge);
     p.restore();
