@@ -235,6 +235,31 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     p.restore();
 }
 
+// A line of livery painted along the flank above where the hull rolls
+// under, edged in black: in one paint, or in squares of it and `chequer`
+// laid along the keel's slope.
+void FlankLine(Canvas& c, QRgb paint, std::optional<QRgb> chequer = std::nullopt) {
+    const int w = c.Width(), height = chequer ? 8 : 6;
+    const QPolygon hull = OnWedge(kHull, w);
+    const QPainterPath body = AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, w)));
+    const QPainterPath line =
+        KeelBand(hull, kRoll + 2 + height).subtracted(KeelBand(hull, kRoll + 2)).intersected(body);
+    c.Path(line, paint, std::nullopt);
+    if (chequer) {
+        const QPointF foot = hull.point(3), tip = hull.point(2);
+        const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+        const QRect box = line.boundingRect().toAlignedRect() & c.Area();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (!line.contains(QPointF(x + 0.5, y + 0.5))) continue;
+                const qreal up = foot.y() + (x - foot.x()) * slope - y; // above the keel
+                const int square = int(std::floor(x / 5.0)) + int(std::floor((up - kRoll - 2) / 4.0));
+                if (square % 2 == 0) c.Pixel(x, y, *chequer);
+            }
+    }
+    c.Outline(line, Black, 1);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
@@ -577,10 +602,18 @@ void DrawP57(Canvas& c) {
     c.Rect(QRect(4, 44, 47, 2), Red, std::nullopt); // light along the front's top edge
     for (int x : {19, 36})
         c.Line({x, 46}, {x, 51}, Black, 1);
+    // The grain of each plank in a darker, cooler red, and a nail at each end.
+    for (int x : {4, 21, 38}) {
+        c.Line({x + 2, 48}, {x + 8, 48}, Purple, 1);
+        c.Line({x + 6, 50}, {x + 12, 50}, Purple, 1);
+        c.Pixel(x + 1, 47, Silver);
+        c.Pixel(x + 13, 47, Silver);
+    }
     Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A grey box with an angry face, a coin slot under it.
@@ -914,6 +947,7 @@ void DrawP61(Canvas& c) {
     c.Rect(QRect(86, 6, 3, 19), Black, std::nullopt); // butt plate
     c.Line({87, 8}, {87, 22}, kSteel, 1);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A pistol, muzzle to the left: a grey slide lit along its top with
@@ -937,6 +971,7 @@ void DrawP62(Canvas& c) {
     c.Rect(QRect(6, 4, 3, 3), Black, std::nullopt);    // sights
     c.Rect(QRect(44, 4, 4, 3), Black, std::nullopt);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 Derivation DeriveP63() {
@@ -993,9 +1028,16 @@ void DrawP64(Canvas& c) {
         c.Line({x + 2, 53}, {x + 14, 53}, qRgb(192, 192, 128), 1);
         c.Line({x, 58}, {x + 16, 58}, Black, 2);
         c.Rect(QRect(x + 7, 56, 3, 3), Grey, Black);
+        for (int k = x + 3; k < x + 15; k += 2) // the stitching round the pocket
+            c.Pixel(k, 65, qRgb(192, 192, 128));
+        for (int k = 61; k < 65; k += 2) {
+            c.Pixel(x + 3, k, qRgb(192, 192, 128));
+            c.Pixel(x + 13, k, qRgb(192, 192, 128));
+        }
     }
     c.Outline(vest, Black, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The charger: a navy terminal on a post. Magenta zigzags run on the cyan
@@ -1360,6 +1402,7 @@ void DrawP70(Canvas& c) {
     Star(c, {30, 48}, 5, Yellow, true);
     Star(c, {7, 29}, 5, Aqua, true);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
+    Checker(c, Band(QPolygon({{22, 38}, {42, 18}}), 3), Yellow, Olive); // the tube turning from the light
     Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
     Stroke(c, {{17, 31}, {35, 13}}, Silver, 2); // a glint along the lit side of the tube
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
@@ -1369,6 +1412,7 @@ void DrawP70(Canvas& c) {
     for (QPoint band : {QPoint(25, 31), QPoint(33, 23)})
         c.Line(band - QPoint(5, 5), band + QPoint(5, 5), Red, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The red guard after the bang, reeling: knees knocking and buckling,
@@ -1575,16 +1619,7 @@ void DrawP78(Canvas& c) {
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
-    // Her owner's pride: a yellow line painted along the flank, edged in
-    // black, above where the hull rolls under.
-    const QPolygon hull = OnWedge(kHull, c.Width());
-    QPainter& p = c.Painter();
-    p.save();
-    p.setClipPath(AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, c.Width()))));
-    const QPainterPath line = KeelBand(hull, kRoll + 7).subtracted(KeelBand(hull, kRoll + 2));
-    c.Path(line, Yellow, std::nullopt);
-    c.Outline(line, Black, 1);
-    p.restore();
+    FlankLine(c, Yellow); // her owner's pride
     HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
 
@@ -1605,6 +1640,7 @@ namespace {
 // the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
     WedgeNose(c, Olive, Yellow); // the taxi's yellow: the nose lit in it
+    FlankLine(c, Yellow, Black); // and its chequers
     const QPolygonF board = OnWedge(kFlank, c.Width());
     c.Polygon(board.toPolygon(), Yellow, Black, 2);
     c.Polygon(OnFace(board, QRectF(0, 0.8, 1, 0.2)), Olive, std::nullopt);
