@@ -475,8 +475,7 @@ void DrawP04(Canvas& c) {
     int seed = 1;
     for (const Bulge& b : bulges) {
         const qreal r = b.Bounds.width() * 0.56; // a blob reaches a little short of its radius
-        BallDither(c, Blob(b.Bounds.center(), r, seed++, b.Bounds.height() / b.Bounds.width()),
-                   b.Bounds.center(), r, b.Dark);
+        WornStone(c, b.Bounds.center(), r, seed++, b.Dark, b.Bounds.height() / b.Bounds.width(), 2, 4);
     }
 }
 
@@ -510,16 +509,11 @@ void DrawP06(Canvas& c) {
         {{96, 112}, 32, 8},
         {{72, 126}, 20, 9},
     }};
-    const QRectF ground(0, 0, 144, 143);
     for (const Bulge& b : bulges) {
-        QPainterPath shape = Blob(b.Centre, b.Radius, b.Seed, 0.92);
-        QPainterPath clip;
-        clip.addRect(ground);
-        shape = shape.intersected(clip);
         // The mound is one dome in the one light: its lumps darken towards
         // its foot and its right-hand side.
-        const int dark = std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
-        BallDither(c, shape, b.Centre, b.Radius, dark);
+        const int dark = 1 + std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
+        WornStone(c, b.Centre, b.Radius * 0.95, b.Seed, dark, 0.92, 2, 4);
     }
 }
 
@@ -649,6 +643,7 @@ void DrawP15(Canvas& c) {
     c.Ring(QRect(5, 6, 25, 27), Olive);
     c.TextInQuad(QStringLiteral("$"), QPolygonF(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}})), Black);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // A fence lattice: seven upright bars and five across, leaning a little.
@@ -1042,8 +1037,12 @@ void DrawP23(Canvas& c) {
         }
         for (const auto& [l, r] : blocks) {
             const QRectF front(l, bottom - h, r - l, h);
-            FacetedStone(c, ChippedFront(front, seed, 0.25), depth, seed, 2,
-                         {Tone::Faint, face, Tone::Shadow});
+            HewnBlock(c, ChippedFront(front, seed, 0.25), depth, face, 2);
+            if (seed % 3 == 0) { // a crack from its upper edge, a bare lip beside it
+                const int x = int(l + (r - l) * (0.3 + 0.1 * (seed % 4))), y = bottom - h + 2;
+                c.Polyline({{x + 1, y}, {x - 1, y + h / 3 + 1}, {x + 3, y + h / 2 + 1}}, White, 1);
+                c.Polyline({{x, y}, {x - 2, y + h / 3}, {x + 2, y + h / 2}}, Black, 1);
+            }
             ++seed;
         }
         bottom -= h - 1;
@@ -1168,28 +1167,59 @@ void DrawP24(Canvas& c) {
     upward(QStringLiteral("ОТХОДОВ"), 0.56, 0.9, 0.2, 0.8);
 }
 
-// Grey binoculars with cyan lenses.
+// Grey binoculars with cyan lenses, end up: two barrels shaded round in
+// the one light (a silver lit band, the grey, a checker into shadow, black
+// at the far side), rubber eyecups, a knurled grip ring round each barrel,
+// the hinge with its knurled focus wheel between them, and deep lenses
+// with a teal and navy depth and a silver glint. A hard shadow gives it
+// weight on its lower right.
 void DrawP25(Canvas& c) {
-    for (int x : {4, 29}) {
-        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black); // eyepiece
-        c.Rect(QRect(x + 4, 7, 3, 10), Silver, std::nullopt);
-        c.Rect(QRect(x, 16, 20, 24), Grey, Black);                           // barrel
-        c.Rect(QRect(x + 2, 18, 3, 14), Silver, std::nullopt);               // light down its left side
-        Checker(c, AreaOf(QPolygon(QRect(x + 14, 17, 5, 15))), Grey, Black); // its shaded right side
-        c.Rect(QRect(x + 1, 25, 18, 3), Black, std::nullopt);                // a rubber grip ring
-        // The lens: deep glass in a black rim, shaded to its lower right, a glint high on the left.
-        const QPainterPath lens = AreaOf(QPolygon(QRect(x, 32, 20, 18)));
+    // The hinge and the focus wheel, behind the barrels.
+    c.Rect(QRect(22, 17, 9, 16), Grey, Black);
+    c.Rect(QRect(23, 18, 2, 14), Silver, std::nullopt);
+    Checker(c, AreaOf(QPolygon(QRect(28, 18, 2, 14))), Grey, Black);
+    c.Rect(QRect(21, 7, 11, 8), Grey, Black);
+    for (int x = 23; x < 31; x += 2) // the wheel's knurling
+        c.Line({x, 8}, {x, 13}, x < 26 ? Silver : Black, 1);
+    c.Rect(QRect(24, 14, 5, 4), Black, std::nullopt);
+    for (int x : {3, 29}) {
+        // The eyecup: dark rubber, its rim lit.
+        c.Rect(QRect(x + 3, 3, 15, 11), Grey, Black, 2);
+        c.Rect(QRect(x + 5, 5, 4, 7), Silver, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(x + 13, 5, 3, 7))), Grey, Black);
+        c.Rect(QRect(x + 8, 6, 6, 4), Black, std::nullopt); // the eyepiece's glass, dark
+        c.Pixel(x + 9, 6, Grey);
+        // The barrel, round in the light.
+        const QRect barrel(x, 13, 21, 24);
+        c.Rect(barrel, Grey, Black, 2);
+        c.Rect(QRect(x + 3, 15, 3, 20), Silver, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(x + 13, 15, 3, 20))), Grey, Black);
+        c.Rect(QRect(x + 16, 15, 3, 20), Black, std::nullopt);
+        c.Rect(QRect(x + 16, 16, 1, 18), Grey, std::nullopt); // light thrown back at its far edge
+        // The knurled grip ring.
+        c.Rect(QRect(x + 1, 22, 19, 6), Black, std::nullopt);
+        for (int k = x + 3; k < x + 19; k += 2)
+            c.Line({k, 23}, {k, 26}, k < x + 7 ? Silver : k < x + 14 ? Grey : Navy, 1);
+        // The objective: a silver lip round a deep lens.
+        c.Ellipse(QRect(x - 1, 32, 23, 19), Silver, Black, 2);
+        Checker(c, AreaOf(QPolygon(QRect(x + 11, 38, 10, 12))).intersected([&] {
+            QPainterPath lip;
+            lip.addEllipse(QRectF(x, 33, 21, 17));
+            return lip;
+        }()),
+                Silver, Grey);
         QPainterPath glass;
-        glass.addEllipse(QRectF(x + 1, 33, 18, 16));
-        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2);
-        c.Path(ShadedRim(glass, 4).intersected(lens), Teal, std::nullopt);
-        c.Outline(glass, Black, 2);
-        c.Rect(QRect(x + 5, 36, 4, 3), Silver, std::nullopt);
-        c.Rect(QRect(x + 10, 39, 2, 2), Silver, std::nullopt);
+        glass.addEllipse(QRectF(x + 3, 35, 15, 13));
+        c.Path(glass, Aqua, Black, 1);
+        c.Path(ShadedRim(glass, 4), Teal, std::nullopt);
+        c.Path(ShadedRim(glass, 2), Navy, std::nullopt);
+        c.Outline(glass, Black, 1);
+        c.Rect(QRect(x + 6, 37, 3, 2), Silver, std::nullopt);
+        c.Pixel(x + 10, 40, Silver);
+        c.Pixel(x + 6, 39, Silver);
     }
-    c.Rect(QRect(23, 20, 7, 12), Silver, Black); // bridge
-    c.Rect(QRect(24, 12, 5, 8), Black, std::nullopt);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The blue man: seated on the ground facing left, leaning back with his

@@ -602,10 +602,18 @@ void DrawP57(Canvas& c) {
     c.Rect(QRect(4, 44, 47, 2), Red, std::nullopt); // light along the front's top edge
     for (int x : {19, 36})
         c.Line({x, 46}, {x, 51}, Black, 1);
+    // The grain of each plank in a darker, cooler red, and a nail at each end.
+    for (int x : {4, 21, 38}) {
+        c.Line({x + 2, 48}, {x + 8, 48}, Purple, 1);
+        c.Line({x + 6, 50}, {x + 12, 50}, Purple, 1);
+        c.Pixel(x + 1, 47, Silver);
+        c.Pixel(x + 13, 47, Silver);
+    }
     Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A grey box with an angry face, a coin slot under it.
@@ -918,6 +926,7 @@ void DrawP61(Canvas& c) {
     c.Rect(QRect(86, 6, 3, 19), Black, std::nullopt); // butt plate
     c.Line({87, 8}, {87, 22}, kSteel, 1);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A pistol, muzzle to the left: a grey slide lit along its top with
@@ -941,6 +950,7 @@ void DrawP62(Canvas& c) {
     c.Rect(QRect(6, 4, 3, 3), Black, std::nullopt);    // sights
     c.Rect(QRect(44, 4, 4, 3), Black, std::nullopt);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 Derivation DeriveP63() {
@@ -997,9 +1007,16 @@ void DrawP64(Canvas& c) {
         c.Line({x + 2, 53}, {x + 14, 53}, qRgb(192, 192, 128), 1);
         c.Line({x, 58}, {x + 16, 58}, Black, 2);
         c.Rect(QRect(x + 7, 56, 3, 3), Grey, Black);
+        for (int k = x + 3; k < x + 15; k += 2) // the stitching round the pocket
+            c.Pixel(k, 65, qRgb(192, 192, 128));
+        for (int k = 61; k < 65; k += 2) {
+            c.Pixel(x + 3, k, qRgb(192, 192, 128));
+            c.Pixel(x + 13, k, qRgb(192, 192, 128));
+        }
     }
     c.Outline(vest, Black, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The charger: a navy terminal on a post. Magenta zigzags run on the cyan
@@ -1364,6 +1381,7 @@ void DrawP70(Canvas& c) {
     Star(c, {30, 48}, 5, Yellow, true);
     Star(c, {7, 29}, 5, Aqua, true);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
+    Checker(c, Band(QPolygon({{22, 38}, {42, 18}}), 3), Yellow, Olive); // the tube turning from the light
     Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
     Stroke(c, {{17, 31}, {35, 13}}, Silver, 2); // a glint along the lit side of the tube
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
@@ -1373,6 +1391,7 @@ void DrawP70(Canvas& c) {
     for (QPoint band : {QPoint(25, 31), QPoint(33, 23)})
         c.Line(band - QPoint(5, 5), band + QPoint(5, 5), Red, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The red guard after the bang, reeling: knees knocking and buckling,

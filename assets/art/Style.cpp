@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace art {
 namespace {
@@ -159,6 +160,52 @@ class Picks {
 
 // Which part of a stone a pixel shows.
 enum Facet : std::uint8_t { Outside, Front, Top, Side };
+
+// Which face of a block in the one projection each pixel of `Area` (on the
+// picture) shows: its front, its top or its right-hand side.
+struct FaceMap {
+    QRect Area;
+    QImage Mask;
+    QRectF FrontBox;
+    Facet At(int x, int y) const { // in the map's own frame
+        if (!QRect(QPoint(), Area.size()).contains(x, y)) return Outside;
+        return Facet(Mask.constScanLine(y)[x]);
+    }
+};
+
+FaceMap FacesOf(Canvas& c, const QPolygonF& frontFace, qreal depth) {
+    // Worked out pixel by pixel on the picture, so the faces meet exactly.
+    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
+    const QPointF shift = DepthShift(depth);
+    FaceMap map;
+    map.FrontBox = front.boundingRect();
+    map.Area =
+        map.FrontBox.united(map.FrontBox.translated(shift)).toAlignedRect().adjusted(-1, -1, 1, 1) & c.Area();
+    if (map.Area.isEmpty()) return map;
+    map.Mask = QImage(map.Area.size(), QImage::Format_Grayscale8);
+    map.Mask.fill(Outside);
+    {
+        QPainter m(&map.Mask);
+        m.translate(-map.Area.topLeft());
+        m.setPen(Qt::NoPen);
+        const int steps = std::max(1, int(std::ceil(depth)));
+        m.setBrush(QColor(Side, Side, Side));
+        for (int k = 1; k <= steps; ++k)
+            m.drawPolygon(front.translated(shift * (qreal(k) / steps)));
+        m.setBrush(QColor(Front, Front, Front));
+        m.drawPolygon(front);
+    }
+    // Top and side part along the shift through the front's upper right corner.
+    const QPointF corner = *std::max_element(
+        front.begin(), front.end(), [](QPointF a, QPointF b) { return a.x() - a.y() < b.x() - b.y(); });
+    for (int y = 0; y < map.Area.height(); ++y)
+        for (int x = 0; x < map.Area.width(); ++x)
+            if (map.At(x, y) == Side) {
+                const QPointF d = QPointF(map.Area.left() + x, map.Area.top() + y) - corner;
+                if (d.x() * shift.y() - d.y() * shift.x() > 0) map.Mask.scanLine(y)[x] = Top;
+            }
+    return map;
+}
 } // namespace
 
 QPolygonF ChippedFront(QRectF r, int seed, qreal round) {
@@ -182,41 +229,11 @@ QPolygonF ChippedFront(QRectF r, int seed, qreal round) {
 }
 
 void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, int edge, StoneTones tones) {
-    // Worked out pixel by pixel on the picture, so the faces meet exactly.
-    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
-    const QPointF shift = DepthShift(depth);
-    const QRect area = front.boundingRect()
-                           .united(front.boundingRect().translated(shift))
-                           .toAlignedRect()
-                           .adjusted(-1, -1, 1, 1) &
-                       c.Area();
+    const FaceMap faces = FacesOf(c, frontFace, depth);
+    const QRect area = faces.Area;
     if (area.isEmpty()) return;
-    QImage mask(area.size(), QImage::Format_Grayscale8);
-    mask.fill(Outside);
-    {
-        QPainter m(&mask);
-        m.translate(-area.topLeft());
-        m.setPen(Qt::NoPen);
-        const int steps = std::max(1, int(std::ceil(depth)));
-        m.setBrush(QColor(Side, Side, Side));
-        for (int k = 1; k <= steps; ++k)
-            m.drawPolygon(front.translated(shift * (qreal(k) / steps)));
-        m.setBrush(QColor(Front, Front, Front));
-        m.drawPolygon(front);
-    }
-    // Top and side part along the shift through the front's upper right corner.
-    const QPointF corner = *std::max_element(
-        front.begin(), front.end(), [](QPointF a, QPointF b) { return a.x() - a.y() < b.x() - b.y(); });
-    auto at = [&](int x, int y) -> Facet {
-        if (!QRect(QPoint(), area.size()).contains(x, y)) return Outside;
-        return Facet(mask.constScanLine(y)[x]);
-    };
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            if (at(x, y) == Side) {
-                const QPointF d = QPointF(area.left() + x, area.top() + y) - corner;
-                if (d.x() * shift.y() - d.y() * shift.x() > 0) mask.scanLine(y)[x] = Top;
-            }
+    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
+    auto at = [&](int x, int y) { return faces.At(x, y); };
     // The front darkens towards its lower right, a step denser than its body.
     // Its upper left catches the light in a band a step paler, and it
     // settles a step denser towards its foot.
@@ -286,6 +303,107 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
                         crease || (f == Front && n != Front && std::abs(dx) < ridge && std::abs(dy) < ridge);
                 }
             if (contour || crease) c.Pixel(area.left() + x, area.top() + y, Black);
+        }
+}
+
+void WornStone(Canvas& c, QPointF centre, qreal radius, int seed, int dark, qreal squash, int edge,
+               qreal cast) {
+    // The corners of a boulder, each worn round over a third of its edges.
+    QPolygonF corners = Boulder(centre, radius, seed, squash).toFillPolygon();
+    if (corners.size() > 1 && corners.first() == corners.last()) corners.removeLast();
+    if (corners.size() < 3) return;
+    QPainterPath stone;
+    const qsizetype n = corners.size();
+    auto towards = [](QPointF a, QPointF b, qreal share) { return a + (b - a) * share; };
+    stone.moveTo(towards(corners[0], corners[1], 0.3));
+    for (qsizetype i = 1; i <= n; ++i) {
+        const QPointF corner = corners[i % n], before = corners[i - 1], after = corners[(i + 1) % n];
+        stone.lineTo(towards(corner, before, 0.3));
+        stone.quadTo(corner, towards(corner, after, 0.3));
+    }
+    stone.closeSubpath();
+    if (cast > 0) c.Path(stone.translated(cast, cast * 0.7), Black, std::nullopt);
+    // Worked out pixel by pixel on the picture, so every pattern keeps its grid.
+    const QTransform to = c.Painter().worldTransform();
+    const QPainterPath shape = to.map(stone);
+    const qreal scale = std::sqrt(std::abs(to.determinant()));
+    const QPointF glow = to.map(centre + QPointF(-0.42 * radius, -0.5 * radius * squash));
+    const QPointF core = to.map(centre + QPointF(0.3 * radius, 0.35 * radius * squash));
+    const qreal reach = 1.5 * radius * scale;
+    const QRect box = shape.boundingRect().toAlignedRect() & c.Area();
+    constexpr std::array<Tone, 5> kTones{Tone::Faint, Tone::Light, Tone::Half, Tone::Dark, Tone::Shadow};
+    // Where the ground throws light back: a band inside the lower right.
+    const QPainterPath bounce = ShadedRim(shape, 3.5);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPointF at(x + 0.5, y + 0.5);
+            if (!shape.contains(at)) continue;
+            const qreal d = std::hypot(at.x() - glow.x(), at.y() - glow.y()) / reach;
+            int step = d < 0.22 ? -1 : d < 0.38 ? 0 : d < 0.52 ? 1 : d < 0.64 ? 2 : d < 0.74 ? 3 : 4;
+            if (step == 4 && bounce.contains(at) &&
+                std::hypot(at.x() - core.x(), at.y() - core.y()) > 0.3 * radius * scale)
+                step = 2;
+            step = std::min(step + dark, int(kTones.size()) - 1);
+            c.Pixel(x, y, step >= 0 && DitherIsBlack(x, y, kTones[std::size_t(step)]) ? Black : White);
+        }
+    QPainter& p = c.Painter();
+    p.save();
+    p.resetTransform();
+    // The lit rim: bare just inside the contour where it faces the light.
+    c.Path(LitRim(shape, 3).subtracted(LitRim(shape, 1.6)), White, std::nullopt);
+    // A crack from the rim towards the middle, a bare lip along its lit side.
+    Picks pick(seed + 3);
+    const QPointF start = to.map(corners[qsizetype(pick.Next() * qreal(n)) % n]);
+    const QPointF mid = to.map(centre), toward = mid - start;
+    const QPointF kink =
+        start + toward * 0.28 + QPointF(-toward.y(), toward.x()) * (0.24 * pick.Next() - 0.12);
+    const QPointF finish = start + toward * (0.45 + 0.15 * pick.Next());
+    if (radius * scale > 12) {
+        c.Polyline({(start + QPointF(1, 1)).toPoint(), (kink + QPointF(1, 1)).toPoint(),
+                    (finish + QPointF(1, 1)).toPoint()},
+                   White, 1);
+        c.Polyline({start.toPoint(), kink.toPoint(), finish.toPoint()}, Black, 1);
+    }
+    c.Outline(shape, Black, edge);
+    p.restore();
+}
+
+void HewnBlock(Canvas& c, const QPolygonF& frontFace, qreal depth, Tone face, int edge) {
+    const FaceMap faces = FacesOf(c, frontFace, depth);
+    const QRect area = faces.Area;
+    if (area.isEmpty()) return;
+    auto at = [&](int x, int y) -> int { return faces.At(x, y); };
+    // The clean patterns, palest first.
+    constexpr std::array<Tone, 5> kTones{Tone::Faint, Tone::Light, Tone::Half, Tone::Dark, Tone::Shadow};
+    const int base =
+        int(std::find_if(kTones.begin(), kTones.end(), [&](Tone t) { return t >= face; }) - kTones.begin());
+    const QRectF box = faces.FrontBox;
+    const int footFrom = int(box.top() + box.height() * 0.75) - area.top(), band = edge + 3;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const int f = at(x, y);
+            if (f == Outside) continue;
+            int step = f == Top ? 0 : f == Side ? 4 : base;
+            if (f == Front && y >= footFrom) step = std::min(3, base + 1);
+            if (f == Front && (at(x - band, y) != Front || at(x, y - band) != Front) &&
+                at(x - band, y) != Top && at(x, y - band) != Side)
+                step = std::max(0, base - 2);
+            const int px = area.left() + x, py = area.top() + y;
+            c.Pixel(px, py, step == 4 || DitherIsBlack(px, py, kTones[std::size_t(step)]) ? Black : White);
+        }
+    // The contour, and a ridge where the front meets the top and the side.
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const int f = at(x, y);
+            if (f == Outside) continue;
+            bool contour = false, ridge = false;
+            for (int dy = -edge + 1; dy < edge; ++dy)
+                for (int dx = -edge + 1; dx < edge; ++dx) {
+                    contour = contour || at(x + dx, y + dy) == Outside;
+                    ridge = ridge ||
+                            (f == Front && at(x + dx, y + dy) != Front && std::abs(dx) + std::abs(dy) <= 1);
+                }
+            if (contour || ridge) c.Pixel(area.left() + x, area.top() + y, Black);
         }
 }
 

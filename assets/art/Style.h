@@ -64,6 +64,24 @@ struct StoneTones {
 // ridges, and a few pits and cracks in small clusters, picked by `seed`.
 void FacetedStone(Canvas& c, const QPolygonF& front, qreal depth, int seed, int edge = 2,
                   StoneTones tones = {});
+// A 1-bit stone about `radius` across, `squash` times as high as wide: an
+// irregular outline with its corners worn round, shaded as a ball in the
+// one light in clean bands (bare, dots, checker, dense dots) into a solid
+// black core shadow towards its lower right, light thrown back off the
+// ground in a checkered band under that, a bare lit rim inside its upper
+// left contour and a crack picked by `seed`; `dark` shifts the bands. It
+// casts a solid black shadow `cast` pixels to its lower right first, over
+// whatever lies behind it.
+void WornStone(Canvas& c, QPointF centre, qreal radius, int seed, int dark = 0, qreal squash = 1,
+               int edge = 2, qreal cast = 0);
+
+// A 1-bit block of stone in the one oblique projection, in clean patterns
+// only: the top bare but for sparse dots, the front in `face` with a paler
+// band along its lit upper and left edges and a step darker at its foot,
+// the right-hand side solid black, a black contour. `front` is its face
+// towards us (any outline); the top and side recede by `depth`.
+void HewnBlock(Canvas& c, const QPolygonF& front, qreal depth, Tone face = Tone::Half, int edge = 2);
+
 // A chipped front face filling `bounds`, its corners cut the deeper the
 // rounder (0 to 1) it is.
 QPolygonF ChippedFront(QRectF bounds, int seed, qreal round = 0);
