@@ -313,17 +313,22 @@ void Belly(Canvas& c, QRgb shade, QRgb deep) {
     c.Line({33, 162}, {162, 149}, shade, 1);
 }
 
+// The deck's plates, seamed across it: a groove and a lit lip.
+void DeckSeams(Canvas& c, QRgb lit) {
+    for (qreal u : {0.28, 0.52, 0.74}) {
+        const QPointF near = kHullDeck[0] + (kHullDeck[3] - kHullDeck[0]) * u;
+        const QPointF far = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * u;
+        c.Line(near.toPoint() + QPoint(2, -2), far.toPoint() + QPoint(0, 2), GrooveOf(lit), 1);
+        c.Line(near.toPoint() + QPoint(3, -1), far.toPoint() + QPoint(1, 3), LipOf(lit), 1);
+    }
+}
+
 void Hull(Canvas& c, const HullLook& look) {
     const HullTones t = HullTonesOf(look.Base);
     Engines(c);
     // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
     c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
-    for (qreal u : {0.28, 0.52, 0.74}) { // the deck's plates, seamed across it
-        const QPointF near = kHullDeck[0] + (kHullDeck[3] - kHullDeck[0]) * u;
-        const QPointF far = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * u;
-        c.Line(near.toPoint() + QPoint(2, -2), far.toPoint() + QPoint(0, 2), GrooveOf(t.Lit), 1);
-        c.Line(near.toPoint() + QPoint(3, -1), far.toPoint() + QPoint(1, 3), LipOf(t.Lit), 1);
-    }
+    DeckSeams(c, t.Lit);
     c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);
     HullPlating(c, t);
     // The belly turned from the light, a reflected light along the keel.
@@ -718,6 +723,7 @@ namespace {
 // dark red that follows the hull to the nose.
 void OverlayP79(Canvas& c) {
     c.Polygon(kHullDeck.toPolygon(), Red, Black, 2);
+    DeckSeams(c, Red);
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     c.Outline(Area(kHullDeck), Black, 2);
     Cockpit(c, kRedHull.Panel);
@@ -727,19 +733,16 @@ void OverlayP79(Canvas& c) {
     p.save();
     p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));
     c.Path(Area(QPolygonF{{20, 108}, {246, 124}, {246, 170}, {20, 170}}), Maroon, std::nullopt);
-    for (auto [drop, width] : std::array<std::pair<qreal, qreal>, 2>{{{12, 9}, {24, 4}}}) {
-        QPainterPath stripe;
-        stripe.moveTo(20, 104 + drop);
-        stripe.lineTo(246, 122 + drop * 0.3);
-        c.Path(Band(stripe, width + 2), Black, std::nullopt);
-        c.Path(Band(stripe, width), Red, std::nullopt);
-        if (width > 6) { // a lit top edge: the stripe lies on a rounded flank
-            QPainterPath lip;
-            lip.moveTo(20, 104 + drop - width / 2 + 1.5);
-            lip.lineTo(246, 122 + drop * 0.3 - width / 2 + 1.5);
-            c.Path(Band(lip, 1), Silver, std::nullopt);
-        }
+    // The stripes run with the seam under the window, each edged in black,
+    // the bold one lit along its top where it rounds over the flank.
+    auto stripe = [](qreal from, qreal to) {
+        return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
+    };
+    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{8, 18}, {22, 26}}}) {
+        c.Path(stripe(from - 1, to + 1), Black, std::nullopt);
+        c.Path(stripe(from, to), Red, std::nullopt);
     }
+    c.Path(stripe(8, 9), Silver, std::nullopt);
     p.restore();
     c.Outline(Area(kHullSide), Black, 2);
 }
