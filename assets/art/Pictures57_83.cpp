@@ -235,6 +235,31 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     p.restore();
 }
 
+// A line of livery painted along the flank above where the hull rolls
+// under, edged in black: in one paint, or in squares of it and `chequer`
+// laid along the keel's slope.
+void FlankLine(Canvas& c, QRgb paint, std::optional<QRgb> chequer = std::nullopt) {
+    const int w = c.Width(), height = chequer ? 8 : 6;
+    const QPolygon hull = OnWedge(kHull, w);
+    const QPainterPath body = AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, w)));
+    const QPainterPath line =
+        KeelBand(hull, kRoll + 2 + height).subtracted(KeelBand(hull, kRoll + 2)).intersected(body);
+    c.Path(line, paint, std::nullopt);
+    if (chequer) {
+        const QPointF foot = hull.point(3), tip = hull.point(2);
+        const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+        const QRect box = line.boundingRect().toAlignedRect() & c.Area();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (!line.contains(QPointF(x + 0.5, y + 0.5))) continue;
+                const qreal up = foot.y() + (x - foot.x()) * slope - y; // above the keel
+                const int square = int(std::floor(x / 5.0)) + int(std::floor((up - kRoll - 2) / 4.0));
+                if (square % 2 == 0) c.Pixel(x, y, *chequer);
+            }
+    }
+    c.Outline(line, Black, 1);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
@@ -577,10 +602,18 @@ void DrawP57(Canvas& c) {
     c.Rect(QRect(4, 44, 47, 2), Red, std::nullopt); // light along the front's top edge
     for (int x : {19, 36})
         c.Line({x, 46}, {x, 51}, Black, 1);
+    // The grain of each plank in a darker, cooler red, and a nail at each end.
+    for (int x : {4, 21, 38}) {
+        c.Line({x + 2, 48}, {x + 8, 48}, Purple, 1);
+        c.Line({x + 6, 50}, {x + 12, 50}, Purple, 1);
+        c.Pixel(x + 1, 47, Silver);
+        c.Pixel(x + 13, 47, Silver);
+    }
     Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A grey box with an angry face, a coin slot under it.
@@ -668,6 +701,16 @@ void DrawP59(Canvas& c) {
         c.Line(OnFace(glass, QPointF(u0, v0)), OnFace(glass, QPointF(u1, v1)), Grey, 2);
     c.Painter().restore();
     c.Outline(glass.toPolygon(), Black, 2);
+    // Mitred corners, a grey bead of putty round the glass and a screw in each corner.
+    for (auto [outer, inner] :
+         {std::pair{QPointF(0, 0), tl}, {QPointF(1, 0), tr}, {QPointF(1, 1), br}, {QPointF(0, 1), bl}})
+        c.Line(OnFace(pane, outer), OnFace(pane, inner), Black, 1);
+    c.Outline(OnFace(pane, opening.adjusted(-0.02, -0.02, 0.02, 0.02)), Grey, 1);
+    for (QPointF at : {QPointF(0.06, 0.05), QPointF(0.94, 0.05), QPointF(0.94, 0.95), QPointF(0.06, 0.95)}) {
+        const QPoint screw = OnFace(pane, at);
+        c.Rect(QRect(screw.x() - 1, screw.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(screw.x() - 1, screw.y() - 1, Silver);
+    }
     c.Outline(pane.toPolygon(), Black, 3);
 }
 
@@ -789,6 +832,17 @@ void DrawP60(Canvas& c) {
     // The till near the left end: a grey box, its keys on a sloping face,
     // a small aqua display on a stalk, clear of the salesman.
     constexpr qreal tx = 70, tw = 46, th = 18, td = 12;
+    // What stands on the worktop throws its shadow to the right.
+    Checker(c,
+            AreaOf(face({{tx + tw, work, 0},
+                         {tx + tw + 16, work, 0},
+                         {tx + tw + 16, work, td + 6},
+                         {tx + tw, work, td + 6}})),
+            Blue, Navy);
+    for (auto [x, w] : {std::pair{150.0, 10.0}, std::pair{208.0, 14.0}}) {
+        const QPoint base = at(x, work, 6);
+        c.Ellipse(QRect(base.x(), base.y() - 5, int(w) + 4, 6), Navy, std::nullopt);
+    }
     c.Polygon(face({{tx, work - th, 0}, {tx + tw, work - th, 0}, {tx + tw, work, 0}, {tx, work, 0}}), Grey,
               Black, 2);
     const QPolygon keys = face({{tx, work - th - 10, td},
@@ -893,6 +947,7 @@ void DrawP61(Canvas& c) {
     c.Rect(QRect(86, 6, 3, 19), Black, std::nullopt); // butt plate
     c.Line({87, 8}, {87, 22}, kSteel, 1);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A pistol, muzzle to the left: a grey slide lit along its top with
@@ -916,6 +971,7 @@ void DrawP62(Canvas& c) {
     c.Rect(QRect(6, 4, 3, 3), Black, std::nullopt);    // sights
     c.Rect(QRect(44, 4, 4, 3), Black, std::nullopt);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 Derivation DeriveP63() {
@@ -972,9 +1028,16 @@ void DrawP64(Canvas& c) {
         c.Line({x + 2, 53}, {x + 14, 53}, qRgb(192, 192, 128), 1);
         c.Line({x, 58}, {x + 16, 58}, Black, 2);
         c.Rect(QRect(x + 7, 56, 3, 3), Grey, Black);
+        for (int k = x + 3; k < x + 15; k += 2) // the stitching round the pocket
+            c.Pixel(k, 65, qRgb(192, 192, 128));
+        for (int k = 61; k < 65; k += 2) {
+            c.Pixel(x + 3, k, qRgb(192, 192, 128));
+            c.Pixel(x + 13, k, qRgb(192, 192, 128));
+        }
     }
     c.Outline(vest, Black, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The charger: a navy terminal on a post. Magenta zigzags run on the cyan
@@ -1197,10 +1260,24 @@ void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
     c.Rect(QRect(mid - 7, beltY + 1, 14, 8), Silver, Black, 2);
 }
 
+// A corporal's stripes on an upper arm running from `shoulder` to `elbow`:
+// two yellow chevrons pointing down the arm at its middle, edged in black.
+void Chevrons(Canvas& c, QPointF shoulder, QPointF elbow, qreal half) {
+    const QPointF along = elbow - shoulder;
+    const QPointF down = along / std::hypot(along.x(), along.y()), across(-down.y(), down.x());
+    for (qreal at : {0.38, 0.52}) {
+        const QPointF tip = shoulder + along * at;
+        const QPolygon v({(tip - down * (half * 0.6) + across * half).toPoint(), tip.toPoint(),
+                          (tip - down * (half * 0.6) - across * half).toPoint()});
+        c.Polyline(v, Black, 5);
+        c.Polyline(v, Yellow, 2);
+    }
+}
+
 // A guard's head: the round head under a steel helmet in the dark colour,
 // a deep dome with a rim standing out all round just over the eyes and a
-// chin strap, tilted with the face.
-void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look) {
+// chin strap, tilted with the face, and a star badge on its front.
+void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, bool badge = true) {
     FigureHead(c, centre, radius, colour, look);
     QTransform turn;
     turn.translate(centre.x(), centre.y());
@@ -1221,6 +1298,10 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
     glint.addEllipse(turn.map(QPointF(-r * 0.45, -r * 0.75)), std::max(2.0, r * 0.14),
                      std::max(1.5, r * 0.08));
     c.Path(glint, Silver, std::nullopt);
+    // The badge on the helmet's front, over the face.
+    if (!badge) return;
+    const qreal facing = look.Facing * r * 0.3;
+    DizzyStar(c, turn.map(QPointF(facing, brim - r * 0.35)), std::max(4.0, r * 0.22), look.Degrees);
 }
 
 // The red guard, facing right, his rifle held slantwise across him at
@@ -1235,7 +1316,7 @@ void DrawP67(Canvas& c) {
         .Limb({{118, 196}, {121, 226}, {122, 254}})
         .Foot({122, 256}, {138, 258})
         .Draw(c, Red);
-    Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
+    Figure(16).Limb({{97, 72}, {97, 92}}).Under({97, 48}, 32).Draw(c, Red); // neck
     Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 210}, {52, 210}, {44, 104}}), 194, Red);
     GuardHead(c, {97, 48}, 32, Red, {.Facing = 1, .Feeling = Mood::Stern});
     Figure(kGuardLimb)
@@ -1250,6 +1331,7 @@ void DrawP67(Canvas& c) {
         .Limb({{56, 100}, {42, 150}, {74, 180}}) // the near arm, to the grip
         .Hand({77, 182}, 10, {1, -1})
         .Draw(c, Red);
+    Chevrons(c, {56, 100}, {42, 150}, 5);
     for (QPoint knuckle : {QPoint(74, 176), QPoint(110, 142)}) // fingers curled round the rifle
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
 }
@@ -1320,6 +1402,7 @@ void DrawP70(Canvas& c) {
     Star(c, {30, 48}, 5, Yellow, true);
     Star(c, {7, 29}, 5, Aqua, true);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
+    Checker(c, Band(QPolygon({{22, 38}, {42, 18}}), 3), Yellow, Olive); // the tube turning from the light
     Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
     Stroke(c, {{17, 31}, {35, 13}}, Silver, 2); // a glint along the lit side of the tube
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
@@ -1329,6 +1412,7 @@ void DrawP70(Canvas& c) {
     for (QPoint band : {QPoint(25, 31), QPoint(33, 23)})
         c.Line(band - QPoint(5, 5), band + QPoint(5, 5), Red, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The red guard after the bang, reeling: knees knocking and buckling,
@@ -1352,6 +1436,7 @@ void DrawP71(Canvas& c) {
         .Limb({{24, 94}, {10, 124}, {22, 146}}) // the arm the rifle dangles from
         .Hand({24, 148}, 9)
         .Draw(c, Red);
+    Chevrons(c, {24, 94}, {10, 124}, 5);
     GuardHead(c, {48, 50}, 27, Red, {.Facing = 1, .Degrees = 18, .Feeling = Mood::Dazed});
     Figure(kGuardLimb)
         .Limb({{70, 92}, {88, 56}, {68, 24}}) // the hand on his head
@@ -1377,7 +1462,8 @@ void DrawP72(Canvas& c) {
         .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
-    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
+    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid},
+              false); // his hands hide the badge
     Figure(limb)
         .Limb({{92, 60}, {62, 30}, {98, 12}}) // both hands clapped over his helmet, elbows out
         .Hand({101, 12}, 7, {1, -1})
@@ -1533,16 +1619,7 @@ void DrawP78(Canvas& c) {
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
-    // Her owner's pride: a yellow line painted along the flank, edged in
-    // black, above where the hull rolls under.
-    const QPolygon hull = OnWedge(kHull, c.Width());
-    QPainter& p = c.Painter();
-    p.save();
-    p.setClipPath(AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, c.Width()))));
-    const QPainterPath line = KeelBand(hull, kRoll + 7).subtracted(KeelBand(hull, kRoll + 2));
-    c.Path(line, Yellow, std::nullopt);
-    c.Outline(line, Black, 1);
-    p.restore();
+    FlankLine(c, Yellow); // her owner's pride
     HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
 
@@ -1563,6 +1640,7 @@ namespace {
 // the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
     WedgeNose(c, Olive, Yellow); // the taxi's yellow: the nose lit in it
+    FlankLine(c, Yellow, Black); // and its chequers
     const QPolygonF board = OnWedge(kFlank, c.Width());
     c.Polygon(board.toPolygon(), Yellow, Black, 2);
     c.Polygon(OnFace(board, QRectF(0, 0.8, 1, 0.2)), Olive, std::nullopt);
