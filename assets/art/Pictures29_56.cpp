@@ -602,7 +602,10 @@ void DrawP30(Canvas& c) {
 // it, a little puddle run out of its mouth with a glint on it.
 void DrawP31(Canvas& c) {
     Checker(c, EllipsePath(QRectF(4, 25, 38, 10)), Black, White);
-    const QPainterPath puddle = EllipsePath(QRectF(28, 28, 18, 7));
+    const QPainterPath puddle = EllipsePath(QRectF(27, 29, 12, 5))
+                                    .united(EllipsePath(QRectF(33, 30, 13, 5)))
+                                    .united(EllipsePath(QRectF(31, 27, 9, 4)))
+                                    .simplified();
     c.Path(puddle, Yellow, Black, 1);
     c.Path(ShadedRim(puddle, 2), Olive, std::nullopt);
     c.Outline(puddle, Black, 1);
@@ -1611,11 +1614,19 @@ void DrawP53(Canvas& c) {
 // of scribbled words under it.
 void DrawP54(Canvas& c) {
     const Upright tin{QRectF(3, 17, 55, 28), 7};
-    ShadeUpright(c, tin, Olive);
-    // Beads rolled round the side, each a dark groove over a lit lip.
+    // Tinplate in clean upright bands: a yellow lit band with a silver
+    // glint, the olive, the shade cooled to green and darkest at the edge.
+    c.Path(tin.SideArea(), Olive, std::nullopt);
+    c.Path(tin.Band(0.07, 0.3), Yellow, std::nullopt);
+    c.Path(tin.Band(0.14, 0.19), Silver, std::nullopt);
+    c.Path(tin.Band(0.3, 0.36), Olive, std::nullopt);
+    Checker(c, tin.Band(0.66, 0.74), Olive, Green);
+    c.Path(tin.Band(0.74, 0.9), Green, std::nullopt);
+    Checker(c, tin.Band(0.9, 1), Green, Black);
+    // Beads rolled round the side, each a dark groove over a lip lit in the light.
     for (qreal at : {0.12, 0.86}) {
-        c.Path(tin.Hoop(at, 1), Green, std::nullopt);
-        c.Path(tin.Hoop(at + 0.04, 1).intersected(tin.Band(0, 0.5)), Yellow, std::nullopt);
+        c.Path(tin.Hoop(at, 1), Black, std::nullopt);
+        c.Path(tin.Hoop(at + 0.04, 1).intersected(tin.Band(0.07, 0.3)), Silver, std::nullopt);
     }
     // The fish: a fat body, a forked tail to the right, an eye and a gill.
     QPainterPath fish;
