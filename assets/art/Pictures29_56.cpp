@@ -877,10 +877,14 @@ void DrawP39(Canvas& c) {
 // A long low ridge of dark rubble: a bank in the one projection, its top
 // pale and its face dark, and on it a few stones of clearly different
 // sizes, the largest a third of the way along, so that the strip has a
-// skyline of its own rather than a row of like bumps.
+// skyline of its own rather than a row of like bumps, and a bent rod of
+// scrap sticking out of it.
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
     HewnBlock(c, bank, 10, Tone::Dark, 2);
+    // A bent rod of scrap sticking out of the bank, lit along its upper side.
+    c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
+    c.Polyline({{175, 30}, {181, 9}, {193, 3}}, White, 1);
     const std::array<Lump, 6> stones{{{{6, 16, 30, 22}, Tone::Half},
                                       {{44, 0, 52, 40}, Tone::Deep},
                                       {{100, 18, 26, 20}, Tone::Dark},
@@ -1426,6 +1430,11 @@ void DrawP51(Canvas& c) {
             c.Line({x, -5}, {x, 4}, Maroon, 1);
         c.Line({-30, -3}, {-22, -3}, Aqua, 1);
         c.Ellipse(QRect(-30, -2, 5, 5), Black, std::nullopt);
+        // The adjusting screw in the jaw's throat, knurled.
+        c.Rect(QRect(5, -5, 6, 10), Silver, Black);
+        for (int x : {7, 9})
+            c.Line({x, -4}, {x, 4}, Grey, 1);
+        c.Line({6, 2}, {10, 2}, Black, 1);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
     c.DropShadow();
