@@ -611,7 +611,7 @@ void DrawP14(Canvas& c) {
         stain = stain.united(Blob(centre + QPointF(dx, dy), r, int(seed), flat));
     stain = stain.simplified();
     c.Dither(stain, Tone::Mid);
-    c.Dither(Blob(centre + QPointF(5, 3), 16, 6, flat), Tone::Deep);
+    c.Dither(Blob(centre + QPointF(5, 3), 11, 6, flat), Tone::Deep);
     // The tide line all round, and a thin black edge: a stain, not a lump.
     c.Dither(Band(stain, 5).intersected(stain), Tone::Darker);
     c.Outline(stain, Black, 1);
