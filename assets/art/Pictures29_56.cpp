@@ -1685,21 +1685,21 @@ void DrawP55(Canvas& c) {
     pack.closeSubpath();
     for (int side : {-1, 1}) {
         const qreal pinch = 34 + side * 20, out = 34 + side * 32;
+        // A fan from the pinch to a crimped outer edge.
         QPainterPath frill;
-        frill.moveTo(pinch, 26);
-        frill.lineTo(out, 12);
-        frill.lineTo(out - side * 3, 20);
-        frill.lineTo(out, 29);
-        frill.lineTo(out - side * 3, 38);
-        frill.lineTo(out, 46);
-        frill.lineTo(pinch, 32);
+        frill.moveTo(pinch, 24);
+        frill.lineTo(out + side, 14);
+        for (int k = 1; k <= 6; ++k)
+            frill.lineTo(out - side * (k % 2 ? 2 : 0), 14 + k * 5);
+        frill.lineTo(pinch, 34);
         frill.closeSubpath();
-        c.Path(frill, Aqua, Black, 2);
+        c.Path(frill, Aqua, std::nullopt);
         c.Path(frill.intersected(EllipsePath(QRectF(out - 20, 29, 40, 30))), Teal, std::nullopt);
-        for (qreal y : {18.0, 29.0, 40.0}) // the crimps
+        for (qreal y : {18.0, 29.0, 40.0}) // the crimps, in the film's own dark
             c.Line(QPointF(pinch + side * 4, 29 + (y - 29) * 0.2).toPoint(),
-                   QPointF(out - side * 2, y).toPoint(), Black, 1);
-        c.Outline(frill, Black, 2);
+                   QPointF(out - side * 2, y).toPoint(), Teal, 1);
+        c.Line(QPointF(pinch + side * 5, 27).toPoint(), QPointF(out - side * 3, 15).toPoint(), Silver, 1);
+        c.Path(Band(frill, 3), Black, std::nullopt); // round at the sharp corners
     }
     c.Path(pack, Aqua, Black, 2);
     c.Path(ShadedRim(pack, 3), Teal, std::nullopt); // the film turning away from the light
