@@ -48,6 +48,17 @@ void Lettering(Canvas& c, const Plane& face, const QString& letters, QRectF band
 BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRgb front, QRgb side, QRgb roof,
                  int edge = 2, int courses = 0) {
     const BoxFaces box = ObliqueBox(QRectF(topLeft, bottomRight), depth);
+    // Its shadow on the ground along the foot of the front and the end, a
+    // dither through which the ground shows, where the picture has room.
+    if (const int below = std::min(6, c.Height() - 1 - bottomRight.y()); below > 1) {
+        const QPointF far = box.Side.at(2);
+        Checker(c,
+                AreaOf(QPolygon({QPoint(topLeft.x() + 6, bottomRight.y()), bottomRight, far.toPoint(),
+                                 far.toPoint() + QPoint(below, below),
+                                 QPoint(bottomRight.x() + below, bottomRight.y() + below),
+                                 QPoint(topLeft.x() + 6, bottomRight.y() + below)})),
+                Black, White);
+    }
     Wall(c, box.Top, roof, edge);
     Stipple(c, AreaOf(OnFace(box.Top, QRectF(0, 0, 1, 0.45))), roof, GrooveOf(roof)); // its far half
     // The roof's parapet: a grey lip inside its edge.
@@ -177,6 +188,17 @@ void RobotShop(Canvas& c, int from) {
     // Room 7 draws the shop at under a third of its size: edges are 4 pixels.
     const BoxFaces shop = DrawBox(c, {4, 70}, {kRobotShopEnd, 414}, 50, Aqua, Aqua, Silver, 4);
     const Plane& front = shop.Front;
+    // Each panel stands a little proud: in shade along its foot and right
+    // before the seam, lit along its top and left after it; the coping's
+    // shadow lies along the top of the wall.
+    {
+        const QPolygonF clad(OnFace(front, QRectF(0, 0.025, 1, 0.93)));
+        for (int i = 1; i < 9; ++i)
+            Checker(c, AreaOf(OnFace(clad, QRectF(i / 9.0 - 0.012, 0, 0.01, 1))), Aqua, Teal);
+        for (int j = 1; j < 4; ++j)
+            Checker(c, AreaOf(OnFace(clad, QRectF(0, j / 4.0 - 0.022, 1, 0.018))), Aqua, Teal);
+        Checker(c, AreaOf(OnFace(front, QRectF(0.005, 0.03, 0.99, 0.025))), Aqua, Teal);
+    }
     Clad(c, front, 9, 4, Aqua, 3);
     // Sign: large letters on the upper facade, the second O split between the pictures.
     const std::array<int, 6> lefts{102, 164, 226, 288, 350, 412};
@@ -351,12 +373,30 @@ void DrawP01(Canvas& c) {
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
             const QRectF part(0.1 + 0.3 * col, 0.1 + 0.3 * row, 0.2, 0.17);
+            // Each window's shadow falls down and to the right of it.
+            Checker(c, AreaOf(OnFace(front, part.adjusted(0.02, 0.02, 0.03, 0.02))), Olive, Black);
             Window(c, front, part);
             LivedIn(c, QPolygonF(OnFace(front, part)), row * 3 + col);
+            Checker(c, AreaOf(OnFace(front, QRectF(0.09 + 0.3 * col, 0.295 + 0.3 * row, 0.24, 0.012))), Olive,
+                    Black);
             Panel(c, front, QRectF(0.08 + 0.3 * col, 0.27 + 0.3 * row, 0.24, 0.025), Silver, 1); // the sill
         }
+    Checker(c, AreaOf(OnFace(front, QRectF(0, 0.7, 1, 0.015))), Olive, Black); // under the ledge
     c.Polygon(OnFace(front, QRectF(0, 0.66, 1, 0.04)), Grey, Black);
+    c.Line(OnFace(front, QPointF(0.005, 0.665)), OnFace(front, QPointF(0.995, 0.665)), Silver, 1);
     Window(c, house.Side, QRectF(0.25, 0.12, 0.5, 0.14));
+    Window(c, house.Side, QRectF(0.25, 0.42, 0.5, 0.14));
+    // Two windows on the ground floor, one with its blind down.
+    for (int col : {1, 2}) {
+        const QRectF part(0.1 + 0.3 * col, 0.74, 0.2, 0.14);
+        Checker(c, AreaOf(OnFace(front, part.adjusted(0.02, 0.02, 0.03, 0.02))), Olive, Black);
+        Window(c, front, part);
+        LivedIn(c, QPolygonF(OnFace(front, part)), col == 1 ? 3 : 5);
+    }
+    // A lamp over the door and the house number beside it.
+    c.Rect(QRect(OnFace(front, QPointF(0.09, 0.69)) + QPoint(0, -2), QSize(12, 5)), Yellow, Black);
+    c.Rect(QRect(OnFace(front, QPointF(0.22, 0.76)), QSize(9, 10)), Navy, Black);
+    c.Rect(QRect(OnFace(front, QPointF(0.22, 0.76)) + QPoint(3, 2), QSize(2, 6)), Silver, std::nullopt);
     // The small door, low at the left-hand end.
     Panel(c, front, QRectF(0.04, 0.72, 0.16, 0.28), Maroon, 2);
     c.Rect(QRect(OnFace(front, QPointF(0.06, 0.72)), QSize(22, 3)), Red, std::nullopt); // its lit lintel
@@ -549,8 +589,12 @@ void DrawP07(Canvas& c) {
     c.Ellipse(QRect(356, 272, 60, 14), Silver, Black);
     c.Ellipse(QRect(372, 260, 28, 16), Yellow, Black);
     // The trapezoid door with its red handle, lit along its left edge.
+    // Its frame, lit along the top and left, and the door set back in it.
+    c.Polygon({{200, 218}, {290, 218}, {312, 346}, {178, 346}}, Silver, Black, 2);
+    c.Polygon({{288, 220}, {310, 345}, {302, 345}, {282, 226}}, Grey, std::nullopt);
     c.Polygon({{208, 226}, {282, 226}, {302, 346}, {188, 346}}, Maroon, Black, 2);
-    c.Line({210, 230}, {192, 342}, Red, 3);
+    Checker(c, AreaOf(QPolygon({{209, 227}, {281, 227}, {281, 232}, {209, 232}})), Maroon, Black);
+    c.Line({210, 232}, {192, 342}, Red, 3);
     // Two panels pressed into it, lit along their lower and right edges.
     for (auto [top, foot] : {std::pair{238, 276}, std::pair{292, 336}}) {
         const qreal k = 20.0 / 120; // how far the sides lean per pixel down
@@ -565,9 +609,41 @@ void DrawP07(Canvas& c) {
     Stipple(c, AreaOf(QPolygon({{196, 330}, {294, 330}, {302, 346}, {188, 346}})), Maroon, Black);
     Plinth(c, bar.Front, 0, 0.34, 0.08, Olive);
     Plinth(c, bar.Front, 0.62, 1, 0.08, Olive);
-    // Lamps and a round vent on the side.
-    for (int x : {150, 340})
-        c.Ellipse(QRect(x, 192, 16, 12), Yellow, Black);
+    // Striped awnings over the windows, scalloped along their edge, each
+    // throwing a band of shade over the glass and the siding under it.
+    for (int x : {56, 322}) {
+        Checker(c, AreaOf(QPolygon(QRect(x + 10, 212, 118, 10))), Olive, Black);
+        c.Rect(QRect(x + 12, 212, 98, 8), Teal, std::nullopt);
+        const QPolygon awning({{x + 6, 194}, {x + 120, 194}, {x + 128, 212}, {x - 2, 212}});
+        c.Polygon(awning, Red, std::nullopt);
+        c.Painter().save();
+        c.Painter().setClipRegion(QRegion(awning));
+        for (int k = 0; k < 8; k += 2)
+            c.Polygon({{x + 6 + k * 15, 194},
+                       {x + 21 + k * 15, 194},
+                       {x + 15 + k * 16, 212},
+                       {x - 2 + k * 16, 212}},
+                      Yellow, std::nullopt);
+        c.Painter().restore();
+        c.Line({x + 7, 196}, {x + 119, 196}, Silver, 1);
+        c.Outline(awning, Black, 2);
+        for (int k = 0; k < 8; ++k) {
+            QPainterPath scallop;
+            scallop.addEllipse(QRectF(x - 2 + k * 16, 208, 16, 10));
+            c.Path(scallop.intersected(AreaOf(QPolygon(QRect(x - 2, 212, 130, 8)))), k % 2 ? Red : Yellow,
+                   Black, 1);
+        }
+    }
+    // Steam curling up from the cup, and a menu board chalked by the door.
+    c.Polyline({{108, 258}, {104, 250}, {110, 244}, {106, 236}}, Silver, 2);
+    c.Polyline({{116, 258}, {113, 251}, {118, 245}}, Silver, 1);
+    Checker(c, AreaOf(QPolygon(QRect(308, 258, 20, 40))), Olive, Black);
+    c.Rect(QRect(304, 254, 18, 40), Olive, Black, 2);
+    c.Rect(QRect(307, 257, 12, 34), Black, std::nullopt);
+    for (int y : {261, 267, 273, 281})
+        c.Line({309, y}, {y == 273 ? 313 : 316, y}, Silver, 1);
+    c.Rect(QRect(309, 285, 4, 3), Yellow, std::nullopt);
+    // A round vent on the side.
     QPainterPath vent;
     vent.addEllipse(QRectF(480, 130, 28, 40));
     FigureShaded(c, vent, Grey, 4, 2);
@@ -708,6 +784,30 @@ void DrawP17(Canvas& c) {
     c.Polygon(window.toPolygon(), Black, Black);
     for (int i = 1; i < 4; ++i)
         c.Line(OnFace(window, QPointF(i / 4.0, 0)), OnFace(window, QPointF(i / 4.0, 1)), Grey, 2);
+    // Bullet holes stitched across the wall, each a dark pit lit on its lower
+    // lip with a crack or two, and sandbags piled against its foot.
+    for (auto [x, y] : {std::pair{36, 178}, std::pair{52, 172}, std::pair{70, 180}, std::pair{104, 186},
+                        std::pair{118, 176}}) {
+        c.Rect(QRect(x - 2, y - 2, 5, 5), Black, std::nullopt);
+        c.Line({x - 1, y + 3}, {x + 3, y + 3}, Lime, 1);
+        c.Line({x + 2, y - 2}, {x + 6, y - 6}, Black, 1);
+        c.Line({x - 3, y + 1}, {x - 6, y + 4}, Black, 1);
+    }
+    for (auto [x, y, w] : std::array<std::array<int, 3>, 7>{{{12, 286, 28},
+                                                             {38, 288, 28},
+                                                             {64, 286, 28},
+                                                             {90, 288, 28},
+                                                             {24, 270, 28},
+                                                             {50, 272, 28},
+                                                             {76, 270, 28}}}) {
+        QPainterPath bag;
+        bag.addRoundedRect(QRectF(x, y, w, 18), 8, 7);
+        Shaded(c, bag, Olive, 0, 2);
+        Checker(c, ShadedRim(bag, 4), Olive, Black);
+        c.Outline(bag, Black, 2);
+        c.Line({x + w / 2 - 4, y + 3}, {x + w / 2 + 3, y + 3}, Yellow, 1);
+        c.Line({x + 4, y + 9}, {x + 7, y + 9}, Black, 1); // the tie at its end
+    }
     // A small caged lamp over the door, lit on its upper edge.
     c.Rect(QRect(150, 172, 20, 8), Red, Black);
     c.Line({151, 173}, {168, 173}, Yellow, 1);
@@ -744,6 +844,24 @@ void DrawP18(Canvas& c) {
             c.Rect(QRect(at.x() - 1, at.y() - 1, 3, 3), Black, std::nullopt);
             c.Pixel(at.x() - 1, at.y() - 1, Silver);
         }
+    // Rust run down from a few rivets, narrowing as it falls.
+    for (auto [u, v] :
+         {std::pair{0.06, 0.31}, std::pair{0.94, 0.56}, std::pair{0.06, 0.81}, std::pair{0.94, 0.18}}) {
+        const QPoint top = OnFace(leaf, QPointF(u, v + 0.02)), foot = OnFace(leaf, QPointF(u, v + 0.12));
+        Checker(c, AreaOf(QPolygon({top + QPoint(-2, 0), top + QPoint(3, 0), foot + QPoint(1, 0), foot})),
+                Grey, Maroon);
+        c.Line(top, (top * 2 + foot) / 3, Maroon, 2);
+    }
+    // A kick plate across its foot in hazard stripes.
+    const QPolygon kick = OnFace(leaf, QRectF(0.04, 0.88, 0.92, 0.08));
+    c.Polygon(kick, Yellow, std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(kick));
+    for (int x = -20; x < 180; x += 16)
+        c.Polygon({{x, 280}, {x + 8, 280}, {x + 30, 200}, {x + 22, 200}}, Black, std::nullopt);
+    c.Painter().restore();
+    c.Outline(kick, Black, 2);
+    c.Line(kick.at(0) + QPoint(1, 2), kick.at(1) + QPoint(-1, 2), Silver, 1);
     // Scratches in two clusters, each a few strokes dragged side by side
     // one way: a dark groove with a bright lip.
     struct Scratches {
@@ -827,6 +945,16 @@ void DrawP20(Canvas& c) {
     Checker(c, AreaOf(OnFace(wall, QRectF(0, 0.86, 1, 0.14))), Blue, Navy);
     // Cladding panels: navy seams, each panel lit along its top and left
     // edge, a rivet at its corners; the seams carry on round the shaded end.
+    // Each panel stands a little proud: in shade along its right and its
+    // foot before the seam.
+    for (int i = 1; i < 10; ++i) {
+        const qreal u = i / 10.0, foot = u < 0.3 || u > 0.68 ? 0.9 : 0.4;
+        Checker(c, AreaOf(OnFace(wall, QRectF(u - 0.012, 0.02, 0.01, foot - 0.02))), Blue, Navy);
+    }
+    for (qreal v : {0.4, 0.65})
+        for (auto [u0, u1] : {std::pair{0.0, 0.3}, std::pair{0.7, 1.0}})
+            Checker(c, AreaOf(OnFace(wall, QRectF(u0, v - 0.016, u1 - u0, 0.012))), Blue, Navy);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.3, 0.4 - 0.016, 0.4, 0.012))), Blue, Navy);
     for (int i = 1; i < 10; ++i) {
         const qreal u = i / 10.0, foot = u < 0.3 || u > 0.68 ? 0.9 : 0.4; // clear of the door
         c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, foot)), Navy, 3);
@@ -927,6 +1055,9 @@ void DrawP20(Canvas& c) {
     Panel(c, wall, QRectF(0.47, 0.42, 0.08, 0.04), Yellow, 2);
     Panel(c, door, QRectF(0.05, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
+    // The leaves sit back in the frame: its shadow inside their top and left.
+    Checker(c, AreaOf(OnFace(door, QRectF(0.06, 0.045, 0.88, 0.03))), Navy, Black);
+    Checker(c, AreaOf(OnFace(door, QRectF(0.06, 0.045, 0.04, 0.95))), Navy, Black);
     Panel(c, door, QRectF(0.1, 0.08, 0.34, 0.3), Blue);
     Panel(c, door, QRectF(0.56, 0.08, 0.34, 0.3), Blue);
     for (qreal u : {0.14, 0.6}) // glints on the door's glass, kick plates low on it
@@ -999,11 +1130,38 @@ void DrawP22(Canvas& c) {
             for (int dy : {-12, 9})
                 c.Rect(QRect(x + 3, y + dy, 3, 3), Black, std::nullopt);
         }
+        // Where it goes in: its shadow on the deck, then a bolted flange.
+        Checker(
+            c, AreaOf(QPolygon({{bendX + 12, 184}, {bendX + 40, 184}, {bendX + 52, 176}, {bendX + 22, 176}})),
+            Lime, Green);
         c.Ellipse(QRect(bendX - 22, 168, 44, 16), Grey, Black, 2);
         c.Line({bendX - 16, 171}, {bendX + 6, 171}, Silver, 2);
+        for (int bx : {-16, -4, 8})
+            c.Rect(QRect(bendX + bx, 176, 3, 3), Black, std::nullopt);
+        // A band telling what runs in it and which way: an arrow on yellow.
+        const int bx = bendX / 2 + 10;
+        c.Rect(QRect(bx, y - 14, 22, 28), Yellow, Black, 2);
+        c.Rect(QRect(bx + 2, y - 12, 18, 3), Silver, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(bx + 2, y + 6, 18, 6))), Yellow, Olive);
+        c.Polygon({{bx + 4, y - 3},
+                   {bx + 12, y - 3},
+                   {bx + 12, y - 7},
+                   {bx + 19, y},
+                   {bx + 12, y + 7},
+                   {bx + 12, y + 3},
+                   {bx + 4, y + 3}},
+                  Black, std::nullopt);
     };
     pipe(40, 300, Navy);
     pipe(100, 226, Purple);
+    // A pressure gauge on the navy pipe, its needle in the red.
+    c.Rect(QRect(236, 18, 6, 8), Grey, Black, 1);
+    QPainterPath dial;
+    dial.addEllipse(QRectF(228, 2, 22, 18));
+    Shaded(c, dial, Silver, 2, 2);
+    c.Ellipse(QRect(232, 5, 14, 12), Silver, Black, 1);
+    c.Line({239, 11}, {244, 7}, Red, 2);
+    c.Pixel(239, 11, Black);
     // A valve wheel on the purple pipe.
     c.Rect(QRect(142, 72, 8, 16), Grey, Black);
     c.Ring(QRect(126, 56, 40, 18), Black, 6);
@@ -1250,13 +1408,15 @@ void DrawP26(Canvas& c) {
     c.Ellipse(QRect(-35, 0, 8, 5), Olive, Black, 1);
 }
 
-// The dark red man: seated with his knees drawn up together and both arms
-// wrapped round his shins, the hands clasped in front of them. The far leg
-// lies just behind the near one, so the legs read as one clean bend; the
-// arm crosses them on a layer of its own, its edge showing over both.
+// The dark red man: seated with his knees drawn up together, one arm
+// wrapped round his shins, the other propped on the ground behind him. The
+// far leg lies just behind the near one, so the legs read as one clean bend;
+// the arm crosses them on a layer of its own, its edge showing over both.
 void DrawP27(Canvas& c) {
     GroundShadow(c, QRectF(10, 90, 90, 9), Green);
     Figure(9)
+        .Limb({{22, 56}, {10, 72}, {8, 86}}) // the far arm propped on the ground behind him
+        .Hand({8, 88}, 6, {-1, 0})
         .Limb({{36, 87}, {63, 48}, {82, 87}}) // far leg, its knee just behind the near one
         .Foot({83, 89}, {97, 90})
         .Front()

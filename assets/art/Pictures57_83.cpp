@@ -701,6 +701,16 @@ void DrawP59(Canvas& c) {
         c.Line(OnFace(glass, QPointF(u0, v0)), OnFace(glass, QPointF(u1, v1)), Grey, 2);
     c.Painter().restore();
     c.Outline(glass.toPolygon(), Black, 2);
+    // Mitred corners, a grey bead of putty round the glass and a screw in each corner.
+    for (auto [outer, inner] :
+         {std::pair{QPointF(0, 0), tl}, {QPointF(1, 0), tr}, {QPointF(1, 1), br}, {QPointF(0, 1), bl}})
+        c.Line(OnFace(pane, outer), OnFace(pane, inner), Black, 1);
+    c.Outline(OnFace(pane, opening.adjusted(-0.02, -0.02, 0.02, 0.02)), Grey, 1);
+    for (QPointF at : {QPointF(0.06, 0.05), QPointF(0.94, 0.05), QPointF(0.94, 0.95), QPointF(0.06, 0.95)}) {
+        const QPoint screw = OnFace(pane, at);
+        c.Rect(QRect(screw.x() - 1, screw.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(screw.x() - 1, screw.y() - 1, Silver);
+    }
     c.Outline(pane.toPolygon(), Black, 3);
 }
 
@@ -822,6 +832,17 @@ void DrawP60(Canvas& c) {
     // The till near the left end: a grey box, its keys on a sloping face,
     // a small aqua display on a stalk, clear of the salesman.
     constexpr qreal tx = 70, tw = 46, th = 18, td = 12;
+    // What stands on the worktop throws its shadow to the right.
+    Checker(c,
+            AreaOf(face({{tx + tw, work, 0},
+                         {tx + tw + 16, work, 0},
+                         {tx + tw + 16, work, td + 6},
+                         {tx + tw, work, td + 6}})),
+            Blue, Navy);
+    for (auto [x, w] : {std::pair{150.0, 10.0}, std::pair{208.0, 14.0}}) {
+        const QPoint base = at(x, work, 6);
+        c.Ellipse(QRect(base.x(), base.y() - 5, int(w) + 4, 6), Navy, std::nullopt);
+    }
     c.Polygon(face({{tx, work - th, 0}, {tx + tw, work - th, 0}, {tx + tw, work, 0}, {tx, work, 0}}), Grey,
               Black, 2);
     const QPolygon keys = face({{tx, work - th - 10, td},
