@@ -970,7 +970,7 @@ void DrawP62(Canvas& c) {
     Wood(c, panel, 2);
     Checker(c, AreaOf(Points({{37, 23}, {44, 23}, {46, 32}, {40, 33}})), kWood, kWoodDark);
     c.Rect(QRect(41, 27, 2, 2), kGlint, std::nullopt);             // the screw
-    Steel(c, Points({{37, 38}, {53, 37}, {53, 41}, {37, 42}}), 1); // the magazine's base plate
+    Steel(c, Points({{37, 37}, {50, 36}, {50, 40}, {37, 41}}), 1); // the magazine's base plate
     // The trigger guard, open: the floor shows through it.
     c.Polyline({{21, 18}, {20, 25}, {23, 29}, {32, 29}, {33, 21}}, Black, 4);
     c.Polyline({{21, 19}, {20, 25}, {23, 28}, {31, 28}, {32, 21}}, kSteelDark, 2);
