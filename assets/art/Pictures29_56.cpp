@@ -1400,12 +1400,40 @@ void DrawP48(Canvas& c) {
     Customer(c, Fuchsia);
 }
 
+namespace {
+// The robot shop's keeper works on what he sells: a screwdriver in his
+// apron's pocket where the other has a pencil, and oil smudged on the cloth.
+void OverlayP49(Canvas& c) {
+    c.Rect(QRect(39, 135, 7, 18), Silver, std::nullopt); // the pencil's place, the cloth again
+    c.Rect(QRect(39, 138, 6, 15), Blue, Black, 1);       // the handle, out of the pocket
+    c.Rect(QRect(40, 136, 4, 3), Blue, Black, 1);
+    c.Line({40, 140}, {40, 150}, Aqua, 1);
+    c.Line({42, 141}, {42, 150}, Navy, 1); // its ribs
+    for (auto [x, y, seed] : std::array<std::array<int, 3>, 3>{{{30, 182, 2}, {55, 190, 5}, {47, 120, 7}}})
+        Checker(c, Blob({qreal(x), qreal(y)}, 4, seed, 0.7), Grey, Black);
+}
+
+// The second customer in the queue: a striped tie and a red flower in his buttonhole.
+void OverlayP50(Canvas& c) {
+    QPainterPath tie;
+    tie.addPolygon(QPolygonF(QPolygon({{42, 66}, {46, 66}, {48, 84}, {44, 92}, {40, 84}})));
+    c.Painter().save();
+    c.Painter().setClipPath(tie);
+    for (int y = 64; y <= 92; y += 5)
+        c.Line({38, y}, {50, y + 6}, Silver, 1);
+    c.Painter().restore();
+    c.Line({31, 86}, {34, 92}, Green, 2); // the stem
+    c.Ellipse(QRect(27, 80, 7, 7), Red, Black, 1);
+    c.Rect(QRect(29, 82, 2, 2), Yellow, std::nullopt);
+}
+} // namespace
+
 Derivation DeriveP49() {
-    return {"P47", false, {{Lime, Red}, {Green, Maroon}}};
+    return {"P47", false, {{Lime, Red}, {Green, Maroon}}, OverlayP49};
 }
 
 Derivation DeriveP50() {
-    return {"P48", false, {{Fuchsia, Blue}, {Purple, Navy}}};
+    return {"P48", false, {{Fuchsia, Blue}, {Purple, Navy}}, OverlayP50};
 }
 
 // The wrench: grey, an open jaw at the top, the grip half red, half blue.
