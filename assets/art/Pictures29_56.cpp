@@ -413,14 +413,23 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
 }
 
 // A hull broken off: only what `keep` covers is drawn, and the break, a
-// jagged line across it, shows dark.
-void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QPolygonF& brk) {
+// jagged line across it, shows dark; where its teeth face the light, the
+// torn plating's thickness shows lit along them when `lit` is set.
+void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QPolygonF& brk,
+                bool lit = false) {
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(keep), Qt::IntersectClip);
     Hull(c, look);
     p.setClipPath(HullSilhouette(), Qt::IntersectClip);
     c.Polyline(brk.toPolygon(), Black, 7);
+    for (qsizetype i = 0; lit && i + 1 < brk.size(); ++i) {
+        const QPointF a = brk[i], b = brk[i + 1], along = b - a;
+        QPointF in = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+        if (!Area(keep).contains((a + b) / 2 + in * 10)) in = -in;
+        if (in.x() + in.y() <= 0) continue; // the face looks away from the upper left
+        c.Line((a + in * 5).toPoint(), (b + in * 5).toPoint(), LipOf(look.Base), 2);
+    }
     p.restore();
 }
 
@@ -815,7 +824,7 @@ void DrawP38(Canvas& c) {
     const QPainterPath wreck = place.map(HullSilhouette().intersected(Area(keep)));
     ContactShadow(c, wreck.translated(3, 9).subtracted(wreck));
     const Turned frame(c, {-6, 6}, 6, {0.76, 0.76});
-    BrokenHull(c, {Yellow}, keep, brk);
+    BrokenHull(c, {Yellow}, keep, brk, true);
     // Holes rusted through the side: ragged dark red edges round black.
     for (auto [x, y, r] :
          std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
@@ -972,7 +981,7 @@ void DrawP42(Canvas& c) {
             resting.addRect(QRectF(block).adjusted(0, 0, 10, 0));
         ContactShadow(c, resting.translated(3, 7).subtracted(resting));
         const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
-        BrokenHull(c, {Fuchsia}, keep, brk);
+        BrokenHull(c, {Fuchsia}, keep, brk, true);
     }
     StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26, HullTonesOf(Fuchsia).Deep);
     // Each a cargo crate: a frame of boards round its faces and a brace
