@@ -239,11 +239,10 @@ QPainterPath UnderSeam(qreal from, qreal to) {
     return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
 }
 
-// The side in the one light: the upper flank in the base colour turning
-// from the light towards the seam, the lower flank stepping into the shade
-// through a stipple and a checker; plates framed across it and along it,
-// each seam a groove with a lit lip, rivets along the seam, vents by the
-// stern.
+// The side in the one light: the upper flank in the base colour down past
+// the seam, then a hard crease, lit along its upper lip, into the lower
+// flank's shade; plates framed across it and along it, each seam a groove
+// with a lit lip, rivets along the seam, vents by the stern.
 void HullPlating(Canvas& c, const HullTones& t) {
     const QRgb groove = GrooveOf(t.Base), lip = LipOf(t.Base);
     QPainter& p = c.Painter();
@@ -326,7 +325,7 @@ void DeckSeams(Canvas& c, QRgb lit) {
 void Hull(Canvas& c, const HullLook& look) {
     const HullTones t = HullTonesOf(look.Base);
     Engines(c);
-    // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
+    // The deck, lit.
     c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
     DeckSeams(c, t.Lit);
     c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);

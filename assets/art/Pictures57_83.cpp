@@ -435,9 +435,9 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.lineTo(m + 22, 140);
     body.closeSubpath();
     c.Path(body, look.Body, std::nullopt);
-    // The round body in upright bands across the light: its far left edge
-    // a little turned away, a glint a third of the way in, then a stipple
-    // and a checker into the shade, the shade, and the deep tone at the
+    // The round body in hard upright bands across the light: lit at its
+    // left (where the paint has a lighter partner) with a glint a third of
+    // the way in, the paint, then its shade and the deep tone at the
     // right-hand edge.
     c.Painter().save();
     c.Painter().setClipPath(body);
