@@ -281,8 +281,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Outline(fin, Black, 2);
     }
     c.Polygon(hull, look.Body, Black, 2);
-    if (!look.HullRules) WedgeFlank(c, hull, t);
-    if (look.HullRules) DarkFlank(c, hull, *look.HullRules);
+    if (look.HullRules)
+        DarkFlank(c, hull, *look.HullRules);
+    else
+        WedgeFlank(c, hull, t);
     WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
     if (look.HullRules) { // the nose's underside rimmed as the keel is
         const QPolygon nose = OnWedge(kNose, w);
