@@ -452,7 +452,7 @@ void Briefcase(Canvas& c, QPoint grip) {
     FigureToned(c, bag, Olive, 2, 2);
     c.Line(at + QPoint(-11, 8), at + QPoint(12, 8), Black, 1); // the flap's edge
     for (int x = -10; x <= 10; x += 3)                         // its stitches
-        c.Pixel(at.x() + x, at.y() + 6, Yellow);
+        c.Rect(QRect(at.x() + x, at.y() + 6, 1, 1), Yellow, std::nullopt);
     for (int side : {-8, 6})
         c.Rect(QRect(at.x() + side, at.y() + 7, 3, 4), Silver, Black, 1);
 }
@@ -1361,9 +1361,18 @@ void ShopApron(Canvas& c) {
     c.Painter().save();
     c.Painter().setClipPath(apron);
     c.Line({24, 137}, {64, 137}, Grey, 2); // the waist, where the strings tie behind
+    // Folds fanning out to the hem, each a shaded hollow with a crease down it.
     for (auto [top, foot] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{36, 172}, {32, 204}}, {{52, 172}, {56, 204}}, {{44, 176}, {44, 207}}}})
-        c.Line(top, foot, Grey, 1);   // folds, fanning out to the hem
+             {{{34, 172}, {30, 206}}, {{51, 170}, {56, 206}}, {{43, 178}, {43, 208}}}}) {
+        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(4, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
+                Grey);
+        c.Line(top, foot, Grey, 1);
+    }
+    for (int x : {31, 57}) { // the shade the fists throw on the cloth
+        QPainterPath under;
+        under.addEllipse(QRectF(x - 4, 147, 14, 8));
+        Checker(c, under, Silver, Grey);
+    }
     for (int x = 24; x <= 64; x += 4) // the hem's stitches
         c.Line({x, 203 + std::abs(x - 44) / 10 - 2}, {x + 2, 203 + std::abs(x - 44) / 10 - 2}, Grey, 1);
     c.Painter().restore();
@@ -1440,7 +1449,7 @@ void DrawP51(Canvas& c) {
 }
 
 // The wrecked shop: a magenta customer flung head over heels among flying
-// rods, rings and a tumbling block. The debris is sparse, thin and lightly
+// rods, rings, a tumbling block and his briefcase. The debris is sparse, thin and lightly
 // edged, and the figure stands clear of it by a see-through gap, so that he
 // is what the eye finds first.
 void DrawP52(Canvas& c) {
@@ -1501,6 +1510,12 @@ void DrawP52(Canvas& c) {
     {
         const Turned frame(c, {14, 102}, -20);
         DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue, 1);
+    }
+    // His briefcase, knocked out of his hand and tumbling away.
+    streaks({250, 286}, 16);
+    {
+        const Turned frame(c, {250, 270}, 28);
+        Briefcase(c, {0, 0});
     }
     // The customer, turning over in the air in front of it all.
     Canvas figure(c.Width(), c.Height());
