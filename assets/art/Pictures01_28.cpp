@@ -268,7 +268,7 @@ void RobotShop(Canvas& c, int from) {
     }
     c.Line({94, 251}, {94, 242}, Black, 2); // the aerial
     c.Ellipse(QRect(90, 236, 8, 8), Red, Black);
-    c.Pixel(92, 238, Silver);
+    c.Rect(QRect(92, 238, 1, 1), Silver, std::nullopt); // through the painter: the frame is moved
     GlassGlint(c, QRect(30, 250, 120, 124));
     // Double door with blue handles.
     c.Rect(QRect(196, 268, 126, 146), Black, std::nullopt);
