@@ -1418,13 +1418,15 @@ void DrawP26(Canvas& c) {
     c.Ellipse(QRect(-35, 0, 8, 5), Olive, Black, 1);
 }
 
-// The dark red man: seated with his knees drawn up together and both arms
-// wrapped round his shins, the hands clasped in front of them. The far leg
-// lies just behind the near one, so the legs read as one clean bend; the
-// arm crosses them on a layer of its own, its edge showing over both.
+// The dark red man: seated with his knees drawn up together, one arm
+// wrapped round his shins, the other propped on the ground behind him. The
+// far leg lies just behind the near one, so the legs read as one clean bend;
+// the arm crosses them on a layer of its own, its edge showing over both.
 void DrawP27(Canvas& c) {
     GroundShadow(c, QRectF(10, 90, 90, 9), Green);
     Figure(9)
+        .Limb({{22, 56}, {10, 72}, {8, 86}}) // the far arm propped on the ground behind him
+        .Hand({8, 88}, 6, {-1, 0})
         .Limb({{36, 87}, {63, 48}, {82, 87}}) // far leg, its knee just behind the near one
         .Foot({83, 89}, {97, 90})
         .Front()

@@ -313,17 +313,22 @@ void Belly(Canvas& c, QRgb shade, QRgb deep) {
     c.Line({33, 162}, {162, 149}, shade, 1);
 }
 
+// The deck's plates, seamed across it: a groove and a lit lip.
+void DeckSeams(Canvas& c, QRgb lit) {
+    for (qreal u : {0.28, 0.52, 0.74}) {
+        const QPointF near = kHullDeck[0] + (kHullDeck[3] - kHullDeck[0]) * u;
+        const QPointF far = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * u;
+        c.Line(near.toPoint() + QPoint(2, -2), far.toPoint() + QPoint(0, 2), GrooveOf(lit), 1);
+        c.Line(near.toPoint() + QPoint(3, -1), far.toPoint() + QPoint(1, 3), LipOf(lit), 1);
+    }
+}
+
 void Hull(Canvas& c, const HullLook& look) {
     const HullTones t = HullTonesOf(look.Base);
     Engines(c);
     // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
     c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
-    for (qreal u : {0.28, 0.52, 0.74}) { // the deck's plates, seamed across it
-        const QPointF near = kHullDeck[0] + (kHullDeck[3] - kHullDeck[0]) * u;
-        const QPointF far = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * u;
-        c.Line(near.toPoint() + QPoint(2, -2), far.toPoint() + QPoint(0, 2), GrooveOf(t.Lit), 1);
-        c.Line(near.toPoint() + QPoint(3, -1), far.toPoint() + QPoint(1, 3), LipOf(t.Lit), 1);
-    }
+    DeckSeams(c, t.Lit);
     c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);
     HullPlating(c, t);
     // The belly turned from the light, a reflected light along the keel.
@@ -439,7 +444,7 @@ void Briefcase(Canvas& c, QPoint grip) {
     FigureToned(c, bag, Olive, 2, 2);
     c.Line(at + QPoint(-11, 8), at + QPoint(12, 8), Black, 1); // the flap's edge
     for (int x = -10; x <= 10; x += 3)                         // its stitches
-        c.Pixel(at.x() + x, at.y() + 6, Yellow);
+        c.Rect(QRect(at.x() + x, at.y() + 6, 1, 1), Yellow, std::nullopt);
     for (int side : {-8, 6})
         c.Rect(QRect(at.x() + side, at.y() + 7, 3, 4), Silver, Black, 1);
 }
@@ -718,6 +723,7 @@ namespace {
 // dark red that follows the hull to the nose.
 void OverlayP79(Canvas& c) {
     c.Polygon(kHullDeck.toPolygon(), Red, Black, 2);
+    DeckSeams(c, Red);
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     c.Outline(Area(kHullDeck), Black, 2);
     Cockpit(c, kRedHull.Panel);
@@ -727,19 +733,16 @@ void OverlayP79(Canvas& c) {
     p.save();
     p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));
     c.Path(Area(QPolygonF{{20, 108}, {246, 124}, {246, 170}, {20, 170}}), Maroon, std::nullopt);
-    for (auto [drop, width] : std::array<std::pair<qreal, qreal>, 2>{{{12, 9}, {24, 4}}}) {
-        QPainterPath stripe;
-        stripe.moveTo(20, 104 + drop);
-        stripe.lineTo(246, 122 + drop * 0.3);
-        c.Path(Band(stripe, width + 2), Black, std::nullopt);
-        c.Path(Band(stripe, width), Red, std::nullopt);
-        if (width > 6) { // a lit top edge: the stripe lies on a rounded flank
-            QPainterPath lip;
-            lip.moveTo(20, 104 + drop - width / 2 + 1.5);
-            lip.lineTo(246, 122 + drop * 0.3 - width / 2 + 1.5);
-            c.Path(Band(lip, 1), Silver, std::nullopt);
-        }
+    // The stripes run with the seam under the window, each edged in black,
+    // the bold one lit along its top where it rounds over the flank.
+    auto stripe = [](qreal from, qreal to) {
+        return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
+    };
+    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{8, 18}, {22, 26}}}) {
+        c.Path(stripe(from - 1, to + 1), Black, std::nullopt);
+        c.Path(stripe(from, to), Red, std::nullopt);
     }
+    c.Path(stripe(8, 9), Silver, std::nullopt);
     p.restore();
     c.Outline(Area(kHullSide), Black, 2);
 }
@@ -1351,9 +1354,18 @@ void ShopApron(Canvas& c) {
     c.Painter().save();
     c.Painter().setClipPath(apron);
     c.Line({24, 137}, {64, 137}, Grey, 2); // the waist, where the strings tie behind
+    // Folds fanning out to the hem, each a shaded hollow with a crease down it.
     for (auto [top, foot] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{36, 172}, {32, 204}}, {{52, 172}, {56, 204}}, {{44, 176}, {44, 207}}}})
-        c.Line(top, foot, Grey, 1);   // folds, fanning out to the hem
+             {{{34, 172}, {30, 206}}, {{51, 170}, {56, 206}}, {{43, 178}, {43, 208}}}}) {
+        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(4, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
+                Grey);
+        c.Line(top, foot, Grey, 1);
+    }
+    for (int x : {31, 57}) { // the shade the fists throw on the cloth
+        QPainterPath under;
+        under.addEllipse(QRectF(x - 4, 147, 14, 8));
+        Checker(c, under, Silver, Grey);
+    }
     for (int x = 24; x <= 64; x += 4) // the hem's stitches
         c.Line({x, 203 + std::abs(x - 44) / 10 - 2}, {x + 2, 203 + std::abs(x - 44) / 10 - 2}, Grey, 1);
     c.Painter().restore();
@@ -1430,7 +1442,7 @@ void DrawP51(Canvas& c) {
 }
 
 // The wrecked shop: a magenta customer flung head over heels among flying
-// rods, rings and a tumbling block. The debris is sparse, thin and lightly
+// rods, rings, a tumbling block and his briefcase. The debris is sparse, thin and lightly
 // edged, and the figure stands clear of it by a see-through gap, so that he
 // is what the eye finds first.
 void DrawP52(Canvas& c) {
@@ -1491,6 +1503,12 @@ void DrawP52(Canvas& c) {
     {
         const Turned frame(c, {14, 102}, -20);
         DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue, 1);
+    }
+    // His briefcase, knocked out of his hand and tumbling away.
+    streaks({250, 286}, 16);
+    {
+        const Turned frame(c, {250, 270}, 28);
+        Briefcase(c, {0, 0});
     }
     // The customer, turning over in the air in front of it all.
     Canvas figure(c.Width(), c.Height());
