@@ -1101,7 +1101,8 @@ void Bolt(Canvas& c, QPoint at, bool leaning, QRgb colour) {
 void Plate(Canvas& c, QPoint at, int turn, QRgb colour) {
     const QPoint a(11 + turn % 3, -3 - turn % 2), b(turn % 2 ? 3 : -3, 8);
     c.Polygon({at, at + a, at + a + b, at + b}, colour, Black);
-    c.Pixel(at.x() + a.x() / 2 + b.x() / 2, at.y() + a.y() / 2 + b.y() / 2, Black); // a rivet hole
+    // A rivet hole, through the painter: a plate is drawn in a moved frame.
+    c.Rect(QRect(at.x() + a.x() / 2 + b.x() / 2, at.y() + a.y() / 2 + b.y() / 2, 1, 1), Black, std::nullopt);
 }
 
 void BentWire(Canvas& c, QPoint at, int turn, QRgb colour) {
