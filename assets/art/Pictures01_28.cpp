@@ -268,7 +268,7 @@ void RobotShop(Canvas& c, int from) {
     }
     c.Line({94, 251}, {94, 242}, Black, 2); // the aerial
     c.Ellipse(QRect(90, 236, 8, 8), Red, Black);
-    c.Pixel(92, 238, Silver);
+    c.Rect(QRect(92, 238, 1, 1), Silver, std::nullopt); // through the painter: the frame is moved
     GlassGlint(c, QRect(30, 250, 120, 124));
     // Double door with blue handles.
     c.Rect(QRect(196, 268, 126, 146), Black, std::nullopt);
@@ -281,7 +281,17 @@ void RobotShop(Canvas& c, int from) {
         c.Rect(QRect(x + 5, 302, 49, 13), Teal, std::nullopt);
         c.Line({x + 10, 310}, {x + 24, 280}, Silver, 3);
         c.Rect(QRect(x + 6, 380, 47, 6), Grey, Black); // a kick plate
+        c.Line({x + 7, 381}, {x + 51, 381}, Silver, 1);
+        // The frame's shadow inside the leaf's top and left.
+        Checker(c, AreaOf(QPolygon(QRect(x + 1, 273, 57, 3))), Silver, Grey);
+        Checker(c, AreaOf(QPolygon(QRect(x + 1, 273, 3, 139))), Silver, Grey);
     }
+    // A sticker on the left leaf's glass: a robot's head, for the trade.
+    c.Rect(QRect(212, 288, 16, 12), Silver, Black, 1);
+    c.Rect(QRect(215, 291, 3, 3), Red, std::nullopt);
+    c.Rect(QRect(222, 291, 3, 3), Red, std::nullopt);
+    c.Line({216, 297}, {224, 297}, Black, 1);
+    c.Line({220, 288}, {220, 284}, Black, 1);
     for (int x : {248, 264}) {
         c.Rect(QRect(x, 330, 6, 22), Blue, Black);
         c.Rect(QRect(x + 1, 331, 2, 20), Aqua, std::nullopt);

@@ -281,8 +281,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Outline(fin, Black, 2);
     }
     c.Polygon(hull, look.Body, Black, 2);
-    if (!look.HullRules) WedgeFlank(c, hull, t);
-    if (look.HullRules) DarkFlank(c, hull, *look.HullRules);
+    if (look.HullRules)
+        DarkFlank(c, hull, *look.HullRules);
+    else
+        WedgeFlank(c, hull, t);
     WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
     if (look.HullRules) { // the nose's underside rimmed as the keel is
         const QPolygon nose = OnWedge(kNose, w);
@@ -435,9 +437,9 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.lineTo(m + 22, 140);
     body.closeSubpath();
     c.Path(body, look.Body, std::nullopt);
-    // The round body in upright bands across the light: its far left edge
-    // a little turned away, a glint a third of the way in, then a stipple
-    // and a checker into the shade, the shade, and the deep tone at the
+    // The round body in hard upright bands across the light: lit at its
+    // left (where the paint has a lighter partner) with a glint a third of
+    // the way in, the paint, then its shade and the deep tone at the
     // right-hand edge.
     c.Painter().save();
     c.Painter().setClipPath(body);
@@ -691,6 +693,17 @@ void DrawP59(Canvas& c) {
     Stipple(c, AreaOf(OnFace(glass, QRectF(0, 0.55, 1, 0.2))), Aqua, Teal);
     Checker(c, AreaOf(OnFace(glass, QRectF(0, 0.75, 1, 0.1))), Aqua, Teal);
     c.Polygon(OnFace(glass, QRectF(0, 0.85, 1, 0.15)), Teal, std::nullopt);
+    // The town's roofs seen through it, dim behind the glass.
+    for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{{{0.0, 0.16, 0.7},
+                                                                 {0.14, 0.34, 0.6},
+                                                                 {0.34, 0.5, 0.76},
+                                                                 {0.5, 0.72, 0.64},
+                                                                 {0.72, 1.0, 0.72}}}) {
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
+        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Navy, 1);
+        for (qreal wu = u0 + 0.04; wu < u1 - 0.04; wu += 0.07)
+            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), Aqua, std::nullopt);
+    }
     for (auto [u, width] : std::array<std::pair<qreal, int>, 2>{{{0.18, 8}, {0.42, 3}}})
         c.Line(OnFace(glass, QPointF(u, 1.05)), OnFace(glass, QPointF(u + 0.45, -0.05)), Silver, width);
     // A scuffed patch low on the right: short grey scratches dragged one way.
@@ -749,6 +762,12 @@ void DrawP60(Canvas& c) {
                         {x1 + over, work, back},
                         {x1 + over, work, -over}}),
                   Blue, Black, 2);
+        // The far end of the arm a step darker, so the top recedes.
+        const QPolygon far = face({{x0 - over + 2, work, back * 0.62},
+                                   {x0 - over + 2, work, back - 2},
+                                   {x1 + over - 2, work, back - 2},
+                                   {x1 + over - 2, work, back * 0.62}});
+        Stipple(c, AreaOf(far), Blue, Navy);
         c.Polygon(face({{x1 + over, work, back},
                         {x1 + over, top, back},
                         {x1 + over, top, -over},
@@ -1209,6 +1228,14 @@ void DrawP66(Canvas& c) {
             c.Rect(QRect(x, y, 2, 2), Black, std::nullopt);
     c.Ellipse(QRect(60, 17, 8, 8), Silver, Black, 1);
     c.Pixel(63, 19, Red);
+    // A stack of books between them, each lit along its top, its pages silver.
+    for (auto [x, y, w, colour] : std::array<std::array<int, 4>, 3>{
+             {{128, 24, 40, int(Red)}, {132, 18, 34, int(Blue)}, {126, 12, 38, int(Green)}}}) {
+        const QRgb paint = QRgb(colour) | 0xFF000000;
+        c.Rect(QRect(x, y, w, 6), paint, Black, 1);
+        c.Line({x + 1, y + 1}, {x + w - 2, y + 1}, LitOf(paint) == paint ? Silver : LitOf(paint), 1);
+        c.Rect(QRect(x + w - 6, y + 2, 5, 3), Silver, std::nullopt);
+    }
     // A cord from the lamp down behind the cabinet.
     c.Polyline({{214, 24}, {232, 26}, {246, 22}, {262, 18}}, Black, 2);
     c.Polygon({{200, 4}, {222, 4}, {228, 18}, {194, 18}}, Yellow, Black, 2); // the lamp's shade
@@ -1294,6 +1321,19 @@ void Chevrons(Canvas& c, QPointF shoulder, QPointF elbow, qreal half) {
     }
 }
 
+// The green guard's own face: a thick black moustache, bristling at its
+// ends, on his upper lip, `half` wide either side of `centre`.
+void Moustache(Canvas& c, QPoint centre, int half, int height) {
+    QPainterPath m;
+    m.moveTo(centre.x() - half, centre.y() + height / 2);
+    m.quadTo(centre.x() - half / 2, centre.y() - height, centre.x(), centre.y() - height / 3);
+    m.quadTo(centre.x() + half / 2, centre.y() - height, centre.x() + half, centre.y() + height / 2);
+    m.quadTo(centre.x(), centre.y() + 1, centre.x() - half, centre.y() + height / 2);
+    m.closeSubpath();
+    c.Path(m, Black, Black, 1);
+    c.Line(centre + QPoint(-half / 2, -height / 2), centre + QPoint(-2, -height / 2), Grey, 1); // its sheen
+}
+
 // A guard's head: the round head under a steel helmet in the dark colour,
 // a deep dome with a rim standing out all round just over the eyes and a
 // chin strap, tilted with the face, and a star badge on its front.
@@ -1356,8 +1396,12 @@ void DrawP67(Canvas& c) {
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
 }
 
+void OverlayP68(Canvas& c) {
+    Moustache(c, {57, 54}, 11, 5);
+}
+
 Derivation DeriveP68() {
-    return {"P67", true, {{Red, Lime}, {Maroon, Green}, {Purple, Teal}}};
+    return {"P67", true, {{Red, Lime}, {Maroon, Green}, {Purple, Teal}}, OverlayP68};
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.
@@ -1482,8 +1526,9 @@ void DrawP72(Canvas& c) {
         .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
-    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid},
-              false); // his hands hide the badge
+    const bool badge = false; // his hands hide it
+    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid}, badge);
+    Moustache(c, {112, 43}, 8, 3);
     Figure(limb)
         .Limb({{92, 60}, {62, 30}, {98, 12}}) // both hands clapped over his helmet, elbows out
         .Hand({101, 12}, 7, {1, -1})
@@ -1535,6 +1580,9 @@ void DrawP74(Canvas& c) {
         c.Outline(base, Black, 2);
         c.Line(OnFace(face, QPointF(0, 0.1)), OnFace(face, QPointF(1, 0.1)), Black, 2);
         for (qreal u : {0.25, 0.5, 0.75}) {
+            // Each panel stands a little proud, in shade along its right before the seam.
+            if (colour == Lime)
+                Checker(c, AreaOf(OnFace(face, QRectF(u - 0.022, 0.1, 0.02, 0.76))), Lime, Green);
             c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), GrooveOf(colour), 2);
             c.Line(OnFace(face, QPointF(u, 0.1)) + QPoint(2, 1),
                    OnFace(face, QPointF(u, 0.86)) + QPoint(2, 0), LipOf(colour), 1);
