@@ -239,11 +239,10 @@ QPainterPath UnderSeam(qreal from, qreal to) {
     return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
 }
 
-// The side in the one light: the upper flank in the base colour turning
-// from the light towards the seam, the lower flank stepping into the shade
-// through a stipple and a checker; plates framed across it and along it,
-// each seam a groove with a lit lip, rivets along the seam, vents by the
-// stern.
+// The side in the one light: the upper flank in the base colour down past
+// the seam, then a hard crease, lit along its upper lip, into the lower
+// flank's shade; plates framed across it and along it, each seam a groove
+// with a lit lip, rivets along the seam, vents by the stern.
 void HullPlating(Canvas& c, const HullTones& t) {
     const QRgb groove = GrooveOf(t.Base), lip = LipOf(t.Base);
     QPainter& p = c.Painter();
@@ -326,7 +325,7 @@ void DeckSeams(Canvas& c, QRgb lit) {
 void Hull(Canvas& c, const HullLook& look) {
     const HullTones t = HullTonesOf(look.Base);
     Engines(c);
-    // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
+    // The deck, lit.
     c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
     DeckSeams(c, t.Lit);
     c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);
@@ -413,14 +412,23 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
 }
 
 // A hull broken off: only what `keep` covers is drawn, and the break, a
-// jagged line across it, shows dark.
-void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QPolygonF& brk) {
+// jagged line across it, shows dark; where its teeth face the light, the
+// torn plating's thickness shows lit along them when `lit` is set.
+void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QPolygonF& brk,
+                bool lit = false) {
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(keep), Qt::IntersectClip);
     Hull(c, look);
     p.setClipPath(HullSilhouette(), Qt::IntersectClip);
     c.Polyline(brk.toPolygon(), Black, 7);
+    for (qsizetype i = 0; lit && i + 1 < brk.size(); ++i) {
+        const QPointF a = brk[i], b = brk[i + 1], along = b - a;
+        QPointF in = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+        if (!Area(keep).contains((a + b) / 2 + in * 10)) in = -in;
+        if (in.x() + in.y() <= 0) continue; // the face looks away from the upper left
+        c.Line((a + in * 5).toPoint(), (b + in * 5).toPoint(), LipOf(look.Base), 2);
+    }
     p.restore();
 }
 
@@ -815,7 +823,7 @@ void DrawP38(Canvas& c) {
     const QPainterPath wreck = place.map(HullSilhouette().intersected(Area(keep)));
     ContactShadow(c, wreck.translated(3, 9).subtracted(wreck));
     const Turned frame(c, {-6, 6}, 6, {0.76, 0.76});
-    BrokenHull(c, {Yellow}, keep, brk);
+    BrokenHull(c, {Yellow}, keep, brk, true);
     // Holes rusted through the side: ragged dark red edges round black.
     for (auto [x, y, r] :
          std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
@@ -972,7 +980,7 @@ void DrawP42(Canvas& c) {
             resting.addRect(QRectF(block).adjusted(0, 0, 10, 0));
         ContactShadow(c, resting.translated(3, 7).subtracted(resting));
         const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
-        BrokenHull(c, {Fuchsia}, keep, brk);
+        BrokenHull(c, {Fuchsia}, keep, brk, true);
     }
     StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26, HullTonesOf(Fuchsia).Deep);
     // Each a cargo crate: a frame of boards round its faces and a brace
@@ -1401,12 +1409,40 @@ void DrawP48(Canvas& c) {
     Customer(c, Fuchsia);
 }
 
+namespace {
+// The robot shop's keeper works on what he sells: a screwdriver in his
+// apron's pocket where the other has a pencil, and oil smudged on the cloth.
+void OverlayP49(Canvas& c) {
+    c.Rect(QRect(39, 135, 7, 18), Silver, std::nullopt); // the pencil's place, the cloth again
+    c.Rect(QRect(39, 138, 6, 15), Blue, Black, 1);       // the handle, out of the pocket
+    c.Rect(QRect(40, 136, 4, 3), Blue, Black, 1);
+    c.Line({40, 140}, {40, 150}, Aqua, 1);
+    c.Line({42, 141}, {42, 150}, Navy, 1); // its ribs
+    for (auto [x, y, seed] : std::array<std::array<int, 3>, 3>{{{30, 182, 2}, {55, 190, 5}, {47, 120, 7}}})
+        Checker(c, Blob({qreal(x), qreal(y)}, 4, seed, 0.7), Grey, Black);
+}
+
+// The second customer in the queue: a striped tie and a red flower in his buttonhole.
+void OverlayP50(Canvas& c) {
+    QPainterPath tie;
+    tie.addPolygon(QPolygonF(QPolygon({{42, 66}, {46, 66}, {48, 84}, {44, 92}, {40, 84}})));
+    c.Painter().save();
+    c.Painter().setClipPath(tie);
+    for (int y = 64; y <= 92; y += 5)
+        c.Line({38, y}, {50, y + 6}, Silver, 1);
+    c.Painter().restore();
+    c.Line({31, 86}, {34, 92}, Green, 2); // the stem
+    c.Ellipse(QRect(27, 80, 7, 7), Red, Black, 1);
+    c.Rect(QRect(29, 82, 2, 2), Yellow, std::nullopt);
+}
+} // namespace
+
 Derivation DeriveP49() {
-    return {"P47", false, {{Lime, Red}, {Green, Maroon}}};
+    return {"P47", false, {{Lime, Red}, {Green, Maroon}}, OverlayP49};
 }
 
 Derivation DeriveP50() {
-    return {"P48", false, {{Fuchsia, Blue}, {Purple, Navy}}};
+    return {"P48", false, {{Fuchsia, Blue}, {Purple, Navy}}, OverlayP50};
 }
 
 // The wrench: grey, an open jaw at the top, the grip half red, half blue.

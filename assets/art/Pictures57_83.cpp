@@ -281,8 +281,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Outline(fin, Black, 2);
     }
     c.Polygon(hull, look.Body, Black, 2);
-    if (!look.HullRules) WedgeFlank(c, hull, t);
-    if (look.HullRules) DarkFlank(c, hull, *look.HullRules);
+    if (look.HullRules)
+        DarkFlank(c, hull, *look.HullRules);
+    else
+        WedgeFlank(c, hull, t);
     WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
     if (look.HullRules) { // the nose's underside rimmed as the keel is
         const QPolygon nose = OnWedge(kNose, w);
@@ -435,9 +437,9 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.lineTo(m + 22, 140);
     body.closeSubpath();
     c.Path(body, look.Body, std::nullopt);
-    // The round body in upright bands across the light: its far left edge
-    // a little turned away, a glint a third of the way in, then a stipple
-    // and a checker into the shade, the shade, and the deep tone at the
+    // The round body in hard upright bands across the light: lit at its
+    // left (where the paint has a lighter partner) with a glint a third of
+    // the way in, the paint, then its shade and the deep tone at the
     // right-hand edge.
     c.Painter().save();
     c.Painter().setClipPath(body);
@@ -1314,6 +1316,19 @@ void Chevrons(Canvas& c, QPointF shoulder, QPointF elbow, qreal half) {
     }
 }
 
+// The green guard's own face: a thick black moustache, bristling at its
+// ends, on his upper lip, `half` wide either side of `centre`.
+void Moustache(Canvas& c, QPoint centre, int half, int height) {
+    QPainterPath m;
+    m.moveTo(centre.x() - half, centre.y() + height / 2);
+    m.quadTo(centre.x() - half / 2, centre.y() - height, centre.x(), centre.y() - height / 3);
+    m.quadTo(centre.x() + half / 2, centre.y() - height, centre.x() + half, centre.y() + height / 2);
+    m.quadTo(centre.x(), centre.y() + 1, centre.x() - half, centre.y() + height / 2);
+    m.closeSubpath();
+    c.Path(m, Black, Black, 1);
+    c.Line(centre + QPoint(-half / 2, -height / 2), centre + QPoint(-2, -height / 2), Grey, 1); // its sheen
+}
+
 // A guard's head: the round head under a steel helmet in the dark colour,
 // a deep dome with a rim standing out all round just over the eyes and a
 // chin strap, tilted with the face, and a star badge on its front.
@@ -1376,8 +1391,12 @@ void DrawP67(Canvas& c) {
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
 }
 
+void OverlayP68(Canvas& c) {
+    Moustache(c, {57, 54}, 11, 5);
+}
+
 Derivation DeriveP68() {
-    return {"P67", true, {{Red, Lime}, {Maroon, Green}, {Purple, Teal}}};
+    return {"P67", true, {{Red, Lime}, {Maroon, Green}, {Purple, Teal}}, OverlayP68};
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.
@@ -1502,8 +1521,9 @@ void DrawP72(Canvas& c) {
         .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
-    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid},
-              false); // his hands hide the badge
+    const bool badge = false; // his hands hide it
+    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid}, badge);
+    Moustache(c, {112, 43}, 8, 3);
     Figure(limb)
         .Limb({{92, 60}, {62, 30}, {98, 12}}) // both hands clapped over his helmet, elbows out
         .Hand({101, 12}, 7, {1, -1})
