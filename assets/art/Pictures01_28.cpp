@@ -714,7 +714,7 @@ void DrawP14(Canvas& c) {
         stain = stain.united(Blob(centre + QPointF(dx, dy), r, int(seed), flat));
     stain = stain.simplified();
     c.Dither(stain, Tone::Mid);
-    c.Dither(Blob(centre + QPointF(5, 3), 16, 6, flat), Tone::Deep);
+    c.Dither(Blob(centre + QPointF(5, 3), 11, 6, flat), Tone::Deep);
     // The tide line all round, and a thin black edge: a stain, not a lump.
     c.Dither(Band(stain, 5).intersected(stain), Tone::Darker);
     c.Outline(stain, Black, 1);
@@ -739,12 +739,40 @@ void DrawP14(Canvas& c) {
     }
 }
 
-// A yellow coin with a dollar sign.
+// A yellow coin with a dollar sign: its milled edge showing as a dark
+// thickness ticked across, the face lit from the upper left with a silver
+// glint on its rim and a checkered shade into olive on its lower right, a
+// raised ring round the sign and the sign struck in, its olive shadow
+// under it. A hard shadow gives it weight when THINGS shrinks it.
 void DrawP15(Canvas& c) {
-    c.Ellipse(QRect(4, 5, 33, 35), Olive, Black);
-    c.Ellipse(QRect(1, 2, 33, 35), Yellow, Black);
+    const QRectF edge(4, 5, 33, 35), face(1, 2, 33, 35);
+    c.Ellipse(edge.toRect(), Olive, Black);
+    // The milling: ticks across the thickness, round its lower right.
+    QPainter& p = c.Painter();
+    p.save();
+    QPainterPath thickness;
+    thickness.addEllipse(edge.adjusted(1, 1, -1, -1));
+    QPainterPath faceArea;
+    faceArea.addEllipse(face);
+    p.setClipPath(thickness.subtracted(faceArea), Qt::IntersectClip);
+    for (int a = -40; a <= 130; a += 14) {
+        const qreal rad = a * M_PI / 180;
+        const QPointF mid = edge.center() + QPointF(std::cos(rad) * 17, std::sin(rad) * 18);
+        c.Line((mid - QPointF(std::cos(rad), std::sin(rad)) * 3).toPoint(),
+               (mid + QPointF(std::cos(rad), std::sin(rad)) * 2).toPoint(), Black, 1);
+    }
+    p.restore();
+    c.Path(faceArea, Yellow, std::nullopt);
+    Checker(c, ShadedRim(faceArea, 3), Yellow, Olive);
+    QPainterPath glint;
+    glint.arcMoveTo(face.adjusted(2, 2, -2, -2), 115);
+    glint.arcTo(face.adjusted(2, 2, -2, -2), 115, 50);
+    c.Outline(glint, Silver, 2);
+    c.Outline(faceArea, Black, 1);
     c.Ring(QRect(5, 6, 25, 27), Olive);
-    c.TextInQuad(QStringLiteral("$"), QPolygonF(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}})), Black);
+    const QPolygonF sign(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}}));
+    c.TextInQuad(QStringLiteral("$"), sign.translated(1, 1), Olive);
+    c.TextInQuad(QStringLiteral("$"), sign, Black);
     c.EdgeSilhouette(1); // THINGS shrinks it
     c.DropShadow();
 }
