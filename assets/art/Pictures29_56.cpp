@@ -615,7 +615,10 @@ void DrawP30(Canvas& c) {
 // it, a little puddle run out of its mouth with a glint on it.
 void DrawP31(Canvas& c) {
     Checker(c, EllipsePath(QRectF(4, 25, 38, 10)), Black, White);
-    const QPainterPath puddle = EllipsePath(QRectF(28, 28, 18, 7));
+    const QPainterPath puddle = EllipsePath(QRectF(27, 29, 12, 5))
+                                    .united(EllipsePath(QRectF(33, 30, 13, 5)))
+                                    .united(EllipsePath(QRectF(31, 27, 9, 4)))
+                                    .simplified();
     c.Path(puddle, Yellow, Black, 1);
     c.Path(ShadedRim(puddle, 2), Olive, std::nullopt);
     c.Outline(puddle, Black, 1);
@@ -885,10 +888,14 @@ void DrawP39(Canvas& c) {
 // A long low ridge of dark rubble: a bank in the one projection, its top
 // pale and its face dark, and on it a few stones of clearly different
 // sizes, the largest a third of the way along, so that the strip has a
-// skyline of its own rather than a row of like bumps.
+// skyline of its own rather than a row of like bumps, and a bent rod of
+// scrap sticking out of it.
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
     HewnBlock(c, bank, 10, Tone::Dark, 2);
+    // A bent rod of scrap sticking out of the bank, lit along its upper side.
+    c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
+    c.Polyline({{175, 30}, {181, 9}, {193, 3}}, White, 1);
     const std::array<Lump, 6> stones{{{{6, 16, 30, 22}, Tone::Half},
                                       {{44, 0, 52, 40}, Tone::Deep},
                                       {{100, 18, 26, 20}, Tone::Dark},
@@ -1472,6 +1479,11 @@ void DrawP51(Canvas& c) {
             c.Line({x, -5}, {x, 4}, Maroon, 1);
         c.Line({-30, -3}, {-22, -3}, Aqua, 1);
         c.Ellipse(QRect(-30, -2, 5, 5), Black, std::nullopt);
+        // The adjusting screw in the jaw's throat, knurled.
+        c.Rect(QRect(5, -5, 6, 10), Silver, Black);
+        for (int x : {7, 9})
+            c.Line({x, -4}, {x, 4}, Grey, 1);
+        c.Line({6, 2}, {10, 2}, Black, 1);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
     c.DropShadow();
@@ -1666,11 +1678,19 @@ void DrawP53(Canvas& c) {
 // of scribbled words under it.
 void DrawP54(Canvas& c) {
     const Upright tin{QRectF(3, 17, 55, 28), 7};
-    ShadeUpright(c, tin, Olive);
-    // Beads rolled round the side, each a dark groove over a lit lip.
+    // Tinplate in clean upright bands: a yellow lit band with a silver
+    // glint, the olive, the shade cooled to green and darkest at the edge.
+    c.Path(tin.SideArea(), Olive, std::nullopt);
+    c.Path(tin.Band(0.07, 0.3), Yellow, std::nullopt);
+    c.Path(tin.Band(0.14, 0.19), Silver, std::nullopt);
+    c.Path(tin.Band(0.3, 0.36), Olive, std::nullopt);
+    Checker(c, tin.Band(0.66, 0.74), Olive, Green);
+    c.Path(tin.Band(0.74, 0.9), Green, std::nullopt);
+    Checker(c, tin.Band(0.9, 1), Green, Black);
+    // Beads rolled round the side, each a dark groove over a lip lit in the light.
     for (qreal at : {0.12, 0.86}) {
-        c.Path(tin.Hoop(at, 1), Green, std::nullopt);
-        c.Path(tin.Hoop(at + 0.04, 1).intersected(tin.Band(0, 0.5)), Yellow, std::nullopt);
+        c.Path(tin.Hoop(at, 1), Black, std::nullopt);
+        c.Path(tin.Hoop(at + 0.04, 1).intersected(tin.Band(0.07, 0.3)), Silver, std::nullopt);
     }
     // The fish: a fat body, a forked tail to the right, an eye and a gill.
     QPainterPath fish;
@@ -1720,21 +1740,21 @@ void DrawP55(Canvas& c) {
     pack.closeSubpath();
     for (int side : {-1, 1}) {
         const qreal pinch = 34 + side * 20, out = 34 + side * 32;
+        // A fan from the pinch to a crimped outer edge.
         QPainterPath frill;
-        frill.moveTo(pinch, 26);
-        frill.lineTo(out, 12);
-        frill.lineTo(out - side * 3, 20);
-        frill.lineTo(out, 29);
-        frill.lineTo(out - side * 3, 38);
-        frill.lineTo(out, 46);
-        frill.lineTo(pinch, 32);
+        frill.moveTo(pinch, 24);
+        frill.lineTo(out + side, 14);
+        for (int k = 1; k <= 6; ++k)
+            frill.lineTo(out - side * (k % 2 ? 2 : 0), 14 + k * 5);
+        frill.lineTo(pinch, 34);
         frill.closeSubpath();
-        c.Path(frill, Aqua, Black, 2);
+        c.Path(frill, Aqua, std::nullopt);
         c.Path(frill.intersected(EllipsePath(QRectF(out - 20, 29, 40, 30))), Teal, std::nullopt);
-        for (qreal y : {18.0, 29.0, 40.0}) // the crimps
+        for (qreal y : {18.0, 29.0, 40.0}) // the crimps, in the film's own dark
             c.Line(QPointF(pinch + side * 4, 29 + (y - 29) * 0.2).toPoint(),
-                   QPointF(out - side * 2, y).toPoint(), Black, 1);
-        c.Outline(frill, Black, 2);
+                   QPointF(out - side * 2, y).toPoint(), Teal, 1);
+        c.Line(QPointF(pinch + side * 5, 27).toPoint(), QPointF(out - side * 3, 15).toPoint(), Silver, 1);
+        c.Path(Band(frill, 3), Black, std::nullopt); // round at the sharp corners
     }
     c.Path(pack, Aqua, Black, 2);
     c.Path(ShadedRim(pack, 3), Teal, std::nullopt); // the film turning away from the light

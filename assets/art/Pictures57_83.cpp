@@ -825,6 +825,21 @@ void DrawP60(Canvas& c) {
                 c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
             }
     }
+    // The armoury's badge on the middle panel: a shield with two crossed rifles.
+    {
+        const QPoint mid = at((left + right) / 2, (panelTop + panelFoot) / 2 - 6, 0);
+        const QPolygon shield({mid + QPoint(-16, -18), mid + QPoint(16, -18), mid + QPoint(16, 2),
+                               mid + QPoint(0, 18), mid + QPoint(-16, 2)});
+        c.Polygon(shield.translated(3, 3), Black, std::nullopt);
+        c.Polygon(shield, Yellow, Black, 2);
+        c.Polygon({mid + QPoint(2, -16), mid + QPoint(14, -16), mid + QPoint(14, 2), mid + QPoint(0, 15)},
+                  Olive, std::nullopt);
+        c.Outline(shield, Black, 2);
+        for (int side : {-1, 1}) {
+            c.Line(mid + QPoint(-10 * side, -11), mid + QPoint(10 * side, 9), Black, 3);
+            c.Line(mid + QPoint(-10 * side, -11), mid + QPoint(-6 * side, -7), Maroon, 3);
+        }
+    }
     // The shaded side: a panel pressed into it and its own kick recess.
     c.Polygon(face({{right, panelTop, 14},
                     {right, panelTop, back - 14},
@@ -946,6 +961,13 @@ void Wood(Canvas& c, const QPolygon& part, int rim = 2) {
 // rear sight, a curved magazine and the trigger guard under it, and the
 // wooden stock sweeping down from the wrist to a broad butt.
 void DrawP61(Canvas& c) {
+    // The sling, slack between its swivels, behind the rest.
+    QPainterPath sling;
+    sling.moveTo(26, 17);
+    sling.quadTo(52, 31, 80, 23);
+    c.Path(Band(sling, 5), Black, std::nullopt);
+    c.Path(Band(sling, 3), qRgb(128, 128, 64), std::nullopt);
+    c.Path(Band(sling.translated(0, 1), 1), qRgb(64, 64, 0), std::nullopt);
     Steel(c, Points({{2, 9}, {46, 9}, {46, 13}, {2, 13}}), 1); // barrel
     c.Line({4, 10}, {20, 10}, kGlint, 1);
     c.Rect(QRect(2, 10, 2, 2), Black, std::nullopt);           // its bore
@@ -954,10 +976,11 @@ void DrawP61(Canvas& c) {
     c.Line({26, 15}, {42, 15}, kWoodDark, 1);                  // a groove for the fingers
     // The magazine, curving forward as it drops.
     Steel(c, Points({{50, 16}, {57, 16}, {56, 22}, {53, 27}, {47, 25}, {49, 21}}), 1);
-    c.Polyline({{58, 16}, {58, 21}, {61, 23}, {66, 21}, {66, 17}}, Black, 1); // trigger guard
-    c.Line({62, 16}, {61, 20}, Black, 1);                                     // the trigger
-    Steel(c, Points({{44, 6}, {66, 6}, {66, 17}, {44, 17}}));                 // action
-    c.Rect(QRect(51, 9, 8, 3), Black, std::nullopt);                          // the ejection port
+    c.Polyline({{58, 16}, {58, 21}, {61, 23}, {66, 21}, {66, 17}}, Black, 3); // trigger guard
+    c.Polyline({{58, 17}, {58, 21}, {61, 22}, {65, 21}, {65, 17}}, kSteel, 1);
+    c.Line({62, 16}, {61, 20}, Black, 2);                     // the trigger
+    Steel(c, Points({{44, 6}, {66, 6}, {66, 17}, {44, 17}})); // action
+    c.Rect(QRect(51, 9, 8, 3), Black, std::nullopt);          // the ejection port
     c.Line({51, 12}, {58, 12}, kGlint, 1);
     Steel(c, Points({{58, 3}, {63, 3}, {63, 6}, {58, 6}}), 1); // rear sight
     // The stock: a narrow wrist behind the action widening to the butt.
@@ -971,24 +994,36 @@ void DrawP61(Canvas& c) {
 }
 
 // A pistol, muzzle to the left: a grey slide lit along its top with
-// grip serrations at the back, a dark frame, a wooden grip panel checkered
-// for the hand, held by a screw.
+// grip serrations at the back, the frame under it in darker steel with an
+// open trigger guard, the hammer cocked at its back, a wooden grip panel
+// checkered for the hand, held by a screw, and the magazine's base plate.
 void DrawP62(Canvas& c) {
-    const QPolygon grip = Points({{31, 17}, {47, 17}, {52, 39}, {38, 40}});
-    c.Polygon(grip, Black, Black, 1); // the frame round the panel
-    const QPolygon panel = Points({{33, 19}, {46, 19}, {50, 37}, {39, 38}});
+    const QPolygon grip = Points({{31, 17}, {47, 17}, {52, 38}, {38, 39}});
+    c.Polygon(grip, kSteelDark, Black, 1); // the frame round the panel
+    c.Line({32, 18}, {38, 38}, kSteel, 1);
+    const QPolygon panel = Points({{34, 19}, {46, 19}, {50, 36}, {40, 37}});
     Wood(c, panel, 2);
     Checker(c, AreaOf(Points({{37, 23}, {44, 23}, {46, 32}, {40, 33}})), kWood, kWoodDark);
-    c.Rect(QRect(41, 27, 2, 2), kGlint, std::nullopt);      // the screw
-    c.Polyline({{25, 17}, {25, 25}, {33, 27}}, Black, 2);   // trigger guard
-    c.Line({29, 18}, {30, 23}, Black, 2);                   // trigger
+    c.Rect(QRect(41, 27, 2, 2), kGlint, std::nullopt);             // the screw
+    Steel(c, Points({{37, 37}, {50, 36}, {50, 40}, {37, 41}}), 1); // the magazine's base plate
+    // The trigger guard, open: the floor shows through it.
+    c.Polyline({{21, 18}, {20, 25}, {23, 29}, {32, 29}, {33, 21}}, Black, 4);
+    c.Polyline({{21, 19}, {20, 25}, {23, 28}, {31, 28}, {32, 21}}, kSteelDark, 2);
+    c.Line({21, 20}, {21, 25}, kSteel, 1);
+    c.Polyline({{27, 18}, {28, 22}, {26, 26}}, Black, 3); // the trigger
+    c.Polyline({{27, 19}, {28, 22}, {26, 25}}, kSteel, 1);
+    // The frame under the slide.
+    Steel(c, Points({{12, 17}, {50, 17}, {50, 21}, {33, 21}, {31, 19}, {22, 19}, {20, 21}, {12, 21}}), 1);
+    // The hammer, cocked.
+    Steel(c, Points({{49, 9}, {53, 6}, {55, 8}, {52, 14}, {49, 14}}), 1);
     Steel(c, Points({{3, 7}, {50, 7}, {50, 18}, {3, 18}})); // slide
     c.Line({5, 9}, {30, 9}, kGlint, 1);
     for (int x = 38; x < 49; x += 3)
         c.Line({x, 10}, {x, 15}, Black, 1);            // serrations
     c.Rect(QRect(14, 11, 10, 2), Black, std::nullopt); // the ejection port
-    c.Rect(QRect(1, 9, 3, 7), Black, Black);           // muzzle
-    c.Rect(QRect(6, 4, 3, 3), Black, std::nullopt);    // sights
+    c.Line({14, 13}, {23, 13}, kSteelLit, 1);
+    c.Rect(QRect(1, 9, 3, 7), Black, Black);        // muzzle
+    c.Rect(QRect(6, 4, 3, 3), Black, std::nullopt); // sights
     c.Rect(QRect(44, 4, 4, 3), Black, std::nullopt);
     c.EdgeSilhouette(1);
     c.DropShadow();
