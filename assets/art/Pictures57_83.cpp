@@ -572,7 +572,7 @@ void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
 void DrawP57(Canvas& c) {
     const QRectF front(2, 42, 50, 11);
     const BoxFaces tray = ObliqueBox(front, 16);
-    c.Polygon(tray.Top.toPolygon(), Red, Black, 2); // the rim all round
+    c.Polygon(tray.Top.toPolygon(), Maroon, Black, 2); // the rim all round, lit at its front
     const QPolygonF inside{{6, 41}, {49, 41}, {62, 34}, {19, 34}};
     c.Polygon(inside.toPolygon(), Maroon, Black, 1);
     Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.6))), Maroon, Black); // the far wall in shadow
@@ -595,6 +595,8 @@ void DrawP57(Canvas& c) {
         lump.addEllipse(mid, l.Radius, l.Radius * 0.88);
         c.Path(lump, Green, std::nullopt);
         Checker(c, ShadedRim(lump, 3), Green, Black);
+        // Lit from the upper left through a checkered turn into the green.
+        Checker(c, LitRim(lump, 4.5), l.Light, Green);
         c.Path(LitRim(lump, 2.5), l.Light, std::nullopt);
         c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 3, 2), Silver, std::nullopt);
         c.Outline(lump, Black, 2);
