@@ -1056,6 +1056,8 @@ void DrawP64(Canvas& c) {
     c.Polyline({{22, 6}, {32, 34}}, Grey, 1);
     c.Rect(QRect(2, 80, 66, 14), Black, std::nullopt); // the waist band
     c.Line({4, 82}, {66, 82}, Grey, 1);
+    for (int x = 5; x < 66; x += 3) // its webbing stitched along the foot
+        c.Pixel(x, 91, qRgb(96, 96, 64));
     for (int x : {8, 53}) { // its buckles
         c.Rect(QRect(x, 84, 8, 6), Grey, std::nullopt);
         c.Line({x, 84}, {x + 7, 84}, kGlint, 1);
@@ -1063,6 +1065,8 @@ void DrawP64(Canvas& c) {
     }
     c.Line({34, 34}, {34, 80}, Black, 3); // the zip
     c.Line({33, 36}, {33, 78}, Grey, 1);
+    c.Rect(QRect(32, 40, 5, 7), Grey, Black); // its pull, lit at the top
+    c.Line({33, 41}, {35, 41}, kGlint, 1);
     for (int x : {9, 43}) { // pockets, their flaps lit along the top
         c.Frame(QRect(x, 52, 17, 16), Black, 2);
         c.Rect(QRect(x + 1, 53, 15, 5), qRgb(160, 160, 64), std::nullopt);
