@@ -421,6 +421,15 @@ void DrawP01(Canvas& c) {
     c.Line({140, 64}, {140, 22}, Black, 2);
     c.Line({132, 34}, {148, 28}, Black, 2);
     c.Ellipse(QRect(135, 14, 10, 10), Red, Black);
+    // A brick chimney on the roof, its mortar dark and its cap grey.
+    const BoxFaces chimney = DrawObliqueBox(c, QRectF(52, 52, 18, 26), 8, Maroon);
+    for (int y : {58, 64, 70})
+        c.Line({53, y}, {69, y}, Black, 1);
+    for (auto [x, y] : {std::pair{60, 53}, std::pair{56, 59}, std::pair{64, 59}, std::pair{60, 65},
+                        std::pair{56, 71}, std::pair{64, 71}})
+        c.Line({x, y}, {x, y + 4}, Black, 1);
+    c.Outline(chimney.Front.toPolygon(), Black, 2);
+    DrawObliqueBox(c, QRectF(49, 47, 24, 6), 9, Grey);
 }
 
 void DrawP02(Canvas& c) {
@@ -653,6 +662,14 @@ void DrawP07(Canvas& c) {
     for (int y : {261, 267, 273, 281})
         c.Line({309, y}, {y == 273 ? 313 : 316, y}, Silver, 1);
     c.Rect(QRect(309, 285, 4, 3), Yellow, std::nullopt);
+    // The kitchen's flue on the roof: a round pipe under a cowl, smoke
+    // curling away from it.
+    FigureShaded(c, Band(QPolygon({QPoint(404, 84), QPoint(404, 46)}), 12), Grey, 3, 2);
+    c.Rect(QRect(397, 60, 14, 4), Silver, Black, 1);
+    c.Polygon({{392, 46}, {416, 46}, {410, 36}, {398, 36}}, Grey, Black, 2);
+    c.Line({399, 38}, {409, 38}, Silver, 1);
+    c.Polyline({{408, 32}, {414, 24}, {410, 16}, {418, 8}}, Silver, 2);
+    c.Polyline({{400, 32}, {404, 26}, {400, 20}}, Grey, 2);
     // A round vent on the side.
     QPainterPath vent;
     vent.addEllipse(QRectF(480, 130, 28, 40));
@@ -845,6 +862,13 @@ void DrawP17(Canvas& c) {
         c.Outline(bag, Black, 2);
         c.Line({x + w / 2 - 4, y + 3}, {x + w / 2 + 3, y + 3}, Yellow, 1);
         c.Line({x + 4, y + 9}, {x + 7, y + 9}, Black, 1); // the tie at its end
+    }
+    // Barbed wire coiled along the roof's edge on short posts.
+    for (int x : {14, 100, 190})
+        c.Line({x, 84}, {x, 70}, Black, 2);
+    for (int x = 12; x < 194; x += 9) {
+        c.Ring(QRect(x, 68, 12, 12), Black, 1);
+        c.Pixel(x + 6, 68, Grey);
     }
     // A small caged lamp over the door, lit on its upper edge.
     c.Rect(QRect(150, 172, 20, 8), Red, Black);
@@ -1340,6 +1364,17 @@ void DrawP24(Canvas& c) {
             c.Rect(QRect(b.x() - 1, b.y() - 1, 3, 3), Black, std::nullopt);
             c.Pixel(b.x() - 1, b.y() - 1, Silver);
         }
+    // A warning lamp over the plate, fed by a conduit down from the coping.
+    {
+        const QPoint lamp = OnFace(wall, QPointF(0.65, 0.36));
+        c.Line(OnFace(wall, QPointF(0.65, 0.0)) + QPoint(1, 0), lamp + QPoint(1, 0), Black, 3);
+        c.Line(OnFace(wall, QPointF(0.65, 0.0)) + QPoint(0, 0), lamp, Grey, 1);
+        Checker(c, AreaOf(QPolygon(QRect(lamp.x() - 5, lamp.y() + 4, 18, 16))), Green, Black);
+        c.Rect(QRect(lamp.x() - 9, lamp.y(), 18, 14), Red, Black, 2);
+        c.Rect(QRect(lamp.x() - 6, lamp.y() + 3, 4, 3), Yellow, std::nullopt);
+        for (int dx : {-4, 0, 4})
+            c.Line(lamp + QPoint(dx, 1), lamp + QPoint(dx, 13), Black, 1);
+    }
     // A warning plate over the chute.
     const Plane plate = QPolygonF(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)));
     Wall(c, plate, Yellow, 1);

@@ -826,6 +826,21 @@ void DrawP60(Canvas& c) {
                 c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
             }
     }
+    // The armoury's badge on the middle panel: a shield with two crossed rifles.
+    {
+        const QPoint mid = at((left + right) / 2, (panelTop + panelFoot) / 2 - 6, 0);
+        const QPolygon shield({mid + QPoint(-16, -18), mid + QPoint(16, -18), mid + QPoint(16, 2),
+                               mid + QPoint(0, 18), mid + QPoint(-16, 2)});
+        c.Polygon(shield.translated(3, 3), Black, std::nullopt);
+        c.Polygon(shield, Yellow, Black, 2);
+        c.Polygon({mid + QPoint(2, -16), mid + QPoint(14, -16), mid + QPoint(14, 2), mid + QPoint(0, 15)},
+                  Olive, std::nullopt);
+        c.Outline(shield, Black, 2);
+        for (int side : {-1, 1}) {
+            c.Line(mid + QPoint(-10 * side, -11), mid + QPoint(10 * side, 9), Black, 3);
+            c.Line(mid + QPoint(-10 * side, -11), mid + QPoint(-6 * side, -7), Maroon, 3);
+        }
+    }
     // The shaded side: a panel pressed into it and its own kick recess.
     c.Polygon(face({{right, panelTop, 14},
                     {right, panelTop, back - 14},
