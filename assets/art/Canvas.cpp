@@ -163,6 +163,14 @@ void Canvas::EdgeSilhouette(int width) {
             if (!Drawn(before, x, y) && NearDrawn(before, x, y, width)) image_.setPixel(x, y, Black);
 }
 
+void Canvas::DropShadow(QPoint offset) {
+    const QImage before = image_.copy();
+    for (int y = 0; y < image_.height(); ++y)
+        for (int x = 0; x < image_.width(); ++x)
+            if (!Drawn(before, x, y) && Drawn(before, x - offset.x(), y - offset.y()))
+                image_.setPixel(x, y, Black);
+}
+
 void Canvas::Cutout(const QImage& layer, int gap) {
     const QImage top = layer.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image_.height(); ++y)

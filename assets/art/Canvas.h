@@ -95,6 +95,11 @@ class Canvas {
     // edge round the whole silhouette, for pictures that are drawn small.
     void EdgeSilhouette(int width);
 
+    // Every white pixel `offset` away from a drawn one (down and to the
+    // right for a positive offset) turns black: a hard shadow cast by the
+    // whole silhouette, that gives a small item weight on its lower right.
+    void DropShadow(QPoint offset = {1, 1});
+
     // Lays `layer`, a picture of this size that is white where empty, over
     // this one with a see-through gap `gap` pixels wide all round what it
     // shows, so that it stands clear of a busy ground.

@@ -46,19 +46,24 @@ void Lettering(Canvas& c, const Plane& face, const QString& letters, QRectF band
 // A box of a building in the one oblique projection, each face in a paint of
 // its own (unlike DrawObliqueBox, whose faces follow the palette's pairs).
 BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRgb front, QRgb side, QRgb roof,
-                 int edge = 2) {
+                 int edge = 2, int courses = 0) {
     const BoxFaces box = ObliqueBox(QRectF(topLeft, bottomRight), depth);
+    // Its shadow on the ground along the foot of the front and the end, a
+    // dither through which the ground shows, where the picture has room.
+    if (const int below = std::min(6, c.Height() - 1 - bottomRight.y()); below > 1) {
+        const QPointF far = box.Side.at(2);
+        Checker(c,
+                AreaOf(QPolygon({QPoint(topLeft.x() + 6, bottomRight.y()), bottomRight, far.toPoint(),
+                                 far.toPoint() + QPoint(below, below),
+                                 QPoint(bottomRight.x() + below, bottomRight.y() + below),
+                                 QPoint(topLeft.x() + 6, bottomRight.y() + below)})),
+                Black, White);
+    }
     Wall(c, box.Top, roof, edge);
     Stipple(c, AreaOf(OnFace(box.Top, QRectF(0, 0, 1, 0.45))), roof, GrooveOf(roof)); // its far half
     // The roof's parapet: a grey lip inside its edge.
     c.Outline(OnFace(box.Top, QRectF(0.03, 0.12, 0.94, 0.76)), Grey, edge);
-    if (side == front)
-        InShadow(c, box.Side, side, edge); // the same paint, out of the light
-    else
-        Wall(c, box.Side, side, edge);
-    // Seams across a side in a plain paint; a checkered one is left as it is.
-    const QRgb sidePaint = side != front ? side : ShadedOf(side);
-    if (sidePaint != front) Cladding(c, box.Side, 2, 4, sidePaint, std::max(1, edge / 2), false);
+    EndWall(c, box.Side, front, side, edge, courses);
     Wall(c, box.Front, front, edge);
     LitFace(c, box.Front, front, 0.62, edge);
     // A silver coping along the top of the front with its shadow under it,
@@ -69,7 +74,6 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
     const QRgb dark = ShadedOf(front) == front ? Black : ShadedOf(front);
     c.Polygon(OnFace(box.Front, QRectF(0.004, coping, 0.992, shadow)), dark, std::nullopt);
     Panel(c, box.Front, QRectF(0, 1 - 2 * shadow, 1, 2 * shadow), dark, std::max(1, edge / 2));
-    Checker(c, AreaOf(OnFace(box.Side, QRectF(0, 1 - 4 * shadow, 1, 4 * shadow))), ShadedOf(side), Black);
     c.Outline(box.Side.toPolygon(), Black, edge);
     c.Outline(box.Front.toPolygon(), Black, edge);
     return box;
@@ -138,6 +142,39 @@ void Grate(Canvas& c, const Plane& face, int across, int down, int width) {
     }
 }
 
+// A shop window seen into: a dark back wall, a spotlight's cone from the
+// top, the frame's shadow inside its top and left edges.
+void ShowWindow(Canvas& c, QRect r) {
+    c.Rect(r, Navy, Black, 4);
+    const QRect in = r.adjusted(4, 4, -4, -4);
+    const int mid = in.center().x();
+    c.Painter().save();
+    c.Painter().setClipRect(in);
+    Checker(c,
+            AreaOf(QPolygon({{mid - 12, in.top()},
+                             {mid + 12, in.top()},
+                             {in.right() - 4, in.bottom()},
+                             {in.left() + 4, in.bottom()}})),
+            Navy, Blue);
+    c.Rect(QRect(mid - 14, in.top(), 28, 4), Aqua, Black, 1);                     // the lamp
+    c.Rect(QRect(in.left(), in.bottom() - 8, in.width(), 9), Teal, std::nullopt); // the floor of the window
+    Checker(c, AreaOf(QPolygon(QRect(in.left(), in.bottom() - 8, in.width(), 3))), Teal, Navy);
+    c.Rect(QRect(in.left(), in.top(), in.width(), 4), Black, std::nullopt);
+    c.Rect(QRect(in.left(), in.top(), 4, in.height()), Black, std::nullopt);
+    c.Painter().restore();
+}
+
+// Streaks of light across the upper right of a pane, over whatever lies behind it.
+void GlassGlint(Canvas& c, QRect r) {
+    const QRect in = r.adjusted(4, 4, -4, -4);
+    c.Painter().save();
+    c.Painter().setClipRect(in);
+    const QPoint corner = in.topRight();
+    c.Line(corner + QPoint(-34, 36), corner + QPoint(-4, 6), Silver, 2);
+    c.Line(corner + QPoint(-30, 48), corner + QPoint(-4, 22), Silver, 1);
+    c.Painter().restore();
+}
+
 // The cyan robot shop, whose sign reads "РОБОТЫ" across two pictures: P02
 // shows its left part and P09 the rest, the split running through the
 // second O. It is a box in the one oblique projection like every building:
@@ -151,6 +188,17 @@ void RobotShop(Canvas& c, int from) {
     // Room 7 draws the shop at under a third of its size: edges are 4 pixels.
     const BoxFaces shop = DrawBox(c, {4, 70}, {kRobotShopEnd, 414}, 50, Aqua, Aqua, Silver, 4);
     const Plane& front = shop.Front;
+    // Each panel stands a little proud: in shade along its foot and right
+    // before the seam, lit along its top and left after it; the coping's
+    // shadow lies along the top of the wall.
+    {
+        const QPolygonF clad(OnFace(front, QRectF(0, 0.025, 1, 0.93)));
+        for (int i = 1; i < 9; ++i)
+            Checker(c, AreaOf(OnFace(clad, QRectF(i / 9.0 - 0.012, 0, 0.01, 1))), Aqua, Teal);
+        for (int j = 1; j < 4; ++j)
+            Checker(c, AreaOf(OnFace(clad, QRectF(0, j / 4.0 - 0.022, 1, 0.018))), Aqua, Teal);
+        Checker(c, AreaOf(OnFace(front, QRectF(0.005, 0.03, 0.99, 0.025))), Aqua, Teal);
+    }
     Clad(c, front, 9, 4, Aqua, 3);
     // Sign: large letters on the upper facade, the second O split between the pictures.
     const std::array<int, 6> lefts{102, 164, 226, 288, 350, 412};
@@ -158,39 +206,70 @@ void RobotShop(Canvas& c, int from) {
     for (std::size_t i = 0; i < lefts.size(); ++i) {
         const qreal u0 = qreal(lefts[i] - 4) / (kRobotShopEnd - 4),
                     u1 = qreal(lefts[i] + 52 - 4) / (kRobotShopEnd - 4);
+        // The letters stand off the wall: their shadow falls down and to the right.
+        const QPolygonF cell(OnFace(front, QRectF(u0, 0.05, u1 - u0, 0.26)));
+        c.TextInQuad(word.mid(qsizetype(i), 1), cell.translated(9, 8), Teal);
         Lettering(c, front, word.mid(qsizetype(i), 1), QRectF(u0, 0.05, u1 - u0, 0.26), Green, 0);
     }
-    // A teal band under the sign and a row of lamps over the door, alike on each side of the cut.
-    c.Rect(QRect(4, 184, kRobotShopEnd - 4, 10), Teal, Black, 2);
+    // A teal band under the sign and a row of lamps over the door, alike on
+    // each side of the cut, each casting its shadow on the wall below.
+    Checker(c, AreaOf(QPolygon(QRect(4, 196, kRobotShopEnd - 4, 8))), Aqua, Teal);
+    c.Rect(QRect(4, 184, kRobotShopEnd - 4, 12), Teal, Black, 2);
+    c.Rect(QRect(6, 186, kRobotShopEnd - 8, 2), Aqua, std::nullopt);
     for (int x : {214, 272, 358, 416}) {
+        c.Ellipse(QRect(x + 5, 216, 24, 24), Teal, std::nullopt);
+        c.Rect(QRect(x + 8, 204, 8, 10), Grey, Black, 2); // its bracket
         c.Ellipse(QRect(x, 212, 24, 24), Yellow, Black, 3);
+        c.Ellipse(QRect(x + 12, 224, 9, 9), Olive, std::nullopt);
         c.Rect(QRect(x + 6, 218, 5, 5), Silver, std::nullopt);
     }
-    // The sills.
-    for (int x : {24, 338})
+    // The sills, and their shadows.
+    for (int x : {24, 338}) {
+        Checker(c, AreaOf(QPolygon(QRect(x + 4, 382, 132, 6))), Aqua, Teal);
         c.Rect(QRect(x, 374, 132, 8), Silver, Black, 2);
-    // Shop window with a robot in it.
-    c.Rect(QRect(30, 250, 120, 124), Navy, Black, 4);
-    c.Rect(QRect(34, 254, 112, 20), Blue, std::nullopt); // light on the glass
-    c.Rect(QRect(70, 268, 40, 30), Silver, Black);       // head
-    c.Line({90, 268}, {90, 258}, Black, 2);              // antenna
-    c.Ellipse(QRect(86, 253, 8, 8), Red, Black);
-    c.Rect(QRect(76, 276, 9, 8), Aqua, Black); // eyes
-    c.Rect(QRect(95, 276, 9, 8), Aqua, Black);
-    c.Rect(QRect(64, 302, 52, 50), Silver, Black); // body
-    c.Rect(QRect(74, 312, 32, 14), Grey, Black);
-    c.Bar(QPolygon({QPoint(62, 310), QPoint(50, 340)}), Silver, 6);
-    c.Bar(QPolygon({QPoint(118, 310), QPoint(130, 340)}), Silver, 6);
-    c.Rect(QRect(70, 352, 12, 18), Grey, Black); // legs
-    c.Rect(QRect(98, 352, 12, 18), Grey, Black);
-    // The robot's metal in the one light: the right-hand side of each box shaded.
-    for (QRect part : {QRect(70, 268, 40, 30), QRect(64, 302, 52, 50)}) {
-        Checker(c, AreaOf(QPolygon(QRect(part.right() - 5, part.top() + 1, 5, part.height() - 2))), Silver,
-                Grey);
+        c.Rect(QRect(x + 2, 379, 128, 2), Grey, std::nullopt);
     }
-    c.Rect(QRect(74, 312, 32, 14), Grey, Black);
-    for (int x : {80, 88, 96}) // lamps on its chest panel
-        c.Rect(QRect(x, 316, 4, 4), x == 88 ? Red : Lime, Black);
+    // Shop window with a robot for sale in it, on a stand under a spotlight.
+    ShowWindow(c, QRect(30, 250, 120, 124));
+    DrawObliqueBox(c, QRectF(44, 350, 76, 20), 10, Grey, 2); // the stand
+    c.Rect(QRect(56, 344, 70, 4), Black, std::nullopt);      // the robot's shadow on it
+    for (int x : {64, 94}) {                                 // legs and feet
+        c.Rect(QRect(x, 322, 12, 24), Grey, Black, 2);
+        c.Rect(QRect(x + 2, 324, 3, 20), Silver, std::nullopt);
+        c.Rect(QRect(x - 3, 342, 18, 7), Black, std::nullopt);
+        c.Rect(QRect(x - 1, 343, 8, 2), Grey, std::nullopt);
+    }
+    for (auto [shoulder, elbow, hand] :
+         {std::array<QPoint, 3>{QPoint(58, 296), QPoint(46, 318), QPoint(52, 336)},
+          {QPoint(118, 296), QPoint(134, 286), QPoint(136, 268)}}) {
+        FigureShaded(c, Band(QPolygon({shoulder, elbow, hand}), 7, Qt::RoundCap), Silver, 2, 2);
+        QPainterPath joint;
+        joint.addEllipse(QRectF(elbow - QPointF(5, 5), QSizeF(10, 10)));
+        FigureShaded(c, joint, Grey, 2, 2);
+        const int up = hand.y() < elbow.y() ? -1 : 1; // a two-fingered claw, the raised one waving
+        c.Bar(QPolygon({hand, hand + QPoint(-5, 6 * up)}), Grey, 3);
+        c.Bar(QPolygon({hand, hand + QPoint(5, 6 * up)}), Grey, 3);
+    }
+    // A price tag on the stand.
+    c.Polygon({{94, 354}, {112, 354}, {112, 366}, {94, 366}, {90, 360}}, Yellow, Black, 1);
+    c.Rect(QRect(97, 359, 12, 2), Maroon, std::nullopt);
+    DrawObliqueBox(c, QRectF(58, 288, 56, 36), 8, Silver, 2); // the body
+    c.Rect(QRect(66, 296, 36, 18), Grey, Black, 2);           // its chest panel
+    for (int x : {71, 81, 91})
+        c.Rect(QRect(x, 300, 6, 5), x == 81 ? Red : Lime, Black);
+    for (int x = 70; x < 100; x += 4)
+        c.Line({x, 309}, {x + 2, 309}, Black, 1);             // a speaker grille
+    c.Rect(QRect(80, 280, 12, 8), Grey, Black, 2);            // the neck
+    DrawObliqueBox(c, QRectF(66, 256, 40, 26), 7, Silver, 2); // the head
+    c.Rect(QRect(70, 263, 32, 11), Black, std::nullopt);      // a visor, its eyes lit
+    for (int x : {74, 91}) {
+        c.Rect(QRect(x, 265, 8, 6), Aqua, std::nullopt);
+        c.Rect(QRect(x, 265, 3, 2), Silver, std::nullopt);
+    }
+    c.Line({94, 251}, {94, 242}, Black, 2); // the aerial
+    c.Ellipse(QRect(90, 236, 8, 8), Red, Black);
+    c.Pixel(92, 238, Silver);
+    GlassGlint(c, QRect(30, 250, 120, 124));
     // Double door with blue handles.
     c.Rect(QRect(196, 268, 126, 146), Black, std::nullopt);
     c.Rect(QRect(200, 272, 59, 142), Silver, Black);
@@ -207,16 +286,25 @@ void RobotShop(Canvas& c, int from) {
         c.Rect(QRect(x, 330, 6, 22), Blue, Black);
         c.Rect(QRect(x + 1, 331, 2, 20), Aqua, std::nullopt);
     }
-    // A window with a robot arm along the right-hand end.
-    c.Rect(QRect(344, 270, 116, 104), Navy, Black, 4);
-    c.Rect(QRect(348, 274, 108, 16), Blue, std::nullopt);
-    FigureShaded(c, Band(QPolygon({QPoint(366, 370), QPoint(392, 320), QPoint(436, 306)}), 9, Qt::RoundCap),
+    // A window with a robot arm along the right-hand end, on a bolted base,
+    // a hose along its upper bone.
+    ShowWindow(c, QRect(344, 270, 116, 104));
+    DrawObliqueBox(c, QRectF(352, 352, 36, 18), 8, Grey, 2);
+    for (int x : {357, 380})
+        c.Rect(QRect(x, 358, 3, 3), Black, std::nullopt);
+    FigureShaded(c, Band(QPolygon({QPoint(370, 352), QPoint(392, 320), QPoint(436, 306)}), 10, Qt::RoundCap),
                  Silver, 3, 2);
+    c.Polyline({{374, 344}, {386, 322}, {404, 312}, {430, 302}}, Black, 2);
     QPainterPath joint;
-    joint.addEllipse(QRectF(383, 311, 18, 18));
+    joint.addEllipse(QRectF(382, 310, 20, 20));
     FigureShaded(c, joint, Grey, 3, 2);
-    c.Bar(QPolygon({QPoint(436, 306), QPoint(450, 296)}), Grey, 4);
-    c.Bar(QPolygon({QPoint(436, 306), QPoint(452, 314)}), Grey, 4);
+    c.Rect(QRect(390, 318, 4, 4), Black, std::nullopt);
+    QPainterPath wrist;
+    wrist.addEllipse(QRectF(430, 300, 12, 12));
+    FigureShaded(c, wrist, Grey, 2, 2);
+    c.Bar(QPolygon({QPoint(438, 304), QPoint(448, 292), QPoint(454, 296)}), Grey, 4);
+    c.Bar(QPolygon({QPoint(440, 310), QPoint(452, 316), QPoint(454, 310)}), Grey, 4);
+    GlassGlint(c, QRect(344, 270, 116, 104));
     // A checked band at the foot, broken by the door.
     Plinth(c, front, 0, 0.41, 0.06, Aqua);
     Plinth(c, front, 0.68, 1, 0.06, Aqua);
@@ -278,19 +366,37 @@ void LivedIn(Canvas& c, const Plane& window, int which) {
 }
 
 void DrawP01(Canvas& c) {
-    const BoxFaces house = DrawBox(c, {4, 92}, {168, 298}, 56, Olive, Olive, Silver);
+    const BoxFaces house = DrawBox(c, {4, 92}, {168, 298}, 56, Olive, Olive, Silver, 2, 16);
     const Plane& front = house.Front;
     Clad(c, front, 1, 16, Olive, 1, false); // courses of siding
     // Windows, two rows of three, and a ledge between the floors.
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
             const QRectF part(0.1 + 0.3 * col, 0.1 + 0.3 * row, 0.2, 0.17);
+            // Each window's shadow falls down and to the right of it.
+            Checker(c, AreaOf(OnFace(front, part.adjusted(0.02, 0.02, 0.03, 0.02))), Olive, Black);
             Window(c, front, part);
             LivedIn(c, QPolygonF(OnFace(front, part)), row * 3 + col);
+            Checker(c, AreaOf(OnFace(front, QRectF(0.09 + 0.3 * col, 0.295 + 0.3 * row, 0.24, 0.012))), Olive,
+                    Black);
             Panel(c, front, QRectF(0.08 + 0.3 * col, 0.27 + 0.3 * row, 0.24, 0.025), Silver, 1); // the sill
         }
+    Checker(c, AreaOf(OnFace(front, QRectF(0, 0.7, 1, 0.015))), Olive, Black); // under the ledge
     c.Polygon(OnFace(front, QRectF(0, 0.66, 1, 0.04)), Grey, Black);
+    c.Line(OnFace(front, QPointF(0.005, 0.665)), OnFace(front, QPointF(0.995, 0.665)), Silver, 1);
     Window(c, house.Side, QRectF(0.25, 0.12, 0.5, 0.14));
+    Window(c, house.Side, QRectF(0.25, 0.42, 0.5, 0.14));
+    // Two windows on the ground floor, one with its blind down.
+    for (int col : {1, 2}) {
+        const QRectF part(0.1 + 0.3 * col, 0.74, 0.2, 0.14);
+        Checker(c, AreaOf(OnFace(front, part.adjusted(0.02, 0.02, 0.03, 0.02))), Olive, Black);
+        Window(c, front, part);
+        LivedIn(c, QPolygonF(OnFace(front, part)), col == 1 ? 3 : 5);
+    }
+    // A lamp over the door and the house number beside it.
+    c.Rect(QRect(OnFace(front, QPointF(0.09, 0.69)) + QPoint(0, -2), QSize(12, 5)), Yellow, Black);
+    c.Rect(QRect(OnFace(front, QPointF(0.22, 0.76)), QSize(9, 10)), Navy, Black);
+    c.Rect(QRect(OnFace(front, QPointF(0.22, 0.76)) + QPoint(3, 2), QSize(2, 6)), Silver, std::nullopt);
     // The small door, low at the left-hand end.
     Panel(c, front, QRectF(0.04, 0.72, 0.16, 0.28), Maroon, 2);
     c.Rect(QRect(OnFace(front, QPointF(0.06, 0.72)), QSize(22, 3)), Red, std::nullopt); // its lit lintel
@@ -315,9 +421,20 @@ void DrawP02(Canvas& c) {
 void DrawP03(Canvas& c) {
     // Room 7 draws the shop at a third of its size: edges are 4 pixels.
     const BoxFaces shop = DrawBox(c, {20, 72}, {300, 318}, 36, Lime, Green, Silver, 4);
-    Clad(c, shop.Front, 6, 4, Lime, 3);
+    // Glazed tiles in staggered courses, their joints green, so the bright
+    // wall carries a darker tone through it; the light falls off lower down.
+    {
+        const QRect wall = shop.Front.boundingRect().toRect().adjusted(4, 10, -4, -8);
+        for (int y = wall.top() + 14, row = 0; y < wall.bottom(); y += 16, ++row) {
+            c.Line({wall.left(), y}, {wall.right(), y}, Green, 2);
+            for (int x = wall.left() + (row % 2 ? 20 : 0); x < wall.right(); x += 40)
+                if (x > wall.left()) c.Line({x, y - 14}, {x, y - 1}, Green, 2);
+        }
+        Stipple(c, AreaOf(QPolygon(QRect(wall.left(), 250, wall.width(), wall.bottom() - 250))), Lime, Green);
+    }
     // Sign board and the word.
-    SignBoard(c, QRect(30, 86, 260, 70), Lime, 3);
+    Checker(c, AreaOf(QPolygon(QRect(36, 156, 260, 6))), Lime, Green); // the board's shadow
+    SignBoard(c, QRect(30, 86, 260, 70), Silver, 3);
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
     // Show windows with a gear and a bolt.
     // The glass darker at its foot; the gear's teeth and rim lit from the
@@ -356,7 +473,8 @@ void DrawP03(Canvas& c) {
                 {{140 + i * 17, 176}, {157 + i * 17, 176}, {157 + i * 20 - 7, 194}, {130 + i * 20, 194}}),
             Blue, std::nullopt);
     c.Outline(awning, Black, 3);
-    c.Rect(QRect(153, 199, 4, 117), Lime, std::nullopt); // light down its near edge
+    Checker(c, AreaOf(QPolygon(QRect(156, 196, 92, 8))), Green, Black); // its shadow on the door
+    c.Rect(QRect(153, 199, 4, 117), Lime, std::nullopt);                // light down its near edge
     Stipple(c, AreaOf(QPolygon(QRect(157, 280, 90, 36))), Green, Black);
     c.Rect(QRect(166, 210, 68, 36), Aqua, Black, 2);
     c.Rect(QRect(168, 234, 64, 10), Teal, std::nullopt);
@@ -397,8 +515,7 @@ void DrawP04(Canvas& c) {
     int seed = 1;
     for (const Bulge& b : bulges) {
         const qreal r = b.Bounds.width() * 0.56; // a blob reaches a little short of its radius
-        BallDither(c, Blob(b.Bounds.center(), r, seed++, b.Bounds.height() / b.Bounds.width()),
-                   b.Bounds.center(), r, b.Dark);
+        WornStone(c, b.Bounds.center(), r, seed++, b.Dark, b.Bounds.height() / b.Bounds.width(), 2, 4);
     }
 }
 
@@ -432,16 +549,11 @@ void DrawP06(Canvas& c) {
         {{96, 112}, 32, 8},
         {{72, 126}, 20, 9},
     }};
-    const QRectF ground(0, 0, 144, 143);
     for (const Bulge& b : bulges) {
-        QPainterPath shape = Blob(b.Centre, b.Radius, b.Seed, 0.92);
-        QPainterPath clip;
-        clip.addRect(ground);
-        shape = shape.intersected(clip);
         // The mound is one dome in the one light: its lumps darken towards
         // its foot and its right-hand side.
-        const int dark = std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
-        BallDither(c, shape, b.Centre, b.Radius, dark);
+        const int dark = 1 + std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
+        WornStone(c, b.Centre, b.Radius * 0.95, b.Seed, dark, 0.92, 2, 4);
     }
 }
 
@@ -462,7 +574,7 @@ void DrawP09(Canvas& c) {
 
 // The snack bar: an olive building, its sign and its trapezoid door.
 void DrawP07(Canvas& c) {
-    const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Silver);
+    const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Silver, 2, 18);
     Clad(c, bar.Front, 1, 18, Olive, 1, false); // courses of siding
     // Sign board with dark red letters, its shadow under it.
     c.Rect(QRect(60, 182, 398, 5), Black, std::nullopt);
@@ -477,8 +589,12 @@ void DrawP07(Canvas& c) {
     c.Ellipse(QRect(356, 272, 60, 14), Silver, Black);
     c.Ellipse(QRect(372, 260, 28, 16), Yellow, Black);
     // The trapezoid door with its red handle, lit along its left edge.
+    // Its frame, lit along the top and left, and the door set back in it.
+    c.Polygon({{200, 218}, {290, 218}, {312, 346}, {178, 346}}, Silver, Black, 2);
+    c.Polygon({{288, 220}, {310, 345}, {302, 345}, {282, 226}}, Grey, std::nullopt);
     c.Polygon({{208, 226}, {282, 226}, {302, 346}, {188, 346}}, Maroon, Black, 2);
-    c.Line({210, 230}, {192, 342}, Red, 3);
+    Checker(c, AreaOf(QPolygon({{209, 227}, {281, 227}, {281, 232}, {209, 232}})), Maroon, Black);
+    c.Line({210, 232}, {192, 342}, Red, 3);
     // Two panels pressed into it, lit along their lower and right edges.
     for (auto [top, foot] : {std::pair{238, 276}, std::pair{292, 336}}) {
         const qreal k = 20.0 / 120; // how far the sides lean per pixel down
@@ -493,9 +609,41 @@ void DrawP07(Canvas& c) {
     Stipple(c, AreaOf(QPolygon({{196, 330}, {294, 330}, {302, 346}, {188, 346}})), Maroon, Black);
     Plinth(c, bar.Front, 0, 0.34, 0.08, Olive);
     Plinth(c, bar.Front, 0.62, 1, 0.08, Olive);
-    // Lamps and a round vent on the side.
-    for (int x : {150, 340})
-        c.Ellipse(QRect(x, 192, 16, 12), Yellow, Black);
+    // Striped awnings over the windows, scalloped along their edge, each
+    // throwing a band of shade over the glass and the siding under it.
+    for (int x : {56, 322}) {
+        Checker(c, AreaOf(QPolygon(QRect(x + 10, 212, 118, 10))), Olive, Black);
+        c.Rect(QRect(x + 12, 212, 98, 8), Teal, std::nullopt);
+        const QPolygon awning({{x + 6, 194}, {x + 120, 194}, {x + 128, 212}, {x - 2, 212}});
+        c.Polygon(awning, Red, std::nullopt);
+        c.Painter().save();
+        c.Painter().setClipRegion(QRegion(awning));
+        for (int k = 0; k < 8; k += 2)
+            c.Polygon({{x + 6 + k * 15, 194},
+                       {x + 21 + k * 15, 194},
+                       {x + 15 + k * 16, 212},
+                       {x - 2 + k * 16, 212}},
+                      Yellow, std::nullopt);
+        c.Painter().restore();
+        c.Line({x + 7, 196}, {x + 119, 196}, Silver, 1);
+        c.Outline(awning, Black, 2);
+        for (int k = 0; k < 8; ++k) {
+            QPainterPath scallop;
+            scallop.addEllipse(QRectF(x - 2 + k * 16, 208, 16, 10));
+            c.Path(scallop.intersected(AreaOf(QPolygon(QRect(x - 2, 212, 130, 8)))), k % 2 ? Red : Yellow,
+                   Black, 1);
+        }
+    }
+    // Steam curling up from the cup, and a menu board chalked by the door.
+    c.Polyline({{108, 258}, {104, 250}, {110, 244}, {106, 236}}, Silver, 2);
+    c.Polyline({{116, 258}, {113, 251}, {118, 245}}, Silver, 1);
+    Checker(c, AreaOf(QPolygon(QRect(308, 258, 20, 40))), Olive, Black);
+    c.Rect(QRect(304, 254, 18, 40), Olive, Black, 2);
+    c.Rect(QRect(307, 257, 12, 34), Black, std::nullopt);
+    for (int y : {261, 267, 273, 281})
+        c.Line({309, y}, {y == 273 ? 313 : 316, y}, Silver, 1);
+    c.Rect(QRect(309, 285, 4, 3), Yellow, std::nullopt);
+    // A round vent on the side.
     QPainterPath vent;
     vent.addEllipse(QRectF(480, 130, 28, 40));
     FigureShaded(c, vent, Grey, 4, 2);
@@ -522,43 +670,45 @@ void DrawP13(Canvas& c) {
     c.Line({0, 1}, {78, 24}, Black, 2);
 }
 
-// A grey smudge of grime smeared across the cellar floor, as a wiping
-// hand leaves it: a dense blot where the dirt was pressed down, dragged
-// out towards the upper left in one broad smear that frays into three
-// blunt fingers and pales towards them, black strokes of heavier grime
-// dragged along it. Flat on the floor, it is not lit as a lump would be.
+// A grey stain of grime dried flat on the cellar floor, seen as the floor
+// is, foreshortened: a lobed blot whose edge dried darker than its middle,
+// as a spill does, a denser pool where the dirt gathered, a few drops
+// splashed beside it, and black strokes where a rag smeared it round.
 void DrawP14(Canvas& c) {
-    const QPointF blot(50, 66), drag(-0.8, -0.6);
-    const QPointF across(-drag.y(), drag.x());
-    auto at = [&](qreal along, qreal side) { return blot + drag * along + across * side; };
-    // The smear's edge: out along one side, round the fingers, back along the other.
-    QPolygonF edge;
-    edge << at(0, -17) << at(18, -16) << at(34, -15);
-    const std::array<std::array<qreal, 3>, 3> fingers{{{-15, 48, -6}, {-5, 60, 4}, {5, 52, 14}}};
-    for (const auto& [from, reach, to] : fingers) {
-        edge << at(reach - 6, from) << at(reach, from + 2) << at(reach + 1, (from + to) / 2)
-             << at(reach - 2, to - 1) << at(reach - 8, to);
+    const QPointF centre(38, 50);
+    constexpr qreal flat = 0.62; // the floor seen at a slant
+    QPainterPath stain;
+    for (const auto& [dx, dy, r, seed] : std::array<std::array<qreal, 4>, 6>{{{0, 0, 29, 3},
+                                                                              {-17, -10, 16, 5},
+                                                                              {16, -11, 18, 7},
+                                                                              {20, 8, 15, 2},
+                                                                              {-19, 9, 14, 9},
+                                                                              {2, 13, 17, 4}}})
+        stain = stain.united(Blob(centre + QPointF(dx, dy), r, int(seed), flat));
+    stain = stain.simplified();
+    c.Dither(stain, Tone::Mid);
+    c.Dither(Blob(centre + QPointF(5, 3), 16, 6, flat), Tone::Deep);
+    // The tide line all round, and a thin black edge: a stain, not a lump.
+    c.Dither(Band(stain, 5).intersected(stain), Tone::Darker);
+    c.Outline(stain, Black, 1);
+    // Drops splashed beside it, each with its own dark rim.
+    for (const auto& [dx, dy, r] : std::array<std::array<qreal, 3>, 4>{
+             {{-31, 17, 3.5}, {33, -15, 3}, {28, 22, 2.5}, {-25, -18, 2.5}}}) {
+        QPainterPath drop;
+        drop.addEllipse(centre + QPointF(dx, dy), r + 1, (r + 1) * flat + 0.5);
+        c.Dither(drop, Tone::Deep);
+        c.Outline(drop, Black, 1);
     }
-    edge << at(36, 15) << at(18, 16) << at(0, 17);
-    QPainterPath smear = AreaOf(edge.toPolygon()).united(Blob(blot, 21, 4, 0.75)).simplified();
-    c.Dither(smear, Tone::Light);
-    c.Dither(
-        smear.intersected(AreaOf(QPolygonF{at(-30, -40), at(36, -40), at(30, 40), at(-30, 40)}.toPolygon())),
-        Tone::Half);
-    // No contour: a stain has soft edges, a lump hard ones.
-    c.Dither(Blob(blot, 15, 5, 0.75), Tone::Deep);
-    c.Dither(Blob(blot + QPointF(1, 1), 8, 6, 0.8), Tone::Darker);
-    // Spatters thrown off round the blot: a stain, not a scratch.
-    for (const auto& [along, side, r] : std::array<std::array<qreal, 3>, 6>{
-             {{-14, -18, 3}, {-20, 6, 2.5}, {-6, 24, 3}, {10, -26, 2}, {26, 23, 2.5}, {-24, -6, 1.5}}}) {
-        c.Dither(Blob(at(along, side), r + 1, int(r * 4), 0.9), Tone::Half);
-        c.Dither(Blob(at(along, side), r, int(r * 4) + 1, 0.9), Tone::Darker);
-    }
-    // The strokes of heavier grime, thick at the blot and thinning out.
-    for (const auto& [side, reach] : std::array<std::pair<qreal, qreal>, 3>{{{-9, 40}, {1, 50}, {10, 42}}}) {
-        c.Polyline({at(4, side).toPoint(), at(reach * 0.45, side + 1.5).toPoint()}, Black, 3);
-        c.Polyline({at(reach * 0.45, side + 1.5).toPoint(), at(reach * 0.8, side).toPoint()}, Black, 2);
-        c.Polyline({at(reach * 0.8, side).toPoint(), at(reach, side - 1).toPoint()}, Black, 1);
+    // The rag's strokes, curving round the pool, thick where pressed, each
+    // with the bare floor it wiped showing along its far side.
+    for (const auto& [rx, from, span, width] : std::array<std::array<qreal, 4>, 4>{
+             {{22, 150, 100, 2}, {13, 165, 120, 2}, {24, 295, 65, 2}, {9, 320, 80, 1}}}) {
+        QPainterPath sweep;
+        const QRectF round(centre.x() + 3 - rx, centre.y() + 2 - rx * flat, 2 * rx, 2 * rx * flat);
+        sweep.arcMoveTo(round, from);
+        sweep.arcTo(round, from, span);
+        c.Outline(sweep.translated(0, -width), White, 1);
+        c.Outline(sweep, Black, int(width));
     }
 }
 
@@ -569,6 +719,7 @@ void DrawP15(Canvas& c) {
     c.Ring(QRect(5, 6, 25, 27), Olive);
     c.TextInQuad(QStringLiteral("$"), QPolygonF(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}})), Black);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // A fence lattice: seven upright bars and five across, leaning a little.
@@ -633,6 +784,30 @@ void DrawP17(Canvas& c) {
     c.Polygon(window.toPolygon(), Black, Black);
     for (int i = 1; i < 4; ++i)
         c.Line(OnFace(window, QPointF(i / 4.0, 0)), OnFace(window, QPointF(i / 4.0, 1)), Grey, 2);
+    // Bullet holes stitched across the wall, each a dark pit lit on its lower
+    // lip with a crack or two, and sandbags piled against its foot.
+    for (auto [x, y] : {std::pair{36, 178}, std::pair{52, 172}, std::pair{70, 180}, std::pair{104, 186},
+                        std::pair{118, 176}}) {
+        c.Rect(QRect(x - 2, y - 2, 5, 5), Black, std::nullopt);
+        c.Line({x - 1, y + 3}, {x + 3, y + 3}, Lime, 1);
+        c.Line({x + 2, y - 2}, {x + 6, y - 6}, Black, 1);
+        c.Line({x - 3, y + 1}, {x - 6, y + 4}, Black, 1);
+    }
+    for (auto [x, y, w] : std::array<std::array<int, 3>, 7>{{{12, 286, 28},
+                                                             {38, 288, 28},
+                                                             {64, 286, 28},
+                                                             {90, 288, 28},
+                                                             {24, 270, 28},
+                                                             {50, 272, 28},
+                                                             {76, 270, 28}}}) {
+        QPainterPath bag;
+        bag.addRoundedRect(QRectF(x, y, w, 18), 8, 7);
+        Shaded(c, bag, Olive, 0, 2);
+        Checker(c, ShadedRim(bag, 4), Olive, Black);
+        c.Outline(bag, Black, 2);
+        c.Line({x + w / 2 - 4, y + 3}, {x + w / 2 + 3, y + 3}, Yellow, 1);
+        c.Line({x + 4, y + 9}, {x + 7, y + 9}, Black, 1); // the tie at its end
+    }
     // A small caged lamp over the door, lit on its upper edge.
     c.Rect(QRect(150, 172, 20, 8), Red, Black);
     c.Line({151, 173}, {168, 173}, Yellow, 1);
@@ -669,6 +844,24 @@ void DrawP18(Canvas& c) {
             c.Rect(QRect(at.x() - 1, at.y() - 1, 3, 3), Black, std::nullopt);
             c.Pixel(at.x() - 1, at.y() - 1, Silver);
         }
+    // Rust run down from a few rivets, narrowing as it falls.
+    for (auto [u, v] :
+         {std::pair{0.06, 0.31}, std::pair{0.94, 0.56}, std::pair{0.06, 0.81}, std::pair{0.94, 0.18}}) {
+        const QPoint top = OnFace(leaf, QPointF(u, v + 0.02)), foot = OnFace(leaf, QPointF(u, v + 0.12));
+        Checker(c, AreaOf(QPolygon({top + QPoint(-2, 0), top + QPoint(3, 0), foot + QPoint(1, 0), foot})),
+                Grey, Maroon);
+        c.Line(top, (top * 2 + foot) / 3, Maroon, 2);
+    }
+    // A kick plate across its foot in hazard stripes.
+    const QPolygon kick = OnFace(leaf, QRectF(0.04, 0.88, 0.92, 0.08));
+    c.Polygon(kick, Yellow, std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(kick));
+    for (int x = -20; x < 180; x += 16)
+        c.Polygon({{x, 280}, {x + 8, 280}, {x + 30, 200}, {x + 22, 200}}, Black, std::nullopt);
+    c.Painter().restore();
+    c.Outline(kick, Black, 2);
+    c.Line(kick.at(0) + QPoint(1, 2), kick.at(1) + QPoint(-1, 2), Silver, 1);
     // Scratches in two clusters, each a few strokes dragged side by side
     // one way: a dark groove with a bright lip.
     struct Scratches {
@@ -696,7 +889,8 @@ void DrawP18(Canvas& c) {
 // The card lock: a tall grey column, half way up a panel with two lights,
 // a card pictured over an arrow, and the slot the arrow points into.
 void DrawP19(Canvas& c) {
-    DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
+    const BoxFaces column = DrawObliqueBox(c, QRectF(6, 16, 36, 226), 16, Grey);
+    EndWall(c, column.Side, Grey, Grey, 2, 0, false);
     c.Line({8, 18}, {8, 238}, Silver, 2); // light down the near edge
     c.Line({6, 60}, {42, 60}, Black);
     c.Line({6, 200}, {42, 200}, Black);
@@ -707,12 +901,31 @@ void DrawP19(Canvas& c) {
         }
     for (int y : {66, 72, 78}) // a grille over the panel
         c.Line({12, y}, {36, y}, Black, 2);
-    Checker(c, AreaOf(QPolygon(QRect(7, 216, 34, 24))), Grey, Black);
+    // Hazard stripes round its foot, where carts knock it.
+    const QPolygon band(QRect(7, 214, 34, 26));
+    c.Polygon(band, Yellow, std::nullopt);
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(band));
+    for (int y = 196; y < 250; y += 12)
+        c.Polygon({{6, y}, {6, y + 6}, {42, y + 24}, {42, y + 18}}, Black, std::nullopt);
+    c.Painter().restore();
+    c.Line({7, 214}, {41, 214}, Black, 2);
+    Checker(c, AreaOf(QPolygon({{42, 214}, {58, 204}, {58, 230}, {42, 240}})), Olive, Black);
+    c.Outline(column.Side.toPolygon(), Black, 2);
+    // The panel sits in a recess: its frame in shade along the top and left
+    // inside, lit along the foot and right.
     c.Rect(QRect(8, 88, 32, 82), Navy, Black, 2);
+    c.Rect(QRect(10, 90, 28, 2), Black, std::nullopt);
+    c.Rect(QRect(10, 90, 2, 78), Black, std::nullopt);
+    c.Line({11, 168}, {38, 168}, Blue, 1);
+    c.Line({38, 91}, {38, 168}, Blue, 1);
     c.Rect(QRect(12, 92, 9, 7), Lime, Black);
     c.Rect(QRect(27, 92, 9, 7), Red, Black);
-    // A big arrow pointing down at the slot.
+    c.Pixel(14, 94, Silver);
+    c.Pixel(29, 94, Silver);
+    // A big arrow pointing down at the slot, its right-hand side in shade.
     c.Polygon({{19, 104}, {29, 104}, {29, 116}, {35, 116}, {24, 128}, {13, 116}, {19, 116}}, Yellow, Black);
+    c.Polygon({{25, 105}, {28, 105}, {28, 117}, {33, 117}, {25, 126}}, Olive, std::nullopt);
     // The slot: a dark slit in a silver frame, a card half pushed into it.
     c.Rect(QRect(10, 134, 28, 12), Silver, Black);
     c.Rect(QRect(13, 139, 22, 4), Black, std::nullopt);
@@ -730,9 +943,18 @@ void DrawP20(Canvas& c) {
     // violet as it deepens, and the cladding over it.
     Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.58, 1, 0.42))), Blue, Purple);
     Checker(c, AreaOf(OnFace(wall, QRectF(0, 0.86, 1, 0.14))), Blue, Navy);
-    Stipple(c, AreaOf(OnFace(block.Side, QRectF(0, 0.5, 1, 0.4))), Navy, Purple);
     // Cladding panels: navy seams, each panel lit along its top and left
     // edge, a rivet at its corners; the seams carry on round the shaded end.
+    // Each panel stands a little proud: in shade along its right and its
+    // foot before the seam.
+    for (int i = 1; i < 10; ++i) {
+        const qreal u = i / 10.0, foot = u < 0.3 || u > 0.68 ? 0.9 : 0.4;
+        Checker(c, AreaOf(OnFace(wall, QRectF(u - 0.012, 0.02, 0.01, foot - 0.02))), Blue, Navy);
+    }
+    for (qreal v : {0.4, 0.65})
+        for (auto [u0, u1] : {std::pair{0.0, 0.3}, std::pair{0.7, 1.0}})
+            Checker(c, AreaOf(OnFace(wall, QRectF(u0, v - 0.016, u1 - u0, 0.012))), Blue, Navy);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.3, 0.4 - 0.016, 0.4, 0.012))), Blue, Navy);
     for (int i = 1; i < 10; ++i) {
         const qreal u = i / 10.0, foot = u < 0.3 || u > 0.68 ? 0.9 : 0.4; // clear of the door
         c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, foot)), Navy, 3);
@@ -751,22 +973,31 @@ void DrawP20(Canvas& c) {
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Navy, std::nullopt);
                 c.Pixel(r.x() - 1, r.y() - 1, Silver);
             }
-    for (qreal v : {0.4, 0.65})
-        c.Line(OnFace(block.Side, QPointF(0, v)), OnFace(block.Side, QPointF(1, v)), Black, 2);
     // Light along the coping's foot and down the near corner, and the wall
     // stepping down into a darker footing.
-    c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.996, 0.006)), Silver, 3);
     c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.004, 0.9)), Silver, 3);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.01, 0.018, 0.99, 0.022))), Blue, Navy); // the eave's shadow
     Plinth(c, wall, 0, 1, 0.1, Blue);
     Panel(c, wall, QRectF(0, 0.96, 1, 0.04), Navy, 2);
-    Checker(c, AreaOf(OnFace(block.Side, QRectF(0, 0.9, 1, 0.1))), Navy, Black);
     // A drainpipe down the wall on brackets, a vent grille beside the door.
     const QPoint pipeTop = OnFace(wall, QPointF(0.04, 0.0)), pipeFoot = OnFace(wall, QPointF(0.04, 0.96));
+    Checker(c, Band(QPolygon({pipeTop + QPoint(8, 8), pipeFoot + QPoint(8, 0)}), 6), Blue,
+            Navy); // its shadow
     FigureShaded(c, Band(QPolygon({pipeTop, pipeFoot}), 10), Grey, 3, 2);
     for (qreal v : {0.2, 0.5, 0.8}) {
         const QPoint b = OnFace(wall, QPointF(0.04, v));
         c.Rect(QRect(b.x() - 8, b.y() - 2, 16, 5), Silver, Black);
     }
+    // Whatever stands off the wall throws a shadow down and to the right.
+    auto shadowOf = [&](QRectF part, QPoint by) {
+        Checker(c, AreaOf(OnFace(wall, part).translated(by)), Blue, Navy);
+    };
+    for (QRectF part : {QRectF(0.16, 0.6, 0.1, 0.12), QRectF(0.1, 0.44, 0.15, 0.13),
+                        QRectF(0.29, 0.5, 0.05, 0.06), QRectF(0.86, 0.05, 0.1, 0.08)})
+        shadowOf(part, {6, 8});
+    for (int i = 0; i < 3; ++i)
+        shadowOf(QRectF(0.72 + 0.09 * i, 0.5, 0.06, 0.14), {6, 8});
+    shadowOf(QRectF(0.33, 0.395, 0.36, 0.03), {0, 0}); // under the canopy
     const Plane grille = QPolygonF(OnFace(wall, QRectF(0.16, 0.6, 0.1, 0.12)));
     Wall(c, grille, Grey, 2);
     for (int k = 1; k < 5; ++k)
@@ -795,7 +1026,9 @@ void DrawP20(Canvas& c) {
             Blue, Navy);
         c.Line(top + QPoint(1, 0), (top * 3 + foot) / 4 + QPoint(1, 0), Navy, 2);
     }
-    // The painted band: lit along its upper edge, shaded towards its foot.
+    // The painted band: lit along its upper edge, shaded towards its foot,
+    // its shadow under it where it stands proud of the cladding.
+    Checker(c, AreaOf(upper + lower).translated(4, 6), Blue, Navy);
     c.Polygon(upper + lower, Aqua, Black, 2);
     QPolygon shadeTop;
     for (int i = 0; i <= 12; ++i)
@@ -822,6 +1055,9 @@ void DrawP20(Canvas& c) {
     Panel(c, wall, QRectF(0.47, 0.42, 0.08, 0.04), Yellow, 2);
     Panel(c, door, QRectF(0.05, 0.04, 0.44, 0.96), Navy);
     Panel(c, door, QRectF(0.51, 0.04, 0.44, 0.96), Navy);
+    // The leaves sit back in the frame: its shadow inside their top and left.
+    Checker(c, AreaOf(OnFace(door, QRectF(0.06, 0.045, 0.88, 0.03))), Navy, Black);
+    Checker(c, AreaOf(OnFace(door, QRectF(0.06, 0.045, 0.04, 0.95))), Navy, Black);
     Panel(c, door, QRectF(0.1, 0.08, 0.34, 0.3), Blue);
     Panel(c, door, QRectF(0.56, 0.08, 0.34, 0.3), Blue);
     for (qreal u : {0.14, 0.6}) // glints on the door's glass, kick plates low on it
@@ -894,11 +1130,38 @@ void DrawP22(Canvas& c) {
             for (int dy : {-12, 9})
                 c.Rect(QRect(x + 3, y + dy, 3, 3), Black, std::nullopt);
         }
+        // Where it goes in: its shadow on the deck, then a bolted flange.
+        Checker(
+            c, AreaOf(QPolygon({{bendX + 12, 184}, {bendX + 40, 184}, {bendX + 52, 176}, {bendX + 22, 176}})),
+            Lime, Green);
         c.Ellipse(QRect(bendX - 22, 168, 44, 16), Grey, Black, 2);
         c.Line({bendX - 16, 171}, {bendX + 6, 171}, Silver, 2);
+        for (int bx : {-16, -4, 8})
+            c.Rect(QRect(bendX + bx, 176, 3, 3), Black, std::nullopt);
+        // A band telling what runs in it and which way: an arrow on yellow.
+        const int bx = bendX / 2 + 10;
+        c.Rect(QRect(bx, y - 14, 22, 28), Yellow, Black, 2);
+        c.Rect(QRect(bx + 2, y - 12, 18, 3), Silver, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(bx + 2, y + 6, 18, 6))), Yellow, Olive);
+        c.Polygon({{bx + 4, y - 3},
+                   {bx + 12, y - 3},
+                   {bx + 12, y - 7},
+                   {bx + 19, y},
+                   {bx + 12, y + 7},
+                   {bx + 12, y + 3},
+                   {bx + 4, y + 3}},
+                  Black, std::nullopt);
     };
     pipe(40, 300, Navy);
     pipe(100, 226, Purple);
+    // A pressure gauge on the navy pipe, its needle in the red.
+    c.Rect(QRect(236, 18, 6, 8), Grey, Black, 1);
+    QPainterPath dial;
+    dial.addEllipse(QRectF(228, 2, 22, 18));
+    Shaded(c, dial, Silver, 2, 2);
+    c.Ellipse(QRect(232, 5, 14, 12), Silver, Black, 1);
+    c.Line({239, 11}, {244, 7}, Red, 2);
+    c.Pixel(239, 11, Black);
     // A valve wheel on the purple pipe.
     c.Rect(QRect(142, 72, 8, 16), Grey, Black);
     c.Ring(QRect(126, 56, 40, 18), Black, 6);
@@ -932,8 +1195,12 @@ void DrawP23(Canvas& c) {
         }
         for (const auto& [l, r] : blocks) {
             const QRectF front(l, bottom - h, r - l, h);
-            FacetedStone(c, ChippedFront(front, seed, 0.25), depth, seed, 2,
-                         {Tone::Faint, face, Tone::Shadow});
+            HewnBlock(c, ChippedFront(front, seed, 0.25), depth, face, 2);
+            if (seed % 3 == 0) { // a crack from its upper edge, a bare lip beside it
+                const int x = int(l + (r - l) * (0.3 + 0.1 * (seed % 4))), y = bottom - h + 2;
+                c.Polyline({{x + 1, y}, {x - 1, y + h / 3 + 1}, {x + 3, y + h / 2 + 1}}, White, 1);
+                c.Polyline({{x, y}, {x - 2, y + h / 3}, {x + 2, y + h / 2}}, Black, 1);
+            }
             ++seed;
         }
         bottom -= h - 1;
@@ -953,8 +1220,7 @@ void DrawP24(Canvas& c) {
     const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
     Wall(c, top, Lime);
     // The shade cools towards teal: the end in shadow, the foot of the face.
-    Checker(c, AreaOf(end.toPolygon()), Teal, Black);
-    c.Outline(end.toPolygon(), Black, 2);
+    EndWall(c, end, Teal, Teal, 2);
     Wall(c, wall, Green);
     LitFace(c, wall, Green, 0.6);
     Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.6, 1, 0.4))), Green, Teal);
@@ -979,8 +1245,40 @@ void DrawP24(Canvas& c) {
                             OnFace(wall, QPointF(u + 0.004, v + length))};
         Checker(c, AreaOf(drip), Green, Black);
     }
+    // Damp soaked into a few blocks under the seams, darker towards the middle.
+    for (auto [u, v, r] :
+         std::array<std::array<qreal, 3>, 3>{{{0.7, 0.3, 22}, {0.32, 0.52, 18}, {0.9, 0.56, 14}}}) {
+        const QPointF at = OnFace(wall, QPointF(u, v));
+        Stipple(c, Blob(at, r, int(u * 10), 0.6), Green, Teal);
+        Checker(c, Blob(at + QPointF(0, -r * 0.15), r * 0.5, int(u * 10) + 1, 0.5), Green, Teal);
+    }
+    // Pores and chips in the concrete, a few to a block, each a dark pit
+    // with a lit lip under it.
+    for (auto [u, v] : std::array<std::array<qreal, 2>, 12>{{{0.3, 0.08},
+                                                             {0.52, 0.15},
+                                                             {0.78, 0.1},
+                                                             {0.9, 0.19},
+                                                             {0.27, 0.4},
+                                                             {0.62, 0.33},
+                                                             {0.88, 0.42},
+                                                             {0.3, 0.62},
+                                                             {0.92, 0.66},
+                                                             {0.27, 0.86},
+                                                             {0.9, 0.9},
+                                                             {0.56, 0.04}}}) {
+        const QPoint pit = OnFace(wall, QPointF(u, v));
+        c.Rect(QRect(pit.x(), pit.y(), 3, 2), Black, std::nullopt);
+        c.Rect(QRect(pit.x() + 1, pit.y() + 2, 3, 1), Lime, std::nullopt);
+        c.Pixel(pit.x() + 7, pit.y() + 3, Black);
+    }
     Plinth(c, wall, 0.2, 1, 0.08, Green);
+    // The chute and the plate stand proud of the wall: their shadows fall
+    // down and to the right.
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.4, 0.56, 0.46, 0.3)).translated(7, 8)), Green, Black);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)).translated(5, 6)), Green, Black);
     Panel(c, wall, QRectF(0.4, 0.56, 0.46, 0.3), Grey, 2); // the chute
+    c.Line(OnFace(wall, QPointF(0.402, 0.565)), OnFace(wall, QPointF(0.402, 0.855)), Silver, 2);
+    Checker(c, AreaOf(OnFace(wall, QRectF(0.41, 0.83, 0.445, 0.025))), Grey, Black);
     Panel(c, wall, QRectF(0.42, 0.58, 0.42, 0.06), Silver, 1);
     Panel(c, wall, QRectF(0.46, 0.64, 0.34, 0.18), Black, 1);
     // Rubber flaps hang in the mouth, lit along their left edges, and
@@ -1027,38 +1325,67 @@ void DrawP24(Canvas& c) {
     upward(QStringLiteral("ОТХОДОВ"), 0.56, 0.9, 0.2, 0.8);
 }
 
-// Grey binoculars with cyan lenses.
+// Grey binoculars with cyan lenses, end up: two barrels shaded round in
+// the one light (a silver lit band, the grey, a checker into shadow, black
+// at the far side), rubber eyecups, a knurled grip ring round each barrel,
+// the hinge with its knurled focus wheel between them, and deep lenses
+// with a teal and navy depth and a silver glint. A hard shadow gives it
+// weight on its lower right.
 void DrawP25(Canvas& c) {
-    for (int x : {4, 29}) {
-        c.Rect(QRect(x + 3, 6, 14, 12), Grey, Black); // eyepiece
-        c.Rect(QRect(x + 4, 7, 3, 10), Silver, std::nullopt);
-        c.Rect(QRect(x, 16, 20, 24), Grey, Black);                           // barrel
-        c.Rect(QRect(x + 2, 18, 3, 14), Silver, std::nullopt);               // light down its left side
-        Checker(c, AreaOf(QPolygon(QRect(x + 14, 17, 5, 15))), Grey, Black); // its shaded right side
-        c.Rect(QRect(x + 1, 25, 18, 3), Black, std::nullopt);                // a rubber grip ring
-        // The lens: deep glass in a black rim, shaded to its lower right, a glint high on the left.
-        const QPainterPath lens = AreaOf(QPolygon(QRect(x, 32, 20, 18)));
+    // The hinge and the focus wheel, behind the barrels.
+    c.Rect(QRect(22, 17, 9, 16), Grey, Black);
+    c.Rect(QRect(23, 18, 2, 14), Silver, std::nullopt);
+    Checker(c, AreaOf(QPolygon(QRect(28, 18, 2, 14))), Grey, Black);
+    c.Rect(QRect(21, 7, 11, 8), Grey, Black);
+    for (int x = 23; x < 31; x += 2) // the wheel's knurling
+        c.Line({x, 8}, {x, 13}, x < 26 ? Silver : Black, 1);
+    c.Rect(QRect(24, 14, 5, 4), Black, std::nullopt);
+    for (int x : {3, 29}) {
+        // The eyecup: dark rubber, its rim lit.
+        c.Rect(QRect(x + 3, 3, 15, 11), Grey, Black, 2);
+        c.Rect(QRect(x + 5, 5, 4, 7), Silver, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(x + 13, 5, 3, 7))), Grey, Black);
+        c.Rect(QRect(x + 8, 6, 6, 4), Black, std::nullopt); // the eyepiece's glass, dark
+        c.Pixel(x + 9, 6, Grey);
+        // The barrel, round in the light.
+        const QRect barrel(x, 13, 21, 24);
+        c.Rect(barrel, Grey, Black, 2);
+        c.Rect(QRect(x + 3, 15, 3, 20), Silver, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(x + 13, 15, 3, 20))), Grey, Black);
+        c.Rect(QRect(x + 16, 15, 3, 20), Black, std::nullopt);
+        c.Rect(QRect(x + 16, 16, 1, 18), Grey, std::nullopt); // light thrown back at its far edge
+        // The knurled grip ring.
+        c.Rect(QRect(x + 1, 22, 19, 6), Black, std::nullopt);
+        for (int k = x + 3; k < x + 19; k += 2)
+            c.Line({k, 23}, {k, 26}, k < x + 7 ? Silver : k < x + 14 ? Grey : Navy, 1);
+        // The objective: a silver lip round a deep lens.
+        c.Ellipse(QRect(x - 1, 32, 23, 19), Silver, Black, 2);
+        Checker(c, AreaOf(QPolygon(QRect(x + 11, 38, 10, 12))).intersected([&] {
+            QPainterPath lip;
+            lip.addEllipse(QRectF(x, 33, 21, 17));
+            return lip;
+        }()),
+                Silver, Grey);
         QPainterPath glass;
-        glass.addEllipse(QRectF(x + 1, 33, 18, 16));
-        c.Ellipse(QRect(x, 32, 20, 18), Aqua, Black, 2);
-        c.Path(ShadedRim(glass, 4).intersected(lens), Teal, std::nullopt);
-        c.Outline(glass, Black, 2);
-        c.Rect(QRect(x + 5, 36, 4, 3), Silver, std::nullopt);
-        c.Rect(QRect(x + 10, 39, 2, 2), Silver, std::nullopt);
+        glass.addEllipse(QRectF(x + 3, 35, 15, 13));
+        c.Path(glass, Aqua, Black, 1);
+        c.Path(ShadedRim(glass, 4), Teal, std::nullopt);
+        c.Path(ShadedRim(glass, 2), Navy, std::nullopt);
+        c.Outline(glass, Black, 1);
+        c.Rect(QRect(x + 6, 37, 3, 2), Silver, std::nullopt);
+        c.Pixel(x + 10, 40, Silver);
+        c.Pixel(x + 6, 39, Silver);
     }
-    c.Rect(QRect(23, 20, 7, 12), Silver, Black); // bridge
-    c.Rect(QRect(24, 12, 5, 8), Black, std::nullopt);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The blue man: seated on the ground facing left, leaning back with his
 // weight on his arms, locked straight behind him with the hands flat on the
 // ground; his legs stretched out towards the others, the far knee a little
-// up. A shadow under him holds him to the ground.
+// up, a grass stalk in his mouth. A shadow under him holds him to the ground.
 void DrawP26(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(14, 104, 118, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(14, 104, 118, 9), Green);
     Figure()
         .Limb({{100, 66}, {112, 84}, {121, 104}}) // the far arm, propped behind him
         .Hand({123, 105}, 6, {1, 0})
@@ -1071,53 +1398,59 @@ void DrawP26(Canvas& c) {
         .Front()
         .Limb({{104, 68}, {118, 86}, {128, 104}}) // the near arm, locked, taking his weight
         .Hand({129, 106}, 6, {1, 0})
+        .Under({110, 36}, 21)
         .Draw(c, Blue);
     FigureHead(c, {110, 36}, 21, Blue, {.Facing = -1, .Degrees = 12, .Feeling = Mood::Content});
+    // A stalk of dry grass chewed in the corner of his mouth, its seed head bobbing.
+    const Turned face(c, {110, 36}, 12);
+    c.Line({-7, 9}, {-29, 4}, Black, 4);
+    c.Line({-7, 9}, {-29, 4}, Yellow, 2);
+    c.Ellipse(QRect(-35, 0, 8, 5), Olive, Black, 1);
 }
 
-// The dark red man: seated with his knees drawn up together and both arms
-// wrapped round his shins, the hands clasped in front of them. The far leg
-// lies just behind the near one, so the legs read as one clean bend; the
-// arm crosses them on a layer of its own, its edge showing over both.
+// The dark red man: seated with his knees drawn up together, one arm
+// wrapped round his shins, the other propped on the ground behind him. The
+// far leg lies just behind the near one, so the legs read as one clean bend;
+// the arm crosses them on a layer of its own, its edge showing over both.
 void DrawP27(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(10, 90, 90, 9));
-    c.Path(shadow, Green, std::nullopt);
-    Figure()
-        .Limb({{34, 86}, {59, 47}, {82, 86}}) // far leg, its knee hidden by the near one
-        .Foot({83, 88}, {96, 89})
+    GroundShadow(c, QRectF(10, 90, 90, 9), Green);
+    Figure(9)
+        .Limb({{22, 56}, {10, 72}, {8, 86}}) // the far arm propped on the ground behind him
+        .Hand({8, 88}, 6, {-1, 0})
+        .Limb({{36, 87}, {63, 48}, {82, 87}}) // far leg, its knee just behind the near one
+        .Foot({83, 89}, {97, 90})
         .Front()
-        .Torso({30, 88}, {22, 46}, 14, 16)    // leaning back a little, clear of his thighs
-        .Limb({{32, 88}, {58, 48}, {72, 88}}) // near leg
-        .Foot({72, 90}, {86, 92})
+        .Torso({30, 88}, {19, 48}, 14, 16)    // leaning back a little, clear of his thighs
+        .Limb({{32, 88}, {59, 46}, {76, 88}}) // near leg
+        .Foot({76, 90}, {90, 92})
         .Front()
-        .Limb({{23, 55}, {44, 59}, {64, 60}}) // the arm over his knee, round the shins
-        .Hand({68, 61}, 7)
+        .Limb({{21, 57}, {42, 70}, {66, 67}}) // the arm round the shins
+        .Hand({70, 67}, 7)
+        .Under({22, 26}, 19)
         .Draw(c, Maroon);
-    FigureHead(c, {27, 24}, 20, Maroon, {.Facing = 1, .Feeling = Mood::Content});
+    FigureHead(c, {22, 26}, 19, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
 // The olive man, standing easy and square on both feet, one hand on his
 // hip and the other raised high, the open hand waving to the others.
 void DrawP28(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(2, 173, 60, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
     QPainterPath palm;
     palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);
     palm = palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap));
-    Figure(9)
-        .Limb({{25, 100}, {21, 138}, {18, 169}}) // legs a little apart, knees easy
-        .Foot({18, 171}, {5, 175})
-        .Limb({{35, 100}, {39, 138}, {42, 169}})
-        .Foot({42, 171}, {55, 175})
-        .Torso({30, 102}, {30, 44}, 16, 17)
+    Figure(11)
+        .Limb({{26, 100}, {25, 137}, {25, 169}}) // his weight on the one leg, straight under him
+        .Foot({24, 171}, {10, 175})
+        .Limb({{36, 100}, {43, 136}, {41, 166}}) // the other eased, its knee forward, heel lifted
+        .Foot({42, 168}, {55, 174})
+        .Torso({31, 102}, {29, 44}, 18, 19)
         .Limb({{37, 53}, {53, 58}, {55, 31}}) // the arm raised, clear of his head
         .Part(palm)
         .Front()
         .Limb({{23, 53}, {8, 75}, {21, 96}}) // hand on the hip
         .Hand({22, 97}, 0, {1, -1})
+        .Under({28, 23}, 18)
         .Draw(c, Olive);
     for (int x : {53, 56, 59}) // the fingers, together
         c.Line({x, 15}, {x, 19}, Black, 1);

@@ -132,43 +132,51 @@ void RubbleBank(Canvas& c, QRect area, int across) {
 
 // One battery of the 1-bit pile seen end-on, as logs are stacked: its round
 // end towards us, its body receding up and to the right by the one depth
-// shift. The top of the body catches the light, its far side falls into
-// shade; the end is a pale disc in a black rim, darker towards its lower
-// right, with the dark spot of the terminal in its middle.
+// shift. The body is bare where the light falls on its top and in solid
+// shade where it turns away; the end is a bare disc in a black
+// rim, a checkered crescent towards its lower right and the dark spot of
+// the terminal, which holds a bare glint.
 void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     const QPointF back = DepthShift(depth);
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
+    const QPointF across = QPointF(-back.y(), back.x()) / std::hypot(back.x(), back.y()); // down the right
     QPainterPath side;
-    side.addPolygon(QPolygonF{
-        centre + QPointF(-radius * 0.6, -radius * 0.8), centre + QPointF(-radius * 0.6, -radius * 0.8) + back,
-        centre + QPointF(radius * 0.8, radius * 0.6) + back, centre + QPointF(radius * 0.8, radius * 0.6)});
+    side.addPolygon(QPolygonF{centre - across * radius, centre - across * radius + back,
+                              centre + across * radius + back, centre + across * radius});
     side.closeSubpath();
     const QPainterPath body = side.united(end.translated(back)).united(end).simplified();
-    c.Dither(body, Tone::Dark);
-    // The lit top: the band of the body above the line through its middle.
-    QPainterPath top;
-    top.addPolygon(QPolygonF{
-        centre + QPointF(-radius * 2, -radius * 3), centre + QPointF(radius * 3, -radius * 3) + back,
-        centre + back + QPointF(radius * 0.2, -radius * 0.1), centre + QPointF(-radius, radius * 0.2)});
-    top.closeSubpath();
-    c.Dither(body.intersected(top), Tone::Faint);
+    c.Path(body, White, std::nullopt);
+    // The side turned from the light in solid shade, a hatched strip where
+    // it turns, the top bare.
+    const QPainterPath shade = body.intersected(
+        Area(QPolygonF{centre + across * 2 - back * 2, centre + across * 2 + back * 3,
+                       centre + across * 3 * radius + back * 3, centre + across * 3 * radius - back * 2}));
+    c.Path(shade, Black, std::nullopt);
+    c.Line((centre - across * 0.5).toPoint(), (centre - across * 0.5 + back * 1.5).toPoint(), Black, 1);
     c.Outline(body, Black, 2);
 }
 
 void CellEnd(Canvas& c, QPointF centre, qreal radius) {
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
-    c.Path(end, White, Black, 2);
-    // Steps of shade across the end, bare at its upper left.
-    c.Dither(end.subtracted(end.translated(-radius * 0.35, -radius * 0.35)), Tone::Half);
-    c.Dither(end.subtracted(end.translated(-radius * 0.2, -radius * 0.2)), Tone::Dark);
+    c.Path(end, White, std::nullopt);
+    c.Dither(end.subtracted(end.translated(-2.5, -2.5)), Tone::Half);
     c.Outline(end, Black, 2);
-    // The terminal nub, round, a bare glint on its upper left.
+    // The terminal spot with its glint.
     QPainterPath nub;
-    nub.addEllipse(centre, 2.6, 2.6);
+    nub.addEllipse(centre, 2.4, 2.4);
     c.Path(nub, Black, std::nullopt);
     c.Pixel(int(centre.x() - 1), int(centre.y() - 1), White);
+}
+
+// The drift of grime a pile lies on: dotted at its rim, checkered, a
+// solid black shadow where the cells press into it.
+void Drift(Canvas& c, QPointF centre, qreal radius) {
+    const QPainterPath drift = Blob(centre, radius, 2, 0.2);
+    c.Dither(drift, Tone::Light);
+    c.Dither(Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), Tone::Half);
+    c.Path(Blob(centre + QPointF(3, -1), radius * 0.72, 4, 0.16), Black, std::nullopt);
 }
 
 // Cells stacked like logs, given from the top row down: the bodies from
@@ -241,10 +249,9 @@ void HullPlating(Canvas& c, const HullTones& t) {
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(kHullSide), Qt::IntersectClip);
-    Stipple(c, UnderSeam(-10, 0), t.Base, t.Shade);
-    Stipple(c, UnderSeam(0, 7), t.Base, t.Shade);
-    Checker(c, UnderSeam(7, 14), t.Base, t.Shade);
-    c.Path(UnderSeam(14, 70), t.Shade, std::nullopt);
+    c.Path(UnderSeam(10, 70), t.Shade, std::nullopt);
+    c.Line(QPointF(20, 114).toPoint(), QPointF(246, 132).toPoint(), t.Deep, 1); // the crease
+    c.Line(QPointF(20, 113).toPoint(), QPointF(246, 131).toPoint(), LipOf(t.Base), 1);
     const QPointF seamFrom(20, 104), seamTo(246, 122);
     for (int x : {62, 104, 146, 188}) {
         const QPoint top(x, 42 + (x - 22) * 78 / 222), seam(x - 3, 104 + (x - 20) * 18 / 226),
@@ -259,7 +266,7 @@ void HullPlating(Canvas& c, const HullTones& t) {
     for (int i = 1; i < 12; ++i) {
         const QPoint r = (seamFrom + (seamTo - seamFrom) * (i / 12.0)).toPoint() + QPoint(0, -5);
         c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), groove, std::nullopt);
-        c.Pixel(r.x() - 1, r.y() - 1, lip);
+        c.Rect(QRect(r.x() - 1, r.y() - 1, 1, 1), lip, std::nullopt); // in the frame the hull is drawn in
     }
     for (int i = 0; i < 3; ++i) { // vents: dark slots, their lower lips catching the light
         const QRect slot(38, 118 + 6 * i, 18, 3);
@@ -300,11 +307,20 @@ void Belly(Canvas& c, QRgb shade, QRgb deep) {
     p.save();
     p.setClipPath(Area(kHullBelly), Qt::IntersectClip);
     const QPolygonF far{{20, 150}, {164, 138}, {250, 116}, {250, 190}, {20, 190}};
-    Checker(c, Area(far), shade, deep);
-    c.Path(Area(far.translated(0, 5)), deep, std::nullopt);
+    c.Path(Area(far.translated(0, 2)), deep, std::nullopt);
     p.restore();
     c.Outline(kHullBelly.toPolygon(), Black, 2);
     c.Line({33, 162}, {162, 149}, shade, 1);
+}
+
+// The deck's plates, seamed across it: a groove and a lit lip.
+void DeckSeams(Canvas& c, QRgb lit) {
+    for (qreal u : {0.28, 0.52, 0.74}) {
+        const QPointF near = kHullDeck[0] + (kHullDeck[3] - kHullDeck[0]) * u;
+        const QPointF far = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * u;
+        c.Line(near.toPoint() + QPoint(2, -2), far.toPoint() + QPoint(0, 2), GrooveOf(lit), 1);
+        c.Line(near.toPoint() + QPoint(3, -1), far.toPoint() + QPoint(1, 3), LipOf(lit), 1);
+    }
 }
 
 void Hull(Canvas& c, const HullLook& look) {
@@ -312,17 +328,7 @@ void Hull(Canvas& c, const HullLook& look) {
     Engines(c);
     // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
     c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
-    if (t.Lit == t.Base) {
-        Stipple(c, Area(QPolygonF{{54, 18}, {245, 114}, {200, 100}, {46, 24}}).intersected(Area(kHullDeck)),
-                t.Base, Silver);
-        c.Outline(Area(kHullDeck), Black, 2);
-    }
-    for (qreal u : {0.28, 0.52, 0.74}) { // the deck's plates, seamed across it
-        const QPointF near = kHullDeck[0] + (kHullDeck[3] - kHullDeck[0]) * u;
-        const QPointF far = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * u;
-        c.Line(near.toPoint() + QPoint(2, -2), far.toPoint() + QPoint(0, 2), GrooveOf(t.Lit), 1);
-        c.Line(near.toPoint() + QPoint(3, -1), far.toPoint() + QPoint(1, 3), LipOf(t.Lit), 1);
-    }
+    DeckSeams(c, t.Lit);
     c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);
     HullPlating(c, t);
     // The belly turned from the light, a reflected light along the keel.
@@ -384,7 +390,7 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
     QPainterPathStroker soot;
     soot.setWidth(7);
     soot.setJoinStyle(Qt::MiterJoin);
-    Stipple(c, soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, Black);
+    c.Path(soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, std::nullopt);
     c.Path(gash, Black, std::nullopt);
     {
         QPainter& p = c.Painter();
@@ -428,6 +434,21 @@ void FloorShadow(Canvas& c, QRectF under) {
     Checker(c, shadow, Black, White);
 }
 
+// A leather briefcase hanging from a fist at `grip`: olive lit from the upper
+// left, a stitched seam round its flap, silver clasps.
+void Briefcase(Canvas& c, QPoint grip) {
+    const QPoint at = grip + QPoint(0, 13); // the middle of its top
+    c.Polyline({at + QPoint(-6, 1), at + QPoint(-5, -10), at + QPoint(5, -10), at + QPoint(6, 1)}, Black, 3);
+    QPainterPath bag;
+    bag.addRoundedRect(QRectF(at.x() - 13, at.y(), 27, 23), 3, 3);
+    FigureToned(c, bag, Olive, 2, 2);
+    c.Line(at + QPoint(-11, 8), at + QPoint(12, 8), Black, 1); // the flap's edge
+    for (int x = -10; x <= 10; x += 3)                         // its stitches
+        c.Rect(QRect(at.x() + x, at.y() + 6, 1, 1), Yellow, std::nullopt);
+    for (int side : {-8, 6})
+        c.Rect(QRect(at.x() + side, at.y() + 7, 3, 4), Silver, Black, 1);
+}
+
 // The robot shop's customer, in an 88 x 303 frame: the round head, a
 // narrow jacket with rounded shoulders, a shirt front and a tie, pocket
 // flaps and creases, sleeves hanging a little bent, trousers with a crease
@@ -456,12 +477,12 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Foot({7, 280}, {-7, 274})
             .Limb({{52, 168}, {70, 224}, {84, 274}})
             .Foot({85, 276}, {99, 268});
-    else
+    else // his weight on the one leg, the other eased at the knee
         figure.Limb({{36, 168}, {35, 282}})
             .Foot({34, 284}, {19, 289})
-            .Limb({{52, 168}, {54, 282}})
-            .Foot({55, 284}, {70, 289});
-    figure.Front().Limb({{44, 46}, {44, 66}}, 10).Part(jacket).Front();
+            .Limb({{52, 168}, {58, 226}, {56, 280}})
+            .Foot({57, 282}, {72, 288});
+    figure.Front().Limb({{44, 46}, {44, 66}}, 10).Part(jacket).Under({44, 29}, 26).Front();
     if (flung) // arms thrown up
         figure.Limb({{26, 72}, {10, 40}, {5, 8}})
             .Hand({5, 5}, 7, {1, 0})
@@ -485,6 +506,9 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
         c.Rect(QRect(45, y, 4, 4), Silver, Black);
     c.Rect(QRect(27, 142, 12, 4), dark, Black, 1);
     c.Rect(QRect(50, 142, 12, 4), dark, Black, 1);
+    // A handkerchief peaking out of the breast pocket.
+    c.Polygon(QPolygon({{50, 96}, {52, 90}, {54, 94}, {56, 89}, {58, 96}}), Silver, Black, 1);
+    c.Line({49, 97}, {60, 97}, dark, 2);
     // Creases: under the arms, at the waist, across the sleeves at the
     // elbows and down the trouser legs.
     for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 4>{
@@ -493,14 +517,18 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
     if (!flung) {
         c.Polyline({{11, 117}, {15, 121}, {19, 118}}, dark, 2);
         c.Polyline({{70, 118}, {74, 121}, {78, 117}}, dark, 2);
-        for (int x : {35, 53}) {
-            c.Line({x, 180}, {x, 274}, dark, 1);
-            c.Rect(QRect(x - 6, 270, 13, 4), dark, Black, 1); // the cuffs
-        }
+        c.Line({35, 180}, {35, 274}, dark, 1);
+        c.Polyline({{54, 180}, {58, 226}, {56, 274}}, dark, 1);
+        c.Polyline({{53, 222}, {58, 228}, {62, 224}}, dark, 2); // the eased knee
+        c.Rect(QRect(29, 270, 13, 4), dark, Black, 1);          // the cuffs
+        c.Rect(QRect(50, 270, 13, 4), dark, Black, 1);
         for (int x : {15, 73}) // the sleeves' cuffs
             c.Rect(QRect(x - 6, 153, 13, 4), dark, Black, 1);
+        Briefcase(c, {73, 166});
+        Figure(limb).Hand({73, 166}, 7, {-1, 0}).Draw(c, colour); // the fist round its handle
     }
-    FigureHead(c, {44, 29}, 26, colour, {.Feeling = flung ? Mood::Wince : Mood::Content});
+    FigureHead(c, {44, 29}, 26, colour,
+               {.Degrees = flung ? 0.0 : 5.0, .Feeling = flung ? Mood::Wince : Mood::Content});
 }
 
 } // namespace
@@ -515,16 +543,19 @@ void DrawP29(Canvas& c) {
     FigureToned(c, puddle.simplified(), Yellow, 2);
     c.Line({124, 101}, {134, 99}, Silver, 2); // the wet shine
     c.Line({140, 102}, {144, 102}, Silver, 2);
-    Figure()
-        .Curved({{96, 58}, {124, 24}, {146, 44}}, -3) // legs spread, one knee flopped out
+    Figure sprawled;
+    sprawled
+        .Limb({{96, 58}, {122, 28}, {146, 44}}) // legs spread, one knee flopped out
         .Foot({147, 45}, {160, 42})
-        .Curved({{96, 66}, {124, 76}, {148, 92}}, 3)
+        .Limb({{96, 66}, {124, 80}, {148, 92}})
         .Foot({149, 93}, {162, 96})
         .Torso({98, 62}, {44, 60}, 14, 17)
-        .Curved({{52, 53}, {46, 20}, {26, 28}}, -3) // the arm crooked behind his head
+        .Limb({{52, 53}, {44, 22}, {26, 28}}) // the arm crooked behind his head
         .Hand({23, 32}, 6)
-        .Curved({{52, 68}, {70, 88}, {88, 94}}, 3) // the arm flopped out to the can
-        .Draw(c, Maroon);
+        .Limb({{52, 68}, {68, 90}, {88, 94}}); // the arm flopped out to the can
+    // He lies flat: his shadow falls on the grass just beside him.
+    Figure(sprawled).Under({25, 58}, 21).DrawShadow(c, {3, 4}, Green);
+    sprawled.Draw(c, Maroon);
     FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
     // The can tipped in his loose grip, its mouth to the puddle.
     DrinkCan(c, {102, 97}, 8, 30, 17);
@@ -541,9 +572,7 @@ void DrawP29(Canvas& c) {
 // arm holds the can up over his face and tips it, and the beer falls from
 // its mouth into his in a clear stream.
 void DrawP30(Canvas& c) {
-    QPainterPath shadow;
-    shadow.addEllipse(QRectF(34, 80, 176, 9));
-    c.Path(shadow, Green, std::nullopt);
+    GroundShadow(c, QRectF(34, 80, 176, 9), Green);
     Figure()
         .Limb({{128, 76}, {90, 73}, {54, 79}}) // far leg stretched out, the knee eased
         .Foot({53, 81}, {42, 72})
@@ -574,56 +603,73 @@ void DrawP30(Canvas& c) {
 }
 
 // The can left behind, lying on its side.
+// It lies in the last of its beer: a shadow dithered on the ground under
+// it, a little puddle run out of its mouth with a glint on it.
 void DrawP31(Canvas& c) {
+    Checker(c, EllipsePath(QRectF(4, 25, 38, 10)), Black, White);
+    const QPainterPath puddle = EllipsePath(QRectF(28, 28, 18, 7));
+    c.Path(puddle, Yellow, Black, 1);
+    c.Path(ShadedRim(puddle, 2), Olive, std::nullopt);
+    c.Outline(puddle, Black, 1);
     DrinkCan(c, {23, 19}, -14, 36, 20);
+    c.Rect(QRect(39, 30, 4, 1), Silver, std::nullopt);
 }
 
 // The battery pile: six spent cells stacked like logs, three, two and one,
 // their round ends towards us with the dark spots of their terminals, on a
 // dithered drift of grime.
 void DrawP32(Canvas& c) {
-    ShadedDither(c, Blob({26, 49}, 26, 2, 0.22), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
+    Drift(c, {27, 50}, 26);
     constexpr qreal r = 7.5, depth = 7;
-    const std::array<QPointF, 6> ends{{{23, 17}, {16, 30}, {31, 30}, {9, 43}, {24, 43}, {39, 43}}};
+    const std::array<QPointF, 6> ends{{{22, 17}, {15, 30}, {30, 30}, {8, 43}, {23, 43}, {38, 43}}};
     StackedCells(c, ends, r, depth);
 }
 
-// A dead battery lying tilted: a slim red cell with flat ends, the grey cap
-// and its terminal nub to the right, "+" by the cap, "-" and a band at the
-// other end.
+// A dead battery lying tilted: a slim red cell with flat ends, shaded round
+// in the one light (a silver glint, the red, a checker into dark red), the
+// grey cap crimped in ribs with its terminal nub to the right, "+" by the
+// cap, "-" and a cyan band at the other end, and a hard shadow under it.
 void DrawP33(Canvas& c) {
-    const QPointF centre(21, 20);
+    const QPointF centre(21, 19);
     const qreal tilt = -14;
     {
         const Turned frame(c, centre, tilt);
-        c.Rect(QRect(15, -4, 5, 8), Silver, Black);                          // the terminal nub
+        c.Rect(QRect(15, -4, 5, 8), Silver, Black); // the terminal nub
+        c.Rect(QRect(16, 1, 3, 2), Grey, std::nullopt);
         c.Rect(QRect(8, -7, 8, 15), Grey, Black);                            // the cap
         c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);                    // lit top of the cap
         c.Rect(QRect(-18, -7, 27, 15), Red, Black);                          // the cell
         c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);                  // its shaded underside
+        c.Rect(QRect(-17, 6, 25, 1), Purple, std::nullopt);                  // the darkest, cooled
         Checker(c, Area({{-17, 3}, {8, 3}, {8, 4}, {-17, 4}}), Red, Maroon); // the turn into shade
         c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt);                 // a glint along the top
         c.Rect(QRect(-12, -6, 3, 2), Silver, std::nullopt);                  // and its brightest point
-        c.Rect(QRect(-15, -6, 2, 13), Teal, std::nullopt);                   // the band at the minus end
-        Checker(c, Area({{9, 3}, {16, 3}, {16, 8}, {9, 8}}), Grey, Black);   // the cap's underside
+        c.Rect(QRect(-15, -6, 2, 13), Aqua, std::nullopt);                   // the band at the minus end
+        c.Rect(QRect(-15, 3, 2, 4), Teal, std::nullopt);
+        Checker(c, Area({{9, 3}, {16, 3}, {16, 8}, {9, 8}}), Grey, Black); // the cap's underside
     }
-    // The signs stand upright so that they stay crisp when the cell is shrunk.
+    // The signs stand upright so that they stay crisp when the cell is
+    // shrunk, each with a teal shadow a pixel under it.
     QTransform local;
     local.translate(centre.x(), centre.y());
     local.rotate(tilt);
-    const QPoint minus = local.map(QPointF(-9, 0.5)).toPoint(), plus = local.map(QPointF(2, 0.5)).toPoint();
-    c.Rect(QRect(minus.x() - 2, minus.y() - 1, 5, 2), Aqua, std::nullopt);
-    c.Rect(QRect(plus.x() - 3, plus.y() - 1, 7, 2), Aqua, std::nullopt);
-    c.Rect(QRect(plus.x() - 1, plus.y() - 3, 2, 7), Aqua, std::nullopt);
+    const QPoint minus = local.map(QPointF(-7, 0.5)).toPoint(), plus = local.map(QPointF(2, 0.5)).toPoint();
+    for (const auto& [shift, ink] : {std::pair{QPoint(1, 1), Teal}, std::pair{QPoint(0, 0), Aqua}}) {
+        const QPoint m = minus + shift, p = plus + shift;
+        c.Rect(QRect(m.x() - 2, m.y() - 1, 5, 2), ink, std::nullopt);
+        c.Rect(QRect(p.x() - 3, p.y() - 1, 7, 2), ink, std::nullopt);
+        c.Rect(QRect(p.x() - 1, p.y() - 3, 2, 7), ink, std::nullopt);
+    }
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // The pile once the battery is taken: the bottom row of three and one cell
 // left lying on it, the gap of the others showing.
 void DrawP34(Canvas& c) {
-    ShadedDither(c, Blob({26, 33}, 26, 3, 0.2), 3, 2, Tone::Light, Tone::Half, Tone::Darker);
+    Drift(c, {27, 34}, 26);
     constexpr qreal r = 7.5, depth = 7;
-    const std::array<QPointF, 4> ends{{{16, 14}, {9, 27}, {24, 27}, {39, 27}}};
+    const std::array<QPointF, 4> ends{{{15, 14}, {8, 27}, {23, 27}, {38, 27}}};
     StackedCells(c, ends, r, depth);
 }
 
@@ -648,7 +694,19 @@ void DrawP35(Canvas& c) {
         {{196, 188, 26, 24}, Tone::Deep},
         {{222, 190, 24, 22}, Tone::Dark},
     }};
-    Rubble(c, lumps);
+    int seed = 20;
+    const QRectF inside = QRectF(c.Area()).adjusted(1, 1, -1, -1);
+    for (const Lump& lump : lumps) {
+        const QRectF b(lump.Bounds);
+        const qreal r = b.width() * 0.6, squash = b.height() / b.width();
+        // Moved back inside the picture where it reaches out, so that no
+        // stone is cut off straight by the picture's edge.
+        const QRectF box = Boulder(b.center(), r, seed, squash).boundingRect();
+        const QPointF in(
+            std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
+            std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
+        WornStone(c, b.center() + in, r, seed++, (int(lump.Shade) - 8) / 2, squash, 2, 4);
+    }
 }
 
 // The red wedge-shaped hull.
@@ -665,8 +723,7 @@ namespace {
 // dark red that follows the hull to the nose.
 void OverlayP79(Canvas& c) {
     c.Polygon(kHullDeck.toPolygon(), Red, Black, 2);
-    Stipple(c, Area(QPolygonF{{22, 42}, {54, 18}, {110, 46}, {60, 60}}).intersected(Area(kHullDeck)), Red,
-            Maroon);
+    DeckSeams(c, Red);
     c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
     c.Outline(Area(kHullDeck), Black, 2);
     Cockpit(c, kRedHull.Panel);
@@ -676,19 +733,16 @@ void OverlayP79(Canvas& c) {
     p.save();
     p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));
     c.Path(Area(QPolygonF{{20, 108}, {246, 124}, {246, 170}, {20, 170}}), Maroon, std::nullopt);
-    for (auto [drop, width] : std::array<std::pair<qreal, qreal>, 2>{{{12, 9}, {24, 4}}}) {
-        QPainterPath stripe;
-        stripe.moveTo(20, 104 + drop);
-        stripe.lineTo(246, 122 + drop * 0.3);
-        c.Path(Band(stripe, width + 2), Black, std::nullopt);
-        c.Path(Band(stripe, width), Red, std::nullopt);
-        if (width > 6) { // a lit top edge: the stripe lies on a rounded flank
-            QPainterPath lip;
-            lip.moveTo(20, 104 + drop - width / 2 + 1.5);
-            lip.lineTo(246, 122 + drop * 0.3 - width / 2 + 1.5);
-            c.Path(Band(lip, 1), Silver, std::nullopt);
-        }
+    // The stripes run with the seam under the window, each edged in black,
+    // the bold one lit along its top where it rounds over the flank.
+    auto stripe = [](qreal from, qreal to) {
+        return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
+    };
+    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{8, 18}, {22, 26}}}) {
+        c.Path(stripe(from - 1, to + 1), Black, std::nullopt);
+        c.Path(stripe(from, to), Red, std::nullopt);
     }
+    c.Path(stripe(8, 9), Silver, std::nullopt);
     p.restore();
     c.Outline(Area(kHullSide), Black, 2);
 }
@@ -730,25 +784,21 @@ void ContactShadow(Canvas& c, const QPainterPath& area) {
 }
 
 // Stones of the heap against a wreck's keel, over its lower edge, each
-// shading the hull behind it to its right, the keel darkening into the
-// heap's dark where it lies on it, so that the hull sits in the rubble
-// rather than on it. `hull` is the wreck as it lies on the picture, `at`
-// points on its keel in the hull's frame, which `place` puts there.
+// casting a hard shade in the hull's `deep` tone on the hull behind it to
+// its right, and a black contact line along the keel where it lies on the
+// heap, so that the hull sits in the rubble rather than on it. `hull` is
+// the wreck as it lies on the picture, `at` points on its keel in the
+// hull's frame, which `place` puts there.
 void StonesAtKeel(Canvas& c, const QPainterPath& hull, const QTransform& place,
-                  std::initializer_list<QPointF> at, qreal size) {
-    QImage halfDots(2, 2, QImage::Format_ARGB32);
-    halfDots.fill(Qt::transparent);
-    halfDots.setPixel(0, 0, Black);
-    halfDots.setPixel(1, 1, Black);
-    // The keel darkening into the heap's own dark where it lies on it.
-    c.Pattern(hull.subtracted(hull.translated(0, -size * 0.3)), halfDots);
+                  std::initializer_list<QPointF> at, qreal size, QRgb deep) {
+    c.Path(hull.subtracted(hull.translated(0, -3)), Black, std::nullopt);
     std::vector<Lump> lumps;
     for (QPointF p : at) {
         const QPointF centre = place.map(p);
         const QRectF bounds(centre - QPointF(size / 2, size * 0.3), QSizeF(size, size * 0.7));
         QPainterPath shade;
         shade.addEllipse(bounds.translated(size * 0.35, -size * 0.2));
-        c.Pattern(shade.intersected(hull), halfDots);
+        c.Path(shade.intersected(hull.translated(0, -3)), deep, std::nullopt);
         lumps.push_back({bounds.toRect(), lumps.size() % 2 ? Tone::Dark : Tone::Darker});
     }
     Rubble(c, lumps, Silver, Grey);
@@ -773,27 +823,55 @@ void DrawP38(Canvas& c) {
         c.Path(Boulder(QPointF(x + 1, y), r * 0.55, y, 0.7), Black, std::nullopt);
     }
     c.Painter().resetTransform();
-    StonesAtKeel(c, wreck, place, {{70, 164}, {128, 158}, {196, 138}}, 30);
+    StonesAtKeel(c, wreck, place, {{70, 164}, {128, 158}, {196, 138}}, 30, HullTonesOf(Yellow).Deep);
 }
 
 // A tall stone slab standing on end in the one projection and the one
-// light: a pale top, a dark front darkening to its right-hand edge, a black
-// side, chips bitten out of its corners and cracks across it.
+// light: a pale top, a dark front lit along its left edge and darker at its
+// foot, a solid black side. Bedding planes run across it as cracks with a
+// bare lip under them, on round onto the side as bare lines; chips bitten
+// out of its edges show their dark broken faces, and it stands on a cast
+// shadow of its own.
 void DrawP39(Canvas& c) {
-    const QPolygonF front{{4, 32},   {16, 24},  {34, 28},  {44, 22}, {58, 30},  {60, 96}, {54, 104},
-                          {60, 112}, {62, 194}, {10, 194}, {6, 150}, {10, 140}, {4, 130}};
-    FacetedStone(c, front, 24, 4, 3, {Tone::Light, Tone::Dark, Tone::Shadow});
-    // Cracks with a bare lip below them, and the chips' dark broken faces.
-    const std::array<QPolygon, 3> cracks{QPolygon({{6, 72}, {20, 76}, {30, 88}, {40, 86}}),
-                                         QPolygon({{60, 128}, {46, 124}, {36, 132}}),
-                                         QPolygon({{8, 166}, {22, 168}, {34, 178}})};
-    for (const QPolygon& crack : cracks) {
-        c.Polyline(crack.translated(1, 2), White, 1);
-        c.Polyline(crack, Black, 2);
+    const QPolygonF front{{4, 34},   {14, 26},  {30, 30},  {40, 24}, {56, 31}, {58, 92},  {53, 99},
+                          {58, 106}, {60, 190}, {48, 194}, {8, 194}, {6, 150}, {11, 141}, {4, 132}};
+    c.Path(Area(QPolygonF{{20, 196}, {84, 182}, {90, 190}, {40, 198}}), Black, std::nullopt); // its shadow
+    HewnBlock(c, front, 24, Tone::Half, 3);
+    // The front is hewn in two faces: the right one turned from the light
+    // is a step darker, a ridge between them.
+    const QPolygonF turned{{38, 20}, {70, 20}, {70, 199}, {40, 199}};
+    {
+        QPainter& p = c.Painter();
+        p.save();
+        p.setClipPath(Area(front).intersected(Area(turned)), Qt::IntersectClip);
+        c.Dither(Area(QPolygonF{{0, 0}, {91, 0}, {91, 199}, {0, 199}}), Tone::Dark);
+        p.restore();
+        c.Line({38, 28}, {41, 193}, Black, 1);
+        c.Line({36, 30}, {39, 192}, White, 1);
+        c.Outline(front.toPolygon(), Black, 3);
     }
-    for (const QPolygon& chip :
-         {QPolygon({{54, 104}, {60, 96}, {60, 112}}), QPolygon({{4, 130}, {10, 140}, {6, 150}})})
-        c.Polygon(chip, Black, Black, 1);
+    // The bedding planes, tilted a little, across the front and round the side.
+    const QPointF back = DepthShift(24);
+    for (const auto& [y0, y1, bend] :
+         std::array<std::array<int, 3>, 4>{{{62, 58, 4}, {112, 118, -3}, {150, 146, 3}, {172, 176, -2}}}) {
+        const QPolygon crack({{6, y0}, {22, y0 + bend}, {40, (y0 + y1) / 2}, {57, y1}});
+        c.Polyline(crack.translated(0, 2), White, 1);
+        c.Polyline(crack, Black, 2);
+        const QPoint onSide = QPointF(60 + back.x() * 0.5, y1 + back.y() * 0.5).toPoint();
+        c.Line({60, y1}, onSide, White, 1);
+    }
+    // A crack down from the top, forking.
+    c.Polyline({{30, 31}, {27, 40}, {32, 50}, {29, 57}}, Black, 2);
+    c.Polyline({{32, 50}, {40, 54}}, Black, 1);
+    c.Polyline({{31, 41}, {34, 50}, {31, 57}}, White, 1);
+    // The chips' broken faces.
+    for (const QPolygonF& chip :
+         {QPolygonF{{53, 99}, {58, 92}, {58, 106}}, QPolygonF{{4, 132}, {11, 141}, {6, 150}},
+          QPolygonF{{40, 24}, {48, 27}, {44, 30}}})
+        c.Polygon(chip.toPolygon(), Black, Black, 1);
+    // Two stones fallen at its foot.
+    WornStone(c, {13, 188}, 11, 31, 0, 0.75, 2, 3);
+    WornStone(c, {78, 186}, 9, 32, 0, 0.75, 2, 3);
 }
 
 // A long low ridge of dark rubble: a bank in the one projection, its top
@@ -802,13 +880,19 @@ void DrawP39(Canvas& c) {
 // skyline of its own rather than a row of like bumps.
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
-    FacetedStone(c, bank, 10, 9, 2, {Tone::Light, Tone::Dark, Tone::Shadow});
-    const std::array<Lump, 5> stones{{{{6, 16, 30, 22}, Tone::Half},
+    HewnBlock(c, bank, 10, Tone::Dark, 2);
+    const std::array<Lump, 6> stones{{{{6, 16, 30, 22}, Tone::Half},
                                       {{44, 0, 52, 40}, Tone::Deep},
                                       {{100, 18, 26, 20}, Tone::Dark},
                                       {{128, 8, 38, 32}, Tone::Deep},
-                                      {{166, 24, 22, 16}, Tone::Half}}};
-    Rubble(c, stones);
+                                      {{166, 24, 22, 16}, Tone::Half},
+                                      {{86, 30, 16, 12}, Tone::Half}}};
+    int seed = 40;
+    for (const Lump& stone : stones) {
+        const QRectF b(stone.Bounds);
+        WornStone(c, b.center(), b.width() * 0.55, seed++, (int(stone.Shade) - 8) / 2, b.height() / b.width(),
+                  2, 3);
+    }
 }
 
 // A green wreck, its front torn off and hoses hanging out of it.
@@ -821,9 +905,9 @@ void DrawP41(Canvas& c) {
     keep << QPointF(-20, 184) << QPointF(-20, 0) << QPointF(210, 0);
     BrokenHull(c, {Green}, keep, brk);
     // Inside the edge the dark of the open hull, its ribs showing, soot
-    // scorched round it; the edge of the plating lit along the hole's rim,
+    // scorched round it; the plating torn in teeth along the hole's rim,
     // and a few strips of it bent outwards, lit on their upper faces.
-    constexpr std::array<qreal, 14> bite{30, 22, 36, 24, 34, 20, 38, 26, 32, 22, 34, 24, 28, 22};
+    constexpr std::array<qreal, 14> bite{34, 16, 38, 14, 36, 18, 40, 16, 36, 14, 38, 18, 34, 16};
     QPolygonF lip;
     for (qsizetype i = 0; i < brk.size(); ++i)
         lip << brk[i] - QPointF(bite[std::size_t(i)], 0);
@@ -836,15 +920,17 @@ void DrawP41(Canvas& c) {
         QPainter& p = c.Painter();
         p.save();
         p.setClipPath(hull, Qt::IntersectClip);
+        // The plating scorched in one hard band round the hole.
         QPainterPathStroker soot;
         soot.setJoinStyle(Qt::MiterJoin);
-        soot.setWidth(22);
-        Stipple(c, soot.createStroke(Area(rim)), Green, Black);
-        soot.setWidth(10);
-        Checker(c, soot.createStroke(Area(rim)), Green, Black);
+        soot.setWidth(12);
+        c.Path(soot.createStroke(Area(rim)), Teal, std::nullopt);
         c.Path(hole, Black, std::nullopt);
-        c.Polyline(lip.translated(-1, 0).toPolygon(), Lime, 2); // the plating's cut edge
-        c.Polyline(lip.translated(-3, 0).toPolygon(), Black, 1);
+        // The plating's cut edge: the upper face of each tooth, turned to
+        // the light, shows its thickness lit; the lower faces stay dark.
+        for (qsizetype i = 0; i + 1 < lip.size(); ++i)
+            if (lip[i + 1].x() > lip[i].x())
+                c.Line((lip[i] + QPointF(-1, 1)).toPoint(), (lip[i + 1] + QPointF(-2, 0)).toPoint(), Lime, 2);
         p.setClipPath(hole, Qt::IntersectClip);
         for (int x : {172, 192}) { // the ribs, lit on their left
             c.Line({x + 10, 60}, {x - 6, 190}, Grey, 3);
@@ -888,18 +974,24 @@ void DrawP42(Canvas& c) {
         const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
         BrokenHull(c, {Fuchsia}, keep, brk);
     }
-    StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26);
+    StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26, HullTonesOf(Fuchsia).Deep);
     // Each a cargo crate: a frame of boards round its faces and a brace
     // across the front, their lit edges red, their shaded edges black.
     for (const QRect& block : blocks) {
-        const BoxFaces crate = DrawObliqueBox(c, block, 10, Maroon);
+        // Solid faces, no dither: the top lit red, the front dark red, the
+        // side in shadow black, its boards picked out in dark red.
+        const BoxFaces crate = ObliqueBox(block, 10);
+        c.Polygon(crate.Top.toPolygon(), Red, Black, 2);
+        c.Polygon(crate.Side.toPolygon(), Black, Black, 2);
+        c.Polygon(crate.Front.toPolygon(), Maroon, Black, 2);
+        for (qreal v : {0.33, 0.66})
+            c.Line(OnFace(crate.Side, QPointF(0.15, v)), OnFace(crate.Side, QPointF(0.85, v)), Maroon, 1);
         const QRect inner = block.adjusted(4, 4, -4, -4);
         c.Frame(inner, Black, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.topRight() + QPoint(1, -1), Red, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.bottomLeft() + QPoint(-1, 1), Red, 1);
         c.Line(inner.bottomLeft() + QPoint(1, 0), inner.topRight() + QPoint(0, 1), Black, 3);
         c.Line(inner.bottomLeft() + QPoint(1, -2), inner.topRight() + QPoint(-2, 1), Red, 1);
-        c.Line(OnFace(crate.Side, QPointF(0.5, 0.15)), OnFace(crate.Side, QPointF(0.5, 0.85)), Black, 1);
     }
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
@@ -937,30 +1029,43 @@ void DrawP42(Canvas& c) {
     c.Outline(Area(star), Black, 2);
 }
 
-// The key card: small, yellow, with a black magnetic stripe and two thin
-// ones, its thickness showing along the lower and right-hand edges and a
-// slot for a clip at the upper right.
+// The key card, filling its frame so that it reads when shrunk: yellow,
+// its thickness and shadow along the lower and right-hand edges, a broad
+// black magnetic stripe with its sheen, a silver chip with its contacts,
+// printed lines and a row of embossed numbers, the light from the upper
+// left in a bold glint across the corner.
 void DrawP43(Canvas& c) {
     QPainterPath card;
-    card.addRoundedRect(QRectF(1, 4, 32, 25), 3, 3);
-    c.Path(card.translated(2, 3), Olive, Black, 2); // the edge, out of the light
-    c.Path(card, Yellow, Black, 1);
-    // Light from the upper left: a glint along the top, a checker into the
-    // lower right-hand corner.
-    Checker(c, card.intersected(Area(QPolygonF{{34, 12}, {34, 30}, {16, 30}})), Yellow, Olive);
-    c.Rect(QRect(4, 6, 10, 1), Silver, std::nullopt);
-    c.Rect(QRect(3, 7, 1, 3), Silver, std::nullopt);
-    // The magnetic stripe with its sheen, two printed stripes, the chip.
-    c.Rect(QRect(2, 10, 30, 6), Black, std::nullopt);
-    c.Rect(QRect(4, 11, 12, 1), Grey, std::nullopt);
-    c.Rect(QRect(5, 19, 15, 2), Black, std::nullopt);
-    c.Rect(QRect(5, 23, 10, 2), Black, std::nullopt);
-    c.Rect(QRect(23, 18, 7, 7), Olive, Black); // the chip and its contacts
-    c.Rect(QRect(26, 18, 1, 7), Black, std::nullopt);
-    c.Rect(QRect(23, 21, 7, 1), Black, std::nullopt);
-    c.Rect(QRect(24, 19, 1, 1), Yellow, std::nullopt);
-    c.Rect(QRect(24, 6, 6, 2), Black, std::nullopt); // the slot for a clip
-    c.Rect(QRect(25, 8, 5, 1), Silver, std::nullopt);
+    card.addRoundedRect(QRectF(1, 3, 33, 26), 3, 3);
+    c.Path(card.translated(2, 2), Black, Black, 1); // its shadow
+    c.Path(card.translated(1, 1), Olive, Black, 1); // the edge, out of the light
+    c.Path(card, Yellow, std::nullopt);
+    // Light from the upper left: a glint across the corner, the face's
+    // lower and right-hand rims turning from the light.
+    c.Path(card.subtracted(card.translated(-2, -2)), Olive, std::nullopt);
+    c.Path(card.intersected(Area(QPolygonF{{1, 9}, {7, 3}, {12, 3}, {6, 9}})), Silver, std::nullopt);
+    // The magnetic stripe, its sheen and its shadow on the card.
+    c.Rect(QRect(1, 9, 34, 6), Black, std::nullopt);
+    c.Rect(QRect(3, 10, 14, 1), Grey, std::nullopt);
+    c.Rect(QRect(2, 15, 31, 1), Olive, std::nullopt);
+    // The chip: silver plate, contacts ruled in black, a shade to its lower right.
+    c.Rect(QRect(4, 17, 9, 7), Silver, Black);
+    c.Rect(QRect(5, 22, 7, 1), Grey, std::nullopt);
+    c.Rect(QRect(11, 18, 1, 5), Grey, std::nullopt);
+    c.Rect(QRect(8, 17, 1, 7), Black, std::nullopt);
+    c.Rect(QRect(4, 20, 9, 1), Black, std::nullopt);
+    // Printed lines and the issuer's red mark.
+    c.Rect(QRect(15, 18, 11, 2), Black, std::nullopt);
+    c.Rect(QRect(15, 21, 7, 1), Black, std::nullopt);
+    c.Rect(QRect(27, 17, 5, 5), Red, Black);
+    c.Pixel(28, 18, Silver);
+    // The embossed number: raised digits, each lit on top and dark below.
+    for (int group = 0; group < 4; ++group)
+        for (int digit = 0; digit < 2; ++digit) {
+            const int x = 4 + group * 7 + digit * 3;
+            c.Rect(QRect(x, 25, 2, 2), Black, std::nullopt);
+            c.Rect(QRect(x, 24, 2, 1), Silver, std::nullopt);
+        }
     c.Outline(card, Black, 1);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
@@ -1113,41 +1218,91 @@ void DrawP44(Canvas& c) {
 
 // The coder: a purple hand-held box with a cyan display and a keypad.
 void DrawP45(Canvas& c) {
+    // The aerial stub and its red lamp, behind the case.
+    c.Rect(QRect(34, 0, 5, 7), Grey, Black);
+    c.Rect(QRect(35, 1, 1, 5), Silver, std::nullopt);
     QPainterPath body;
     body.addRoundedRect(QRectF(4, 4, 40, 50), 5, 5);
-    Shaded(c, body, Purple, 3, 2);
-    c.Rect(QRect(16, 1, 16, 4), Black, std::nullopt); // the card slot
-    c.Rect(QRect(9, 9, 30, 14), Aqua, Black, 2);
-    c.Line({12, 16}, {18, 13}, Navy, 2);
-    c.Line({18, 13}, {24, 19}, Navy, 2);
-    c.Line({24, 19}, {34, 12}, Navy, 2);
-    c.Line({30, 21}, {36, 11}, Silver, 1); // a glint on the glass
-    c.Rect(QRect(11, 11, 26, 1), Silver, std::nullopt);
-    c.Rect(QRect(11, 19, 26, 2), Teal, std::nullopt); // the glass darker at its foot
-    // Keys standing out of the case: lit tops, a dark step under each.
+    // The case: fuchsia where the light falls, purple, a checker into navy.
+    c.Path(body, Purple, std::nullopt);
+    c.Path(LitRim(body, 2), Fuchsia, std::nullopt);
+    Checker(c, ShadedRim(body, 4), Purple, Navy);
+    c.Path(ShadedRim(body, 2), Navy, std::nullopt);
+    c.Outline(body, Black, 2);
+    c.Rect(QRect(14, 3, 14, 3), Black, std::nullopt); // the card slot
+    c.Rect(QRect(39, 8, 3, 3), Red, Black);           // the lamp, lit
+    c.Pixel(39, 8, Silver);
+    // The display sunk in a bezel: dark above and left, lit below and right.
+    c.Rect(QRect(8, 9, 32, 16), Navy, Black, 1);
+    c.Rect(QRect(9, 23, 31, 1), Fuchsia, std::nullopt);
+    c.Rect(QRect(38, 10, 1, 14), Fuchsia, std::nullopt);
+    c.Rect(QRect(10, 11, 27, 11), Aqua, Black, 1);
+    c.Rect(QRect(11, 19, 25, 2), Teal, std::nullopt); // the glass darker at its foot
+    c.Polyline({{12, 17}, {17, 14}, {22, 18}, {27, 13}, {31, 16}, {35, 13}}, Navy, 1);
+    for (int x = 12; x < 34; x += 4) // the scale along its foot
+        c.Pixel(x, 20, Navy);
+    c.Line({29, 20}, {34, 12}, Silver, 1); // a glint on the glass
+    c.Rect(QRect(12, 12, 8, 1), Silver, std::nullopt);
+    // Keys standing out of the case: a lit top edge, the face, a dark step
+    // under each and its shadow on the case.
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const QRect key(10 + col * 10, 28 + row * 8, 7, 5);
-            const QRgb face = col == 2 && row == 2 ? Red : Silver;
+            const QRect key(9 + col * 10, 29 + row * 7, 8, 5);
+            const bool enter = col == 2 && row == 2;
+            const QRgb face = enter ? Red : Silver;
             c.Rect(key.translated(1, 1), Black, std::nullopt);
             c.Rect(key, face, Black);
-            c.Rect(QRect(key.left() + 1, key.bottom() - 1, 5, 1), face == Red ? Maroon : Grey, std::nullopt);
+            if (enter) c.Rect(QRect(key.left() + 1, key.top() + 1, 3, 1), Silver, std::nullopt);
+            c.Rect(QRect(key.left() + 1, key.bottom() - 1, 6, 1), enter ? Maroon : Grey, std::nullopt);
+            c.Rect(QRect(key.left() + 3, key.top() + 2, 2, 1), enter ? Maroon : Black,
+                   std::nullopt); // its mark
         }
+    // The speaker's slots at its foot.
+    for (int x : {16, 20, 24, 28})
+        c.Line({x, 50}, {x + 2, 50}, Black, 1);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // A tall purple cabinet, three grey slats across its magenta top.
 void DrawP46(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
-    for (qreal v : {0.2, 0.5, 0.8})
+    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    for (qreal v : {0.2, 0.5, 0.8}) { // the slats, each throwing a shadow behind it
+        c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)).translated(3, 2), Purple, std::nullopt);
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);
-    // Two doors, their handles and a plinth.
+    }
+    // Two doors, their handles and a plinth. Each door stands proud, lit
+    // along its top and left, in shade along its foot and right; a panel
+    // pressed into it the other way about, and hinges down its left.
     c.Line(OnFace(box.Front, QPointF(0, 0.5)), OnFace(box.Front, QPointF(1, 0.5)), Black, 2);
-    c.Frame(QRect(8, 32, 38, 80), Black, 1);
-    c.Frame(QRect(8, 124, 38, 72), Black, 1);
-    for (QRect door : {QRect(8, 32, 38, 80), QRect(8, 124, 38, 72)}) { // light on their lower right edges
-        c.Line(door.bottomLeft() + QPoint(1, 0), door.bottomRight(), Fuchsia, 1);
-        c.Line(door.topRight() + QPoint(0, 1), door.bottomRight(), Fuchsia, 1);
+    for (QRect door : {QRect(8, 32, 38, 80), QRect(8, 124, 38, 72)}) {
+        c.Rect(door, Purple, Black, 1);
+        c.Rect(QRect(door.left() + 1, door.top() + 1, door.width() - 2, 2), Fuchsia, std::nullopt);
+        c.Rect(QRect(door.left() + 1, door.top() + 1, 2, door.height() - 2), Fuchsia, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(door.left() + 1, door.bottom() - 2, door.width() - 2, 2))), Purple,
+                Navy);
+        Checker(c, AreaOf(QPolygon(QRect(door.right() - 2, door.top() + 1, 2, door.height() - 2))), Purple,
+                Navy);
+        const QRect panel = door.adjusted(6, door.height() - 30, -6, -6);
+        c.Rect(panel, Purple, Black, 1);
+        c.Line(panel.topLeft() + QPoint(1, 1), panel.topRight() + QPoint(-1, 1), Navy, 1);
+        c.Line(panel.topLeft() + QPoint(1, 1), panel.bottomLeft() + QPoint(1, -1), Navy, 1);
+        c.Line(panel.bottomLeft() + QPoint(2, -1), panel.bottomRight() + QPoint(-1, -1), Fuchsia, 1);
+        c.Line(panel.topRight() + QPoint(-1, 2), panel.bottomRight() + QPoint(-1, -1), Fuchsia, 1);
+        for (int y : {door.top() + 8, door.bottom() - 12}) {
+            c.Rect(QRect(door.left() - 2, y, 4, 8), Black, std::nullopt);
+            c.Pixel(door.left() - 1, y + 1, Silver);
+        }
+    }
+    // A sticker on the lower door: a bolt on yellow, for the batteries kept here.
+    c.Polygon({{24, 145}, {34, 163}, {14, 163}}, Yellow, Black, 1);
+    c.Polygon({{25, 150}, {21, 157}, {24, 157}, {22, 161}, {28, 154}, {25, 154}, {27, 150}}, Black,
+              std::nullopt);
+    // Scuffs where boots have kicked it shut, each a dark groove with a bright lip.
+    for (auto [x, y] : {std::pair{16, 186}, std::pair{22, 190}, std::pair{31, 185}}) {
+        c.Line({x + 1, y + 1}, {x + 8, y - 1}, Fuchsia, 1);
+        c.Line({x, y}, {x + 7, y - 2}, Black, 1);
     }
     for (int y : {96, 140}) {
         c.Rect(QRect(38, y, 4, 10), Silver, Black);
@@ -1169,15 +1324,61 @@ void DrawP46(Canvas& c) {
     c.Rect(QRect(14, 40, 24, 12), Silver, Black);
     for (int y : {43, 47})
         c.Line({17, y}, {34, y}, Grey, 1);
-    for (qreal v : {0.7, 0.75, 0.8})
+    for (qreal v : {0.7, 0.75, 0.8}) {
         c.Line(OnFace(box.Side, QPointF(0.25, v)), OnFace(box.Side, QPointF(0.75, v)), Black, 2);
+        c.Line(OnFace(box.Side, QPointF(0.25, v + 0.012)), OnFace(box.Side, QPointF(0.75, v + 0.012)), Purple,
+               1);
+    }
     c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(3).toPoint() + QPoint(2, -12), Fuchsia, 2);
     c.Rect(QRect(2, 198, 51, 10), Black, std::nullopt);
+    c.Line({6, 200}, {48, 200}, Purple, 1); // the kick base's lit lip
+}
+
+// The shopkeeper's apron, from its bib at the chest to its hem at the knees:
+// silver cloth shaded grey, a strap up round the neck, folds falling from
+// the waist, a pocket with a pencil in it and the hem's stitching.
+void ShopApron(Canvas& c) {
+    c.Polyline({{36, 98}, {40, 78}, {44, 76}, {48, 78}, {52, 98}}, Grey, 3); // the neck strap
+    QPainterPath apron;
+    apron.moveTo(33, 96);
+    apron.lineTo(55, 96);
+    apron.lineTo(56, 134);
+    apron.quadTo(62, 136, 63, 142);
+    apron.lineTo(68, 206);
+    apron.quadTo(44, 212, 20, 206);
+    apron.lineTo(25, 142);
+    apron.quadTo(26, 136, 32, 134);
+    apron.closeSubpath();
+    FigureToned(c, apron, Silver, 4, 2);
+    c.Painter().save();
+    c.Painter().setClipPath(apron);
+    c.Line({24, 137}, {64, 137}, Grey, 2); // the waist, where the strings tie behind
+    // Folds fanning out to the hem, each a shaded hollow with a crease down it.
+    for (auto [top, foot] : std::array<std::pair<QPoint, QPoint>, 3>{
+             {{{34, 172}, {30, 206}}, {{51, 170}, {56, 206}}, {{43, 178}, {43, 208}}}}) {
+        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(4, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
+                Grey);
+        c.Line(top, foot, Grey, 1);
+    }
+    for (int x : {31, 57}) { // the shade the fists throw on the cloth
+        QPainterPath under;
+        under.addEllipse(QRectF(x - 4, 147, 14, 8));
+        Checker(c, under, Silver, Grey);
+    }
+    for (int x = 24; x <= 64; x += 4) // the hem's stitches
+        c.Line({x, 203 + std::abs(x - 44) / 10 - 2}, {x + 2, 203 + std::abs(x - 44) / 10 - 2}, Grey, 1);
+    c.Painter().restore();
+    // The pocket across the front, a pencil stuck in it.
+    c.Polygon(QPolygon({{40, 154}, {41, 140}, {44, 140}, {44, 154}}), Yellow, Black, 1);
+    c.Polygon(QPolygon({{41, 140}, {42, 136}, {44, 140}}), Olive, Black, 1);
+    c.Rect(QRect(33, 152, 22, 16), Silver, Black, 2);
+    c.Line({35, 156}, {53, 156}, Grey, 1);
+    c.Line({44, 154}, {44, 167}, Grey, 1);
 }
 
 // The green shopkeeper, facing us with his fists on his hips, elbows out,
-// feet planted apart. He is drawn in lime and green only, so that P49 can
-// make him red.
+// feet planted apart, in his shop apron. He is drawn in lime and green only
+// (with the apron's greys), so that P49 can make him red.
 void DrawP47(Canvas& c) {
     FloorShadow(c, QRectF(4, 262, 82, 12));
     Figure(13)
@@ -1188,11 +1389,11 @@ void DrawP47(Canvas& c) {
         .Torso({44, 166}, {44, 74}, 20, 24)
         .Limb({{38, 88}, {11, 114}, {29, 138}}) // arms akimbo, the fists on his hips
         .Limb({{50, 88}, {77, 114}, {59, 138}})
-        .Front()
-        .Hand({31, 140}, 8, {-1, -1})
-        .Hand({57, 140}, 8, {1, -1})
+        .Under({44, 40}, 37)
         .Draw(c, Lime);
-    FigureHead(c, {44, 40}, 37, Lime, {.Feeling = Mood::Content});
+    ShopApron(c);
+    Figure(13).Hand({31, 140}, 8, {-1, -1}).Hand({57, 140}, 8, {1, -1}).Draw(c, Lime);
+    FigureHead(c, {44, 40}, 37, Lime, {.Degrees = -4, .Feeling = Mood::Content});
 }
 
 void DrawP48(Canvas& c) {
@@ -1236,10 +1437,11 @@ void DrawP51(Canvas& c) {
         c.Ellipse(QRect(-30, -2, 5, 5), Black, std::nullopt);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The wrecked shop: a magenta customer flung head over heels among flying
-// rods, rings and a tumbling block. The debris is sparse, thin and lightly
+// rods, rings, a tumbling block and his briefcase. The debris is sparse, thin and lightly
 // edged, and the figure stands clear of it by a see-through gap, so that he
 // is what the eye finds first.
 void DrawP52(Canvas& c) {
@@ -1300,6 +1502,12 @@ void DrawP52(Canvas& c) {
     {
         const Turned frame(c, {14, 102}, -20);
         DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue, 1);
+    }
+    // His briefcase, knocked out of his hand and tumbling away.
+    streaks({250, 286}, 16);
+    {
+        const Turned frame(c, {250, 270}, 28);
+        Briefcase(c, {0, 0});
     }
     // The customer, turning over in the air in front of it all.
     Canvas figure(c.Width(), c.Height());
@@ -1413,6 +1621,7 @@ void DrawP53(Canvas& c) {
     c.Rect(QRect(11, 5, 6, 2), Silver, Black);       // the ring pull
     c.Pixel(13, 5, Black);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // A tin: a squat olive cylinder under a yellow lid. On its side a fish
@@ -1420,7 +1629,12 @@ void DrawP53(Canvas& c) {
 // of scribbled words under it.
 void DrawP54(Canvas& c) {
     const Upright tin{QRectF(3, 17, 55, 28), 7};
-    ShadeUpright(c, tin, Olive, false);
+    ShadeUpright(c, tin, Olive);
+    // Beads rolled round the side, each a dark groove over a lit lip.
+    for (qreal at : {0.12, 0.86}) {
+        c.Path(tin.Hoop(at, 1), Green, std::nullopt);
+        c.Path(tin.Hoop(at + 0.04, 1).intersected(tin.Band(0, 0.5)), Yellow, std::nullopt);
+    }
     // The fish: a fat body, a forked tail to the right, an eye and a gill.
     QPainterPath fish;
     fish.moveTo(13, 30);
@@ -1452,6 +1666,7 @@ void DrawP54(Canvas& c) {
     c.Ring(QRect(35, 12, 9, 4), Silver, 1);
     c.Rect(QRect(31, 12, 4, 3), Grey, Black);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A see-through cyan pack of blue lumps with red streaks: a pillow of film
@@ -1514,6 +1729,7 @@ void DrawP55(Canvas& c) {
     c.Path(LitRim(pack, 5).subtracted(LitRim(pack, 4)).intersected(Area(QRectF(14, 14, 24, 30))), Silver,
            std::nullopt);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // Two bloodshot eyeballs side by side, to lie on P47's face: round and
@@ -1526,7 +1742,11 @@ void DrawP56(Canvas& c) {
         QPointF Mid;
         QPointF Gaze; // where the iris sits, from the middle
     };
-    for (const Eye& e : std::array<Eye, 2>{{{{14, 19}, {2, 1}}, {{42, 21}, {-2.5, -1.5}}}}) {
+    constexpr std::array<Eye, 2> eyes{{{{14, 19}, {2, 1}}, {{42, 21}, {-2.5, -1.5}}}};
+    // Each lies on a shadow of its own.
+    for (const Eye& e : eyes)
+        Checker(c, EllipsePath(QRectF(e.Mid.x() - 8, e.Mid.y() + 6, 21, 8)), Black, White);
+    for (const Eye& e : eyes) {
         const qreal r = 12;
         QPainterPath ball;
         ball.addEllipse(e.Mid, r, r);

@@ -87,6 +87,8 @@ struct Livery {
 // The wedge's outline on a 326 × 187 grid, nose to the right: a swept fin at
 // the stern, a flat top, the keel rising to the nose tip.
 constexpr int kWedgeGrid = 326;
+// How far up from the keel the flank rolls under, out of the light.
+constexpr int kRoll = 27;
 constexpr std::array<QPoint, 5> kHull{{{20, 26}, {250, 26}, {322, 64}, {40, 176}, {20, 156}}};
 constexpr std::array<QPoint, 4> kFin{{{26, 27}, {80, 27}, {50, 4}, {26, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
@@ -137,6 +139,127 @@ QRgb NoseLitOf(QRgb nose) {
     return nose == Black ? Grey : LitOf(nose);
 }
 
+// One plane of a wedge's flank, painted solid: where its plates meet, a
+// groove a step darker with a lip a step lighter beside it.
+struct FlankPlane {
+    QPainterPath Area;
+    QRgb Paint, Groove, Lip;
+};
+
+// The band of the hull within `depth` pixels above its keel.
+QPainterPath KeelBand(const QPolygon& hull, int depth) {
+    return AreaOf(hull).subtracted(AreaOf(hull.translated(0, -depth)));
+}
+
+void PaintPlane(Canvas& c, const FlankPlane& plane) {
+    const int w = c.Width();
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    QPainter& p = c.Painter();
+    c.Path(plane.Area, plane.Paint, std::nullopt);
+    p.save();
+    p.setClipPath(plane.Area, Qt::IntersectClip);
+    for (int frame : {112, 160, 204}) {
+        c.Line({x(frame), 34}, {x(frame - 8), 180}, plane.Groove, 2);
+        c.Line({x(frame) + 2, 34}, {x(frame - 8) + 2, 180}, plane.Lip, 1);
+    }
+    p.restore();
+}
+
+// The deepest band along the keel, and in it a light thrown back from below.
+void KeelShade(Canvas& c, const QPolygon& hull, QRgb deep, QRgb thrown) {
+    PaintPlane(c, {KeelBand(hull, kRoll / 3), deep, Black, thrown});
+    c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), thrown, std::nullopt);
+}
+
+// The flank in the one light as hard-edged planes along the hull's lines:
+// the deck lit, the flank in the paint, and along the keel the hull
+// rolling under, first into its shade, then deepest. Frames cross every
+// plane in its own groove; the seam under the window carries rivets.
+void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
+    const int w = c.Width();
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(AreaOf(hull));
+    PaintPlane(c, {AreaOf(QPolygon(QRect(0, 0, w, 34))), t.Lit, t.Shade, Silver});
+    PaintPlane(c, {AreaOf(QPolygon(QRect(0, 34, w, 160))), t.Base, t.Shade, LipOf(t.Base)});
+    PaintPlane(c, {KeelBand(hull, kRoll), t.Shade, t.Deep, t.Base});
+    KeelShade(c, hull, t.Deep, t.Shade);
+    // The crease under the deck: a dark line, the flank lit along it.
+    c.Line({0, 34}, {w, 34}, t.Shade, 1);
+    c.Line({0, 35}, {w, 35}, LipOf(t.Base), 1);
+    // Where the flank rolls under, its edge catches the light.
+    c.Path(KeelBand(hull, kRoll + 1).subtracted(KeelBand(hull, kRoll)), LipOf(t.Base), std::nullopt);
+    // The seam under the window, a groove with a lit lip, riveted.
+    const QPointF from(x(20), 87), to(x(240), 85);
+    c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
+    c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), LipOf(t.Base), 1);
+    for (int i = 1; i < 14; ++i) {
+        const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
+        c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), t.Shade, std::nullopt);
+        c.Pixel(r.x() - 1, r.y() - 1, LipOf(t.Base));
+    }
+    p.restore();
+}
+
+// A black hull, its form spelt out by light on its edges: the deck a grey
+// plane with a silver streak, the flank black, ruled along and across in
+// `rule`; the edges turned from the light, the keel and the stern, rimmed
+// in a cool navy with a line of blue along the very edge.
+void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
+    const int w = c.Width();
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    QPainter& p = c.Painter();
+    p.save();
+    p.setClipPath(AreaOf(hull));
+    c.Rect(QRect(0, 26, w, 8), Grey, std::nullopt);
+    c.Line({0, 34}, {w, 34}, Black, 2);
+    c.Path(KeelBand(hull, 6), Navy, std::nullopt);
+    c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), Blue, std::nullopt);
+    c.Rect(QRect(x(20), 36, 5, 130), Navy, std::nullopt);
+    c.Line({x(20) + 2, 40}, {x(20) + 2, 150}, Blue, 1);
+    // The shoulder under the deck's crease catches the light.
+    c.Line({0, 37}, {w, 37}, Grey, 1);
+    for (int frame : {110, 164, 212})
+        c.Line({x(frame), 36}, {x(frame - 8), 176}, rule, 2);
+    for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
+             {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{x(20), 136}, {x(236), 108}}}})
+        c.Line(from, to, rule, 2);
+    // Glossy paint: where the flank rolls under it mirrors the sky in a
+    // hard grey streak, silver towards the nose, nearest the light.
+    auto across = [&](int from, int to) { return AreaOf(QPolygon(QRect(x(from), 0, x(to - from), 190))); };
+    c.Path(KeelBand(hull, kRoll + 5).subtracted(KeelBand(hull, kRoll)).intersected(across(96, 232)), Grey,
+           std::nullopt);
+    c.Path(KeelBand(hull, kRoll + 3).subtracted(KeelBand(hull, kRoll + 2)).intersected(across(150, 226)),
+           Silver, std::nullopt);
+    p.restore();
+}
+
+// A line of livery painted along the flank above where the hull rolls
+// under, edged in black: in one paint, or in squares of it and `chequer`
+// laid along the keel's slope.
+void FlankLine(Canvas& c, QRgb paint, std::optional<QRgb> chequer = std::nullopt) {
+    const int w = c.Width(), height = chequer ? 8 : 6;
+    const QPolygon hull = OnWedge(kHull, w);
+    const QPainterPath body = AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, w)));
+    const QPainterPath line =
+        KeelBand(hull, kRoll + 2 + height).subtracted(KeelBand(hull, kRoll + 2)).intersected(body);
+    c.Path(line, paint, std::nullopt);
+    if (chequer) {
+        const QPointF foot = hull.point(3), tip = hull.point(2);
+        const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+        const QRect box = line.boundingRect().toAlignedRect() & c.Area();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (!line.contains(QPointF(x + 0.5, y + 0.5))) continue;
+                const qreal up = foot.y() + (x - foot.x()) * slope - y; // above the keel
+                const int square = int(std::floor(x / 5.0)) + int(std::floor((up - kRoll - 2) / 4.0));
+                if (square % 2 == 0) c.Pixel(x, y, *chequer);
+            }
+    }
+    c.Outline(line, Black, 1);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
@@ -158,90 +281,25 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Outline(fin, Black, 2);
     }
     c.Polygon(hull, look.Body, Black, 2);
-    if (!look.HullRules) {
-        // The flank in the one light: the upper part in the paint, turning
-        // from the light under the seam through a stipple and a checker
-        // into the shade; the belly deeper still, a light thrown back along
-        // the keel. Plates: a seam along the flank under the window, frames
-        // across the lower flank, each a groove with a lit lip, rivets
-        // along the seam; vents by the stern.
-        c.Painter().save();
-        c.Painter().setClipPath(AreaOf(hull));
-        const QPointF from(x(20), 87), to(x(240), 85);
-        auto under = [&](int a, int b) {
-            return AreaOf(Points({{0, 87 + a}, {w, 85 + a}, {w, 85 + b}, {0, 87 + b}}));
-        };
-        const QPolygon belly = OnWedge(kBelly, w);
-        auto above = [&](int d) { return AreaOf(belly.translated(0, -d)); };
-        Stipple(c, under(-6, 2), t.Base, t.Shade);
-        if (t.Lit != t.Base) { // a dark paint: its lighter partner along the top, fading down
-            c.Rect(QRect(0, 26, w, 6), t.Lit, std::nullopt);
-            Stipple(c, AreaOf(QPolygon(QRect(0, 32, w, 4))), t.Base, t.Lit);
-        }
-        Stipple(c, above(12).subtracted(above(6)), t.Base, t.Shade);
-        Checker(c, above(6), t.Base, t.Shade);
-        c.Polygon(belly, t.Shade, std::nullopt);
-        const QPainterPath keel = AreaOf(hull).subtracted(AreaOf(hull.translated(0, -12)));
-        Checker(c, keel.intersected(AreaOf(belly)), t.Shade, t.Deep);
-        c.Path(AreaOf(hull).subtracted(AreaOf(hull.translated(0, -7))).intersected(AreaOf(belly)), t.Deep,
-               std::nullopt);
-        c.Line(belly.point(0), belly.point(1), Black, 2);
-        c.Line(hull.point(4) + QPoint(2, -4), hull.point(3) + QPoint(-1, -3), t.Shade, 1);
-        for (int frame : {112, 160, 204}) {
-            c.Line({x(frame), 86}, {x(frame - 6), 176}, t.Shade, 2);
-            c.Line({x(frame) + 2, 89}, {x(frame - 6) + 2, 176}, LipOf(t.Base), 1);
-        }
-        c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
-        c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), LipOf(t.Base), 1);
-        for (int i = 1; i < 14; ++i) {
-            const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
-            c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), t.Shade, std::nullopt);
-            c.Pixel(r.x() - 1, r.y() - 1, LipOf(t.Base));
-        }
-        c.Painter().restore();
-    } else {
-        Checker(c, AreaOf(OnWedge(kBelly, w)).intersected(AreaOf(hull)), look.Body, Black);
-    }
+    if (!look.HullRules) WedgeFlank(c, hull, t);
+    if (look.HullRules) DarkFlank(c, hull, *look.HullRules);
     WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
-    if (look.HullRules) {
-        // Plating: seams along the keel and the top, frames across them,
-        // the nose's joint, and rivets where seams meet.
-        const QRgb rule = *look.HullRules;
+    if (look.HullRules) { // the nose's underside rimmed as the keel is
+        const QPolygon nose = OnWedge(kNose, w);
         c.Painter().save();
-        c.Painter().setClipPath(AreaOf(hull));
-        // Planes from the light down, each its own flat tone: the top a
-        // grey plane, the upper flank turning from the light in navy, the
-        // flank black, the belly black with a cool light along the keel.
-        // Each crease lit along its upper lip in grey, brightest towards the
-        // nose, where the light comes from.
-        c.Rect(QRect(x(20), 26, x(300), 24), Grey, std::nullopt);
-        c.Polygon(Points({{x(20), 50}, {x(300), 50}, {x(290), 62}, {x(20), 64}}), Navy, std::nullopt);
-        Stipple(c, AreaOf(Points({{x(20), 50}, {x(300), 50}, {x(300), 53}, {x(20), 53}})), Navy, Grey);
-        Stipple(c, AreaOf(Points({{x(20), 64}, {x(290), 62}, {x(284), 70}, {x(20), 72}})), Black, Navy);
-        const QPolygon keel = hull.translated(0, -8);
-        c.Path(AreaOf(hull).subtracted(AreaOf(keel)).intersected(AreaOf(OnWedge(kBelly, w))), Navy,
-               std::nullopt);
-        for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
-                 {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{0, 140}, {x(236), 112}}}}) {
-            const QPoint mid = (from + to) / 2;
-            c.Line(from, to, Black, 2);
-            c.Line(from + QPoint(0, 2), mid + QPoint(0, 2), Navy, 1);
-            c.Line(mid + QPoint(0, 2), to + QPoint(0, 2), Grey, 1);
-        }
-        c.Line({x(20), 28}, {x(250), 28}, Silver, 2);
-        for (int frame : {110, 164, 212})
-            c.Line({x(frame), 52}, {x(frame - 8), 176}, rule, 2);
-        c.Line({x(20), 36}, {x(248), 36}, rule, 2);
-        c.Line({x(20), 122}, {x(244), 104}, rule, 2);
+        c.Painter().setClipPath(AreaOf(nose));
+        c.Path(AreaOf(nose).subtracted(AreaOf(nose.translated(0, -6))), Navy, std::nullopt);
+        c.Path(AreaOf(nose.translated(0, -2)).subtracted(AreaOf(nose.translated(0, -3))), Blue, std::nullopt);
         c.Painter().restore();
+        c.Outline(nose, Black, 2);
     }
     const QPolygon panel = OnWedge(kPanel, w);
     c.Polygon(panel, look.Panel, Black, 2);
     c.Painter().save();
     c.Painter().setClipPath(AreaOf(panel));
-    // The glass darker towards its foot, a glint slanting across it.
-    Stipple(c, AreaOf(Points({{0, 62}, {w, 62}, {w, 72}, {0, 72}})), look.Panel, GrooveOf(look.Panel));
-    c.Rect(QRect(0, 72, w, 9), GrooveOf(look.Panel), std::nullopt);
+    // The glass lit at its top, darker towards its foot, a glint slanting across it.
+    if (LitOf(look.Panel) != look.Panel) c.Rect(QRect(0, 38, w, 10), LitOf(look.Panel), std::nullopt);
+    c.Rect(QRect(0, 68, w, 13), GrooveOf(look.Panel), std::nullopt);
     for (int gx : {130, 146})
         c.Line({gx * w / kWedgeGrid, 78}, {gx * w / kWedgeGrid + 26, 40}, Silver, gx == 130 ? 4 : 2);
     for (int y = 49; y < 80; y += 11)
@@ -287,16 +345,6 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Polyline({fin.point(1) + QPoint(2, 3), hull.point(1) + QPoint(0, 3), hull.point(2) + QPoint(-5, 0)},
                look.Edge, 3);
     c.Line(panel.point(0) + QPoint(3, 3), panel.point(1) + QPoint(-3, 3), look.Edge, 2); // on the glass
-    if (look.HullRules) { // a dark hull needs its light spelt out: glints on the edges, a lit keel line
-        c.Line(hull.point(1) + QPoint(-40, 2), hull.point(1) + QPoint(-4, 2), Silver, 3);
-        c.Line(fin.point(2) + QPoint(-14, 2), fin.point(2) + QPoint(-2, 2), Silver, 3);
-        // A cool rim of light along the edges turned away from it: the
-        // stern and the keel, a line of blue inside the navy.
-        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 6), Navy, 3);
-        c.Line(hull.point(4) + QPoint(3, -6), hull.point(0) + QPoint(3, 30), Blue, 1);
-        c.Line(hull.point(3) + QPoint(2, -3), hull.point(2) + QPoint(-30, 7), Blue, 1);
-        c.Line(hull.point(3) + QPoint(5, -11), hull.point(2) + QPoint(-24, 4), *look.HullRules, 2);
-    }
     if (look.Marks)
         for (int mx : {34, 52, 70}) { // each stripe's right-hand edge in its shade
             c.Polygon(Points({{mx, 40}, {mx + 9, 40}, {mx + 25, 96}, {mx + 16, 96}}), *look.Marks, Black);
@@ -328,32 +376,38 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPolygon face({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
         // The slab's under side, its thickness below the trailing edge.
         const QPolygon under({at(16, 142), at(64 + s, 70), at(64 + s, 78), at(16, 152)});
-        if (near)
-            c.Polygon(under, wing.Shade, Black, edge);
-        else
-            Checker(c, AreaOf(under), wing.Shade, Black);
-        c.Outline(under, Black, edge);
-        // A dark wing with no cooler shade than black is shaded with a checker of it.
-        const QRgb far = wing.Shade == Black ? look.Wings : wing.Shade;
-        c.Polygon(face, near ? look.Wings : far, Black, edge);
+        // A dark paint with no shade but black keeps its paint on the far wing.
+        const QRgb farFace = wing.Shade == Black ? wing.Base : wing.Shade;
+        c.Polygon(under, near ? wing.Deep : Black, Black, edge);
+        // The face in hard planes: the leading edge's thickness lit, the
+        // face in the paint (its shade on the far wing), falling into
+        // shade towards the trailing edge.
         const QPolygonF flat(face);
-        if (near) { // the lit face falls off into its shade towards the trailing edge
-            Stipple(c, AreaOf(OnFace(flat, QRectF(0, 0.62, 1, 0.2))), look.Wings, wing.Shade);
-            Checker(c, AreaOf(OnFace(flat, QRectF(0, 0.82, 1, 0.18))), look.Wings, wing.Shade);
-        } else {
-            if (far == look.Wings) Stipple(c, AreaOf(face), look.Wings, Black);
-            Checker(c, AreaOf(OnFace(flat, QRectF(0, 0.7, 1, 0.3))), far, Black);
+        c.Polygon(face, near ? wing.Base : farFace, Black, edge);
+        c.Polygon(OnFace(flat, QRectF(0, 0.64, 1, 0.36)),
+                  near                   ? farFace
+                  : farFace == wing.Base ? Black
+                                         : wing.Deep,
+                  std::nullopt);
+        c.Polygon(OnFace(flat, QRectF(0, 0, 1, 0.13)), near ? wing.Lit : wing.Base, std::nullopt);
+        c.Line(OnFace(flat, QPointF(0, 0.13)), OnFace(flat, QPointF(1, 0.13)), Black, 1);
+        if (near) // a glint along the lit edge
+            c.Line(OnFace(flat, QPointF(0.25, 0.05)), OnFace(flat, QPointF(0.85, 0.05)), Silver, 2);
+        // Spars across the wing, each a groove with a lit lip towards the root.
+        for (qreal u : {0.36, 0.7}) {
+            const QRgb groove = near ? wing.Deep : Black;
+            c.Line(OnFace(flat, QPointF(u, 0.14)), OnFace(flat, QPointF(u, 1)), groove, 2);
+            c.Line(OnFace(flat, QPointF(u, 0.14)) + QPoint(-side * 2, 0),
+                   OnFace(flat, QPointF(u, 1)) + QPoint(-side * 2, 0), near ? wing.Lit : wing.Base, 1);
         }
-        // The leading edge: lit on the near wing, only catching the light on the far one.
-        c.Polygon(QPolygon({at(16, 66), at(62 + s, 26), at(63 + s, 34), at(16, 78)}),
-                  near ? LitOf(look.Wings) : look.Wings, std::nullopt);
         // A stripe of the cones' paint along the wing, darker on the far one.
         c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}),
                   near ? look.Cones : GrooveOf(look.Cones), Black, 2);
         // The tip's thickness, lit on the near side.
         c.Polygon(QPolygon({at(59 + s, 30), at(64 + s, 26), at(64 + s, 78), at(59 + s, 80)}),
-                  near ? LitOf(look.Wings) : wing.Deep, std::nullopt);
+                  near ? wing.Lit : wing.Deep, std::nullopt);
         c.Outline(face, Black, edge);
+        c.Outline(under, Black, edge);
         const QPoint tip = at(60 + s, 32);
         c.Rect(QRect(tip.x() - 3, tip.y() - 2, 7, 7), near ? Red : Lime, Black, 2);
     }
@@ -364,7 +418,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         // its left; the far cone deeper in the body's shade.
         const QPolygonF shade{root + QPointF(1, 0), root + QPointF(5, 0), mouth + QPointF(10, -4),
                               mouth + QPointF(2, -4)};
-        Checker(c, AreaOf(shade.toPolygon()), look.Cones, GrooveOf(look.Cones));
+        c.Polygon(shade.toPolygon(), GrooveOf(look.Cones), std::nullopt);
         if (side > 0)
             c.Polygon(QPolygonF{root + QPointF(4, 0), root + QPointF(6, 0), mouth + QPointF(11, -4),
                                 mouth + QPointF(8, -4)}
@@ -388,20 +442,15 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     c.Painter().save();
     c.Painter().setClipPath(body);
     auto band = [&](int from, int to) { return AreaOf(QPolygon(QRect(m + from, 0, to - from, 150))); };
-    Stipple(c, band(-22, -18), look.Body, hull.Shade);
-    Stipple(c, band(-17, -10).intersected(AreaOf(QPolygon(QRect(m - 17, 24, 7, 112)))), look.Body, Silver);
+    if (hull.Lit != look.Body) c.Path(band(-19, -9), hull.Lit, std::nullopt);
     c.Rect(QRect(m - 15, 40, 3, 62), Silver, std::nullopt);
     c.Rect(QRect(m - 15, 108, 3, 6), Silver, std::nullopt);
-    Stipple(c, band(-1, 4), look.Body, hull.Shade);
-    Checker(c, band(4, 9), look.Body, hull.Shade);
-    c.Path(band(9, 15), hull.Shade, std::nullopt);
-    Checker(c, band(15, 18), hull.Shade, hull.Deep);
-    c.Path(band(18, 23), hull.Deep, std::nullopt);
+    c.Path(band(3, 13), hull.Shade, std::nullopt);
+    c.Path(band(13, 23), hull.Deep, std::nullopt);
     // Where the wings meet the body their roots throw a wedge of shade down
     // and to the right across it.
-    Checker(c, AreaOf(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}})), look.Body,
-            hull.Shade);
-    c.Polygon(QPolygon({{m + 15, 64}, {m + 23, 64}, {m + 23, 78}}), hull.Deep, std::nullopt);
+    c.Polygon(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}}), hull.Shade, std::nullopt);
+    c.Polygon(QPolygon({{m + 13, 64}, {m + 23, 64}, {m + 23, 78}}), Black, std::nullopt);
     // A seam round the body, its lip lit only where the light reaches, and
     // a band of the dark paint near the foot, lit at its left.
     c.Line({m - 24, 104}, {m + 24, 104}, Black, 2);
@@ -553,15 +602,44 @@ void DrawP57(Canvas& c) {
     c.Rect(QRect(4, 44, 47, 2), Red, std::nullopt); // light along the front's top edge
     for (int x : {19, 36})
         c.Line({x, 46}, {x, 51}, Black, 1);
+    // The grain of each plank in a darker, cooler red, and a nail at each end.
+    for (int x : {4, 21, 38}) {
+        c.Line({x + 2, 48}, {x + 8, 48}, Purple, 1);
+        c.Line({x + 6, 50}, {x + 12, 50}, Purple, 1);
+        c.Pixel(x + 1, 47, Silver);
+        c.Pixel(x + 13, 47, Silver);
+    }
     Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A grey box with an angry face, a coin slot under it.
 void DrawP58(Canvas& c) {
-    DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
+    const BoxFaces box = DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
+    EndWall(c, box.Side, Grey, Grey, 2, 0, false);
+    // A dent in its side, lit on its lower lip, and an alarm lamp on its
+    // top, lit red: it is in a temper.
+    c.Polyline({OnFace(box.Side, QPointF(0.3, 0.55)), OnFace(box.Side, QPointF(0.55, 0.62)),
+                OnFace(box.Side, QPointF(0.7, 0.58))},
+               Black, 1);
+    c.Polyline({OnFace(box.Side, QPointF(0.3, 0.57)) + QPoint(0, 1),
+                OnFace(box.Side, QPointF(0.55, 0.64)) + QPoint(0, 1)},
+               Silver, 1);
+    c.Rect(QRect(26, 12, 14, 5), Grey, Black, 1);
+    QPainterPath dome;
+    dome.moveTo(28, 12);
+    dome.cubicTo(28, 2, 38, 2, 38, 12);
+    dome.closeSubpath();
+    Shaded(c, dome, Red, 1, 1);
+    c.Rect(QRect(30, 6, 2, 2), Silver, std::nullopt);
+    // A face plate standing proud of the front: lit along its top and left.
+    c.Rect(QRect(6, 30, 41, 62), Grey, Black, 1);
+    c.Rect(QRect(7, 31, 39, 2), Silver, std::nullopt);
+    c.Rect(QRect(7, 31, 2, 60), Silver, std::nullopt);
+    Stipple(c, AreaOf(QPolygon(QRect(9, 70, 37, 21))), Grey, Black);
     // Brows slant down towards the nose; the eyes are red wedges under them.
     c.Line({8, 36}, {23, 45}, Black, 4);
     c.Line({45, 36}, {30, 45}, Black, 4);
@@ -577,7 +655,10 @@ void DrawP58(Canvas& c) {
         c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Black, std::nullopt);
         c.Pixel(r.x() - 1, r.y() - 1, Silver);
     }
-    c.Polyline({{12, 84}, {18, 76}, {35, 76}, {41, 84}}, Black, 3);
+    // A frowning grille of a mouth, its teeth lit.
+    c.Polygon({{11, 85}, {17, 75}, {36, 75}, {42, 85}, {36, 81}, {17, 81}}, Black, Black, 1);
+    for (int x = 19; x < 35; x += 4)
+        c.Rect(QRect(x, 77, 2, 3), Silver, std::nullopt);
     c.Line({26, 58}, {26, 66}, Black, 2);
     // A coin slot under the frown: it is the snack bar's till.
     c.Rect(QRect(15, 88, 23, 6), Silver, Black, 1);
@@ -620,6 +701,16 @@ void DrawP59(Canvas& c) {
         c.Line(OnFace(glass, QPointF(u0, v0)), OnFace(glass, QPointF(u1, v1)), Grey, 2);
     c.Painter().restore();
     c.Outline(glass.toPolygon(), Black, 2);
+    // Mitred corners, a grey bead of putty round the glass and a screw in each corner.
+    for (auto [outer, inner] :
+         {std::pair{QPointF(0, 0), tl}, {QPointF(1, 0), tr}, {QPointF(1, 1), br}, {QPointF(0, 1), bl}})
+        c.Line(OnFace(pane, outer), OnFace(pane, inner), Black, 1);
+    c.Outline(OnFace(pane, opening.adjusted(-0.02, -0.02, 0.02, 0.02)), Grey, 1);
+    for (QPointF at : {QPointF(0.06, 0.05), QPointF(0.94, 0.05), QPointF(0.94, 0.95), QPointF(0.06, 0.95)}) {
+        const QPoint screw = OnFace(pane, at);
+        c.Rect(QRect(screw.x() - 1, screw.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(screw.x() - 1, screw.y() - 1, Silver);
+    }
     c.Outline(pane.toPolygon(), Black, 3);
 }
 
@@ -741,6 +832,17 @@ void DrawP60(Canvas& c) {
     // The till near the left end: a grey box, its keys on a sloping face,
     // a small aqua display on a stalk, clear of the salesman.
     constexpr qreal tx = 70, tw = 46, th = 18, td = 12;
+    // What stands on the worktop throws its shadow to the right.
+    Checker(c,
+            AreaOf(face({{tx + tw, work, 0},
+                         {tx + tw + 16, work, 0},
+                         {tx + tw + 16, work, td + 6},
+                         {tx + tw, work, td + 6}})),
+            Blue, Navy);
+    for (auto [x, w] : {std::pair{150.0, 10.0}, std::pair{208.0, 14.0}}) {
+        const QPoint base = at(x, work, 6);
+        c.Ellipse(QRect(base.x(), base.y() - 5, int(w) + 4, 6), Navy, std::nullopt);
+    }
     c.Polygon(face({{tx, work - th, 0}, {tx + tw, work - th, 0}, {tx + tw, work, 0}, {tx, work, 0}}), Grey,
               Black, 2);
     const QPolygon keys = face({{tx, work - th - 10, td},
@@ -845,6 +947,7 @@ void DrawP61(Canvas& c) {
     c.Rect(QRect(86, 6, 3, 19), Black, std::nullopt); // butt plate
     c.Line({87, 8}, {87, 22}, kSteel, 1);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 // A pistol, muzzle to the left: a grey slide lit along its top with
@@ -868,6 +971,7 @@ void DrawP62(Canvas& c) {
     c.Rect(QRect(6, 4, 3, 3), Black, std::nullopt);    // sights
     c.Rect(QRect(44, 4, 4, 3), Black, std::nullopt);
     c.EdgeSilhouette(1);
+    c.DropShadow();
 }
 
 Derivation DeriveP63() {
@@ -924,9 +1028,16 @@ void DrawP64(Canvas& c) {
         c.Line({x + 2, 53}, {x + 14, 53}, qRgb(192, 192, 128), 1);
         c.Line({x, 58}, {x + 16, 58}, Black, 2);
         c.Rect(QRect(x + 7, 56, 3, 3), Grey, Black);
+        for (int k = x + 3; k < x + 15; k += 2) // the stitching round the pocket
+            c.Pixel(k, 65, qRgb(192, 192, 128));
+        for (int k = 61; k < 65; k += 2) {
+            c.Pixel(x + 3, k, qRgb(192, 192, 128));
+            c.Pixel(x + 13, k, qRgb(192, 192, 128));
+        }
     }
     c.Outline(vest, Black, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The charger: a navy terminal on a post. Magenta zigzags run on the cyan
@@ -940,12 +1051,33 @@ void DrawP65(Canvas& c) {
     c.Path(Band(cable, 4), Black, std::nullopt);
     // The foot: a flat box in the one projection, the post standing in the
     // middle of its top on a collar.
-    DrawObliqueBox(c, QRectF(10, 232, 70, 12), 16, Navy);
-    c.Ellipse(QRect(40, 222, 26, 9), Blue, Black, 2);
-    c.Rect(QRect(44, 96, 16, 130), Navy, Black, 2); // the post, round: lit left, dark right
-    c.Rect(QRect(46, 98, 4, 126), Blue, std::nullopt);
-    c.Rect(QRect(47, 98, 1, 126), Silver, std::nullopt);
-    Checker(c, AreaOf(QPolygon(QRect(54, 98, 4, 126))), Navy, Black);
+    // Its shadow on the floor, a dither through which the floor shows.
+    Checker(c, AreaOf(QPolygon({{16, 248}, {92, 248}, {104, 238}, {96, 232}, {84, 244}})), Black, White);
+    const BoxFaces foot = DrawObliqueBox(c, QRectF(10, 232, 70, 12), 16, Navy);
+    EndWall(c, foot.Side, Navy, Navy, 2, 0, false);
+    for (int x : {16, 70}) { // bolts holding it to the floor
+        c.Rect(QRect(x, 236, 4, 4), Grey, Black, 1);
+        c.Pixel(x + 1, 237, Silver);
+    }
+    c.Ellipse(QRect(38, 221, 30, 11), Blue, Black, 2);
+    c.Line({42, 224}, {52, 223}, Silver, 1);
+    // The post, round: lit left, dark right, in two lengths, the upper
+    // sliding into the lower through a clamp.
+    for (auto [x, w, y0, y1] : {std::array<int, 4>{46, 12, 96, 178}, {44, 16, 178, 226}}) {
+        c.Rect(QRect(x, y0, w, y1 - y0), Navy, Black, 2);
+        c.Rect(QRect(x + 2, y0 + 2, w / 4, y1 - y0 - 4), Blue, std::nullopt);
+        c.Rect(QRect(x + 3, y0 + 2, 1, y1 - y0 - 4), Silver, std::nullopt);
+        Checker(c, AreaOf(QPolygon(QRect(x + w - 6, y0 + 2, 4, y1 - y0 - 4))), Navy, Black);
+    }
+    c.Rect(QRect(40, 174, 24, 9), Grey, Black, 2); // the clamp, its screw to the right
+    c.Line({42, 176}, {61, 176}, Silver, 1);
+    Checker(c, AreaOf(QPolygon(QRect(56, 178, 6, 3))), Grey, Black);
+    c.Rect(QRect(64, 175, 5, 7), Silver, Black, 1);
+    // The power cable from the socket runs down the post in clips.
+    c.Polyline({{62, 166}, {64, 172}, {64, 184}, {62, 190}, {62, 222}}, Black, 3);
+    c.Line({63, 192}, {63, 218}, Grey, 1);
+    for (int y : {196, 212})
+        c.Rect(QRect(58, y, 8, 4), Silver, Black, 1);
     // The socket: a dark bay shaped for the battery, its contact, and over
     // it a yellow plate with a black bolt, fixed to the socket's frame.
     c.Rect(QRect(38, 116, 28, 52), Grey, Black, 2);
@@ -958,6 +1090,11 @@ void DrawP65(Canvas& c) {
     QPainterPath head;
     head.addEllipse(QRectF(3, 3, 100, 100));
     Shaded(c, head, Navy, 4, 2);
+    // A broader half-lit band inside the lit rim, and a deeper shade inside
+    // the dark one, so the round shell turns in steps.
+    Checker(c, LitRim(head, 12).subtracted(LitRim(head, 4)), Navy, Blue);
+    Checker(c, ShadedRim(head, 12).subtracted(ShadedRim(head, 4)), Navy, Black);
+    c.Outline(head, Black, 2);
     QPainterPath bezel;
     bezel.addRoundedRect(QRectF(19, 18, 68, 50), 8, 8);
     c.Path(bezel, Black, Black, 2);
@@ -999,8 +1136,15 @@ void DrawP65(Canvas& c) {
 
 // A long, low purple cabinet with two panel doors, its top lit.
 void DrawP66(Canvas& c) {
+    // Its shadow on the floor, a dither through which the floor shows.
+    Checker(c, AreaOf(QPolygon({{6, 117}, {300, 117}, {304, 94}, {272, 112}})), Black, White);
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 26, 268, 88), 32, Purple);
-    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt); // the plinth
+    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    c.Line(OnFace(box.Side, QPointF(0.5, 0.12)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
+    c.Line(OnFace(box.Side, QPointF(0.5, 0.12)) + QPoint(2, 0),
+           OnFace(box.Side, QPointF(0.5, 0.8)) + QPoint(2, 0), Purple, 1);
+    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt); // the plinth, set back under the doors
+    c.Line({5, 105}, {270, 105}, Navy, 1);
     for (int x : {18, 140}) {
         c.Rect(QRect(x, 36, 116, 60), Purple, Black, 2);
         c.Rect(QRect(x + 10, 44, 96, 44), Purple, Black, 1);
@@ -1017,6 +1161,8 @@ void DrawP66(Canvas& c) {
         c.Line({x + 11, 45}, {x + 11, 87}, Navy, 2);
         c.Line({x + 12, 87}, {x + 105, 87}, Fuchsia, 1);
         c.Line({x + 105, 46}, {x + 105, 87}, Fuchsia, 1);
+        // The panel darkens towards its foot.
+        Stipple(c, AreaOf(QPolygon(QRect(x + 13, 70, 91, 16))), Purple, Navy);
     }
     for (int x : {112, 158}) { // keyholes
         c.Rect(QRect(x, 50, 3, 3), Black, std::nullopt);
@@ -1030,7 +1176,9 @@ void DrawP66(Canvas& c) {
     // The lit front edge of the top, a seam down the shaded end, and things
     // standing on the cabinet: a box and a lamp.
     c.Line(box.Front.at(0).toPoint() + QPoint(2, 2), box.Front.at(1).toPoint() + QPoint(-2, 2), Fuchsia, 2);
-    c.Line(OnFace(box.Side, QPointF(0.5, 0.08)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
+    // The radio and the lamp each throw a shadow back over the top.
+    c.Polygon({{74, 28}, {84, 22}, {96, 22}, {86, 28}}, Purple, std::nullopt);
+    c.Polygon({{214, 26}, {226, 19}, {240, 19}, {228, 26}}, Purple, std::nullopt);
     // The box is a radio: a speaker grille, a tuning dial and an aerial.
     c.Line({68, 12}, {86, 1}, Black, 2);
     c.Pixel(86, 1, Silver);
@@ -1112,10 +1260,24 @@ void Tunic(Canvas& c, const QPolygon& outline, int beltY, QRgb colour) {
     c.Rect(QRect(mid - 7, beltY + 1, 14, 8), Silver, Black, 2);
 }
 
+// A corporal's stripes on an upper arm running from `shoulder` to `elbow`:
+// two yellow chevrons pointing down the arm at its middle, edged in black.
+void Chevrons(Canvas& c, QPointF shoulder, QPointF elbow, qreal half) {
+    const QPointF along = elbow - shoulder;
+    const QPointF down = along / std::hypot(along.x(), along.y()), across(-down.y(), down.x());
+    for (qreal at : {0.38, 0.52}) {
+        const QPointF tip = shoulder + along * at;
+        const QPolygon v({(tip - down * (half * 0.6) + across * half).toPoint(), tip.toPoint(),
+                          (tip - down * (half * 0.6) - across * half).toPoint()});
+        c.Polyline(v, Black, 5);
+        c.Polyline(v, Yellow, 2);
+    }
+}
+
 // A guard's head: the round head under a steel helmet in the dark colour,
 // a deep dome with a rim standing out all round just over the eyes and a
-// chin strap, tilted with the face.
-void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look) {
+// chin strap, tilted with the face, and a star badge on its front.
+void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, bool badge = true) {
     FigureHead(c, centre, radius, colour, look);
     QTransform turn;
     turn.translate(centre.x(), centre.y());
@@ -1136,6 +1298,10 @@ void GuardHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look)
     glint.addEllipse(turn.map(QPointF(-r * 0.45, -r * 0.75)), std::max(2.0, r * 0.14),
                      std::max(1.5, r * 0.08));
     c.Path(glint, Silver, std::nullopt);
+    // The badge on the helmet's front, over the face.
+    if (!badge) return;
+    const qreal facing = look.Facing * r * 0.3;
+    DizzyStar(c, turn.map(QPointF(facing, brim - r * 0.35)), std::max(4.0, r * 0.22), look.Degrees);
 }
 
 // The red guard, facing right, his rifle held slantwise across him at
@@ -1150,7 +1316,7 @@ void DrawP67(Canvas& c) {
         .Limb({{118, 196}, {121, 226}, {122, 254}})
         .Foot({122, 256}, {138, 258})
         .Draw(c, Red);
-    Figure(16).Limb({{97, 72}, {97, 92}}).Draw(c, Red); // neck
+    Figure(16).Limb({{97, 72}, {97, 92}}).Under({97, 48}, 32).Draw(c, Red); // neck
     Tunic(c, Points({{56, 84}, {138, 84}, {150, 104}, {142, 210}, {52, 210}, {44, 104}}), 194, Red);
     GuardHead(c, {97, 48}, 32, Red, {.Facing = 1, .Feeling = Mood::Stern});
     Figure(kGuardLimb)
@@ -1165,6 +1331,7 @@ void DrawP67(Canvas& c) {
         .Limb({{56, 100}, {42, 150}, {74, 180}}) // the near arm, to the grip
         .Hand({77, 182}, 10, {1, -1})
         .Draw(c, Red);
+    Chevrons(c, {56, 100}, {42, 150}, 5);
     for (QPoint knuckle : {QPoint(74, 176), QPoint(110, 142)}) // fingers curled round the rifle
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
 }
@@ -1235,6 +1402,7 @@ void DrawP70(Canvas& c) {
     Star(c, {30, 48}, 5, Yellow, true);
     Star(c, {7, 29}, 5, Aqua, true);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
+    Checker(c, Band(QPolygon({{22, 38}, {42, 18}}), 3), Yellow, Olive); // the tube turning from the light
     Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
     Stroke(c, {{17, 31}, {35, 13}}, Silver, 2); // a glint along the lit side of the tube
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
@@ -1244,6 +1412,7 @@ void DrawP70(Canvas& c) {
     for (QPoint band : {QPoint(25, 31), QPoint(33, 23)})
         c.Line(band - QPoint(5, 5), band + QPoint(5, 5), Red, 2);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 // The red guard after the bang, reeling: knees knocking and buckling,
@@ -1267,6 +1436,7 @@ void DrawP71(Canvas& c) {
         .Limb({{24, 94}, {10, 124}, {22, 146}}) // the arm the rifle dangles from
         .Hand({24, 148}, 9)
         .Draw(c, Red);
+    Chevrons(c, {24, 94}, {10, 124}, 5);
     GuardHead(c, {48, 50}, 27, Red, {.Facing = 1, .Degrees = 18, .Feeling = Mood::Dazed});
     Figure(kGuardLimb)
         .Limb({{70, 92}, {88, 56}, {68, 24}}) // the hand on his head
@@ -1292,7 +1462,8 @@ void DrawP72(Canvas& c) {
         .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
-    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid});
+    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid},
+              false); // his hands hide the badge
     Figure(limb)
         .Limb({{92, 60}, {62, 30}, {98, 12}}) // both hands clapped over his helmet, elbows out
         .Hand({101, 12}, 7, {1, -1})
@@ -1331,7 +1502,9 @@ void DrawP73(Canvas& c) {
 void DrawP74(Canvas& c) {
     const BoxFaces box = ObliqueBox(QRectF(8, 66, 246, 238), 84);
     c.Polygon(box.Top.toPolygon(), Silver, Black, 3);
-    c.Polygon(box.Side.toPolygon(), Green, Black, 3);
+    // Its shadow on the ground, a dither through which the ground shows.
+    Checker(c, AreaOf(QPolygon({{12, 309}, {300, 309}, {344, 282}, {338, 250}, {254, 304}})), Black, White);
+    EndWall(c, box.Side, Lime, Green, 3, 0, false);
     c.Polygon(box.Front.toPolygon(), Lime, Black, 3);
     // The light falling off down the front; dark bands at the foot, panel
     // seams with a lit lip and a seam under the roof line.
@@ -1349,9 +1522,9 @@ void DrawP74(Canvas& c) {
     }
     // The side's lower part in deeper shade, cooling towards teal; the
     // light on the front warms towards yellow along its top.
-    Stipple(c, AreaOf(OnFace(box.Side, QRectF(0, 0.1, 1, 0.45))), Green, Teal);
-    Checker(c, AreaOf(OnFace(box.Side, QRectF(0, 0.55, 1, 0.31))), Green, Teal);
     c.Polygon(OnFace(box.Front, QRectF(0, 0, 1, 0.025)), Yellow, std::nullopt);
+    // The roof's edge throws a band of shade along the top of the front.
+    Checker(c, AreaOf(OnFace(box.Front, QRectF(0.01, 0.11, 0.98, 0.03))), Lime, Green);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
@@ -1365,6 +1538,15 @@ void DrawP74(Canvas& c) {
         Checker(c, AreaOf(QPolygon({top, top + QPoint(5, 0), foot + QPoint(3, 0), foot + QPoint(1, 0)})),
                 Lime, Green);
         c.Line(top + QPoint(2, 0), (top * 2 + foot) / 3 + QPoint(2, 0), Green, 2);
+    }
+    // The window frames stand proud of the front and shade it below and to the right.
+    for (std::initializer_list<QPointF> corners :
+         {std::initializer_list<QPointF>{{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}},
+          {{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}}}) {
+        QPolygon p;
+        for (QPointF uv : corners)
+            p << OnFace(box.Front, uv) + QPoint(6, 7);
+        Checker(c, AreaOf(p), Lime, Green);
     }
     window({{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}});
     window({{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}});
@@ -1402,8 +1584,27 @@ void DrawP75(Canvas& c) {
     WedgeShip(c, {Yellow, Green, Fuchsia, Aqua, Red});
 }
 
+namespace {
+// The blue ship's keel: its two shades would both be navy, so the deepest
+// band turns black, its thrown-back light navy.
+void OverlayP76(Canvas& c) {
+    const QPolygon hull = OnWedge(kHull, c.Width());
+    QPainter& p = c.Painter();
+    p.translate(c.Width(), 0);
+    p.scale(-1, 1);
+    // Inside the black edge, clear of the nose, so the outline stays P75's.
+    const int w = c.Width();
+    p.setClipPath(AreaOf(hull.translated(0, -2))
+                      .intersected(AreaOf(hull.translated(2, 0)))
+                      .subtracted(AreaOf(OnWedge(kNose, w)).united(AreaOf(OnWedge(kNoseBelly, w)))));
+    KeelShade(c, hull, Black, Navy);
+    p.resetTransform();
+}
+} // namespace
+
 Derivation DeriveP76() {
-    return {"P75", true, {{Yellow, Blue}, {Olive, Navy}, {Green, Navy}, {Lime, Blue}, {Teal, Black}}};
+    return {
+        "P75", true, {{Yellow, Blue}, {Olive, Navy}, {Green, Navy}, {Lime, Blue}, {Teal, Black}}, OverlayP76};
 }
 
 // A ship seen end-on: olive wings, yellow body, magenta engine cones.
@@ -1418,11 +1619,12 @@ void DrawP78(Canvas& c) {
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
     WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
+    FlankLine(c, Yellow); // her owner's pride
     HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
 
 Derivation DeriveP81() {
-    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}, {Green, Purple}}};
+    return {"P77", false, {{Olive, Maroon}, {Yellow, Red}, {Green, Purple}, {Teal, Navy}}};
 }
 
 // A black ship ruled with dark red lines, nose to the left.
@@ -1437,10 +1639,13 @@ namespace {
 // The word on a freshly painted board clear of the stern's stripes and
 // the plating: lit along its top, edged in black.
 void LetterTaxi(Canvas& c) {
-    WedgeNose(c, Lime, Yellow); // the green ship's nose in lime, lit yellow
+    WedgeNose(c, Olive, Yellow); // the taxi's yellow: the nose lit in it
+    FlankLine(c, Yellow, Black); // and its chequers
     const QPolygonF board = OnWedge(kFlank, c.Width());
-    c.Polygon(board.toPolygon(), Green, Black, 2);
-    c.Line(board.at(0).toPoint() + QPoint(2, 2), board.at(1).toPoint() + QPoint(-2, 2), Lime, 2);
+    c.Polygon(board.toPolygon(), Yellow, Black, 2);
+    c.Polygon(OnFace(board, QRectF(0, 0.8, 1, 0.2)), Olive, std::nullopt);
+    c.Outline(board.toPolygon(), Black, 2);
+    c.Line(board.at(0).toPoint() + QPoint(3, 2), board.at(1).toPoint() + QPoint(-3, 2), Silver, 1);
     const QPointF inset(0.06, 0.14);
     HandLettered(c, QStringLiteral("ТАКСИ"),
                  QPolygonF(OnFace(board, QRectF(inset.x(), inset.y(), 1 - 2 * inset.x(), 1 - 2 * inset.y()))),
@@ -1451,7 +1656,7 @@ void LetterTaxi(Canvas& c) {
 Derivation DeriveP83() {
     return {"P75",
             false,
-            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Lime}, {Maroon, Green}},
+            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Yellow}, {Maroon, Olive}},
             LetterTaxi};
 }
 

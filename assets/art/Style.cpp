@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace art {
 namespace {
@@ -159,6 +160,52 @@ class Picks {
 
 // Which part of a stone a pixel shows.
 enum Facet : std::uint8_t { Outside, Front, Top, Side };
+
+// Which face of a block in the one projection each pixel of `Area` (on the
+// picture) shows: its front, its top or its right-hand side.
+struct FaceMap {
+    QRect Area;
+    QImage Mask;
+    QRectF FrontBox;
+    Facet At(int x, int y) const { // in the map's own frame
+        if (!QRect(QPoint(), Area.size()).contains(x, y)) return Outside;
+        return Facet(Mask.constScanLine(y)[x]);
+    }
+};
+
+FaceMap FacesOf(Canvas& c, const QPolygonF& frontFace, qreal depth) {
+    // Worked out pixel by pixel on the picture, so the faces meet exactly.
+    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
+    const QPointF shift = DepthShift(depth);
+    FaceMap map;
+    map.FrontBox = front.boundingRect();
+    map.Area =
+        map.FrontBox.united(map.FrontBox.translated(shift)).toAlignedRect().adjusted(-1, -1, 1, 1) & c.Area();
+    if (map.Area.isEmpty()) return map;
+    map.Mask = QImage(map.Area.size(), QImage::Format_Grayscale8);
+    map.Mask.fill(Outside);
+    {
+        QPainter m(&map.Mask);
+        m.translate(-map.Area.topLeft());
+        m.setPen(Qt::NoPen);
+        const int steps = std::max(1, int(std::ceil(depth)));
+        m.setBrush(QColor(Side, Side, Side));
+        for (int k = 1; k <= steps; ++k)
+            m.drawPolygon(front.translated(shift * (qreal(k) / steps)));
+        m.setBrush(QColor(Front, Front, Front));
+        m.drawPolygon(front);
+    }
+    // Top and side part along the shift through the front's upper right corner.
+    const QPointF corner = *std::max_element(
+        front.begin(), front.end(), [](QPointF a, QPointF b) { return a.x() - a.y() < b.x() - b.y(); });
+    for (int y = 0; y < map.Area.height(); ++y)
+        for (int x = 0; x < map.Area.width(); ++x)
+            if (map.At(x, y) == Side) {
+                const QPointF d = QPointF(map.Area.left() + x, map.Area.top() + y) - corner;
+                if (d.x() * shift.y() - d.y() * shift.x() > 0) map.Mask.scanLine(y)[x] = Top;
+            }
+    return map;
+}
 } // namespace
 
 QPolygonF ChippedFront(QRectF r, int seed, qreal round) {
@@ -182,41 +229,11 @@ QPolygonF ChippedFront(QRectF r, int seed, qreal round) {
 }
 
 void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, int edge, StoneTones tones) {
-    // Worked out pixel by pixel on the picture, so the faces meet exactly.
-    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
-    const QPointF shift = DepthShift(depth);
-    const QRect area = front.boundingRect()
-                           .united(front.boundingRect().translated(shift))
-                           .toAlignedRect()
-                           .adjusted(-1, -1, 1, 1) &
-                       c.Area();
+    const FaceMap faces = FacesOf(c, frontFace, depth);
+    const QRect area = faces.Area;
     if (area.isEmpty()) return;
-    QImage mask(area.size(), QImage::Format_Grayscale8);
-    mask.fill(Outside);
-    {
-        QPainter m(&mask);
-        m.translate(-area.topLeft());
-        m.setPen(Qt::NoPen);
-        const int steps = std::max(1, int(std::ceil(depth)));
-        m.setBrush(QColor(Side, Side, Side));
-        for (int k = 1; k <= steps; ++k)
-            m.drawPolygon(front.translated(shift * (qreal(k) / steps)));
-        m.setBrush(QColor(Front, Front, Front));
-        m.drawPolygon(front);
-    }
-    // Top and side part along the shift through the front's upper right corner.
-    const QPointF corner = *std::max_element(
-        front.begin(), front.end(), [](QPointF a, QPointF b) { return a.x() - a.y() < b.x() - b.y(); });
-    auto at = [&](int x, int y) -> Facet {
-        if (!QRect(QPoint(), area.size()).contains(x, y)) return Outside;
-        return Facet(mask.constScanLine(y)[x]);
-    };
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            if (at(x, y) == Side) {
-                const QPointF d = QPointF(area.left() + x, area.top() + y) - corner;
-                if (d.x() * shift.y() - d.y() * shift.x() > 0) mask.scanLine(y)[x] = Top;
-            }
+    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
+    auto at = [&](int x, int y) { return faces.At(x, y); };
     // The front darkens towards its lower right, a step denser than its body.
     // Its upper left catches the light in a band a step paler, and it
     // settles a step denser towards its foot.
@@ -286,6 +303,107 @@ void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, 
                         crease || (f == Front && n != Front && std::abs(dx) < ridge && std::abs(dy) < ridge);
                 }
             if (contour || crease) c.Pixel(area.left() + x, area.top() + y, Black);
+        }
+}
+
+void WornStone(Canvas& c, QPointF centre, qreal radius, int seed, int dark, qreal squash, int edge,
+               qreal cast) {
+    // The corners of a boulder, each worn round over a third of its edges.
+    QPolygonF corners = Boulder(centre, radius, seed, squash).toFillPolygon();
+    if (corners.size() > 1 && corners.first() == corners.last()) corners.removeLast();
+    if (corners.size() < 3) return;
+    QPainterPath stone;
+    const qsizetype n = corners.size();
+    auto towards = [](QPointF a, QPointF b, qreal share) { return a + (b - a) * share; };
+    stone.moveTo(towards(corners[0], corners[1], 0.3));
+    for (qsizetype i = 1; i <= n; ++i) {
+        const QPointF corner = corners[i % n], before = corners[i - 1], after = corners[(i + 1) % n];
+        stone.lineTo(towards(corner, before, 0.3));
+        stone.quadTo(corner, towards(corner, after, 0.3));
+    }
+    stone.closeSubpath();
+    if (cast > 0) c.Path(stone.translated(cast, cast * 0.7), Black, std::nullopt);
+    // Worked out pixel by pixel on the picture, so every pattern keeps its grid.
+    const QTransform to = c.Painter().worldTransform();
+    const QPainterPath shape = to.map(stone);
+    const qreal scale = std::sqrt(std::abs(to.determinant()));
+    const QPointF glow = to.map(centre + QPointF(-0.42 * radius, -0.5 * radius * squash));
+    const QPointF core = to.map(centre + QPointF(0.3 * radius, 0.35 * radius * squash));
+    const qreal reach = 1.5 * radius * scale;
+    const QRect box = shape.boundingRect().toAlignedRect() & c.Area();
+    constexpr std::array<Tone, 5> kTones{Tone::Faint, Tone::Light, Tone::Half, Tone::Dark, Tone::Shadow};
+    // Where the ground throws light back: a band inside the lower right.
+    const QPainterPath bounce = ShadedRim(shape, 3.5);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPointF at(x + 0.5, y + 0.5);
+            if (!shape.contains(at)) continue;
+            const qreal d = std::hypot(at.x() - glow.x(), at.y() - glow.y()) / reach;
+            int step = d < 0.22 ? -1 : d < 0.38 ? 0 : d < 0.52 ? 1 : d < 0.64 ? 2 : d < 0.74 ? 3 : 4;
+            if (step == 4 && bounce.contains(at) &&
+                std::hypot(at.x() - core.x(), at.y() - core.y()) > 0.3 * radius * scale)
+                step = 2;
+            step = std::min(step + dark, int(kTones.size()) - 1);
+            c.Pixel(x, y, step >= 0 && DitherIsBlack(x, y, kTones[std::size_t(step)]) ? Black : White);
+        }
+    QPainter& p = c.Painter();
+    p.save();
+    p.resetTransform();
+    // The lit rim: bare just inside the contour where it faces the light.
+    c.Path(LitRim(shape, 3).subtracted(LitRim(shape, 1.6)), White, std::nullopt);
+    // A crack from the rim towards the middle, a bare lip along its lit side.
+    Picks pick(seed + 3);
+    const QPointF start = to.map(corners[qsizetype(pick.Next() * qreal(n)) % n]);
+    const QPointF mid = to.map(centre), toward = mid - start;
+    const QPointF kink =
+        start + toward * 0.28 + QPointF(-toward.y(), toward.x()) * (0.24 * pick.Next() - 0.12);
+    const QPointF finish = start + toward * (0.45 + 0.15 * pick.Next());
+    if (radius * scale > 12) {
+        c.Polyline({(start + QPointF(1, 1)).toPoint(), (kink + QPointF(1, 1)).toPoint(),
+                    (finish + QPointF(1, 1)).toPoint()},
+                   White, 1);
+        c.Polyline({start.toPoint(), kink.toPoint(), finish.toPoint()}, Black, 1);
+    }
+    c.Outline(shape, Black, edge);
+    p.restore();
+}
+
+void HewnBlock(Canvas& c, const QPolygonF& frontFace, qreal depth, Tone face, int edge) {
+    const FaceMap faces = FacesOf(c, frontFace, depth);
+    const QRect area = faces.Area;
+    if (area.isEmpty()) return;
+    auto at = [&](int x, int y) -> int { return faces.At(x, y); };
+    // The clean patterns, palest first.
+    constexpr std::array<Tone, 5> kTones{Tone::Faint, Tone::Light, Tone::Half, Tone::Dark, Tone::Shadow};
+    const int base =
+        int(std::find_if(kTones.begin(), kTones.end(), [&](Tone t) { return t >= face; }) - kTones.begin());
+    const QRectF box = faces.FrontBox;
+    const int footFrom = int(box.top() + box.height() * 0.75) - area.top(), band = edge + 3;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const int f = at(x, y);
+            if (f == Outside) continue;
+            int step = f == Top ? 0 : f == Side ? 4 : base;
+            if (f == Front && y >= footFrom) step = std::min(3, base + 1);
+            if (f == Front && (at(x - band, y) != Front || at(x, y - band) != Front) &&
+                at(x - band, y) != Top && at(x, y - band) != Side)
+                step = std::max(0, base - 2);
+            const int px = area.left() + x, py = area.top() + y;
+            c.Pixel(px, py, step == 4 || DitherIsBlack(px, py, kTones[std::size_t(step)]) ? Black : White);
+        }
+    // The contour, and a ridge where the front meets the top and the side.
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const int f = at(x, y);
+            if (f == Outside) continue;
+            bool contour = false, ridge = false;
+            for (int dy = -edge + 1; dy < edge; ++dy)
+                for (int dx = -edge + 1; dx < edge; ++dx) {
+                    contour = contour || at(x + dx, y + dy) == Outside;
+                    ridge = ridge ||
+                            (f == Front && at(x + dx, y + dy) != Front && std::abs(dx) + std::abs(dy) <= 1);
+                }
+            if (contour || ridge) c.Pixel(area.left() + x, area.top() + y, Black);
         }
 }
 
@@ -464,23 +582,29 @@ Figure& Figure::Front() {
     return *this;
 }
 
-void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
-    for (const Layer& layer : layers_) {
-        if (!layer.Shape.isEmpty())
-            FigureToned(c, layer.Shape.simplified(), colour, std::max(2.0, limb_ * 0.3), edge);
-        // Shoes: black, a grey glint along the top.
-        for (auto [ankle, toe] : layer.Shoes) {
-            c.Path(Band(QPolygon({ankle, toe}), limb_ * 1.35, Qt::RoundCap), Black, Black, 1);
-            const QPoint along = toe - ankle, up(0, -limb_ / 3);
-            c.Line(ankle + along / 4 + up, ankle + along * 3 / 4 + up, Grey, 2);
-        }
-        const QRgb crease = IsLight(colour) && ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
-        for (auto [from, to] : layer.Creases)
-            c.Line(from.toPoint(), to.toPoint(), crease, limb_ >= 14 ? 3 : 2);
-    }
+namespace {
+// The lightest tone on a figure's light colour, for its sheen.
+QRgb SheenOf(QRgb colour) {
+    constexpr std::array<std::pair<QRgb, QRgb>, 4> kSheen{
+        {{Blue, Aqua}, {Lime, Silver}, {Fuchsia, Silver}, {Red, Silver}}};
+    for (auto [base, sheen] : kSheen)
+        if (base == colour) return sheen;
+    return Silver;
 }
 
-namespace {
+// The shade a dark colour of a figure turns to: a cooler colour (maroon to
+// purple too, on a figure), or black where there is none.
+QRgb FigureShadeOf(QRgb colour) {
+    return colour == Maroon ? Purple : CoolShadeOf(colour);
+}
+
+// A sheen just inside the lit edge of a shape, so that a limb reads as round.
+QPainterPath SheenIn(const QPainterPath& shape, qreal rim) {
+    const qreal in = std::max(1.5, rim * 0.5);
+    const QPainterPath inner = shape.intersected(shape.translated(in, in));
+    return LitRim(inner, std::max(1.5, rim * 0.45));
+}
+
 // Fills a figure's part and outlines it in the picture's own frame, so the
 // light comes from the picture's upper left however the figure is turned;
 // `shade` adds the tones between.
@@ -497,6 +621,15 @@ void FigurePart(Canvas& c, const QPainterPath& shape, QRgb colour, int edge, Sha
 }
 } // namespace
 
+void GroundShadow(Canvas& c, QRectF under, QRgb colour) {
+    QPainterPath rim, core;
+    rim.addEllipse(under);
+    const qreal in = std::max(2.0, under.height() / 4);
+    core.addEllipse(under.adjusted(in * 2, in, -in * 2, -in));
+    Checker(c, rim, colour, White);
+    c.Path(core, colour, std::nullopt);
+}
+
 void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
     FigurePart(c, shape, colour, edge, [&](const QPainterPath& onPicture) {
         if (IsLight(colour))
@@ -506,26 +639,91 @@ void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, 
     });
 }
 
-void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge) {
-    FigurePart(c, shape, colour, edge, [&](const QPainterPath& onPicture) {
-        const QRgb dark = ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
-        if (IsLight(colour)) {
-            // Three tones, as on the items: the colour, a checkered half shade,
-            // the dark partner deepest in the lower right.
-            Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
-            c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
-        } else {
-            // A dark colour: lit by its light partner, its shade a narrow
-            // checker, so that where one part lies over another its black
-            // edge still shows against colour.
-            if (LitOf(colour) != colour)
-                c.Path(LitRim(onPicture, std::max(2.0, rim * 0.9)), LitOf(colour), std::nullopt);
-            // The shade shifts towards a cooler colour (maroon to purple too,
-            // on a figure), or black where there is none.
-            Checker(c, ShadedRim(onPicture, rim * 0.7), colour,
-                    colour == Maroon ? Purple : CoolShadeOf(colour));
+namespace {
+// The tones inside a figure's part, already in the picture's frame.
+void ToneInside(Canvas& c, const QPainterPath& onPicture, QRgb colour, qreal rim, bool sheen) {
+    const QRgb dark = ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
+    if (IsLight(colour)) {
+        // Three tones, as on the items: the colour, a checkered half shade,
+        // the dark partner deepest in the lower right.
+        Checker(c, ShadedRim(onPicture, rim * 1.6), colour, dark);
+        c.Path(ShadedRim(onPicture, rim * 0.8), dark, std::nullopt);
+        if (sheen) c.Path(SheenIn(onPicture, rim), SheenOf(colour), std::nullopt);
+    } else {
+        // A dark colour: lit by its light partner, its shade a narrow
+        // checker, so that where one part lies over another its black
+        // edge still shows against colour. The light steps in through a
+        // checker of the two, so that the part turns from the light.
+        if (LitOf(colour) != colour) {
+            Checker(c, LitRim(onPicture, std::max(3.0, rim * 1.6)), colour, LitOf(colour));
+            c.Path(LitRim(onPicture, std::max(2.0, rim * 0.9)), LitOf(colour), std::nullopt);
         }
-    });
+        // The shade shifts towards a cooler colour (maroon to purple too,
+        // on a figure), or black where there is none.
+        Checker(c, ShadedRim(onPicture, rim * 0.7), colour, FigureShadeOf(colour));
+    }
+}
+} // namespace
+
+void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge, bool sheen) {
+    FigurePart(c, shape, colour, edge,
+               [&](const QPainterPath& onPicture) { ToneInside(c, onPicture, colour, rim, sheen); });
+}
+
+Figure& Figure::Under(QPoint head, int radius) {
+    head_ = {head, radius};
+    return *this;
+}
+
+namespace {
+// The shadow a head casts down and to the right over the neck and shoulders
+// below it, on a part already in the picture's frame.
+void CastByHead(Canvas& c, const QPainterPath& onPicture, QRgb colour, std::pair<QPoint, int> head,
+                const QTransform& toPicture) {
+    const qreal r = head.second;
+    QPainterPath disc;
+    disc.addEllipse(QPointF(head.first), r, r);
+    const QPainterPath onHead = toPicture.map(disc);
+    const qreal scale = std::sqrt(std::abs(toPicture.determinant()));
+    const QPainterPath cast = onHead.translated(r * 0.12 * scale, r * 0.3 * scale).intersected(onPicture);
+    if (IsLight(colour))
+        c.Path(cast, ShadedOf(colour), std::nullopt);
+    else
+        Checker(c, cast, colour, FigureShadeOf(colour));
+}
+} // namespace
+
+void Figure::DrawShadow(Canvas& c, QPointF offset, QRgb colour) const {
+    QPainterPath all;
+    for (const Layer& layer : layers_) {
+        all = all.united(layer.Shape);
+        for (auto [ankle, toe] : layer.Shoes)
+            all = all.united(Band(QPolygon({ankle, toe}), limb_ * 1.35, Qt::RoundCap));
+    }
+    if (head_) all = all.united(Disc(head_->first, head_->second));
+    c.Path(all.translated(offset).simplified(), colour, std::nullopt);
+}
+
+void Figure::Draw(Canvas& c, QRgb colour, int edge) const {
+    const QTransform toPicture = c.Painter().worldTransform();
+    for (const Layer& layer : layers_) {
+        if (!layer.Shape.isEmpty())
+            FigurePart(c, layer.Shape.simplified(), colour, edge, [&](const QPainterPath& onPicture) {
+                ToneInside(c, onPicture, colour, std::max(2.0, limb_ * 0.3), true);
+                if (head_) CastByHead(c, onPicture, colour, *head_, toPicture);
+            });
+        // Shoes: black, a grey glint along the top.
+        for (auto [ankle, toe] : layer.Shoes) {
+            c.Path(Band(QPolygon({ankle, toe}), limb_ * 1.35, Qt::RoundCap), Black, Black, 1);
+            const QPoint along = toe - ankle, up(0, -limb_ / 3);
+            c.Line(ankle + along / 4 + up, ankle + along * 3 / 4 + up, Grey, 2);
+            c.Rect(QRect(ankle + along * 3 / 4 + up + QPoint(along.x() > 0 ? 2 : -3, 0), QSize(2, 2)), Silver,
+                   std::nullopt); // the toe cap's shine
+        }
+        const QRgb crease = IsLight(colour) && ShadedOf(colour) != colour ? ShadedOf(colour) : Black;
+        for (auto [from, to] : layer.Creases)
+            c.Line(from.toPoint(), to.toPoint(), crease, limb_ >= 14 ? 3 : 2);
+    }
 }
 
 namespace {
@@ -663,7 +861,8 @@ void FaceOf(Canvas& c, int radius, int facing, Mood mood) {
 void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look, int edge) {
     QPainterPath disc;
     disc.addEllipse(QPointF(centre), radius, radius);
-    FigureToned(c, disc, colour, std::max(2, radius / 5), 0);
+    const int rim = std::max(2, radius / 5);
+    FigureToned(c, disc, colour, rim, 0, false);
     // The glint, high on the picture's lit side, and the edge.
     QPainter& p = c.Painter();
     const QTransform toPicture = p.worldTransform();
@@ -681,6 +880,11 @@ void FigureHead(Canvas& c, QPoint centre, int radius, QRgb colour, HeadLook look
     const QPointF speck = middle + QPointF(high.x() * std::cos(round) + high.y() * std::sin(round),
                                            high.y() * std::cos(round) - high.x() * std::sin(round));
     glint.addEllipse(speck, std::max(1.0, r * 0.06), std::max(1.0, r * 0.06));
+    if (IsLight(colour)) { // the sheen only round the lit shoulder of the head
+        QPainterPath lit;
+        lit.addEllipse(middle - QPointF(r * 0.5, r * 0.5), r * 0.8, r * 0.8);
+        c.Path(SheenIn(toPicture.map(disc), rim * scale).intersected(lit), SheenOf(colour), std::nullopt);
+    }
     c.Path(glint, Silver, std::nullopt);
     c.Outline(toPicture.map(disc), Black, edge);
     p.restore();

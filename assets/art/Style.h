@@ -4,6 +4,8 @@
 
 #include "assets/art/Canvas.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace art {
@@ -62,6 +64,24 @@ struct StoneTones {
 // ridges, and a few pits and cracks in small clusters, picked by `seed`.
 void FacetedStone(Canvas& c, const QPolygonF& front, qreal depth, int seed, int edge = 2,
                   StoneTones tones = {});
+// A 1-bit stone about `radius` across, `squash` times as high as wide: an
+// irregular outline with its corners worn round, shaded as a ball in the
+// one light in clean bands (bare, dots, checker, dense dots) into a solid
+// black core shadow towards its lower right, light thrown back off the
+// ground in a checkered band under that, a bare lit rim inside its upper
+// left contour and a crack picked by `seed`; `dark` shifts the bands. It
+// casts a solid black shadow `cast` pixels to its lower right first, over
+// whatever lies behind it.
+void WornStone(Canvas& c, QPointF centre, qreal radius, int seed, int dark = 0, qreal squash = 1,
+               int edge = 2, qreal cast = 0);
+
+// A 1-bit block of stone in the one oblique projection, in clean patterns
+// only: the top bare but for sparse dots, the front in `face` with a paler
+// band along its lit upper and left edges and a step darker at its foot,
+// the right-hand side solid black, a black contour. `front` is its face
+// towards us (any outline); the top and side recede by `depth`.
+void HewnBlock(Canvas& c, const QPolygonF& front, qreal depth, Tone face = Tone::Half, int edge = 2);
+
 // A chipped front face filling `bounds`, its corners cut the deeper the
 // rounder (0 to 1) it is.
 QPolygonF ChippedFront(QRectF bounds, int seed, qreal round = 0);
@@ -121,7 +141,13 @@ class Figure {
     Figure& Foot(QPoint ankle, QPoint toe);
     Figure& Part(const QPainterPath& part); // a torso or anything else
     Figure& Front();                        // what follows lies over what came before
+    // The head that will sit on the figure (drawn after it): it shades the
+    // neck and shoulders under it.
+    Figure& Under(QPoint head, int radius);
     void Draw(Canvas& c, QRgb colour, int edge = 2) const;
+    // The shadow the whole figure casts on the ground it lies on, shifted by
+    // `offset` down and to the right of it: drawn before the figure.
+    void DrawShadow(Canvas& c, QPointF offset, QRgb colour) const;
 
   private:
     struct Layer {
@@ -131,7 +157,12 @@ class Figure {
     };
     int limb_;
     std::vector<Layer> layers_;
+    std::optional<std::pair<QPoint, int>> head_;
 };
+
+// The shadow a figure casts on the ground under it: a solid core of
+// `colour` in a rim of its dots, so that its edge fades into the ground.
+void GroundShadow(Canvas& c, QRectF under, QRgb colour);
 
 // The same light on any shape of a figure: a lit rim on a dark colour, a
 // shaded rim on a light one, then the black edge.
@@ -139,8 +170,10 @@ void FigureShaded(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, 
 
 // A figure's part lit as the items are: on a light colour a checkered half
 // shade and its dark partner towards the lower right, on a dark one a lit
-// rim and a shade checkered with black; then the black edge.
-void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge = 2);
+// rim and a shade checkered with black; then the black edge. A light colour
+// takes a `sheen` just inside its lit edge as well, so that limbs read as round.
+void FigureToned(Canvas& c, const QPainterPath& shape, QRgb colour, qreal rim, int edge = 2,
+                 bool sheen = true);
 
 // How a head looks: turned towards `Facing` (+1 right, -1 left, 0 to the
 // front), its face tilted by `Degrees`, with eyes and mouth for the mood.

@@ -6,6 +6,36 @@
 #include <array>
 
 namespace art {
+namespace {
+
+// One tone of a face: a colour alone, or two checkered, or the first with
+// a quarter of its pixels in the second.
+struct Tint {
+    QRgb A, B;
+    bool Sparse = false;
+};
+
+void Fill(Canvas& c, const QPainterPath& area, Tint t) {
+    if (t.A == t.B)
+        c.Path(area, t.A, std::nullopt);
+    else if (t.Sparse)
+        Stipple(c, area, t.A, t.B);
+    else
+        Checker(c, area, t.A, t.B);
+}
+
+// The three tones of an end wall out of the light, lightest first: the sky
+// still reaches its upper part, the ground and the eaves darken the rest.
+std::array<Tint, 3> EndTones(QRgb front, QRgb side) {
+    if (side != front) return {{{side, side}, {side, GrooveOf(side), true}, {side, GrooveOf(side)}}};
+    if (ShadedOf(side) != side)
+        return {{{side, ShadedOf(side)}, {ShadedOf(side), ShadedOf(side)}, {ShadedOf(side), Black}}};
+    if (const QRgb cool = CoolShadeOf(side); cool != side && cool != Teal && cool != Black)
+        return {{{side, cool}, {side, Black}, {cool, Black}}};
+    return {{{side, Black, true}, {side, Black}, {Black, side, true}}};
+}
+
+} // namespace
 
 void Stipple(Canvas& c, const QPainterPath& area, QRgb colour, QRgb dots) {
     QImage cell(4, 4, QImage::Format_RGB32);
@@ -81,6 +111,41 @@ HullTones HullTonesOf(QRgb base) {
     for (auto [colour, deeper] : kDeeper)
         if (colour == shade) deep = deeper;
     return {LitOf(base), base, shade, deep};
+}
+
+void EndWall(Canvas& c, const QPolygonF& side, QRgb front, QRgb paint, int edge, int courses, bool seams) {
+    const std::array<Tint, 3> tones = EndTones(front, paint);
+    const qreal h = side.boundingRect().height(), eave = std::min(0.1, (4.0 + 2 * edge) / h);
+    Fill(c, AreaOf(side.toPolygon()), tones[0]);
+    Fill(c, AreaOf(OnFace(side, QRectF(0, 0.48, 1, 0.52))), tones[1]);
+    Fill(c, AreaOf(OnFace(side, QRectF(0, 0.84, 1, 0.16))), tones[2]);
+    Fill(c, AreaOf(OnFace(side, QRectF(0, 0, 1, eave))), tones[2]);
+    const QRgb lip = tones[0].A == tones[0].B ? LipOf(paint) : tones[0].A;
+    if (courses > 1) {
+        for (int k = 1; k < courses; ++k) {
+            const qreal v = qreal(k) / courses;
+            if (v < eave) continue;
+            const QPoint near = OnFace(side, QPointF(0, v)), far = OnFace(side, QPointF(1, v));
+            c.Line(near, far, Black, 1);
+            c.Line(near + QPoint(0, 1), far + QPoint(0, 1), lip, 1);
+        }
+    } else if (seams) {
+        const int seam = std::max(1, edge / 2);
+        for (qreal v : {0.25, 0.5, 0.75}) {
+            const QPoint near = OnFace(side, QPointF(0, v)), far = OnFace(side, QPointF(1, v));
+            c.Line(near, far, Black, seam);
+            c.Line(near + QPoint(0, seam), far + QPoint(0, seam), lip, 1);
+        }
+        const QPoint top = OnFace(side, QPointF(0.5, eave)), foot = OnFace(side, QPointF(0.5, 1));
+        c.Line(top, foot, Black, seam);
+        c.Line(top + QPoint(seam, 0), foot + QPoint(seam, 0), lip, 1);
+    }
+    // The lit edge down the near corner.
+    const int corner = std::max(2, edge / 2);
+    c.Rect(QRect(OnFace(side, QPointF(0, eave)) + QPoint(edge, 0),
+                 OnFace(side, QPointF(0, 0.98)) + QPoint(edge + corner - 1, 0)),
+           lip, std::nullopt);
+    c.Outline(side.toPolygon(), Black, edge);
 }
 
 } // namespace art

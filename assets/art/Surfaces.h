@@ -33,6 +33,15 @@ void LitFace(Canvas& c, const QPolygonF& face, QRgb base, qreal fade = 0.6, int 
 void Cladding(Canvas& c, const QPolygonF& face, int across, int down, QRgb base, int seam = 2,
               bool rivets = true);
 
+// The right-hand end of a box out of the light (a quadrilateral: near top,
+// far top, far foot, near foot): a dark band under the eaves, the sky's
+// light on its upper part, darkening in clean steps to its foot, the
+// corner nearest us catching a lit edge. `courses` of siding run round
+// onto it from a front in `front`, or, with none, it carries panel seams
+// when `seams` is set.
+void EndWall(Canvas& c, const QPolygonF& side, QRgb front, QRgb paint, int edge, int courses = 0,
+             bool seams = true);
+
 // The tones of a hull in the one light, from its lit top to its underside:
 // the deck, the flank, the flank's lower part turning from the light and
 // the belly, each shade shifted towards a cooler neighbour (red through
