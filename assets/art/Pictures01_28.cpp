@@ -268,7 +268,7 @@ void RobotShop(Canvas& c, int from) {
     }
     c.Line({94, 251}, {94, 242}, Black, 2); // the aerial
     c.Ellipse(QRect(90, 236, 8, 8), Red, Black);
-    c.Pixel(92, 238, Silver);
+    c.Rect(QRect(92, 238, 1, 1), Silver, std::nullopt); // through the painter: the frame is moved
     GlassGlint(c, QRect(30, 250, 120, 124));
     // Double door with blue handles.
     c.Rect(QRect(196, 268, 126, 146), Black, std::nullopt);
@@ -281,7 +281,17 @@ void RobotShop(Canvas& c, int from) {
         c.Rect(QRect(x + 5, 302, 49, 13), Teal, std::nullopt);
         c.Line({x + 10, 310}, {x + 24, 280}, Silver, 3);
         c.Rect(QRect(x + 6, 380, 47, 6), Grey, Black); // a kick plate
+        c.Line({x + 7, 381}, {x + 51, 381}, Silver, 1);
+        // The frame's shadow inside the leaf's top and left.
+        Checker(c, AreaOf(QPolygon(QRect(x + 1, 273, 57, 3))), Silver, Grey);
+        Checker(c, AreaOf(QPolygon(QRect(x + 1, 273, 3, 139))), Silver, Grey);
     }
+    // A sticker on the left leaf's glass: a robot's head, for the trade.
+    c.Rect(QRect(212, 288, 16, 12), Silver, Black, 1);
+    c.Rect(QRect(215, 291, 3, 3), Red, std::nullopt);
+    c.Rect(QRect(222, 291, 3, 3), Red, std::nullopt);
+    c.Line({216, 297}, {224, 297}, Black, 1);
+    c.Line({220, 288}, {220, 284}, Black, 1);
     for (int x : {248, 264}) {
         c.Rect(QRect(x, 330, 6, 22), Blue, Black);
         c.Rect(QRect(x + 1, 331, 2, 20), Aqua, std::nullopt);
@@ -411,6 +421,15 @@ void DrawP01(Canvas& c) {
     c.Line({140, 64}, {140, 22}, Black, 2);
     c.Line({132, 34}, {148, 28}, Black, 2);
     c.Ellipse(QRect(135, 14, 10, 10), Red, Black);
+    // A brick chimney on the roof, its mortar dark and its cap grey.
+    const BoxFaces chimney = DrawObliqueBox(c, QRectF(52, 52, 18, 26), 8, Maroon);
+    for (int y : {58, 64, 70})
+        c.Line({53, y}, {69, y}, Black, 1);
+    for (auto [x, y] : {std::pair{60, 53}, std::pair{56, 59}, std::pair{64, 59}, std::pair{60, 65},
+                        std::pair{56, 71}, std::pair{64, 71}})
+        c.Line({x, y}, {x, y + 4}, Black, 1);
+    c.Outline(chimney.Front.toPolygon(), Black, 2);
+    DrawObliqueBox(c, QRectF(49, 47, 24, 6), 9, Grey);
 }
 
 void DrawP02(Canvas& c) {
@@ -643,6 +662,14 @@ void DrawP07(Canvas& c) {
     for (int y : {261, 267, 273, 281})
         c.Line({309, y}, {y == 273 ? 313 : 316, y}, Silver, 1);
     c.Rect(QRect(309, 285, 4, 3), Yellow, std::nullopt);
+    // The kitchen's flue on the roof: a round pipe under a cowl, smoke
+    // curling away from it.
+    FigureShaded(c, Band(QPolygon({QPoint(404, 84), QPoint(404, 46)}), 12), Grey, 3, 2);
+    c.Rect(QRect(397, 60, 14, 4), Silver, Black, 1);
+    c.Polygon({{392, 46}, {416, 46}, {410, 36}, {398, 36}}, Grey, Black, 2);
+    c.Line({399, 38}, {409, 38}, Silver, 1);
+    c.Polyline({{408, 32}, {414, 24}, {410, 16}, {418, 8}}, Silver, 2);
+    c.Polyline({{400, 32}, {404, 26}, {400, 20}}, Grey, 2);
     // A round vent on the side.
     QPainterPath vent;
     vent.addEllipse(QRectF(480, 130, 28, 40));
@@ -687,7 +714,7 @@ void DrawP14(Canvas& c) {
         stain = stain.united(Blob(centre + QPointF(dx, dy), r, int(seed), flat));
     stain = stain.simplified();
     c.Dither(stain, Tone::Mid);
-    c.Dither(Blob(centre + QPointF(5, 3), 16, 6, flat), Tone::Deep);
+    c.Dither(Blob(centre + QPointF(5, 3), 11, 6, flat), Tone::Deep);
     // The tide line all round, and a thin black edge: a stain, not a lump.
     c.Dither(Band(stain, 5).intersected(stain), Tone::Darker);
     c.Outline(stain, Black, 1);
@@ -712,12 +739,40 @@ void DrawP14(Canvas& c) {
     }
 }
 
-// A yellow coin with a dollar sign.
+// A yellow coin with a dollar sign: its milled edge showing as a dark
+// thickness ticked across, the face lit from the upper left with a silver
+// glint on its rim and a checkered shade into olive on its lower right, a
+// raised ring round the sign and the sign struck in, its olive shadow
+// under it. A hard shadow gives it weight when THINGS shrinks it.
 void DrawP15(Canvas& c) {
-    c.Ellipse(QRect(4, 5, 33, 35), Olive, Black);
-    c.Ellipse(QRect(1, 2, 33, 35), Yellow, Black);
+    const QRectF edge(4, 5, 33, 35), face(1, 2, 33, 35);
+    c.Ellipse(edge.toRect(), Olive, Black);
+    // The milling: ticks across the thickness, round its lower right.
+    QPainter& p = c.Painter();
+    p.save();
+    QPainterPath thickness;
+    thickness.addEllipse(edge.adjusted(1, 1, -1, -1));
+    QPainterPath faceArea;
+    faceArea.addEllipse(face);
+    p.setClipPath(thickness.subtracted(faceArea), Qt::IntersectClip);
+    for (int a = -40; a <= 130; a += 14) {
+        const qreal rad = a * M_PI / 180;
+        const QPointF mid = edge.center() + QPointF(std::cos(rad) * 17, std::sin(rad) * 18);
+        c.Line((mid - QPointF(std::cos(rad), std::sin(rad)) * 3).toPoint(),
+               (mid + QPointF(std::cos(rad), std::sin(rad)) * 2).toPoint(), Black, 1);
+    }
+    p.restore();
+    c.Path(faceArea, Yellow, std::nullopt);
+    Checker(c, ShadedRim(faceArea, 3), Yellow, Olive);
+    QPainterPath glint;
+    glint.arcMoveTo(face.adjusted(2, 2, -2, -2), 115);
+    glint.arcTo(face.adjusted(2, 2, -2, -2), 115, 50);
+    c.Outline(glint, Silver, 2);
+    c.Outline(faceArea, Black, 1);
     c.Ring(QRect(5, 6, 25, 27), Olive);
-    c.TextInQuad(QStringLiteral("$"), QPolygonF(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}})), Black);
+    const QPolygonF sign(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}}));
+    c.TextInQuad(QStringLiteral("$"), sign.translated(1, 1), Olive);
+    c.TextInQuad(QStringLiteral("$"), sign, Black);
     c.EdgeSilhouette(1); // THINGS shrinks it
     c.DropShadow();
 }
@@ -807,6 +862,13 @@ void DrawP17(Canvas& c) {
         c.Outline(bag, Black, 2);
         c.Line({x + w / 2 - 4, y + 3}, {x + w / 2 + 3, y + 3}, Yellow, 1);
         c.Line({x + 4, y + 9}, {x + 7, y + 9}, Black, 1); // the tie at its end
+    }
+    // Barbed wire coiled along the roof's edge on short posts.
+    for (int x : {14, 100, 190})
+        c.Line({x, 84}, {x, 70}, Black, 2);
+    for (int x = 12; x < 194; x += 9) {
+        c.Ring(QRect(x, 68, 12, 12), Black, 1);
+        c.Pixel(x + 6, 68, Grey);
     }
     // A small caged lamp over the door, lit on its upper edge.
     c.Rect(QRect(150, 172, 20, 8), Red, Black);
@@ -1302,6 +1364,17 @@ void DrawP24(Canvas& c) {
             c.Rect(QRect(b.x() - 1, b.y() - 1, 3, 3), Black, std::nullopt);
             c.Pixel(b.x() - 1, b.y() - 1, Silver);
         }
+    // A warning lamp over the plate, fed by a conduit down from the coping.
+    {
+        const QPoint lamp = OnFace(wall, QPointF(0.65, 0.36));
+        c.Line(OnFace(wall, QPointF(0.65, 0.0)) + QPoint(1, 0), lamp + QPoint(1, 0), Black, 3);
+        c.Line(OnFace(wall, QPointF(0.65, 0.0)) + QPoint(0, 0), lamp, Grey, 1);
+        Checker(c, AreaOf(QPolygon(QRect(lamp.x() - 5, lamp.y() + 4, 18, 16))), Green, Black);
+        c.Rect(QRect(lamp.x() - 9, lamp.y(), 18, 14), Red, Black, 2);
+        c.Rect(QRect(lamp.x() - 6, lamp.y() + 3, 4, 3), Yellow, std::nullopt);
+        for (int dx : {-4, 0, 4})
+            c.Line(lamp + QPoint(dx, 1), lamp + QPoint(dx, 13), Black, 1);
+    }
     // A warning plate over the chute.
     const Plane plate = QPolygonF(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)));
     Wall(c, plate, Yellow, 1);

@@ -239,11 +239,10 @@ QPainterPath UnderSeam(qreal from, qreal to) {
     return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
 }
 
-// The side in the one light: the upper flank in the base colour turning
-// from the light towards the seam, the lower flank stepping into the shade
-// through a stipple and a checker; plates framed across it and along it,
-// each seam a groove with a lit lip, rivets along the seam, vents by the
-// stern.
+// The side in the one light: the upper flank in the base colour down past
+// the seam, then a hard crease, lit along its upper lip, into the lower
+// flank's shade; plates framed across it and along it, each seam a groove
+// with a lit lip, rivets along the seam, vents by the stern.
 void HullPlating(Canvas& c, const HullTones& t) {
     const QRgb groove = GrooveOf(t.Base), lip = LipOf(t.Base);
     QPainter& p = c.Painter();
@@ -326,7 +325,7 @@ void DeckSeams(Canvas& c, QRgb lit) {
 void Hull(Canvas& c, const HullLook& look) {
     const HullTones t = HullTonesOf(look.Base);
     Engines(c);
-    // The deck, lit: a sheen stippled along its far edge where it has no lighter paint.
+    // The deck, lit.
     c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
     DeckSeams(c, t.Lit);
     c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);
@@ -413,14 +412,23 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
 }
 
 // A hull broken off: only what `keep` covers is drawn, and the break, a
-// jagged line across it, shows dark.
-void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QPolygonF& brk) {
+// jagged line across it, shows dark; where its teeth face the light, the
+// torn plating's thickness shows lit along them when `lit` is set.
+void BrokenHull(Canvas& c, const HullLook& look, const QPolygonF& keep, const QPolygonF& brk,
+                bool lit = false) {
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(Area(keep), Qt::IntersectClip);
     Hull(c, look);
     p.setClipPath(HullSilhouette(), Qt::IntersectClip);
     c.Polyline(brk.toPolygon(), Black, 7);
+    for (qsizetype i = 0; lit && i + 1 < brk.size(); ++i) {
+        const QPointF a = brk[i], b = brk[i + 1], along = b - a;
+        QPointF in = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+        if (!Area(keep).contains((a + b) / 2 + in * 10)) in = -in;
+        if (in.x() + in.y() <= 0) continue; // the face looks away from the upper left
+        c.Line((a + in * 5).toPoint(), (b + in * 5).toPoint(), LipOf(look.Base), 2);
+    }
     p.restore();
 }
 
@@ -607,7 +615,10 @@ void DrawP30(Canvas& c) {
 // it, a little puddle run out of its mouth with a glint on it.
 void DrawP31(Canvas& c) {
     Checker(c, EllipsePath(QRectF(4, 25, 38, 10)), Black, White);
-    const QPainterPath puddle = EllipsePath(QRectF(28, 28, 18, 7));
+    const QPainterPath puddle = EllipsePath(QRectF(27, 29, 12, 5))
+                                    .united(EllipsePath(QRectF(33, 30, 13, 5)))
+                                    .united(EllipsePath(QRectF(31, 27, 9, 4)))
+                                    .simplified();
     c.Path(puddle, Yellow, Black, 1);
     c.Path(ShadedRim(puddle, 2), Olive, std::nullopt);
     c.Outline(puddle, Black, 1);
@@ -815,7 +826,7 @@ void DrawP38(Canvas& c) {
     const QPainterPath wreck = place.map(HullSilhouette().intersected(Area(keep)));
     ContactShadow(c, wreck.translated(3, 9).subtracted(wreck));
     const Turned frame(c, {-6, 6}, 6, {0.76, 0.76});
-    BrokenHull(c, {Yellow}, keep, brk);
+    BrokenHull(c, {Yellow}, keep, brk, true);
     // Holes rusted through the side: ragged dark red edges round black.
     for (auto [x, y, r] :
          std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
@@ -877,10 +888,14 @@ void DrawP39(Canvas& c) {
 // A long low ridge of dark rubble: a bank in the one projection, its top
 // pale and its face dark, and on it a few stones of clearly different
 // sizes, the largest a third of the way along, so that the strip has a
-// skyline of its own rather than a row of like bumps.
+// skyline of its own rather than a row of like bumps, and a bent rod of
+// scrap sticking out of it.
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
     HewnBlock(c, bank, 10, Tone::Dark, 2);
+    // A bent rod of scrap sticking out of the bank, lit along its upper side.
+    c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
+    c.Polyline({{175, 30}, {181, 9}, {193, 3}}, White, 1);
     const std::array<Lump, 6> stones{{{{6, 16, 30, 22}, Tone::Half},
                                       {{44, 0, 52, 40}, Tone::Deep},
                                       {{100, 18, 26, 20}, Tone::Dark},
@@ -972,7 +987,7 @@ void DrawP42(Canvas& c) {
             resting.addRect(QRectF(block).adjusted(0, 0, 10, 0));
         ContactShadow(c, resting.translated(3, 7).subtracted(resting));
         const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
-        BrokenHull(c, {Fuchsia}, keep, brk);
+        BrokenHull(c, {Fuchsia}, keep, brk, true);
     }
     StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26, HullTonesOf(Fuchsia).Deep);
     // Each a cargo crate: a frame of boards round its faces and a brace
@@ -1093,7 +1108,8 @@ void Bolt(Canvas& c, QPoint at, bool leaning, QRgb colour) {
 void Plate(Canvas& c, QPoint at, int turn, QRgb colour) {
     const QPoint a(11 + turn % 3, -3 - turn % 2), b(turn % 2 ? 3 : -3, 8);
     c.Polygon({at, at + a, at + a + b, at + b}, colour, Black);
-    c.Pixel(at.x() + a.x() / 2 + b.x() / 2, at.y() + a.y() / 2 + b.y() / 2, Black); // a rivet hole
+    // A rivet hole, through the painter: a plate is drawn in a moved frame.
+    c.Rect(QRect(at.x() + a.x() / 2 + b.x() / 2, at.y() + a.y() / 2 + b.y() / 2, 1, 1), Black, std::nullopt);
 }
 
 void BentWire(Canvas& c, QPoint at, int turn, QRgb colour) {
@@ -1400,12 +1416,40 @@ void DrawP48(Canvas& c) {
     Customer(c, Fuchsia);
 }
 
+namespace {
+// The robot shop's keeper works on what he sells: a screwdriver in his
+// apron's pocket where the other has a pencil, and oil smudged on the cloth.
+void OverlayP49(Canvas& c) {
+    c.Rect(QRect(39, 135, 7, 18), Silver, std::nullopt); // the pencil's place, the cloth again
+    c.Rect(QRect(39, 138, 6, 15), Blue, Black, 1);       // the handle, out of the pocket
+    c.Rect(QRect(40, 136, 4, 3), Blue, Black, 1);
+    c.Line({40, 140}, {40, 150}, Aqua, 1);
+    c.Line({42, 141}, {42, 150}, Navy, 1); // its ribs
+    for (auto [x, y, seed] : std::array<std::array<int, 3>, 3>{{{30, 182, 2}, {55, 190, 5}, {47, 120, 7}}})
+        Checker(c, Blob({qreal(x), qreal(y)}, 4, seed, 0.7), Grey, Black);
+}
+
+// The second customer in the queue: a striped tie and a red flower in his buttonhole.
+void OverlayP50(Canvas& c) {
+    QPainterPath tie;
+    tie.addPolygon(QPolygonF(QPolygon({{42, 66}, {46, 66}, {48, 84}, {44, 92}, {40, 84}})));
+    c.Painter().save();
+    c.Painter().setClipPath(tie);
+    for (int y = 64; y <= 92; y += 5)
+        c.Line({38, y}, {50, y + 6}, Silver, 1);
+    c.Painter().restore();
+    c.Line({31, 86}, {34, 92}, Green, 2); // the stem
+    c.Ellipse(QRect(27, 80, 7, 7), Red, Black, 1);
+    c.Rect(QRect(29, 82, 2, 2), Yellow, std::nullopt);
+}
+} // namespace
+
 Derivation DeriveP49() {
-    return {"P47", false, {{Lime, Red}, {Green, Maroon}}};
+    return {"P47", false, {{Lime, Red}, {Green, Maroon}}, OverlayP49};
 }
 
 Derivation DeriveP50() {
-    return {"P48", false, {{Fuchsia, Blue}, {Purple, Navy}}};
+    return {"P48", false, {{Fuchsia, Blue}, {Purple, Navy}}, OverlayP50};
 }
 
 // The wrench: grey, an open jaw at the top, the grip half red, half blue.
@@ -1435,6 +1479,11 @@ void DrawP51(Canvas& c) {
             c.Line({x, -5}, {x, 4}, Maroon, 1);
         c.Line({-30, -3}, {-22, -3}, Aqua, 1);
         c.Ellipse(QRect(-30, -2, 5, 5), Black, std::nullopt);
+        // The adjusting screw in the jaw's throat, knurled.
+        c.Rect(QRect(5, -5, 6, 10), Silver, Black);
+        for (int x : {7, 9})
+            c.Line({x, -4}, {x, 4}, Grey, 1);
+        c.Line({6, 2}, {10, 2}, Black, 1);
     }
     c.EdgeSilhouette(1); // THINGS shrinks it
     c.DropShadow();
@@ -1629,11 +1678,19 @@ void DrawP53(Canvas& c) {
 // of scribbled words under it.
 void DrawP54(Canvas& c) {
     const Upright tin{QRectF(3, 17, 55, 28), 7};
-    ShadeUpright(c, tin, Olive);
-    // Beads rolled round the side, each a dark groove over a lit lip.
+    // Tinplate in clean upright bands: a yellow lit band with a silver
+    // glint, the olive, the shade cooled to green and darkest at the edge.
+    c.Path(tin.SideArea(), Olive, std::nullopt);
+    c.Path(tin.Band(0.07, 0.3), Yellow, std::nullopt);
+    c.Path(tin.Band(0.14, 0.19), Silver, std::nullopt);
+    c.Path(tin.Band(0.3, 0.36), Olive, std::nullopt);
+    Checker(c, tin.Band(0.66, 0.74), Olive, Green);
+    c.Path(tin.Band(0.74, 0.9), Green, std::nullopt);
+    Checker(c, tin.Band(0.9, 1), Green, Black);
+    // Beads rolled round the side, each a dark groove over a lip lit in the light.
     for (qreal at : {0.12, 0.86}) {
-        c.Path(tin.Hoop(at, 1), Green, std::nullopt);
-        c.Path(tin.Hoop(at + 0.04, 1).intersected(tin.Band(0, 0.5)), Yellow, std::nullopt);
+        c.Path(tin.Hoop(at, 1), Black, std::nullopt);
+        c.Path(tin.Hoop(at + 0.04, 1).intersected(tin.Band(0.07, 0.3)), Silver, std::nullopt);
     }
     // The fish: a fat body, a forked tail to the right, an eye and a gill.
     QPainterPath fish;
@@ -1683,21 +1740,21 @@ void DrawP55(Canvas& c) {
     pack.closeSubpath();
     for (int side : {-1, 1}) {
         const qreal pinch = 34 + side * 20, out = 34 + side * 32;
+        // A fan from the pinch to a crimped outer edge.
         QPainterPath frill;
-        frill.moveTo(pinch, 26);
-        frill.lineTo(out, 12);
-        frill.lineTo(out - side * 3, 20);
-        frill.lineTo(out, 29);
-        frill.lineTo(out - side * 3, 38);
-        frill.lineTo(out, 46);
-        frill.lineTo(pinch, 32);
+        frill.moveTo(pinch, 24);
+        frill.lineTo(out + side, 14);
+        for (int k = 1; k <= 6; ++k)
+            frill.lineTo(out - side * (k % 2 ? 2 : 0), 14 + k * 5);
+        frill.lineTo(pinch, 34);
         frill.closeSubpath();
-        c.Path(frill, Aqua, Black, 2);
+        c.Path(frill, Aqua, std::nullopt);
         c.Path(frill.intersected(EllipsePath(QRectF(out - 20, 29, 40, 30))), Teal, std::nullopt);
-        for (qreal y : {18.0, 29.0, 40.0}) // the crimps
+        for (qreal y : {18.0, 29.0, 40.0}) // the crimps, in the film's own dark
             c.Line(QPointF(pinch + side * 4, 29 + (y - 29) * 0.2).toPoint(),
-                   QPointF(out - side * 2, y).toPoint(), Black, 1);
-        c.Outline(frill, Black, 2);
+                   QPointF(out - side * 2, y).toPoint(), Teal, 1);
+        c.Line(QPointF(pinch + side * 5, 27).toPoint(), QPointF(out - side * 3, 15).toPoint(), Silver, 1);
+        c.Path(Band(frill, 3), Black, std::nullopt); // round at the sharp corners
     }
     c.Path(pack, Aqua, Black, 2);
     c.Path(ShadedRim(pack, 3), Teal, std::nullopt); // the film turning away from the light

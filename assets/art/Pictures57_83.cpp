@@ -281,8 +281,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Outline(fin, Black, 2);
     }
     c.Polygon(hull, look.Body, Black, 2);
-    if (!look.HullRules) WedgeFlank(c, hull, t);
-    if (look.HullRules) DarkFlank(c, hull, *look.HullRules);
+    if (look.HullRules)
+        DarkFlank(c, hull, *look.HullRules);
+    else
+        WedgeFlank(c, hull, t);
     WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
     if (look.HullRules) { // the nose's underside rimmed as the keel is
         const QPolygon nose = OnWedge(kNose, w);
@@ -435,9 +437,9 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.lineTo(m + 22, 140);
     body.closeSubpath();
     c.Path(body, look.Body, std::nullopt);
-    // The round body in upright bands across the light: its far left edge
-    // a little turned away, a glint a third of the way in, then a stipple
-    // and a checker into the shade, the shade, and the deep tone at the
+    // The round body in hard upright bands across the light: lit at its
+    // left (where the paint has a lighter partner) with a glint a third of
+    // the way in, the paint, then its shade and the deep tone at the
     // right-hand edge.
     c.Painter().save();
     c.Painter().setClipPath(body);
@@ -691,6 +693,17 @@ void DrawP59(Canvas& c) {
     Stipple(c, AreaOf(OnFace(glass, QRectF(0, 0.55, 1, 0.2))), Aqua, Teal);
     Checker(c, AreaOf(OnFace(glass, QRectF(0, 0.75, 1, 0.1))), Aqua, Teal);
     c.Polygon(OnFace(glass, QRectF(0, 0.85, 1, 0.15)), Teal, std::nullopt);
+    // The town's roofs seen through it, dim behind the glass.
+    for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{{{0.0, 0.16, 0.7},
+                                                                 {0.14, 0.34, 0.6},
+                                                                 {0.34, 0.5, 0.76},
+                                                                 {0.5, 0.72, 0.64},
+                                                                 {0.72, 1.0, 0.72}}}) {
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
+        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Navy, 1);
+        for (qreal wu = u0 + 0.04; wu < u1 - 0.04; wu += 0.07)
+            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), Aqua, std::nullopt);
+    }
     for (auto [u, width] : std::array<std::pair<qreal, int>, 2>{{{0.18, 8}, {0.42, 3}}})
         c.Line(OnFace(glass, QPointF(u, 1.05)), OnFace(glass, QPointF(u + 0.45, -0.05)), Silver, width);
     // A scuffed patch low on the right: short grey scratches dragged one way.
@@ -749,6 +762,12 @@ void DrawP60(Canvas& c) {
                         {x1 + over, work, back},
                         {x1 + over, work, -over}}),
                   Blue, Black, 2);
+        // The far end of the arm a step darker, so the top recedes.
+        const QPolygon far = face({{x0 - over + 2, work, back * 0.62},
+                                   {x0 - over + 2, work, back - 2},
+                                   {x1 + over - 2, work, back - 2},
+                                   {x1 + over - 2, work, back * 0.62}});
+        Stipple(c, AreaOf(far), Blue, Navy);
         c.Polygon(face({{x1 + over, work, back},
                         {x1 + over, top, back},
                         {x1 + over, top, -over},
@@ -804,6 +823,21 @@ void DrawP60(Canvas& c) {
                 const QPoint screw = at(sx, sy, 0);
                 c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
             }
+    }
+    // The armoury's badge on the middle panel: a shield with two crossed rifles.
+    {
+        const QPoint mid = at((left + right) / 2, (panelTop + panelFoot) / 2 - 6, 0);
+        const QPolygon shield({mid + QPoint(-16, -18), mid + QPoint(16, -18), mid + QPoint(16, 2),
+                               mid + QPoint(0, 18), mid + QPoint(-16, 2)});
+        c.Polygon(shield.translated(3, 3), Black, std::nullopt);
+        c.Polygon(shield, Yellow, Black, 2);
+        c.Polygon({mid + QPoint(2, -16), mid + QPoint(14, -16), mid + QPoint(14, 2), mid + QPoint(0, 15)},
+                  Olive, std::nullopt);
+        c.Outline(shield, Black, 2);
+        for (int side : {-1, 1}) {
+            c.Line(mid + QPoint(-10 * side, -11), mid + QPoint(10 * side, 9), Black, 3);
+            c.Line(mid + QPoint(-10 * side, -11), mid + QPoint(-6 * side, -7), Maroon, 3);
+        }
     }
     // The shaded side: a panel pressed into it and its own kick recess.
     c.Polygon(face({{right, panelTop, 14},
@@ -926,6 +960,13 @@ void Wood(Canvas& c, const QPolygon& part, int rim = 2) {
 // rear sight, a curved magazine and the trigger guard under it, and the
 // wooden stock sweeping down from the wrist to a broad butt.
 void DrawP61(Canvas& c) {
+    // The sling, slack between its swivels, behind the rest.
+    QPainterPath sling;
+    sling.moveTo(26, 17);
+    sling.quadTo(52, 31, 80, 23);
+    c.Path(Band(sling, 5), Black, std::nullopt);
+    c.Path(Band(sling, 3), qRgb(128, 128, 64), std::nullopt);
+    c.Path(Band(sling.translated(0, 1), 1), qRgb(64, 64, 0), std::nullopt);
     Steel(c, Points({{2, 9}, {46, 9}, {46, 13}, {2, 13}}), 1); // barrel
     c.Line({4, 10}, {20, 10}, kGlint, 1);
     c.Rect(QRect(2, 10, 2, 2), Black, std::nullopt);           // its bore
@@ -934,10 +975,11 @@ void DrawP61(Canvas& c) {
     c.Line({26, 15}, {42, 15}, kWoodDark, 1);                  // a groove for the fingers
     // The magazine, curving forward as it drops.
     Steel(c, Points({{50, 16}, {57, 16}, {56, 22}, {53, 27}, {47, 25}, {49, 21}}), 1);
-    c.Polyline({{58, 16}, {58, 21}, {61, 23}, {66, 21}, {66, 17}}, Black, 1); // trigger guard
-    c.Line({62, 16}, {61, 20}, Black, 1);                                     // the trigger
-    Steel(c, Points({{44, 6}, {66, 6}, {66, 17}, {44, 17}}));                 // action
-    c.Rect(QRect(51, 9, 8, 3), Black, std::nullopt);                          // the ejection port
+    c.Polyline({{58, 16}, {58, 21}, {61, 23}, {66, 21}, {66, 17}}, Black, 3); // trigger guard
+    c.Polyline({{58, 17}, {58, 21}, {61, 22}, {65, 21}, {65, 17}}, kSteel, 1);
+    c.Line({62, 16}, {61, 20}, Black, 2);                     // the trigger
+    Steel(c, Points({{44, 6}, {66, 6}, {66, 17}, {44, 17}})); // action
+    c.Rect(QRect(51, 9, 8, 3), Black, std::nullopt);          // the ejection port
     c.Line({51, 12}, {58, 12}, kGlint, 1);
     Steel(c, Points({{58, 3}, {63, 3}, {63, 6}, {58, 6}}), 1); // rear sight
     // The stock: a narrow wrist behind the action widening to the butt.
@@ -951,24 +993,36 @@ void DrawP61(Canvas& c) {
 }
 
 // A pistol, muzzle to the left: a grey slide lit along its top with
-// grip serrations at the back, a dark frame, a wooden grip panel checkered
-// for the hand, held by a screw.
+// grip serrations at the back, the frame under it in darker steel with an
+// open trigger guard, the hammer cocked at its back, a wooden grip panel
+// checkered for the hand, held by a screw, and the magazine's base plate.
 void DrawP62(Canvas& c) {
-    const QPolygon grip = Points({{31, 17}, {47, 17}, {52, 39}, {38, 40}});
-    c.Polygon(grip, Black, Black, 1); // the frame round the panel
-    const QPolygon panel = Points({{33, 19}, {46, 19}, {50, 37}, {39, 38}});
+    const QPolygon grip = Points({{31, 17}, {47, 17}, {52, 38}, {38, 39}});
+    c.Polygon(grip, kSteelDark, Black, 1); // the frame round the panel
+    c.Line({32, 18}, {38, 38}, kSteel, 1);
+    const QPolygon panel = Points({{34, 19}, {46, 19}, {50, 36}, {40, 37}});
     Wood(c, panel, 2);
     Checker(c, AreaOf(Points({{37, 23}, {44, 23}, {46, 32}, {40, 33}})), kWood, kWoodDark);
-    c.Rect(QRect(41, 27, 2, 2), kGlint, std::nullopt);      // the screw
-    c.Polyline({{25, 17}, {25, 25}, {33, 27}}, Black, 2);   // trigger guard
-    c.Line({29, 18}, {30, 23}, Black, 2);                   // trigger
+    c.Rect(QRect(41, 27, 2, 2), kGlint, std::nullopt);             // the screw
+    Steel(c, Points({{37, 37}, {50, 36}, {50, 40}, {37, 41}}), 1); // the magazine's base plate
+    // The trigger guard, open: the floor shows through it.
+    c.Polyline({{21, 18}, {20, 25}, {23, 29}, {32, 29}, {33, 21}}, Black, 4);
+    c.Polyline({{21, 19}, {20, 25}, {23, 28}, {31, 28}, {32, 21}}, kSteelDark, 2);
+    c.Line({21, 20}, {21, 25}, kSteel, 1);
+    c.Polyline({{27, 18}, {28, 22}, {26, 26}}, Black, 3); // the trigger
+    c.Polyline({{27, 19}, {28, 22}, {26, 25}}, kSteel, 1);
+    // The frame under the slide.
+    Steel(c, Points({{12, 17}, {50, 17}, {50, 21}, {33, 21}, {31, 19}, {22, 19}, {20, 21}, {12, 21}}), 1);
+    // The hammer, cocked.
+    Steel(c, Points({{49, 9}, {53, 6}, {55, 8}, {52, 14}, {49, 14}}), 1);
     Steel(c, Points({{3, 7}, {50, 7}, {50, 18}, {3, 18}})); // slide
     c.Line({5, 9}, {30, 9}, kGlint, 1);
     for (int x = 38; x < 49; x += 3)
         c.Line({x, 10}, {x, 15}, Black, 1);            // serrations
     c.Rect(QRect(14, 11, 10, 2), Black, std::nullopt); // the ejection port
-    c.Rect(QRect(1, 9, 3, 7), Black, Black);           // muzzle
-    c.Rect(QRect(6, 4, 3, 3), Black, std::nullopt);    // sights
+    c.Line({14, 13}, {23, 13}, kSteelLit, 1);
+    c.Rect(QRect(1, 9, 3, 7), Black, Black);        // muzzle
+    c.Rect(QRect(6, 4, 3, 3), Black, std::nullopt); // sights
     c.Rect(QRect(44, 4, 4, 3), Black, std::nullopt);
     c.EdgeSilhouette(1);
     c.DropShadow();
@@ -1189,6 +1243,14 @@ void DrawP66(Canvas& c) {
             c.Rect(QRect(x, y, 2, 2), Black, std::nullopt);
     c.Ellipse(QRect(60, 17, 8, 8), Silver, Black, 1);
     c.Pixel(63, 19, Red);
+    // A stack of books between them, each lit along its top, its pages silver.
+    for (auto [x, y, w, colour] : std::array<std::array<int, 4>, 3>{
+             {{128, 24, 40, int(Red)}, {132, 18, 34, int(Blue)}, {126, 12, 38, int(Green)}}}) {
+        const QRgb paint = QRgb(colour) | 0xFF000000;
+        c.Rect(QRect(x, y, w, 6), paint, Black, 1);
+        c.Line({x + 1, y + 1}, {x + w - 2, y + 1}, LitOf(paint) == paint ? Silver : LitOf(paint), 1);
+        c.Rect(QRect(x + w - 6, y + 2, 5, 3), Silver, std::nullopt);
+    }
     // A cord from the lamp down behind the cabinet.
     c.Polyline({{214, 24}, {232, 26}, {246, 22}, {262, 18}}, Black, 2);
     c.Polygon({{200, 4}, {222, 4}, {228, 18}, {194, 18}}, Yellow, Black, 2); // the lamp's shade
@@ -1274,6 +1336,19 @@ void Chevrons(Canvas& c, QPointF shoulder, QPointF elbow, qreal half) {
     }
 }
 
+// The green guard's own face: a thick black moustache, bristling at its
+// ends, on his upper lip, `half` wide either side of `centre`.
+void Moustache(Canvas& c, QPoint centre, int half, int height) {
+    QPainterPath m;
+    m.moveTo(centre.x() - half, centre.y() + height / 2);
+    m.quadTo(centre.x() - half / 2, centre.y() - height, centre.x(), centre.y() - height / 3);
+    m.quadTo(centre.x() + half / 2, centre.y() - height, centre.x() + half, centre.y() + height / 2);
+    m.quadTo(centre.x(), centre.y() + 1, centre.x() - half, centre.y() + height / 2);
+    m.closeSubpath();
+    c.Path(m, Black, Black, 1);
+    c.Line(centre + QPoint(-half / 2, -height / 2), centre + QPoint(-2, -height / 2), Grey, 1); // its sheen
+}
+
 // A guard's head: the round head under a steel helmet in the dark colour,
 // a deep dome with a rim standing out all round just over the eyes and a
 // chin strap, tilted with the face, and a star badge on its front.
@@ -1336,8 +1411,12 @@ void DrawP67(Canvas& c) {
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
 }
 
+void OverlayP68(Canvas& c) {
+    Moustache(c, {57, 54}, 11, 5);
+}
+
 Derivation DeriveP68() {
-    return {"P67", true, {{Red, Lime}, {Maroon, Green}, {Purple, Teal}}};
+    return {"P67", true, {{Red, Lime}, {Maroon, Green}, {Purple, Teal}}, OverlayP68};
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.
@@ -1462,8 +1541,9 @@ void DrawP72(Canvas& c) {
         .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
-    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid},
-              false); // his hands hide the badge
+    const bool badge = false; // his hands hide it
+    GuardHead(c, {112, 38}, 21, Lime, {.Facing = 0, .Feeling = Mood::Afraid}, badge);
+    Moustache(c, {112, 43}, 8, 3);
     Figure(limb)
         .Limb({{92, 60}, {62, 30}, {98, 12}}) // both hands clapped over his helmet, elbows out
         .Hand({101, 12}, 7, {1, -1})
@@ -1515,6 +1595,9 @@ void DrawP74(Canvas& c) {
         c.Outline(base, Black, 2);
         c.Line(OnFace(face, QPointF(0, 0.1)), OnFace(face, QPointF(1, 0.1)), Black, 2);
         for (qreal u : {0.25, 0.5, 0.75}) {
+            // Each panel stands a little proud, in shade along its right before the seam.
+            if (colour == Lime)
+                Checker(c, AreaOf(OnFace(face, QRectF(u - 0.022, 0.1, 0.02, 0.76))), Lime, Green);
             c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), GrooveOf(colour), 2);
             c.Line(OnFace(face, QPointF(u, 0.1)) + QPoint(2, 1),
                    OnFace(face, QPointF(u, 0.86)) + QPoint(2, 0), LipOf(colour), 1);

@@ -180,6 +180,10 @@ void FormWindow::MakeAnew() {
     destroy(); // the next showing creates the native window where the widget is
 }
 
+void FormWindow::ShowAsDialog() {
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+}
+
 void FormWindow::PlaceFrame(const QPoint& topLeft, const QMargins& expectedFrame) {
     place_.reset();
     winId();
@@ -362,6 +366,12 @@ void QtHost::Place(FormWindow& window) {
     // frame nor heed a move. Without that answer the window stays where it
     // was made until its real frame is known.
     const vcl::TForm& form = window.Form();
+    // Qt raises a tool window as it shows it, before it maps it. Such a
+    // manager answers a configure of a window not yet mapped by moving it
+    // into its corner (XWayland's under weston), where it stays if that
+    // lands before the map; a dialog, kept above the rooms as well, is
+    // mapped with nothing sent before.
+    if (vcl::StaysAboveOthers(form.Description()) && PlacesOnlyNewWindows()) window.ShowAsDialog();
     const auto seen = framesSeen_.find(form.Description().BorderStyle);
     const QMargins guess = seen == framesSeen_.end() ? QMargins() : seen->second;
     if (!window.windowHandle()) window.move(FramePlace(form, guess));
@@ -381,6 +391,11 @@ void QtHost::Place(FormWindow& window) {
     if (!askForFrames_ && vcl::StaysAboveOthers(form.Description())) NameADialog(window);
     // Minimising the main window minimises the game, though it has no box for it.
     if (&window == main_) AllowMinimise(window);
+}
+
+bool QtHost::PlacesOnlyNewWindows() {
+    if (!placesOnlyNewWindows_) placesOnlyNewWindows_ = ManagerPlacesOnlyNewWindows();
+    return *placesOnlyNewWindows_;
 }
 
 std::optional<QMargins> QtHost::AskFrame(FormWindow& window) {
@@ -411,11 +426,7 @@ void QtHost::FormShown(vcl::TForm& form, bool bringToFront) {
         w->ReturnToPlace();
         // Such a manager would put a window shown again where its frame's
         // shadow began (weston): a new native window takes the place.
-        if (!placesOnlyNewWindows_) placesOnlyNewWindows_ = ManagerPlacesOnlyNewWindows();
-        if (*placesOnlyNewWindows_) {
-            w->MakeAnew();
-            if (!IsRoom(*w)) NameADialog(*w); // a new window has the type Qt gives it
-        }
+        if (PlacesOnlyNewWindows()) w->MakeAnew();
     }
     w->MarkDirty();
     if (!IsRoom(*w)) SkipTaskbarAndPager(*w);

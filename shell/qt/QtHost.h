@@ -47,6 +47,9 @@ class FormWindow : public QWidget {
     void ReturnToPlace();
     // Lets the native window go; the next showing makes a new one.
     void MakeAnew();
+    // A dialog from now on, not a tool window: Qt shows a dialog without
+    // raising it before it is mapped. Call before the first showing.
+    void ShowAsDialog();
     // The manager has told (or drawn) the window's frame: a window placed
     // for another frame is placed again, until it is first hidden or the
     // player uses it.
@@ -144,6 +147,8 @@ class QtHost : public host::Host {
     // The frame the manager will draw, if it says; once it could not, it is
     // not asked again (each question waits for an answer).
     std::optional<QMargins> AskFrame(FormWindow& window);
+    // Whether the manager takes a window's place only from its creation, asked once.
+    bool PlacesOnlyNewWindows();
     // The frame around the window when it shows: the one drawn, one seen on a
     // window of its kind, or the manager's answer.
     QMargins ExpectedFrame(FormWindow& window);

@@ -148,6 +148,21 @@ start_compositor() {
     WM_PID=$!
 }
 
+# start_xwayland_session: the compositor with XWayland, its X server and
+# its X window manager running, as on a desktop; DISPLAY and
+# WAYLAND_DISPLAY name them.
+start_xwayland_session() {
+    start_compositor --xwayland
+    wait_for "the compositor's X display" has_compositor_x_display
+    export DISPLAY=$(compositor_x_display) WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
+    wait_for "the compositor" test -S "$runtime/$socket"
+    # The X server starts with its first client.
+    xprop -root >/dev/null 2>&1 || true
+    wait_for "the compositor's X window manager" grep -q "created wm" "$runtime/weston.log"
+}
+compositor_x_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null | tail -n 1; }
+has_compositor_x_display() { [ -n "$(compositor_x_display)" ]; }
+
 # start_game PROGRAM [ARGUMENT...]
 start_game() {
     env -u QT_QPA_PLATFORM "$@" &

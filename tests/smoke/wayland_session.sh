@@ -4,18 +4,7 @@
 # are X windows that it can place.
 source "$(dirname "$0")/lib.sh"
 
-start_compositor --xwayland
-x_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null | tail -n 1; }
-has_x_display() { [ -n "$(x_display)" ]; }
-wait_for "the compositor's X display" has_x_display
-export DISPLAY=$(x_display) WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
-wait_for "the compositor" test -S "$runtime/$socket"
-# The X server starts with its first client; have it and the compositor's
-# window manager running before the game, as on a desktop.
-xprop -root >/dev/null 2>&1 || true
-wm_up() { grep -q "created wm" "$runtime/weston.log"; }
-wait_for "the compositor's X window manager" wm_up
-
+start_xwayland_session
 start_game "$1"
 # The windows are X windows of the game: it did not go native Wayland.
 for title in Room1 THINGS HUD; do wait_for "X window $title" is_visible "$title"; done
