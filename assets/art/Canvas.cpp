@@ -342,6 +342,14 @@ void Canvas::TextInQuad(const QString& text, const QPolygonF& quad, QRgb colour,
     Path(TextPath(text, quad, face), colour, outline, width);
 }
 
+void Canvas::LitTextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, QRgb lit, qreal litWidth,
+                           Face face) {
+    const QPainterPath glyphs = TextPath(text, quad, face);
+    Path(glyphs, colour, std::nullopt);
+    Path(glyphs.subtracted(glyphs.translated(litWidth, litWidth)), lit, std::nullopt);
+    Outline(glyphs, Black, 1);
+}
+
 void Canvas::Text(const QString& text, QPoint at, int pixelHeight, QRgb colour, Face face) {
     painter_.setFont(FontOf(face, pixelHeight));
     painter_.setPen(QColor::fromRgb(colour));

@@ -123,6 +123,10 @@ class Canvas {
     // The same, filled and outlined.
     void TextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, QRgb outline, int width = 1,
                     Face face = Face::SansBold);
+    // The same, outlined in black, with a band of `lit` `litWidth` pixels wide
+    // inside its upper and left edges: letters that catch the light.
+    void LitTextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, QRgb lit, qreal litWidth,
+                       Face face = Face::Block);
     // Upright text with its top-left corner at `at`, hinted for small sizes.
     void Text(const QString& text, QPoint at, int pixelHeight, QRgb colour, Face face = Face::Sans);
 

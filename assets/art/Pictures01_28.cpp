@@ -39,7 +39,8 @@ void Lettering(Canvas& c, const Plane& face, const QString& letters, QRectF band
         const QPointF depth(std::max(2.0, quad.boundingRect().height() / 24), 0);
         for (qreal d = depth.x(); d > 0; d -= 1)
             c.TextInQuad(letters.mid(i, 1), quad.translated(d, d), GrooveOf(fill), Black, 1, Face::Block);
-        c.TextInQuad(letters.mid(i, 1), quad, fill, Black, 1, Face::Block);
+        // Their faces catch the light along the top and left; blue's lip is aqua, not the sign's silver.
+        c.LitTextInQuad(letters.mid(i, 1), quad, fill, fill == Blue ? Aqua : LipOf(fill), depth.x());
     }
 }
 
