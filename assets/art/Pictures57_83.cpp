@@ -668,6 +668,12 @@ void DrawP58(Canvas& c) {
     // A coin slot under the frown: it is the snack bar's till.
     c.Rect(QRect(15, 88, 23, 6), Silver, Black, 1);
     c.Rect(QRect(18, 90, 17, 2), Black, std::nullopt);
+    // A coin stuck half way into it, lit on its rim.
+    c.Ellipse(QRect(23, 83, 8, 8), Yellow, Black, 1);
+    c.Rect(QRect(18, 90, 17, 2), Black, std::nullopt);
+    c.Rect(QRect(15, 91, 23, 3), Silver, std::nullopt);
+    c.Frame(QRect(15, 88, 23, 6), Black, 1);
+    c.Pixel(25, 85, Silver);
 }
 
 // A window pane in perspective: cyan glass scratched grey, in a black-and-white frame.
