@@ -69,6 +69,8 @@ TEST(BlockFace, DrawsOneCellToAPixelExactly) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The painter needs an application, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
