@@ -509,6 +509,25 @@ void DrawP03(Canvas& c) {
     c.Line({232, 260}, {232, 296}, Lime, 1);
     c.Rect(QRect(232, 262, 8, 14), Black, std::nullopt);
     c.Rect(QRect(233, 263, 2, 12), Silver, std::nullopt);
+    // Tyres for sale stacked under the window, one leaning on the stack.
+    Checker(c, AreaOf(QPolygon({{58, 318}, {118, 318}, {128, 308}, {70, 308}})), Green, Black);
+    for (int y : {302, 290, 278}) {
+        c.Ellipse(QRect(56, y + 8, 52, 12), Black, std::nullopt);
+        c.Rect(QRect(56, y + 6, 52, 8), Black, std::nullopt);
+        for (int x = 60; x < 104; x += 6) // the tread, lit on the left
+            c.Line({x, y + 9}, {x, y + 14}, x < 80 ? Grey : Navy, 1);
+        if (y == 278) { // only the top one shows its face
+            c.Ellipse(QRect(56, y, 52, 14), Black, Black, 1);
+            c.Ellipse(QRect(66, y + 3, 32, 8), Grey, Black, 1);
+            c.Line({62, y + 3}, {76, y + 1}, Grey, 1);
+        } else {
+            c.Line({58, y + 7}, {106, y + 7}, Grey, 1); // the gap between two
+        }
+    }
+    c.Ellipse(QRect(102, 276, 36, 42), Black, std::nullopt);
+    c.Ring(QRect(104, 278, 32, 38), Grey, 1);
+    c.Ellipse(QRect(112, 287, 16, 20), Grey, Black, 1);
+    c.Rect(QRect(116, 291, 4, 4), Silver, std::nullopt);
     // Roof vents.
     for (int x : {90, 220})
         DrawObliqueBox(c, QRectF(x, 48, 24, 12), 8, Grey);
@@ -963,6 +982,16 @@ void DrawP19(Canvas& c) {
         }
     for (int y : {66, 72, 78}) // a grille over the panel
         c.Line({12, y}, {36, y}, Black, 2);
+    // A keypad under the panel for the code that goes with the card, its
+    // keys lit on their upper left.
+    c.Rect(QRect(10, 174, 28, 24), Black, std::nullopt);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const QRect key(12 + col * 9, 176 + row * 7, 7, 5);
+            c.Rect(key, Silver, std::nullopt);
+            c.Line(key.bottomLeft(), key.bottomRight(), Grey, 1);
+            c.Line(key.topRight(), key.bottomRight(), Grey, 1);
+        }
     // Hazard stripes round its foot, where carts knock it.
     const QPolygon band(QRect(7, 214, 34, 26));
     c.Polygon(band, Yellow, std::nullopt);

@@ -662,7 +662,7 @@ void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
 void DrawP57(Canvas& c) {
     const QRectF front(2, 42, 50, 11);
     const BoxFaces tray = ObliqueBox(front, 16);
-    c.Polygon(tray.Top.toPolygon(), Red, Black, 2); // the rim all round
+    c.Polygon(tray.Top.toPolygon(), Maroon, Black, 2); // the rim all round, lit at its front
     const QPolygonF inside{{6, 41}, {49, 41}, {62, 34}, {19, 34}};
     c.Polygon(inside.toPolygon(), Maroon, Black, 1);
     Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.6))), Maroon, Black); // the far wall in shadow
@@ -685,6 +685,8 @@ void DrawP57(Canvas& c) {
         lump.addEllipse(mid, l.Radius, l.Radius * 0.88);
         c.Path(lump, Green, std::nullopt);
         Checker(c, ShadedRim(lump, 3), Green, Black);
+        // Lit from the upper left through a checkered turn into the green.
+        Checker(c, LitRim(lump, 4.5), l.Light, Green);
         c.Path(LitRim(lump, 2.5), l.Light, std::nullopt);
         c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 3, 2), Silver, std::nullopt);
         c.Outline(lump, Black, 2);
@@ -1159,6 +1161,8 @@ void DrawP64(Canvas& c) {
     c.Polyline({{22, 6}, {32, 34}}, Grey, 1);
     c.Rect(QRect(2, 80, 66, 14), Black, std::nullopt); // the waist band
     c.Line({4, 82}, {66, 82}, Grey, 1);
+    for (int x = 5; x < 66; x += 3) // its webbing stitched along the foot
+        c.Pixel(x, 91, qRgb(96, 96, 64));
     for (int x : {8, 53}) { // its buckles
         c.Rect(QRect(x, 84, 8, 6), Grey, std::nullopt);
         c.Line({x, 84}, {x + 7, 84}, kGlint, 1);
@@ -1166,6 +1170,8 @@ void DrawP64(Canvas& c) {
     }
     c.Line({34, 34}, {34, 80}, Black, 3); // the zip
     c.Line({33, 36}, {33, 78}, Grey, 1);
+    c.Rect(QRect(32, 40, 5, 7), Grey, Black); // its pull, lit at the top
+    c.Line({33, 41}, {35, 41}, kGlint, 1);
     for (int x : {9, 43}) { // pockets, their flaps lit along the top
         c.Frame(QRect(x, 52, 17, 16), Black, 2);
         c.Rect(QRect(x + 1, 53, 15, 5), qRgb(160, 160, 64), std::nullopt);
