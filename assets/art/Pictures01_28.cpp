@@ -1185,7 +1185,20 @@ void DrawP21(Canvas& c) {
 void DrawP22(Canvas& c) {
     const BoxFaces platform = ObliqueBox(QRectF(118, 188, 300, 36), 44);
     c.Polygon(platform.Top.toPolygon(), Lime, Black, 2);
+    // The deck is tread plate: short raised bars, turned one way and the
+    // other in alternate rows, each with its shadow under it.
+    c.Painter().save();
+    c.Painter().setClipRegion(QRegion(OnFace(platform.Top, QRectF(0.01, 0.04, 0.98, 0.66))));
+    for (int y = 150, row = 0; y < 190; y += 6, ++row)
+        for (int x = 100 + (row % 2) * 5; x < 440; x += 10) {
+            const QPoint a(x, y), b = a + (row % 2 ? QPoint(3, -2) : QPoint(3, 2));
+            c.Line(a + QPoint(0, 1), b + QPoint(0, 1), Green, 1);
+            c.Line(a, b, Silver, 1);
+        }
+    c.Painter().restore();
     c.Polygon(platform.Front.toPolygon(), Green, Black, 2);
+    Checker(c, AreaOf(OnFace(platform.Front, QRectF(0.005, 0.03, 0.99, 0.1))), Green,
+            Black); // under the deck's lip
     Stipple(c, AreaOf(OnFace(platform.Front, QRectF(0, 0.55, 1, 0.45))), Green, Black);
     for (int x = 150; x < 371; x += 44) {
         c.Line({x, 192}, {x, 220}, Black, 1);

@@ -562,7 +562,7 @@ void DrawP29(Canvas& c) {
         .Hand({23, 32}, 6)
         .Limb({{52, 68}, {68, 90}, {88, 94}}); // the arm flopped out to the can
     // He lies flat: his shadow falls on the grass just beside him.
-    Figure(sprawled).Under({25, 58}, 21).DrawShadow(c, {3, 4}, Green);
+    Figure(sprawled).Under({25, 58}, 21).DrawShadow(c, {2, 3}, Green);
     sprawled.Draw(c, Maroon);
     FigureHead(c, {25, 58}, 21, Maroon, {.Facing = 0, .Degrees = -20, .Feeling = Mood::Drunk});
     // The can tipped in his loose grip, its mouth to the puddle.

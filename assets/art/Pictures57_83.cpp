@@ -1,5 +1,6 @@
 // The snack bar's counter, the armoury, the restricted zone, the hangar and
 // the dock: P57 … P83, and the program's icon.
+#include "assets/art/Catalog.h"
 #include "assets/art/Drawers.h"
 #include "assets/art/Surfaces.h"
 
@@ -757,6 +758,12 @@ void DrawP58(Canvas& c) {
     // A coin slot under the frown: it is the snack bar's till.
     c.Rect(QRect(15, 88, 23, 6), Silver, Black, 1);
     c.Rect(QRect(18, 90, 17, 2), Black, std::nullopt);
+    // A coin stuck half way into it, lit on its rim.
+    c.Ellipse(QRect(23, 83, 8, 8), Yellow, Black, 1);
+    c.Rect(QRect(18, 90, 17, 2), Black, std::nullopt);
+    c.Rect(QRect(15, 91, 23, 3), Silver, std::nullopt);
+    c.Frame(QRect(15, 88, 23, 6), Black, 1);
+    c.Pixel(25, 85, Silver);
 }
 
 // A window pane in perspective: cyan glass scratched grey, in a black-and-white frame.
@@ -1507,12 +1514,28 @@ void DrawP67(Canvas& c) {
         c.Line(knuckle, knuckle + QPoint(8, 4), Maroon, 2);
 }
 
+const ColourMap kGreenGuard{{Red, Lime}, {Maroon, Green}, {Purple, Teal}};
+
+// The green guard is the red one mirrored, but lit from the same upper left
+// as everything else: the red guard drawn again in a mirrored frame, whose
+// tones follow the picture's light, laid inside the mirrored outline (which
+// it keeps pixel for pixel, so that the two stay one drawing); then his moustache.
 void OverlayP68(Canvas& c) {
+    Canvas relit(c.Width(), c.Height());
+    {
+        const Turned mirrored(relit, {qreal(c.Width()), 0}, 0, {-1, 1});
+        DrawP67(relit);
+    }
+    const QImage lit = Recolour(relit.Finish(), kGreenGuard);
+    const QImage outline = Recolour(Mirror(Render("P67")), kGreenGuard);
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (outline.pixel(x, y) != White && lit.pixel(x, y) != White) c.Pixel(x, y, lit.pixel(x, y));
     Moustache(c, {57, 54}, 11, 5);
 }
 
 Derivation DeriveP68() {
-    return {"P67", true, {{Red, Lime}, {Maroon, Green}, {Purple, Teal}}, OverlayP68};
+    return {"P67", true, kGreenGuard, OverlayP68};
 }
 
 // A short zigzag spark leaping from `from` along `step`, edged in black.

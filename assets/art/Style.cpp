@@ -655,8 +655,8 @@ void ToneInside(Canvas& c, const QPainterPath& onPicture, QRgb colour, qreal rim
         // edge still shows against colour. The light steps in through a
         // checker of the two, so that the part turns from the light.
         if (LitOf(colour) != colour) {
-            Checker(c, LitRim(onPicture, std::max(3.0, rim * 1.6)), colour, LitOf(colour));
-            c.Path(LitRim(onPicture, std::max(2.0, rim * 0.9)), LitOf(colour), std::nullopt);
+            Checker(c, LitRim(onPicture, std::max(3.0, rim * 1.3)), colour, LitOf(colour));
+            c.Path(LitRim(onPicture, std::max(1.5, rim * 0.7)), LitOf(colour), std::nullopt);
         }
         // The shade shifts towards a cooler colour (maroon to purple too,
         // on a figure), or black where there is none.
