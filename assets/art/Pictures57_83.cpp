@@ -83,6 +83,7 @@ struct Livery {
     std::optional<QRgb> Marks;       // slanted stripes at the stern
     std::optional<QRgb> HullRules{}; // lines ruled along the whole hull
     QRgb Edge = Silver;              // the light along its upper edges
+    const char* Tail = "80";         // the number on its fin, read in the mirror too
 };
 
 // The wedge's outline on a 326 × 187 grid, nose to the right: a swept fin at
@@ -221,11 +222,22 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     c.Line({x(20) + 2, 40}, {x(20) + 2, 150}, Blue, 1);
     // The shoulder under the deck's crease catches the light.
     c.Line({0, 37}, {w, 37}, Grey, 1);
-    for (int frame : {110, 164, 212})
+    // The rules stand proud as ribs: each caught along its upper edge in
+    // red (to the right here, which the mirror turns towards the light),
+    // riveted in grey.
+    for (int frame : {110, 164, 212}) {
+        c.Line({x(frame) + 2, 38}, {x(frame - 8) + 2, 176}, Red, 1);
         c.Line({x(frame), 36}, {x(frame - 8), 176}, rule, 2);
+    }
     for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{x(20), 136}, {x(236), 108}}}})
+             {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{x(20), 136}, {x(236), 108}}}}) {
+        c.Line(from + QPoint(0, -2), to + QPoint(0, -2), Red, 1);
         c.Line(from, to, rule, 2);
+        for (int i = 1; i < 12; ++i) {
+            const QPoint r = from + (to - from) * (i / 12.0) + QPoint(0, 3);
+            c.Rect(QRect(r, QSize(2, 2)), Grey, std::nullopt);
+        }
+    }
     // Glossy paint: where the flank rolls under it mirrors the sky in a
     // hard grey streak, silver towards the nose, nearest the light.
     auto across = [&](int from, int to) { return AreaOf(QPolygon(QRect(x(from), 0, x(to - from), 190))); };
@@ -261,6 +273,78 @@ void FlankLine(Canvas& c, QRgb paint, std::optional<QRgb> chequer = std::nullopt
     c.Outline(line, Black, 1);
 }
 
+// A number painted in blocky figures, 3 by 5 cells of `cell` pixels, with
+// a shadow down and to the right. Drawn through the painter, so a mirrored
+// ship carries it mirrored as a real one would.
+void PaintedNumber(Canvas& c, QPoint at, const char* digits, int cell, QRgb paint, QRgb shadow) {
+    constexpr std::array<std::array<const char*, 5>, 10> kFigures{{
+        {"###", "#.#", "#.#", "#.#", "###"},
+        {".#.", "##.", ".#.", ".#.", "###"},
+        {"###", "..#", "###", "#..", "###"},
+        {"###", "..#", ".##", "..#", "###"},
+        {"#.#", "#.#", "###", "..#", "..#"},
+        {"###", "#..", "###", "..#", "###"},
+        {"###", "#..", "###", "#.#", "###"},
+        {"###", "..#", ".#.", ".#.", ".#."},
+        {"###", "#.#", "###", "#.#", "###"},
+        {"###", "#.#", "###", "..#", "###"},
+    }};
+    for (int pass = 0; pass < 2; ++pass) {
+        const QPoint shift = pass ? QPoint(0, 0) : QPoint(1, 1);
+        int x = at.x();
+        for (const char* d = digits; *d; ++d, x += 4 * cell) {
+            if (*d < '0' || *d > '9') continue;
+            const auto& figure = kFigures[std::size_t(*d - '0')];
+            for (int row = 0; row < 5; ++row)
+                for (int col = 0; col < 3; ++col)
+                    if (figure[std::size_t(row)][col] == '#')
+                        c.Rect(QRect(QPoint(x + col * cell, at.y() + row * cell) + shift, QSize(cell, cell)),
+                               pass ? paint : shadow, std::nullopt);
+        }
+    }
+}
+
+// A lamp: a small square lens edged in black, a glint at its upper left.
+void Lamp(Canvas& c, QPoint centre, QRgb lens) {
+    c.Rect(QRect(centre - QPoint(2, 2), QSize(5, 5)), lens, Black, 1);
+    c.Rect(QRect(centre - QPoint(1, 1), QSize(1, 1)), Silver, std::nullopt);
+}
+
+// What stands on the deck: a sensor dome lit at its upper left and a whip
+// aerial with a lamp at its tip, lit down its left.
+void DeckFittings(Canvas& c, QRgb lamp) {
+    const int w = c.Width();
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    const QRect dome(x(150), 19, x(22), 14);
+    c.Painter().save();
+    c.Painter().setClipRect(QRect(0, 0, w, 27));
+    c.Ellipse(dome, Grey, Black, 2);
+    c.Ellipse(dome.adjusted(3, 2, -x(8), -6), Silver, std::nullopt);
+    c.Painter().restore();
+    c.Line({dome.left(), 26}, {dome.right(), 26}, Black, 2);
+    const QPoint foot(x(206), 26), top(x(212), 6);
+    c.Line(foot, top, Black, 3);
+    c.Line(foot + QPoint(-1, -1), top + QPoint(-1, 2), Silver, 1);
+    c.Rect(QRect(foot.x() - 4, 23, 9, 3), Grey, Black, 1);
+    Lamp(c, top, lamp);
+}
+
+// A seam along the keel's slope, `up` pixels above it, a groove with a lit
+// lip under it and rivets along its upper side.
+void KeelSeam(Canvas& c, const QPolygon& hull, int up, QRgb groove, QRgb lip, qreal from, qreal to) {
+    const QPointF foot = hull.point(3), tip = hull.point(2);
+    const QPointF a = foot + (tip - foot) * from + QPointF(0, -up),
+                  b = foot + (tip - foot) * to + QPointF(0, -up);
+    c.Line(a.toPoint(), b.toPoint(), groove, 2);
+    c.Line(a.toPoint() + QPoint(0, 2), b.toPoint() + QPoint(0, 2), lip, 1);
+    const int n = int(std::hypot(b.x() - a.x(), b.y() - a.y()) / 12);
+    for (int i = 1; i < n; ++i) {
+        const QPoint r = (a + (b - a) * (qreal(i) / n)).toPoint() + QPoint(0, -4);
+        c.Rect(QRect(r, QSize(2, 2)), groove, std::nullopt);
+        c.Rect(QRect(r, QSize(1, 1)), lip, std::nullopt);
+    }
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
     const QPolygon hull = OnWedge(kHull, w);
@@ -269,7 +353,7 @@ void WedgeShip(Canvas& c, const Livery& look) {
     // Engine bells at the stern, behind the hull, idling blue; collars
     // where they leave it.
     for (int y : {58, 118}) {
-        EngineBell(c, {qreal(x(24)), qreal(y)}, {3, qreal(y)}, 9, 14, 2, Grey, Grey, Blue, Aqua);
+        EngineBell(c, {qreal(x(24)), qreal(y)}, {3, qreal(y)}, 9, 15, 2, Grey, Silver, Blue, Aqua);
         c.Rect(QRect(x(20) - 4, y - 10, 5, 20), Grey, Black, 2);
         c.Line({x(20) - 3, y - 8}, {x(20) - 3, y + 7}, Silver, 1);
     }
@@ -284,8 +368,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Polygon(hull, look.Body, Black, 2);
     if (look.HullRules)
         DarkFlank(c, hull, *look.HullRules);
-    else
+    else {
         WedgeFlank(c, hull, t);
+        KeelSeam(c, hull, kRoll + 14, t.Shade, LipOf(t.Base), 0.05, 0.7);
+    }
     WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
     if (look.HullRules) { // the nose's underside rimmed as the keel is
         const QPolygon nose = OnWedge(kNose, w);
@@ -348,6 +434,10 @@ void WedgeShip(Canvas& c, const Livery& look) {
     c.Polyline({fin.point(1) + QPoint(2, 3), hull.point(1) + QPoint(0, 3), hull.point(2) + QPoint(-5, 0)},
                look.Edge, 3);
     c.Line(panel.point(0) + QPoint(3, 3), panel.point(1) + QPoint(-3, 3), look.Edge, 2); // on the glass
+    const QRgb figures = look.HullRules ? Red : Black, figureShadow = look.HullRules ? Black : t.Shade;
+    PaintedNumber(c, {x(31), 11}, look.Tail, 2, figures, figureShadow);
+    Lamp(c, fin.point(2) + QPoint(-3, 4), Red); // the stern light on the fin's tip
+    DeckFittings(c, Lime);
     if (look.Marks)
         for (int mx : {34, 52, 70}) { // each stripe's right-hand edge in its shade
             c.Polygon(Points({{mx, 40}, {mx + 9, 40}, {mx + 25, 96}, {mx + 16, 96}}), *look.Marks, Black);
@@ -1730,7 +1820,7 @@ void DrawP78(Canvas& c) {
 
 // The olive ship the card opens, its name lettered in yellow on its flank.
 void DrawP80(Canvas& c) {
-    WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt});
+    WedgeShip(c, {Olive, Olive, Blue, Aqua, std::nullopt, std::nullopt, Silver, "01"});
     FlankLine(c, Yellow); // her owner's pride
     HandLettered(c, QStringLiteral("Космер"), OnWedge(kStern, c.Width()), Yellow);
 }
@@ -1743,7 +1833,7 @@ Derivation DeriveP81() {
 void DrawP82(Canvas& c) {
     c.Painter().translate(c.Width(), 0);
     c.Painter().scale(-1, 1);
-    WedgeShip(c, {Black, Black, Navy, Maroon, std::nullopt, Maroon});
+    WedgeShip(c, {Black, Black, Navy, Maroon, std::nullopt, Maroon, Silver, "88"});
     c.Painter().resetTransform();
 }
 
