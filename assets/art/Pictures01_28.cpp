@@ -486,11 +486,14 @@ void DrawP03(Canvas& c) {
     c.Rect(QRect(150, 196, 100, 122), Green, Black, 3);
     const QPolygon awning({{140, 176}, {260, 176}, {270, 194}, {130, 194}});
     c.Polygon(awning, Silver, Black, 3);
-    for (int i = 0; i < 7; i += 2)
-        c.Polygon(
-            QPolygon(
-                {{140 + i * 17, 176}, {157 + i * 17, 176}, {157 + i * 20 - 7, 194}, {130 + i * 20, 194}}),
-            Blue, std::nullopt);
+    const QPainterPath fold = AreaOf(QPolygon(QRect(128, 187, 144, 8))); // where the canvas curves over
+    Checker(c, AreaOf(awning).intersected(fold), Silver, Grey);
+    for (int i = 0; i < 7; i += 2) {
+        const QPolygon stripe(
+            {{140 + i * 17, 176}, {157 + i * 17, 176}, {157 + i * 20 - 7, 194}, {130 + i * 20, 194}});
+        c.Polygon(stripe, Blue, std::nullopt);
+        Checker(c, AreaOf(stripe).intersected(fold), Blue, Navy);
+    }
     c.Outline(awning, Black, 3);
     Checker(c, AreaOf(QPolygon(QRect(156, 196, 92, 8))), Green, Black); // its shadow on the door
     c.Rect(QRect(153, 199, 4, 117), Lime, std::nullopt);                // light down its near edge
@@ -656,12 +659,18 @@ void DrawP07(Canvas& c) {
         c.Polygon(awning, Red, std::nullopt);
         c.Painter().save();
         c.Painter().setClipRegion(QRegion(awning));
-        for (int k = 0; k < 8; k += 2)
-            c.Polygon({{x + 6 + k * 15, 194},
-                       {x + 21 + k * 15, 194},
-                       {x + 15 + k * 16, 212},
-                       {x - 2 + k * 16, 212}},
-                      Yellow, std::nullopt);
+        // The canvas curves over as it comes down: each stripe a step
+        // darker along its lower part.
+        for (int k = 0; k < 8; ++k) {
+            const QPolygon stripe({{x + 6 + k * 15, 194},
+                                   {x + 21 + k * 15, 194},
+                                   {x + 15 + k * 16, 212},
+                                   {x - 2 + k * 16, 212}});
+            const QRgb paint = k % 2 ? Red : Yellow;
+            c.Polygon(stripe, paint, std::nullopt);
+            Checker(c, AreaOf(stripe).intersected(AreaOf(QPolygon(QRect(x - 2, 205, 132, 8)))), paint,
+                    ShadedOf(paint));
+        }
         c.Painter().restore();
         c.Line({x + 7, 196}, {x + 119, 196}, Silver, 1);
         c.Outline(awning, Black, 2);
