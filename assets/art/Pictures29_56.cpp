@@ -283,9 +283,30 @@ void Cockpit(Canvas& c, QRgb glass) {
     c.Polygon(OnFace(kCockpit, QRectF(0, 0, 1, 0.14)), LipOf(glass), std::nullopt);
     c.Outline(kCockpit.toPolygon(), Black, 3);
     c.Line(OnFace(kCockpit, QPointF(0.45, 0)), OnFace(kCockpit, QPointF(0.5, 1)), Black, 2);
+    {
+        // The sky mirrored in the glass: a broad light band slanting across
+        // it beside a hard glint, a thin one after them.
+        QPainter& p = c.Painter();
+        p.save();
+        p.setClipPath(Area(kCockpit), Qt::IntersectClip);
+        c.Line(OnFace(kCockpit, QPointF(0.2, 0.7)), OnFace(kCockpit, QPointF(0.42, 0.12)), Aqua, 4);
+        c.Line(OnFace(kCockpit, QPointF(0.62, 0.72)), OnFace(kCockpit, QPointF(0.78, 0.16)), Aqua, 1);
+        p.restore();
+    }
     c.Line(OnFace(kCockpit, QPointF(0.12, 0.62)), OnFace(kCockpit, QPointF(0.36, 0.22)), Silver, 2);
     const QPoint glint = OnFace(kCockpit, QPointF(0.7, 0.3));
     c.Rect(QRect(glint.x() - 1, glint.y() - 1, 3, 3), Silver, std::nullopt);
+}
+
+// What stands on the deck behind the cockpit: a whip aerial on a grey
+// foot, lit down its left, a lamp at its tip.
+void Aerial(Canvas& c) {
+    const QPoint foot(80, 32), top(88, 6);
+    c.Line(foot, top, Black, 3);
+    c.Line(foot + QPoint(-1, -2), top + QPoint(-1, 2), Silver, 1);
+    c.Polygon({foot + QPoint(-5, 3), foot + QPoint(-3, -2), foot + QPoint(4, -2), foot + QPoint(6, 3)}, Grey,
+              Black, 1);
+    Lamp(c, top, Lime);
 }
 
 // The engine bells at the stern, a collar where each leaves it; a ship
@@ -312,6 +333,18 @@ void Belly(Canvas& c, QRgb shade, QRgb deep) {
     c.Line({33, 162}, {162, 149}, shade, 1);
 }
 
+// The gloss on the deck: the light along its ridge, and a streak of
+// sheen down its middle, broken where the plates meet.
+void DeckSheen(Canvas& c) {
+    c.Line({57, 22}, {236, 112}, Silver, 2);
+    for (auto [from, to] :
+         std::array<std::pair<qreal, qreal>, 3>{{{0.06, 0.26}, {0.31, 0.5}, {0.55, 0.62}}}) {
+        const QPointF a = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * from + QPointF(-6, 8);
+        const QPointF b = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * to + QPointF(-6, 8);
+        c.Line(a.toPoint(), b.toPoint(), Silver, 1);
+    }
+}
+
 // The deck's plates, seamed across it: a groove and a lit lip.
 void DeckSeams(Canvas& c, QRgb lit) {
     for (qreal u : {0.28, 0.52, 0.74}) {
@@ -332,19 +365,30 @@ void Hull(Canvas& c, const HullLook& look) {
     HullPlating(c, t);
     // The belly turned from the light, a reflected light along the keel.
     Belly(c, t.Shade, t.Deep);
-    c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
-    c.Line({26, 42}, {52, 22}, Silver, 2);   // and along the stern's top edge
+    DeckSheen(c);
+    c.Line({26, 42}, {52, 22}, Silver, 2); // and along the stern's top edge
     c.Line({24, 45}, {240, 121}, LipOf(t.Base), 1);
-    // A hatch towards the nose.
-    c.Polygon(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)), t.Shade, Black, 2);
+    // A hatch towards the nose, lit along its lower lip, riveted at its
+    // corners, and the hull's number painted by the stern.
+    const QPolygonF hatch(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)));
+    c.Polygon(hatch.toPolygon(), t.Shade, Black, 2);
+    c.Line(OnFace(hatch, QPointF(0.1, 1.08)), OnFace(hatch, QPointF(1, 1.08)), LipOf(t.Base), 1);
+    for (QPointF corner : {QPointF(0.2, 0.2), QPointF(0.75, 0.2), QPointF(0.2, 0.78), QPointF(0.75, 0.78)})
+        c.Rect(QRect(OnFace(hatch, corner), QSize(2, 2)), GrooveOf(t.Shade), std::nullopt);
+    PaintedNumber(c, {68, 121}, "36", 2, Silver, Black);
+    Aerial(c);
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
     c.Polygon(OnFace(kHullPanel, QRectF(0, 0.66, 1, 0.34)), GrooveOf(look.Panel), std::nullopt);
     c.Polygon(OnFace(kHullPanel, QRectF(0, 0, 1, 0.1)), LipOf(look.Panel), std::nullopt);
     c.Line(OnFace(kHullPanel, QPointF(0.55, 0.9)), OnFace(kHullPanel, QPointF(0.68, 0.1)), Silver, 3);
+    c.Line(OnFace(kHullPanel, QPointF(0.66, 0.9)), OnFace(kHullPanel, QPointF(0.74, 0.1)), Silver, 1);
     for (qreal u : {0.2, 0.4, 0.6, 0.8})
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
     c.Outline(kHullPanel.toPolygon(), Black, 2);
+    // The window's surround: a lit lip along its foot, where the flank
+    // below it faces the light.
+    c.Line(kHullPanel[3].toPoint() + QPoint(2, 3), kHullPanel[2].toPoint() + QPoint(-2, 3), LipOf(t.Base), 1);
     Cockpit(c, look.Panel);
 }
 
@@ -735,7 +779,7 @@ namespace {
 void OverlayP79(Canvas& c) {
     c.Polygon(kHullDeck.toPolygon(), Red, Black, 2);
     DeckSeams(c, Red);
-    c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
+    DeckSheen(c);
     c.Outline(Area(kHullDeck), Black, 2);
     Cockpit(c, kRedHull.Panel);
     Engines(c, Blue); // ready to fly: idling blue

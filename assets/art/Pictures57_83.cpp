@@ -183,7 +183,9 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(AreaOf(hull));
-    PaintPlane(c, {AreaOf(QPolygon(QRect(0, 0, w, 34))), t.Lit, t.Shade, Silver});
+    // A paint with no lighter partner lets the deck catch the light in silver.
+    const QRgb deck = t.Lit == t.Base ? Silver : t.Lit;
+    PaintPlane(c, {AreaOf(QPolygon(QRect(0, 0, w, 34))), deck, t.Shade, deck == Silver ? t.Base : Silver});
     PaintPlane(c, {AreaOf(QPolygon(QRect(0, 34, w, 160))), t.Base, t.Shade, LipOf(t.Base)});
     PaintPlane(c, {KeelBand(hull, kRoll), t.Shade, t.Deep, t.Base});
     KeelShade(c, hull, t.Deep, t.Shade);
@@ -192,6 +194,16 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     c.Line({0, 35}, {w, 35}, LipOf(t.Base), 1);
     // Where the flank rolls under, its edge catches the light.
     c.Path(KeelBand(hull, kRoll + 1).subtracted(KeelBand(hull, kRoll)), LipOf(t.Base), std::nullopt);
+    // Louvres by the stern where the flank rolls under: dark slots along
+    // the keel's slope, their lower lips catching the light.
+    const QPointF foot = hull.point(3), tip = hull.point(2);
+    const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+    for (int i = 0; i < 4; ++i) {
+        const int x0 = x(54 + 12 * i), len = x(9);
+        const int y0 = int(foot.y() + (x0 - foot.x()) * slope) - 19, y1 = int(y0 + len * slope);
+        c.Polygon({{x0, y0}, {x0 + len, y1}, {x0 + len, y1 + 3}, {x0, y0 + 3}}, Black, std::nullopt);
+        c.Line({x0, y0 + 4}, {x0 + len, y1 + 4}, t.Base, 1);
+    }
     // The seam under the window, a groove with a lit lip, riveted.
     const QPointF from(x(20), 87), to(x(240), 85);
     c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
@@ -216,12 +228,14 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     p.setClipPath(AreaOf(hull));
     c.Rect(QRect(0, 26, w, 8), Grey, std::nullopt);
     c.Line({0, 34}, {w, 34}, Black, 2);
-    c.Path(KeelBand(hull, 6), Navy, std::nullopt);
+    c.Path(KeelBand(hull, 12), Navy, std::nullopt);
     c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), Blue, std::nullopt);
     c.Rect(QRect(x(20), 36, 5, 130), Navy, std::nullopt);
     c.Line({x(20) + 2, 40}, {x(20) + 2, 150}, Blue, 1);
-    // The shoulder under the deck's crease catches the light.
-    c.Line({0, 37}, {w, 37}, Grey, 1);
+    // The shoulder under the deck's crease catches the light: a grey sheen,
+    // silver nearest the light.
+    c.Rect(QRect(0, 36, w, 3), Grey, std::nullopt);
+    c.Line({x(20), 37}, {x(240), 37}, Silver, 1);
     // The rules stand proud as ribs: each caught along its upper edge in
     // red (to the right here, which the mirror turns towards the light),
     // riveted in grey.
@@ -238,13 +252,9 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
             c.Rect(QRect(r, QSize(2, 2)), Grey, std::nullopt);
         }
     }
-    // Glossy paint: where the flank rolls under it mirrors the sky in a
-    // hard grey streak, silver towards the nose, nearest the light.
-    auto across = [&](int from, int to) { return AreaOf(QPolygon(QRect(x(from), 0, x(to - from), 190))); };
-    c.Path(KeelBand(hull, kRoll + 5).subtracted(KeelBand(hull, kRoll)).intersected(across(96, 232)), Grey,
-           std::nullopt);
-    c.Path(KeelBand(hull, kRoll + 3).subtracted(KeelBand(hull, kRoll + 2)).intersected(across(150, 226)),
-           Silver, std::nullopt);
+    // Glossy paint: the light thrown up from below lies in the navy band
+    // along the keel, edged with the sky's grey where the flank turns under.
+    c.Path(KeelBand(hull, 13).subtracted(KeelBand(hull, 12)), Grey, std::nullopt);
     p.restore();
 }
 
@@ -273,43 +283,6 @@ void FlankLine(Canvas& c, QRgb paint, std::optional<QRgb> chequer = std::nullopt
     c.Outline(line, Black, 1);
 }
 
-// A number painted in blocky figures, 3 by 5 cells of `cell` pixels, with
-// a shadow down and to the right. Drawn through the painter, so a mirrored
-// ship carries it mirrored as a real one would.
-void PaintedNumber(Canvas& c, QPoint at, const char* digits, int cell, QRgb paint, QRgb shadow) {
-    constexpr std::array<std::array<const char*, 5>, 10> kFigures{{
-        {"###", "#.#", "#.#", "#.#", "###"},
-        {".#.", "##.", ".#.", ".#.", "###"},
-        {"###", "..#", "###", "#..", "###"},
-        {"###", "..#", ".##", "..#", "###"},
-        {"#.#", "#.#", "###", "..#", "..#"},
-        {"###", "#..", "###", "..#", "###"},
-        {"###", "#..", "###", "#.#", "###"},
-        {"###", "..#", ".#.", ".#.", ".#."},
-        {"###", "#.#", "###", "#.#", "###"},
-        {"###", "#.#", "###", "..#", "###"},
-    }};
-    for (int pass = 0; pass < 2; ++pass) {
-        const QPoint shift = pass ? QPoint(0, 0) : QPoint(1, 1);
-        int x = at.x();
-        for (const char* d = digits; *d; ++d, x += 4 * cell) {
-            if (*d < '0' || *d > '9') continue;
-            const auto& figure = kFigures[std::size_t(*d - '0')];
-            for (int row = 0; row < 5; ++row)
-                for (int col = 0; col < 3; ++col)
-                    if (figure[std::size_t(row)][col] == '#')
-                        c.Rect(QRect(QPoint(x + col * cell, at.y() + row * cell) + shift, QSize(cell, cell)),
-                               pass ? paint : shadow, std::nullopt);
-        }
-    }
-}
-
-// A lamp: a small square lens edged in black, a glint at its upper left.
-void Lamp(Canvas& c, QPoint centre, QRgb lens) {
-    c.Rect(QRect(centre - QPoint(2, 2), QSize(5, 5)), lens, Black, 1);
-    c.Rect(QRect(centre - QPoint(1, 1), QSize(1, 1)), Silver, std::nullopt);
-}
-
 // What stands on the deck: a sensor dome lit at its upper left and a whip
 // aerial with a lamp at its tip, lit down its left.
 void DeckFittings(Canvas& c, QRgb lamp) {
@@ -330,19 +303,13 @@ void DeckFittings(Canvas& c, QRgb lamp) {
 }
 
 // A seam along the keel's slope, `up` pixels above it, a groove with a lit
-// lip under it and rivets along its upper side.
+// lip under it.
 void KeelSeam(Canvas& c, const QPolygon& hull, int up, QRgb groove, QRgb lip, qreal from, qreal to) {
     const QPointF foot = hull.point(3), tip = hull.point(2);
     const QPointF a = foot + (tip - foot) * from + QPointF(0, -up),
                   b = foot + (tip - foot) * to + QPointF(0, -up);
     c.Line(a.toPoint(), b.toPoint(), groove, 2);
     c.Line(a.toPoint() + QPoint(0, 2), b.toPoint() + QPoint(0, 2), lip, 1);
-    const int n = int(std::hypot(b.x() - a.x(), b.y() - a.y()) / 12);
-    for (int i = 1; i < n; ++i) {
-        const QPoint r = (a + (b - a) * (qreal(i) / n)).toPoint() + QPoint(0, -4);
-        c.Rect(QRect(r, QSize(2, 2)), groove, std::nullopt);
-        c.Rect(QRect(r, QSize(1, 1)), lip, std::nullopt);
-    }
 }
 
 void WedgeShip(Canvas& c, const Livery& look) {
@@ -493,6 +460,18 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
             c.Line(OnFace(flat, QPointF(u, 0.14)) + QPoint(-side * 2, 0),
                    OnFace(flat, QPointF(u, 1)) + QPoint(-side * 2, 0), near ? wing.Lit : wing.Base, 1);
         }
+        // A seam along the wing's span, a groove with a lit lip towards the
+        // leading edge, and rivets down each spar.
+        c.Line(OnFace(flat, QPointF(0.05, 0.42)), OnFace(flat, QPointF(0.97, 0.42)), near ? wing.Deep : Black,
+               1);
+        c.Line(OnFace(flat, QPointF(0.05, 0.42)) + QPoint(0, -1),
+               OnFace(flat, QPointF(0.97, 0.42)) + QPoint(0, -1), near ? wing.Lit : wing.Base, 1);
+        for (qreal u : {0.36, 0.7})
+            for (qreal v : {0.26, 0.56, 0.8}) {
+                const QPoint r = OnFace(flat, QPointF(u, v)) + QPoint(side * 3, 0);
+                c.Rect(QRect(r, QSize(2, 2)), near ? wing.Deep : Black, std::nullopt);
+                c.Rect(QRect(r, QSize(1, 1)), near ? wing.Lit : wing.Base, std::nullopt);
+            }
         // A stripe of the cones' paint along the wing, darker on the far one.
         c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}),
                   near ? look.Cones : GrooveOf(look.Cones), Black, 2);
@@ -519,6 +498,11 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
                       GrooveOf(look.Cones), std::nullopt);
         c.Line((root + QPointF(-3, 2)).toPoint(), (mouth + QPointF(-7, -5)).toPoint(),
                side < 0 ? Silver : look.Cones, 2);
+        // Idling fire under the mouth: a short tongue of blue round an aqua
+        // heart.
+        const QPoint jet = (mouth + QPointF(0, 3)).toPoint();
+        c.Polygon({jet + QPoint(-7, 0), jet + QPoint(7, 0), jet + QPoint(0, 6)}, Blue, std::nullopt);
+        c.Polygon({jet + QPoint(-3, 0), jet + QPoint(3, 0), jet + QPoint(0, 4)}, Aqua, std::nullopt);
     }
     QPainterPath body;
     body.moveTo(m - 22, 140);
@@ -540,6 +524,8 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     c.Rect(QRect(m - 15, 108, 3, 6), Silver, std::nullopt);
     c.Path(band(3, 13), hull.Shade, std::nullopt);
     c.Path(band(13, 23), hull.Deep, std::nullopt);
+    // Light thrown back off the far wing along the body's shaded edge.
+    c.Path(band(18, 20).intersected(AreaOf(QPolygon(QRect(m, 84, 30, 56)))), hull.Shade, std::nullopt);
     // Where the wings meet the body their roots throw a wedge of shade down
     // and to the right across it.
     c.Polygon(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}}), hull.Shade, std::nullopt);

@@ -113,6 +113,39 @@ HullTones HullTonesOf(QRgb base) {
     return {LitOf(base), base, shade, deep};
 }
 
+void PaintedNumber(Canvas& c, QPoint at, const char* digits, int cell, QRgb paint, QRgb shadow) {
+    constexpr std::array<std::array<const char*, 5>, 10> kFigures{{
+        {"###", "#.#", "#.#", "#.#", "###"},
+        {".#.", "##.", ".#.", ".#.", "###"},
+        {"###", "..#", "###", "#..", "###"},
+        {"###", "..#", ".##", "..#", "###"},
+        {"#.#", "#.#", "###", "..#", "..#"},
+        {"###", "#..", "###", "..#", "###"},
+        {"###", "#..", "###", "#.#", "###"},
+        {"###", "..#", ".#.", ".#.", ".#."},
+        {"###", "#.#", "###", "#.#", "###"},
+        {"###", "#.#", "###", "..#", "###"},
+    }};
+    for (int pass = 0; pass < 2; ++pass) {
+        const QPoint shift = pass ? QPoint(0, 0) : QPoint(1, 1);
+        int x = at.x();
+        for (const char* d = digits; *d; ++d, x += 4 * cell) {
+            if (*d < '0' || *d > '9') continue;
+            const auto& figure = kFigures[std::size_t(*d - '0')];
+            for (int row = 0; row < 5; ++row)
+                for (int col = 0; col < 3; ++col)
+                    if (figure[std::size_t(row)][col] == '#')
+                        c.Rect(QRect(QPoint(x + col * cell, at.y() + row * cell) + shift, QSize(cell, cell)),
+                               pass ? paint : shadow, std::nullopt);
+        }
+    }
+}
+
+void Lamp(Canvas& c, QPoint centre, QRgb lens) {
+    c.Rect(QRect(centre - QPoint(2, 2), QSize(5, 5)), lens, Black, 1);
+    c.Rect(QRect(centre - QPoint(1, 1), QSize(1, 1)), Silver, std::nullopt);
+}
+
 void EndWall(Canvas& c, const QPolygonF& side, QRgb front, QRgb paint, int edge, int courses, bool seams) {
     const std::array<Tint, 3> tones = EndTones(front, paint);
     const qreal h = side.boundingRect().height(), eave = std::min(0.1, (4.0 + 2 * edge) / h);

@@ -51,4 +51,12 @@ struct HullTones {
 };
 HullTones HullTonesOf(QRgb base);
 
+// Markings on a hull: a number painted in blocky figures, 3 by 5 cells of
+// `cell` pixels, with a shadow down and to the right; drawn through the
+// painter, so a mirrored hull carries it mirrored as a real one would.
+void PaintedNumber(Canvas& c, QPoint at, const char* digits, int cell, QRgb paint, QRgb shadow);
+
+// A lamp: a small square lens edged in black, a glint at its upper left.
+void Lamp(Canvas& c, QPoint centre, QRgb lens);
+
 } // namespace art

@@ -62,9 +62,10 @@ class Endings(PageTest):
 
     def expect_end(self):
         super().expect_end()
-        loaded = self.player.js("return performance.getEntriesByType('resource')"
-                                ".map(e => e.name.split('/').pop()).filter(n => n.endsWith('.wasm'))")
-        self.assertEqual(loaded, [self.module])
+        loaded = self.player.js("return performance.getEntriesByType('resource').map(e => e.name.split('/').pop())"
+                                ".filter(n => n.endsWith('.wasm') || n === 'pictures.bin')")
+        # Each once: the pictures asked for ahead are those the script takes.
+        self.assertEqual(sorted(loaded), sorted([self.module, 'pictures.bin']))
 
     def wreck_the_shop(self):
         p = self.player
