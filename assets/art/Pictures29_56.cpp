@@ -333,6 +333,18 @@ void Belly(Canvas& c, QRgb shade, QRgb deep) {
     c.Line({33, 162}, {162, 149}, shade, 1);
 }
 
+// The gloss on the deck: the light along its ridge, and a streak of
+// sheen down its middle, broken where the plates meet.
+void DeckSheen(Canvas& c) {
+    c.Line({57, 22}, {236, 112}, Silver, 2);
+    for (auto [from, to] :
+         std::array<std::pair<qreal, qreal>, 3>{{{0.06, 0.26}, {0.31, 0.5}, {0.55, 0.62}}}) {
+        const QPointF a = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * from + QPointF(-6, 8);
+        const QPointF b = kHullDeck[1] + (kHullDeck[2] - kHullDeck[1]) * to + QPointF(-6, 8);
+        c.Line(a.toPoint(), b.toPoint(), Silver, 1);
+    }
+}
+
 // The deck's plates, seamed across it: a groove and a lit lip.
 void DeckSeams(Canvas& c, QRgb lit) {
     for (qreal u : {0.28, 0.52, 0.74}) {
@@ -353,8 +365,8 @@ void Hull(Canvas& c, const HullLook& look) {
     HullPlating(c, t);
     // The belly turned from the light, a reflected light along the keel.
     Belly(c, t.Shade, t.Deep);
-    c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
-    c.Line({26, 42}, {52, 22}, Silver, 2);   // and along the stern's top edge
+    DeckSheen(c);
+    c.Line({26, 42}, {52, 22}, Silver, 2); // and along the stern's top edge
     c.Line({24, 45}, {240, 121}, LipOf(t.Base), 1);
     // A hatch towards the nose, lit along its lower lip, riveted at its
     // corners, and the hull's number painted by the stern.
@@ -767,7 +779,7 @@ namespace {
 void OverlayP79(Canvas& c) {
     c.Polygon(kHullDeck.toPolygon(), Red, Black, 2);
     DeckSeams(c, Red);
-    c.Line({57, 22}, {236, 112}, Silver, 2); // the light along the ridge
+    DeckSheen(c);
     c.Outline(Area(kHullDeck), Black, 2);
     Cockpit(c, kRedHull.Panel);
     Engines(c, Blue); // ready to fly: idling blue

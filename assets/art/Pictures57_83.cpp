@@ -194,6 +194,16 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     c.Line({0, 35}, {w, 35}, LipOf(t.Base), 1);
     // Where the flank rolls under, its edge catches the light.
     c.Path(KeelBand(hull, kRoll + 1).subtracted(KeelBand(hull, kRoll)), LipOf(t.Base), std::nullopt);
+    // Louvres by the stern where the flank rolls under: dark slots along
+    // the keel's slope, their lower lips catching the light.
+    const QPointF foot = hull.point(3), tip = hull.point(2);
+    const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+    for (int i = 0; i < 4; ++i) {
+        const int x0 = x(54 + 12 * i), len = x(9);
+        const int y0 = int(foot.y() + (x0 - foot.x()) * slope) - 19, y1 = int(y0 + len * slope);
+        c.Polygon({{x0, y0}, {x0 + len, y1}, {x0 + len, y1 + 3}, {x0, y0 + 3}}, Black, std::nullopt);
+        c.Line({x0, y0 + 4}, {x0 + len, y1 + 4}, t.Base, 1);
+    }
     // The seam under the window, a groove with a lit lip, riveted.
     const QPointF from(x(20), 87), to(x(240), 85);
     c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
