@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 namespace art {
@@ -44,6 +47,131 @@ int Distance(QRgb a, QRgb b) {
     return dr * dr + dg * dg + db * db;
 }
 
+// The block face: each glyph five cells wide on a grid of nine rows (capitals
+// in rows 0-6, the small letters from row 2, descenders to row 8). A cell is
+// full (#), empty, or half filled towards one corner (◢◣◤◥), which rounds the
+// bowls and makes the diagonals of К, Ж, И, Х, Я one even stroke.
+struct BlockGlyph {
+    char16_t letter;
+    int top; // the row its first line fills
+    std::array<std::u16string_view, 7> rows;
+};
+
+constexpr int kBlockWidth = 5;
+
+// clang-format off
+constexpr std::array kBlockGlyphs{
+    BlockGlyph{u'А', 0, {u"◢###◣", u"#   #", u"#   #", u"#####", u"#   #", u"#   #", u"#   #"}},
+    BlockGlyph{u'A', 0, {u"◢###◣", u"#   #", u"#   #", u"#####", u"#   #", u"#   #", u"#   #"}},
+    BlockGlyph{u'Б', 0, {u"#####", u"#    ", u"#    ", u"####◣", u"#   #", u"#   #", u"####◤"}},
+    BlockGlyph{u'В', 0, {u"####◣", u"#   #", u"#   #", u"####◤", u"#   #", u"#   #", u"####◤"}},
+    BlockGlyph{u'Д', 0, {u" ◢###", u" #  #", u" #  #", u" #  #", u" #  #", u"#####", u"#   #"}},
+    BlockGlyph{u'З', 0, {u"◢###◣", u"◥   #", u"    #", u" ###◤", u"    #", u"◢   #", u"◥###◤"}},
+    BlockGlyph{u'И', 0, {u"#   #", u"#  ◢#", u"# ◢##", u"#◢#◤#", u"##◤ #", u"#◤  #", u"#   #"}},
+    BlockGlyph{u'К', 0, {u"#  ◢#", u"# ◢#◤", u"#◢#◤ ", u"##◤  ", u"#◥#◣ ", u"# ◥#◣", u"#  ◥#"}},
+    BlockGlyph{u'Н', 0, {u"#   #", u"#   #", u"#   #", u"#####", u"#   #", u"#   #", u"#   #"}},
+    BlockGlyph{u'О', 0, {u"◢###◣", u"#   #", u"#   #", u"#   #", u"#   #", u"#   #", u"◥###◤"}},
+    BlockGlyph{u'П', 0, {u"#####", u"#   #", u"#   #", u"#   #", u"#   #", u"#   #", u"#   #"}},
+    BlockGlyph{u'Р', 0, {u"####◣", u"#   #", u"#   #", u"####◤", u"#    ", u"#    ", u"#    "}},
+    BlockGlyph{u'R', 0, {u"####◣", u"#   #", u"#   #", u"####◤", u"#◥#◣ ", u"# ◥#◣", u"#  ◥#"}},
+    BlockGlyph{u'С', 0, {u"◢###◣", u"#   #", u"#    ", u"#    ", u"#    ", u"#   #", u"◥###◤"}},
+    BlockGlyph{u'Т', 0, {u"#####", u"  #  ", u"  #  ", u"  #  ", u"  #  ", u"  #  ", u"  #  "}},
+    BlockGlyph{u'У', 0, {u"#   #", u"#   #", u"#   #", u"◥####", u"    #", u"    #", u" ###◤"}},
+    BlockGlyph{u'Х', 0, {u"#   #", u"#◣ ◢#", u"◥#▲#◤", u" ▶#◀ ", u"◢#▼#◣", u"#◤ ◥#", u"#   #"}},
+    BlockGlyph{u'Ч', 0, {u"#   #", u"#   #", u"#   #", u"◥####", u"    #", u"    #", u"    #"}},
+    BlockGlyph{u'Ы', 0, {u"#   #", u"#   #", u"#   #", u"##◣ #", u"# # #", u"# # #", u"##◤ #"}},
+    BlockGlyph{u'Я', 0, {u"◢####", u"#   #", u"#   #", u"◥####", u" ◢#◤#", u"◢#◤ #", u"#◤  #"}},
+    BlockGlyph{u'W', 0, {u"#   #", u"#   #", u"#   #", u"#   #", u"# # #", u"#▲#▲#", u"◥#▼#◤"}},
+    BlockGlyph{u'6', 0, {u" ◢## ", u"◢#◤  ", u"#◤   ", u"####◣", u"#   #", u"#   #", u"◥###◤"}},
+    BlockGlyph{u'$', 0, {u"  #  ", u"◢####", u"# #  ", u"◥###◣", u"  # #", u"####◤", u"  #  "}},
+    BlockGlyph{u'а', 2, {u"####◣", u"    #", u"◢####", u"#   #", u"◥####", u"", u""}},
+    BlockGlyph{u'б', 2, {u"◢####", u"#    ", u"#    ", u"####◣", u"#   #", u"#   #", u"◥###◤"}},
+    BlockGlyph{u'е', 2, {u"◢###◣", u"#   #", u"#####", u"#    ", u"◥####", u"", u""}},
+    BlockGlyph{u'к', 2, {u"# ◢# ", u"#◢#◤ ", u"##◀  ", u"#◥#◣ ", u"# ◥# ", u"", u""}},
+    BlockGlyph{u'м', 2, {u"#◣ ◢#", u"##▲##", u"#◥#◤#", u"#   #", u"#   #", u"", u""}},
+    BlockGlyph{u'о', 2, {u"◢###◣", u"#   #", u"#   #", u"#   #", u"◥###◤", u"", u""}},
+    BlockGlyph{u'р', 2, {u"####◣", u"#   #", u"#   #", u"#   #", u"####◤", u"#    ", u"#    "}},
+    BlockGlyph{u'с', 2, {u"◢####", u"#    ", u"#    ", u"#    ", u"◥####", u"", u""}},
+    BlockGlyph{u'т', 2, {u"#####", u"  #  ", u"  #  ", u"  #  ", u"  #  ", u"", u""}},
+    BlockGlyph{u' ', 0, {u"", u"", u"", u"", u"", u"", u""}},
+};
+// clang-format on
+
+const BlockGlyph* FindBlockGlyph(QChar letter) {
+    for (const BlockGlyph& g : kBlockGlyphs)
+        if (g.letter == letter.unicode()) return &g;
+    return nullptr;
+}
+
+// The shapes of one cell of a glyph at (x, y) of the grid. A half cell
+// stops short of its diagonal, so that at one pixel to a cell it stays empty
+// and the full cells alone draw the glyph; larger, the half cells on both
+// sides of a step make a diagonal stroke as thick as an upright one.
+std::vector<QPolygonF> BlockCell(char16_t kind, qreal x, qreal y) {
+    constexpr qreal e = 0.3;
+    const QPolygonF lowerRight{{x + 1, y + e}, {x + 1, y + 1}, {x + e, y + 1}};
+    const QPolygonF lowerLeft{{x, y + e}, {x + 1 - e, y + 1}, {x, y + 1}};
+    const QPolygonF upperLeft{{x, y}, {x + 1 - e, y}, {x, y + 1 - e}};
+    const QPolygonF upperRight{{x + e, y}, {x + 1, y}, {x + 1, y + 1 - e}};
+    switch (kind) {
+    case u'#':
+        return {{{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}};
+    case u'◢':
+        return {lowerRight};
+    case u'◣':
+        return {lowerLeft};
+    case u'◤':
+        return {upperLeft};
+    case u'◥':
+        return {upperRight};
+    case u'▲':
+        return {lowerLeft, lowerRight}; // where two diagonals meet
+    case u'▼':
+        return {upperLeft, upperRight};
+    case u'◀':
+        return {upperLeft, lowerLeft};
+    case u'▶':
+        return {upperRight, lowerRight};
+    default:
+        return {};
+    }
+}
+
+// The cells of `text` set on the grid, one empty column between glyphs, and
+// the box they fill: the full advance across, the rows the glyphs use down.
+std::pair<QPainterPath, QRectF> BlockText(const QString& text) {
+    QPainterPath cells;
+    cells.setFillRule(Qt::WindingFill);
+    int firstRow = std::numeric_limits<int>::max(), lastRow = -1;
+    qreal x = 0;
+    for (QChar letter : text) {
+        const BlockGlyph* glyph = FindBlockGlyph(letter);
+        if (!glyph)
+            throw std::invalid_argument("the block face has no glyph for U+" +
+                                        QString::number(letter.unicode(), 16).toStdString());
+        for (int r = 0; r < int(glyph->rows.size()); ++r) {
+            const std::u16string_view row = glyph->rows[std::size_t(r)];
+            for (int col = 0; col < int(row.size()); ++col) {
+                for (QPolygonF cell : BlockCell(row[std::size_t(col)], x + col, glyph->top + r)) {
+                    firstRow = std::min(firstRow, glyph->top + r);
+                    lastRow = std::max(lastRow, glyph->top + r);
+                    // One winding for every cell, so that the union has no holes.
+                    qreal area = 0;
+                    for (qsizetype i = 0; i < cell.size(); ++i) {
+                        const QPointF a = cell[i], b = cell[(i + 1) % cell.size()];
+                        area += a.x() * b.y() - b.x() * a.y();
+                    }
+                    if (area < 0) std::reverse(cell.begin(), cell.end());
+                    cells.addPolygon(cell);
+                    cells.closeSubpath();
+                }
+            }
+        }
+        x += kBlockWidth + 1;
+    }
+    if (lastRow < 0) return {};
+    return {cells.simplified(), QRectF(0, firstRow, x - 1, lastRow + 1 - firstRow)};
+}
 } // namespace
 
 bool DitherIsBlack(int x, int y, Tone tone) {
@@ -214,6 +342,14 @@ void Canvas::TextInQuad(const QString& text, const QPolygonF& quad, QRgb colour,
     Path(TextPath(text, quad, face), colour, outline, width);
 }
 
+void Canvas::LitTextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, QRgb lit, qreal litWidth,
+                           Face face) {
+    const QPainterPath glyphs = TextPath(text, quad, face);
+    Path(glyphs, colour, std::nullopt);
+    Path(glyphs.subtracted(glyphs.translated(litWidth, litWidth)), lit, std::nullopt);
+    Outline(glyphs, Black, 1);
+}
+
 void Canvas::Text(const QString& text, QPoint at, int pixelHeight, QRgb colour, Face face) {
     painter_.setFont(FontOf(face, pixelHeight));
     painter_.setPen(QColor::fromRgb(colour));
@@ -232,10 +368,20 @@ QPainterPath AreaOf(const QPolygon& points) {
     return path;
 }
 
+bool BlockFaceHas(QChar letter) {
+    return FindBlockGlyph(letter) != nullptr;
+}
+
 QPainterPath TextPath(const QString& text, const QPolygonF& quad, Face face) {
     QPainterPath glyphs;
-    glyphs.addText(0, 0, FontOf(face, 200), text);
-    const QRectF box = glyphs.boundingRect();
+    QRectF box;
+    if (face == Face::Block) {
+        std::tie(glyphs, box) = BlockText(text);
+    } else {
+        glyphs.addText(0, 0, FontOf(face, 200), text);
+        box = glyphs.boundingRect();
+    }
+    if (box.isEmpty()) return {};
     const QPolygonF from{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
     QTransform toQuad;
     if (quad.size() != 4 || !QTransform::quadToQuad(from, quad, toQuad)) return {};

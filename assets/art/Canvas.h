@@ -51,8 +51,9 @@ enum class Tone : int {
 // Which colour becomes which when a picture repeats another in other colours.
 using ColourMap = std::vector<std::pair<QRgb, QRgb>>;
 
-// Text faces with Cyrillic letters.
-enum class Face { Sans, SansBold, Narrow, NarrowBold };
+// Text faces with Cyrillic letters. Block is our own pixel face, drawn cell
+// by cell, for signs; it has only the letters the signs use.
+enum class Face { Sans, SansBold, Narrow, NarrowBold, Block };
 
 // Whether the ordered dither of `tone` blacks the pixel (x, y) of a picture.
 bool DitherIsBlack(int x, int y, Tone tone);
@@ -122,6 +123,10 @@ class Canvas {
     // The same, filled and outlined.
     void TextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, QRgb outline, int width = 1,
                     Face face = Face::SansBold);
+    // The same, outlined in black, with a band of `lit` `litWidth` pixels wide
+    // inside its upper and left edges: letters that catch the light.
+    void LitTextInQuad(const QString& text, const QPolygonF& quad, QRgb colour, QRgb lit, qreal litWidth,
+                       Face face = Face::Block);
     // Upright text with its top-left corner at `at`, hinted for small sizes.
     void Text(const QString& text, QPoint at, int pixelHeight, QRgb colour, Face face = Face::Sans);
 
@@ -156,6 +161,9 @@ QPainterPath AreaOf(const QPolygon& points);
 QFont FontOf(Face face, int pixelHeight);
 // The outline of the text stretched into a quadrilateral, as for TextInQuad.
 QPainterPath TextPath(const QString& text, const QPolygonF& quad, Face face = Face::SansBold);
+// Whether the block face has a glyph for `letter`; text with a letter it
+// lacks throws std::invalid_argument rather than drawing a gap.
+bool BlockFaceHas(QChar letter);
 // A band of the given width along a centre line: pipes, limbs, bars.
 QPainterPath Band(const QPainterPath& centre, qreal width, Qt::PenCapStyle cap = Qt::FlatCap);
 QPainterPath Band(const QPolygon& centre, qreal width, Qt::PenCapStyle cap = Qt::FlatCap);

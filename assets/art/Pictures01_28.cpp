@@ -38,8 +38,9 @@ void Lettering(Canvas& c, const Plane& face, const QString& letters, QRectF band
         const QPolygonF quad(OnFace(face, part));
         const QPointF depth(std::max(2.0, quad.boundingRect().height() / 24), 0);
         for (qreal d = depth.x(); d > 0; d -= 1)
-            c.TextInQuad(letters.mid(i, 1), quad.translated(d, d), GrooveOf(fill), Black, 1);
-        c.TextInQuad(letters.mid(i, 1), quad, fill, Black, 1);
+            c.TextInQuad(letters.mid(i, 1), quad.translated(d, d), GrooveOf(fill), Black, 1, Face::Block);
+        // Their faces catch the light along the top and left; blue's lip is aqua, not the sign's silver.
+        c.LitTextInQuad(letters.mid(i, 1), quad, fill, fill == Blue ? Aqua : LipOf(fill), depth.x());
     }
 }
 
@@ -208,7 +209,7 @@ void RobotShop(Canvas& c, int from) {
                     u1 = qreal(lefts[i] + 52 - 4) / (kRobotShopEnd - 4);
         // The letters stand off the wall: their shadow falls down and to the right.
         const QPolygonF cell(OnFace(front, QRectF(u0, 0.05, u1 - u0, 0.26)));
-        c.TextInQuad(word.mid(qsizetype(i), 1), cell.translated(9, 8), Teal);
+        c.TextInQuad(word.mid(qsizetype(i), 1), cell.translated(9, 8), Teal, Face::Block);
         Lettering(c, front, word.mid(qsizetype(i), 1), QRectF(u0, 0.05, u1 - u0, 0.26), Green, 0);
     }
     // A teal band under the sign and a row of lamps over the door, alike on
@@ -505,8 +506,9 @@ void DrawP03(Canvas& c) {
     c.Polyline({{186, 213}, {200, 206}, {214, 213}}, Black, 1);
     c.Rect(QRect(176, 213, 50, 17), Yellow, Black, 2);
     c.Line({178, 215}, {223, 215}, Silver, 1);
-    c.TextInQuad(QStringLiteral("ОТКРЫТО"), QPolygonF{{179, 217}, {223, 217}, {223, 227}, {179, 227}}, Maroon,
-                 Face::NarrowBold);
+    // One cell to a pixel: seven glyphs of five cells and their gaps.
+    c.TextInQuad(QStringLiteral("ОТКРЫТО"), QPolygonF{{180, 218}, {221, 218}, {221, 225}, {180, 225}}, Maroon,
+                 Face::Block);
     c.Rect(QRect(166, 258, 68, 40), Green, Black, 2); // a panel under the glass
     c.Line({168, 296}, {232, 296}, Lime, 1);
     c.Line({232, 260}, {232, 296}, Lime, 1);
@@ -799,8 +801,8 @@ void DrawP15(Canvas& c) {
     c.Outline(faceArea, Black, 1);
     c.Ring(QRect(5, 6, 25, 27), Olive);
     const QPolygonF sign(QPolygon({{11, 8}, {24, 8}, {24, 32}, {11, 32}}));
-    c.TextInQuad(QStringLiteral("$"), sign.translated(1, 1), Olive);
-    c.TextInQuad(QStringLiteral("$"), sign, Black);
+    c.TextInQuad(QStringLiteral("$"), sign.translated(1, 1), Olive, Face::Block);
+    c.TextInQuad(QStringLiteral("$"), sign, Black, Face::Block);
     c.EdgeSilhouette(1); // THINGS shrinks it
     c.DropShadow();
 }
@@ -823,8 +825,8 @@ void DrawP17(Canvas& c) {
     Clad(c, armoury.Front, 4, 5, Green, 2, false); // concrete slabs
     // Daubed letters with paint running down.
     const QPolygonF daub{QPointF(20, 104), QPointF(186, 96), QPointF(190, 158), QPointF(24, 166)};
-    c.TextInQuad(QStringLiteral("WAR"), daub.translated(3, 3), Black, Face::NarrowBold);
-    c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::NarrowBold);
+    c.TextInQuad(QStringLiteral("WAR"), daub.translated(3, 3), Black, Face::Block);
+    c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::Block);
     for (auto [x, y, len] : std::array<std::array<int, 3>, 7>{{{32, 160, 18},
                                                                {58, 162, 10},
                                                                {92, 160, 24},
@@ -1178,7 +1180,8 @@ void DrawP20(Canvas& c) {
         Grey, Black, 1);
     const Plane number = QPolygonF(OnFace(wall, QRectF(0.29, 0.5, 0.05, 0.06)));
     Wall(c, number, Silver, 2);
-    c.TextInQuad(QStringLiteral("6"), QPolygonF(OnFace(number, QRectF(0.2, 0.1, 0.6, 0.8))), Navy);
+    c.TextInQuad(QStringLiteral("6"), QPolygonF(OnFace(number, QRectF(0.2, 0.1, 0.6, 0.8))), Navy,
+                 Face::Block);
     // Small windows further along the wall.
     for (int i = 0; i < 3; ++i)
         Window(c, wall, QRectF(0.72 + 0.09 * i, 0.5, 0.06, 0.14));
@@ -1442,8 +1445,8 @@ void DrawP24(Canvas& c) {
         const QPolygonF quad{QPointF(OnFace(strip, QPointF(u0, v1))), QPointF(OnFace(strip, QPointF(u0, v0))),
                              QPointF(OnFace(strip, QPointF(u1, v0))),
                              QPointF(OnFace(strip, QPointF(u1, v1)))};
-        c.TextInQuad(text, quad.translated(2, 2), Black, Face::SansBold); // its shadow
-        c.TextInQuad(text, quad, Maroon, Face::SansBold);
+        c.TextInQuad(text, quad.translated(2, 2), Black, Face::Block); // its shadow
+        c.TextInQuad(text, quad, Maroon, Face::Block);
     };
     upward(QStringLiteral("Обработка"), 0.12, 0.48, 0.08, 0.92);
     upward(QStringLiteral("ОТХОДОВ"), 0.56, 0.9, 0.2, 0.8);

@@ -119,8 +119,8 @@ QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
 
 // A name painted on a flank, a black shadow under it down and to the right.
 void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb paint) {
-    c.TextInQuad(name, quad.translated(2, 2), Black, Black, 1, Face::NarrowBold);
-    c.TextInQuad(name, quad, paint, Black, 1, Face::NarrowBold);
+    c.TextInQuad(name, quad.translated(2, 2), Black, Black, 1, Face::Block);
+    c.TextInQuad(name, quad, paint, Black, 1, Face::Block);
 }
 
 // The nose cone: its facet towards the light lit, its side in its paint,

@@ -110,14 +110,6 @@ void Shaded(Canvas& c, const QPainterPath& shape, QRgb base, int rim, int edge) 
     if (edge > 0) c.Outline(shape, Black, edge);
 }
 
-void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge, Tone light, Tone mid,
-                  Tone dark) {
-    c.Dither(shape, mid);
-    c.Dither(LitRim(shape, rim), light);
-    c.Dither(ShadedRim(shape, rim), dark);
-    if (edge > 0) c.Outline(shape, Black, edge);
-}
-
 void BallDither(Canvas& c, const QPainterPath& shape, QPointF centre, qreal radius, int dark, int edge,
                 QRgb litBare, QRgb bare) {
     // Worked out pixel by pixel on the picture, so the pattern keeps its grid.
@@ -226,84 +218,6 @@ QPolygonF ChippedFront(QRectF r, int seed, qreal round) {
             {r.left() + c3, r.bottom()},
             {r.left(), r.bottom() - c3 * 0.8},
             {r.left(), r.top() + c0 * 0.8}};
-}
-
-void FacetedStone(Canvas& c, const QPolygonF& frontFace, qreal depth, int seed, int edge, StoneTones tones) {
-    const FaceMap faces = FacesOf(c, frontFace, depth);
-    const QRect area = faces.Area;
-    if (area.isEmpty()) return;
-    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
-    auto at = [&](int x, int y) { return faces.At(x, y); };
-    // The front darkens towards its lower right, a step denser than its body.
-    // Its upper left catches the light in a band a step paler, and it
-    // settles a step denser towards its foot.
-    const int rim = std::max(2, int(depth * 0.4)), lit = std::max(2, rim / 2);
-    const Tone rimTone = Tone(std::min(16, int(tones.Front) + 4));
-    const Tone litTone = Tone(std::max(1, int(tones.Front) - 4));
-    const Tone footTone = Tone(std::min(15, int(tones.Front) + 2));
-    const int footFrom = int(front.boundingRect().top() + front.boundingRect().height() * 0.7) - area.top();
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x) {
-            const Facet f = at(x, y);
-            if (f == Outside) continue;
-            Tone tone = f == Top ? tones.Top : f == Side ? tones.Side : tones.Front;
-            if (f == Front && y >= footFrom) tone = footTone;
-            if (f == Front && (at(x - lit, y) != Front || at(x, y - lit) != Front) && at(x - lit, y) != Top &&
-                at(x, y - lit) != Side)
-                tone = litTone;
-            if (f == Front && at(x + rim, y + rim) != Front) tone = rimTone;
-            const int px = area.left() + x, py = area.top() + y;
-            c.Pixel(px, py, DitherIsBlack(px, py, tone) ? Black : f == Top ? tones.LitBare : tones.Bare);
-        }
-    // Pits and cracks in small clusters: a pebble's bare lit top over its
-    // black underside, and a crack with a bare lip beside it.
-    const QRectF box = front.boundingRect();
-    Picks pick(seed + 7);
-    QPainter& p = c.Painter();
-    p.save();
-    p.resetTransform();
-    p.setClipRegion(QRegion(front.translated(-rim / 2.0, -rim / 2.0).toPolygon()), Qt::IntersectClip);
-    // Few and apart: more read as a face or as noise.
-    const int clusters = 1 + int(box.width() * box.height() / 6000);
-    for (int k = 0; k < clusters; ++k) {
-        const QPointF centre(box.left() + box.width() * (0.2 + 0.5 * pick.Next()),
-                             box.top() + box.height() * (0.45 + 0.35 * pick.Next()));
-        for (int i = 0; i < 2; ++i) {
-            const QPoint o = (centre + QPointF(10 * pick.Next() - 5, 6 * pick.Next() - 3)).toPoint();
-            const int w = 2 + int(3 * pick.Next());
-            c.Rect(QRect(o.x(), o.y(), w, 1), tones.LitBare, std::nullopt);
-            c.Rect(QRect(o.x(), o.y() + 1, w + 1, 2), Black, std::nullopt);
-        }
-    }
-    if (box.width() > 24) { // a crack running down from the upper edge
-        const qreal x0 = box.left() + box.width() * (0.35 + 0.3 * pick.Next());
-        const QPoint from = QPointF(x0, box.top()).toPoint(),
-                     mid = QPointF(x0 - box.width() * 0.08, box.top() + box.height() * 0.22).toPoint(),
-                     to = QPointF(x0 + box.width() * 0.02, box.top() + box.height() * 0.4).toPoint();
-        c.Polyline({from + QPoint(1, 1), mid + QPoint(1, 1), to + QPoint(1, 1)}, tones.LitBare, 1);
-        c.Polyline({from, mid, to}, Black, 1);
-    }
-    p.restore();
-    // Specks on the lit top, the ridges round the front and the contour.
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            if (at(x, y) == Top && at(x + 1, y) == Top && pick.Next() < 0.012)
-                c.Rect(QRect(area.left() + x, area.top() + y, 2, 1), Black, std::nullopt);
-    const int ridge = std::max(1, edge - 1);
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x) {
-            const Facet f = at(x, y);
-            if (f == Outside) continue;
-            bool contour = false, crease = false;
-            for (int dy = -edge + 1; dy < edge; ++dy)
-                for (int dx = -edge + 1; dx < edge; ++dx) {
-                    const Facet n = at(x + dx, y + dy);
-                    contour = contour || n == Outside;
-                    crease =
-                        crease || (f == Front && n != Front && std::abs(dx) < ridge && std::abs(dy) < ridge);
-                }
-            if (contour || crease) c.Pixel(area.left() + x, area.top() + y, Black);
-        }
 }
 
 void WornStone(Canvas& c, QPointF centre, qreal radius, int seed, int dark, qreal squash, int edge,

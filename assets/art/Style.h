@@ -36,11 +36,6 @@ QPainterPath Blob(QPointF centre, qreal radius, int seed, qreal squash = 1);
 // The same lump with straight edges between its corners: a stone.
 QPainterPath Boulder(QPointF centre, qreal radius, int seed, qreal squash = 1);
 
-// A 1-bit heap or slab in three clear densities: light upper left, mid,
-// dense lower right, and a black contour.
-void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2, Tone light = Tone::Light,
-                  Tone mid = Tone::Half, Tone dark = Tone::Dark);
-
 // A 1-bit lump shaded as a ball in the one light: pale at its upper left,
 // through the ordered tones, to dense at its lower right (`dark` shifts
 // every tone that many steps darker), in a black contour. `centre`
@@ -50,20 +45,6 @@ void ShadedDither(Canvas& c, const QPainterPath& shape, qreal rim, int edge = 2,
 void BallDither(Canvas& c, const QPainterPath& shape, QPointF centre, qreal radius, int dark = 0,
                 int edge = 2, QRgb litBare = White, QRgb bare = White);
 
-// The three faces of a 1-bit stone or block, each in one ordered pattern.
-// In a coloured picture the dither's bare pixels take colours of their own
-// (white would be see-through): `LitBare` on the top, `Bare` elsewhere.
-struct StoneTones {
-    Tone Top = Tone::Faint, Front = Tone::Mid, Side = Tone::Shadow;
-    QRgb LitBare = White, Bare = White;
-};
-// A 1-bit stone in the one oblique projection and the one light: `front`
-// is its face towards us (any outline), the top and the right-hand side
-// recede by the depth shift of `depth`. The top is lightest, the front
-// darkens towards its lower right, the side is dense; a black contour and
-// ridges, and a few pits and cracks in small clusters, picked by `seed`.
-void FacetedStone(Canvas& c, const QPolygonF& front, qreal depth, int seed, int edge = 2,
-                  StoneTones tones = {});
 // A 1-bit stone about `radius` across, `squash` times as high as wide: an
 // irregular outline with its corners worn round, shaded as a ball in the
 // one light in clean bands (bare, dots, checker, dense dots) into a solid
