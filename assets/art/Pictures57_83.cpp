@@ -134,6 +134,13 @@ void WedgeNose(Canvas& c, QRgb nose, QRgb lit) {
     c.Line(OnWedge(kNoseTop, w).point(1), OnWedge(kNoseTop, w).point(2), Black, 1);
     c.Polygon(OnWedge(kNoseBelly, w), CoolShadeOf(nose), std::nullopt);
     c.Line(OnWedge(kNoseBelly, w).point(1), OnWedge(kNoseBelly, w).point(2), Black, 1);
+    // Where the cone is bolted on: a groove round its foot with a lit lip
+    // beside it, and a hard glint near the tip on the lit facet.
+    const QPoint rootTop = OnWedge(kNose, w).point(0), rootFoot = OnWedge(kNose, w).point(2);
+    c.Line(rootTop + QPoint(5, 2), rootFoot + QPoint(5, -2), Black, 2);
+    c.Line(rootTop + QPoint(7, 4), rootFoot + QPoint(7, -3), lit, 1);
+    const QPoint glint = OnWedge(kNose, w).point(1) + QPoint(-w * 44 / kWedgeGrid, -12);
+    c.Rect(QRect(glint, QSize(4, 2)), Silver, std::nullopt);
     c.Outline(OnWedge(kNose, w), Black, 2);
 }
 
