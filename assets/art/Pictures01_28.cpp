@@ -506,9 +506,10 @@ void DrawP03(Canvas& c) {
     c.Polyline({{186, 213}, {200, 206}, {214, 213}}, Black, 1);
     c.Rect(QRect(176, 213, 50, 17), Yellow, Black, 2);
     c.Line({178, 215}, {223, 215}, Silver, 1);
-    // One cell to a pixel: seven glyphs of five cells and their gaps.
-    c.TextInQuad(QStringLiteral("ОТКРЫТО"), QPolygonF{{180, 218}, {221, 218}, {221, 225}, {180, 225}}, Maroon,
-                 Face::Block);
+    // In the narrow face, not the block one: the street shows the shop a
+    // little smaller than drawn, and one-pixel block strokes drop out there.
+    c.TextInQuad(QStringLiteral("ОТКРЫТО"), QPolygonF{{179, 217}, {223, 217}, {223, 227}, {179, 227}}, Maroon,
+                 Face::NarrowBold);
     c.Rect(QRect(166, 258, 68, 40), Green, Black, 2); // a panel under the glass
     c.Line({168, 296}, {232, 296}, Lime, 1);
     c.Line({232, 260}, {232, 296}, Lime, 1);
