@@ -66,6 +66,33 @@ TEST(BlockFace, DrawsOneCellToAPixelExactly) {
     }
 }
 
+// A raised letter: lit inside its upper and left edges, its own paint further
+// in and on its lower right, one black line round it.
+TEST(BlockFace, LitLettersCatchTheLightOnTheirUpperLeft) {
+    art::Canvas canvas(60, 80);
+    // "П" with cells of ten pixels: its left stem spans x 5-15, its bar y 5-15.
+    canvas.LitTextInQuad(QString::fromUtf8("П"), QPolygonF{{5, 5}, {55, 5}, {55, 75}, {5, 75}}, art::Green,
+                         art::Lime, 3);
+    const QImage image = canvas.Finish();
+    struct Probe {
+        QPoint at;
+        QRgb colour;
+    };
+    const Probe probes[] = {
+        {{7, 40}, art::Lime},   // inside the left stem's left edge
+        {{13, 40}, art::Green}, // the stem's right side
+        {{30, 7}, art::Lime},   // inside the bar's top edge
+        {{30, 13}, art::Green}, // the bar's underside
+        {{47, 40}, art::Lime},  // the right stem's left edge
+        {{53, 40}, art::Green}, // its right side
+        {{30, 40}, art::White}, // the open middle
+        {{5, 40}, art::Black},  // the outline
+        {{55, 40}, art::Black},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(image.pixel(p.at), p.colour) << p.at.x() << "," << p.at.y();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
