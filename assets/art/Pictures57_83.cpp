@@ -194,8 +194,12 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     const QRgb deck = t.Lit == t.Base ? Silver : t.Lit;
     PaintPlane(c, {AreaOf(QPolygon(QRect(0, 0, w, 34))), deck, t.Shade, deck == Silver ? t.Base : Silver});
     PaintPlane(c, {AreaOf(QPolygon(QRect(0, 34, w, 160))), t.Base, t.Shade, LipOf(t.Base)});
-    PaintPlane(c, {KeelBand(hull, kRoll), t.Shade, t.Deep, t.Base});
-    KeelShade(c, hull, t.Deep, t.Shade);
+    // Below the window the flank bevels inwards, a plane a step out of the
+    // light; the roll under it a step further, the keel deepest.
+    PaintPlane(
+        c, {AreaOf(Points({{0, 88}, {x(240), 86}, {w, 86}, {w, 200}, {0, 200}})), t.Shade, t.Deep, t.Base});
+    PaintPlane(c, {KeelBand(hull, kRoll), t.Deep, Black, t.Shade});
+    KeelShade(c, hull, CoolShadeOf(t.Deep), t.Deep);
     // The crease under the deck: a dark line, the flank lit along it.
     c.Line({0, 34}, {w, 34}, t.Shade, 1);
     c.Line({0, 35}, {w, 35}, LipOf(t.Base), 1);
@@ -309,14 +313,12 @@ void DeckFittings(Canvas& c, QRgb lamp) {
     Lamp(c, top, lamp);
 }
 
-// A seam along the keel's slope, `up` pixels above it, a groove with a lit
-// lip under it.
-void KeelSeam(Canvas& c, const QPolygon& hull, int up, QRgb groove, QRgb lip, qreal from, qreal to) {
+// A seam along the keel's slope, `up` pixels above it: a groove.
+void KeelSeam(Canvas& c, const QPolygon& hull, int up, QRgb groove, qreal from, qreal to) {
     const QPointF foot = hull.point(3), tip = hull.point(2);
     const QPointF a = foot + (tip - foot) * from + QPointF(0, -up),
                   b = foot + (tip - foot) * to + QPointF(0, -up);
     c.Line(a.toPoint(), b.toPoint(), groove, 2);
-    c.Line(a.toPoint() + QPoint(0, 2), b.toPoint() + QPoint(0, 2), lip, 1);
 }
 
 void WedgeShip(Canvas& c, const Livery& look) {
@@ -344,7 +346,7 @@ void WedgeShip(Canvas& c, const Livery& look) {
         DarkFlank(c, hull, *look.HullRules);
     else {
         WedgeFlank(c, hull, t);
-        KeelSeam(c, hull, kRoll + 14, t.Shade, LipOf(t.Base), 0.05, 0.7);
+        KeelSeam(c, hull, kRoll + 14, t.Deep, 0.05, 0.7);
     }
     WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
     if (look.HullRules) { // the nose's underside rimmed as the keel is
