@@ -180,6 +180,21 @@ void KeelShade(Canvas& c, const QPolygon& hull, QRgb deep, QRgb thrown) {
     c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), thrown, std::nullopt);
 }
 
+// Louvres by the stern where the flank rolls under: dark slots along the
+// keel's slope, their lower lips catching the light in `lip`.
+void Louvres(Canvas& c, const QPolygon& hull, QRgb lip) {
+    const int w = c.Width();
+    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    const QPointF foot = hull.point(3), tip = hull.point(2);
+    const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+    for (int i = 0; i < 4; ++i) {
+        const int x0 = x(54 + 12 * i), len = x(9);
+        const int y0 = int(foot.y() + (x0 - foot.x()) * slope) - 19, y1 = int(y0 + len * slope);
+        c.Polygon({{x0, y0}, {x0 + len, y1}, {x0 + len, y1 + 3}, {x0, y0 + 3}}, Black, std::nullopt);
+        c.Line({x0, y0 + 4}, {x0 + len, y1 + 4}, lip, 1);
+    }
+}
+
 // The flank in the one light as hard-edged planes along the hull's lines:
 // the deck lit, the flank in the paint, and along the keel the hull
 // rolling under, first into its shade, then deepest. Frames cross every
@@ -205,16 +220,7 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     c.Line({0, 35}, {w, 35}, LipOf(t.Base), 1);
     // Where the flank rolls under, its edge catches the light.
     c.Path(KeelBand(hull, kRoll + 1).subtracted(KeelBand(hull, kRoll)), LipOf(t.Base), std::nullopt);
-    // Louvres by the stern where the flank rolls under: dark slots along
-    // the keel's slope, their lower lips catching the light.
-    const QPointF foot = hull.point(3), tip = hull.point(2);
-    const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
-    for (int i = 0; i < 4; ++i) {
-        const int x0 = x(54 + 12 * i), len = x(9);
-        const int y0 = int(foot.y() + (x0 - foot.x()) * slope) - 19, y1 = int(y0 + len * slope);
-        c.Polygon({{x0, y0}, {x0 + len, y1}, {x0 + len, y1 + 3}, {x0, y0 + 3}}, Black, std::nullopt);
-        c.Line({x0, y0 + 4}, {x0 + len, y1 + 4}, t.Base, 1);
-    }
+    Louvres(c, hull, t.Base);
     // The seam under the window, a groove with a lit lip, riveted.
     const QPointF from(x(20), 87), to(x(240), 85);
     c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
@@ -1782,8 +1788,9 @@ void DrawP75(Canvas& c) {
 }
 
 namespace {
-// The blue ship's keel: its two shades would both be navy, so the deepest
-// band turns black, its thrown-back light navy.
+// The blue ship's keel: its shades would all be navy, so the roll under
+// the flank and the deepest band turn black, their frames and the
+// thrown-back light navy.
 void OverlayP76(Canvas& c) {
     const QPolygon hull = OnWedge(kHull, c.Width());
     QPainter& p = c.Painter();
@@ -1794,6 +1801,8 @@ void OverlayP76(Canvas& c) {
     p.setClipPath(AreaOf(hull.translated(0, -2))
                       .intersected(AreaOf(hull.translated(2, 0)))
                       .subtracted(AreaOf(OnWedge(kNose, w)).united(AreaOf(OnWedge(kNoseBelly, w)))));
+    PaintPlane(c, {KeelBand(hull, kRoll), Black, Black, Navy});
+    Louvres(c, hull, Navy);
     KeelShade(c, hull, Black, Navy);
     p.resetTransform();
 }
