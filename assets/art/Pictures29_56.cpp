@@ -1095,36 +1095,25 @@ void DrawP42(Canvas& c) {
 // left in a bold glint across the corner.
 void DrawP43(Canvas& c) {
     QPainterPath card;
-    card.addRoundedRect(QRectF(1, 3, 33, 26), 3, 3);
-    c.Path(card.translated(2, 2), Black, Black, 1); // its shadow
-    c.Path(card.translated(1, 1), Olive, Black, 1); // the edge, out of the light
-    c.Path(card, Yellow, std::nullopt);
-    // Light from the upper left: a glint across the corner, the face's
-    // lower and right-hand rims turning from the light.
-    c.Path(card.subtracted(card.translated(-2, -2)), Olive, std::nullopt);
-    c.Path(card.intersected(Area(QPolygonF{{1, 9}, {7, 3}, {12, 3}, {6, 9}})), Silver, std::nullopt);
-    // The magnetic stripe, its sheen and its shadow on the card.
-    c.Rect(QRect(1, 9, 34, 6), Black, std::nullopt);
-    c.Rect(QRect(3, 10, 14, 1), Grey, std::nullopt);
-    c.Rect(QRect(2, 15, 31, 1), Olive, std::nullopt);
-    // The chip: silver plate, contacts ruled in black, a shade to its lower right.
-    c.Rect(QRect(4, 17, 9, 7), Silver, Black);
-    c.Rect(QRect(5, 22, 7, 1), Grey, std::nullopt);
-    c.Rect(QRect(11, 18, 1, 5), Grey, std::nullopt);
-    c.Rect(QRect(8, 17, 1, 7), Black, std::nullopt);
-    c.Rect(QRect(4, 20, 9, 1), Black, std::nullopt);
-    // Printed lines and the issuer's red mark.
-    c.Rect(QRect(15, 18, 11, 2), Black, std::nullopt);
-    c.Rect(QRect(15, 21, 7, 1), Black, std::nullopt);
-    c.Rect(QRect(27, 17, 5, 5), Red, Black);
-    c.Pixel(28, 18, Silver);
-    // The embossed number: raised digits, each lit on top and dark below.
-    for (int group = 0; group < 4; ++group)
-        for (int digit = 0; digit < 2; ++digit) {
-            const int x = 4 + group * 7 + digit * 3;
-            c.Rect(QRect(x, 25, 2, 2), Black, std::nullopt);
-            c.Rect(QRect(x, 24, 2, 1), Silver, std::nullopt);
-        }
+    card.addRoundedRect(QRectF(1, 4, 32, 25), 3, 3);
+    c.Path(card.translated(2, 3), Olive, Black, 2); // the edge, out of the light
+    c.Path(card, Yellow, Black, 1);
+    // Light from the upper left: a glint along the top, a checker into the
+    // lower right-hand corner.
+    Checker(c, card.intersected(Area(QPolygonF{{34, 12}, {34, 30}, {16, 30}})), Yellow, Olive);
+    c.Rect(QRect(4, 6, 10, 1), Silver, std::nullopt);
+    c.Rect(QRect(3, 7, 1, 3), Silver, std::nullopt);
+    // The magnetic stripe with its sheen, two printed stripes, the chip.
+    c.Rect(QRect(2, 10, 30, 6), Black, std::nullopt);
+    c.Rect(QRect(4, 11, 12, 1), Grey, std::nullopt);
+    c.Rect(QRect(5, 19, 15, 2), Black, std::nullopt);
+    c.Rect(QRect(5, 23, 10, 2), Black, std::nullopt);
+    c.Rect(QRect(23, 18, 7, 7), Olive, Black); // the chip and its contacts
+    c.Rect(QRect(26, 18, 1, 7), Black, std::nullopt);
+    c.Rect(QRect(23, 21, 7, 1), Black, std::nullopt);
+    c.Rect(QRect(24, 19, 1, 1), Yellow, std::nullopt);
+    c.Rect(QRect(24, 6, 6, 2), Black, std::nullopt); // the slot for a clip
+    c.Rect(QRect(25, 8, 5, 1), Silver, std::nullopt);
     c.Outline(card, Black, 1);
     c.EdgeSilhouette(1); // THINGS shrinks it
 }
