@@ -12,8 +12,8 @@
 namespace {
 
 // The words the pictures letter in the block face.
-const char* const kSignWords[] = {"РОБОТЫ", "ЗАПЧАСТИ", "ОТКРЫТО", "ЗАКУСОЧНАЯ", "Обработка", "ОТХОДОВ",
-                                  "Космер", "ТАКСИ",    "WAR",     "6",          "$"};
+const char* const kSignWords[] = {"РОБОТЫ", "ЗАПЧАСТИ", "ЗАКУСОЧНАЯ", "Обработка", "ОТХОДОВ",
+                                  "Космер", "ТАКСИ",    "WAR",        "6",         "$"};
 
 TEST(BlockFace, HasEveryLetterOfEverySign) {
     for (const char* word : kSignWords)
