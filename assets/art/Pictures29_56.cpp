@@ -462,10 +462,22 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
     }
     const QPolygon hole = upper + lower;
     const QPainterPath gash = AreaOf(hole);
-    QPainterPathStroker soot;
-    soot.setWidth(7);
-    soot.setJoinStyle(Qt::MiterJoin);
-    c.Path(soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, std::nullopt);
+    // Soot scorched round it in a ragged band, darkening the paint and the
+    // glass a tone, and a tone further nearest the hole.
+    QPainterPath soot, scorch;
+    for (int i = 0; i < hole.size(); ++i) {
+        const QPointF at = hole.point(i);
+        const qreal r = 3 + (i * 5 + 3) % 7;
+        soot.addEllipse(at, r * 1.3, r);
+        scorch.addEllipse(at, r * 0.6, r * 0.5);
+    }
+    constexpr std::array<QRgb, 3> paint{Red, Maroon, Black};
+    constexpr std::array<QRgb, 4> glass{Aqua, Blue, Navy, Navy};
+    for (const QPainterPath& band : {soot, scorch}) {
+        const QPainterPath area = band.intersected(HullSilhouette()).subtracted(gash);
+        ShiftTones(c, area, paint, 1);
+        ShiftTones(c, area, glass, 1);
+    }
     c.Path(gash, Black, std::nullopt);
     {
         QPainter& p = c.Painter();
@@ -1086,8 +1098,18 @@ void DrawP42(Canvas& c) {
         c.Frame(inner, Black, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.topRight() + QPoint(1, -1), Red, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.bottomLeft() + QPoint(-1, 1), Red, 1);
+        // The boards inside the frame, each seam dark with a lit lip under
+        // it, the brace over them lit along its top.
+        for (int y = inner.top() + 7; y < inner.bottom() - 3; y += 7) {
+            c.Line({inner.left() + 1, y}, {inner.right() - 1, y}, Black, 1);
+            c.Line({inner.left() + 1, y + 1}, {inner.right() - 1, y + 1}, Red, 1);
+        }
         c.Line(inner.bottomLeft() + QPoint(1, 0), inner.topRight() + QPoint(0, 1), Black, 3);
         c.Line(inner.bottomLeft() + QPoint(1, -2), inner.topRight() + QPoint(-2, 1), Red, 1);
+        // Nail heads at the frame's corners, catching the light.
+        for (QPoint nail : {block.topLeft() + QPoint(2, 2), block.topRight() + QPoint(-3, 2),
+                            block.bottomLeft() + QPoint(2, -3), block.bottomRight() + QPoint(-3, -3)})
+            c.Pixel(nail.x(), nail.y(), Silver);
     }
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
@@ -1118,10 +1140,10 @@ void DrawP42(Canvas& c) {
         else if (light > -0.4)
             c.Path(facet, Grey, std::nullopt);
         else
-            Checker(c, facet, Grey, Black);
+            c.Path(facet, Black, std::nullopt);
     }
-    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points
-        c.Line(mid.toPoint(), star[i].toPoint(), Black, 1);
+    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points, lit where they fold
+        c.Line(mid.toPoint(), star[i].toPoint(), Grey, 1);
     c.Outline(Area(star), Black, 2);
 }
 
