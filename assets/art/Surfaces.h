@@ -5,6 +5,9 @@
 
 #include "assets/art/Canvas.h"
 
+#include <span>
+#include <utility>
+
 namespace art {
 
 // A quarter of the pixels of `area` in `dots`, in an ordered pattern: the
@@ -58,5 +61,37 @@ void PaintedNumber(Canvas& c, QPoint at, const char* digits, int cell, QRgb pain
 
 // A lamp: a small square lens edged in black, a glint at its upper left.
 void Lamp(Canvas& c, QPoint centre, QRgb lens);
+
+// Where a point lies across a face between two of its edges, `upper` and
+// `lower` (each a polyline running left to right): 0 on the upper, 1 on the
+// lower, so that bands of equal share follow the face's lines wherever the
+// edges converge.
+class Across {
+  public:
+    Across(QPolygonF upper, QPolygonF lower) : upper_(std::move(upper)), lower_(std::move(lower)) {}
+    qreal operator()(QPointF at) const;
+
+  private:
+    QPolygonF upper_, lower_;
+};
+
+// A rounded face shaded in clean solid bands, no dither: each pixel of
+// `area` (in the painter's frame, within its clip) takes `tones[i]` where
+// its share `across` the face is below `ends[i]`, the lit tone first.
+void FormBands(Canvas& c, const QPainterPath& area, const Across& across, std::span<const QRgb> tones,
+               std::span<const qreal> ends);
+
+// Every pixel of `area` showing one of `tones` moves `steps` along them
+// (darker for a positive step, with the lit tone first), kept within them:
+// a seam's groove takes the tone below whatever band it crosses, its lip
+// the one above.
+void ShiftTones(Canvas& c, const QPainterPath& area, std::span<const QRgb> tones, int steps);
+
+// Anti-aliasing placed by hand along black edges within `box` (picture
+// pixels): at each step of a black stair at least two pixels long, the
+// pixel in its inner corner takes its colour's dark partner, so that long
+// shallow diagonals and curves read smooth. Colours without a darker
+// partner are left alone.
+void SoftenSteps(Canvas& c, QRect box);
 
 } // namespace art
