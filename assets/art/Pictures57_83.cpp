@@ -133,34 +133,13 @@ Across WedgeAcross(int w) {
 // rolls under, the deepest along the keel and a thin light thrown back up.
 constexpr std::array<qreal, 5> kFlankEnds{0.03, 0.52, 0.7, 0.85, 0.95};
 
-// The tones a wedge's flank shades through, its lit edge first and the light
-// thrown back off the ground last.
-std::array<QRgb, 6> FlankTones(const HullTones& t) {
-    constexpr std::array<std::pair<QRgb, QRgb>, 5> kDeeper{
-        {{Green, Teal}, {Teal, Navy}, {Purple, Navy}, {Olive, Green}, {Navy, Black}}};
-    QRgb deeper = Black;
-    for (auto [colour, next] : kDeeper)
-        if (colour == t.Deep) deeper = next;
-    return {LipOf(t.Base), t.Base, t.Shade, t.Deep, deeper, t.Deep};
-}
-
 // The nose cone's tones: a step lighter than its paint on the lit side.
 std::array<QRgb, 6> NoseTones(QRgb nose, QRgb lit) {
     const QRgb shade = nose == lit ? GrooveOf(nose) : nose;
     const HullTones t{lit, lit, shade, shade == Black ? Black : CoolShadeOf(shade)};
-    std::array<QRgb, 6> tones = FlankTones(t);
+    std::array<QRgb, 6> tones = FlankTonesOf(t);
     tones[0] = Silver;
     return tones;
-}
-
-// A seam across a shaded face: a groove a tone darker than each band it
-// crosses and a lip a tone lighter beside it, on the side facing the light.
-void FormSeam(Canvas& c, QPoint from, QPoint to, std::span<const QRgb> tones, QPoint lipSide = {1, 0},
-              int width = 2) {
-    const QPolygon groove({from, to});
-    ShiftTones(c, Band(groove, width), tones, 1);
-    const QPoint lip = lipSide * (width / 2 + 1);
-    ShiftTones(c, Band(QPolygon({from + lip, to + lip}), 1), tones, -1);
 }
 
 // The nose cone, shaded in the flank's bands so that they run on across the
@@ -222,7 +201,7 @@ void Louvres(Canvas& c, const QPolygon& hull, QRgb lip) {
 void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     const int w = c.Width();
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
-    const std::array<QRgb, 6> tones = FlankTones(t);
+    const std::array<QRgb, 6> tones = FlankTonesOf(t);
     const auto ramp = std::span(tones).first(5);
     QPainter& p = c.Painter();
     p.save();
@@ -291,28 +270,6 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     p.restore();
 }
 
-// The band of a wedge's flank between two shares of the way down it, as
-// its bands of shade run: from the stern towards the nose.
-QPainterPath FlankBand(int w, qreal from, qreal to) {
-    const QPolygonF upper{{0, 35},
-                          {qreal(40 * w / kWedgeGrid), 35},
-                          {qreal(250 * w / kWedgeGrid), 35},
-                          {qreal(322 * w / kWedgeGrid), 64}};
-    const QPolygonF lower{{0, 176},
-                          {qreal(40 * w / kWedgeGrid), 176},
-                          {qreal(250 * w / kWedgeGrid), 99.5},
-                          {qreal(322 * w / kWedgeGrid), 64}};
-    QPolygonF band;
-    for (qsizetype i = 0; i < upper.size(); ++i)
-        band << upper[i] + (lower[i] - upper[i]) * from;
-    for (qsizetype i = upper.size() - 1; i >= 0; --i)
-        band << upper[i] + (lower[i] - upper[i]) * to;
-    QPainterPath path;
-    path.addPolygon(band);
-    path.closeSubpath();
-    return path;
-}
-
 // A line of livery painted along the flank where it turns from the light,
 // running with its bands of shade, edged in black: in one paint, or in
 // squares of it and `chequer` in two rows.
@@ -321,10 +278,10 @@ void FlankLine(Canvas& c, QRgb paint, std::optional<QRgb> chequer = std::nullopt
     const qreal from = 0.62, to = chequer ? 0.7 : 0.67;
     const QPolygon hull = OnWedge(kHull, w);
     const QPainterPath body = AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, w)));
-    const QPainterPath line = FlankBand(w, from, to).intersected(body);
+    const Across across = WedgeAcross(w);
+    const QPainterPath line = across.Strip(from, to).intersected(body);
     c.Path(line, paint, std::nullopt);
     if (chequer) {
-        const Across across = WedgeAcross(w);
         const QRect box = line.boundingRect().toAlignedRect() & c.Area();
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) {
@@ -446,7 +403,7 @@ void WedgeShip(Canvas& c, const Livery& look) {
             c.Polygon(Points({{mx, 40}, {mx + 9, 40}, {mx + 25, 96}, {mx + 16, 96}}), *look.Marks, Black);
             c.Line({mx + 8, 42}, {mx + 23, 94}, GrooveOf(*look.Marks), 2);
         }
-    SoftenSteps(c, c.Area());
+    SoftenSteps(c, AreaOf(QPolygon(c.Area())));
 }
 
 // A ship standing on its tail at the back of the dock, nose up.

@@ -226,6 +226,27 @@ qreal Across::operator()(QPointF at) const {
     return foot - top <= 0.5 ? 1 : (at.y() - top) / (foot - top);
 }
 
+QPainterPath Across::Strip(qreal from, qreal to) const {
+    std::vector<qreal> xs;
+    for (const QPolygonF* line : {&upper_, &lower_})
+        for (QPointF p : *line)
+            xs.push_back(p.x());
+    std::sort(xs.begin(), xs.end());
+    QPolygonF strip;
+    auto at = [&](qreal x, qreal share) {
+        const qreal top = HeightAt(upper_, x);
+        return QPointF(x, top + (HeightAt(lower_, x) - top) * share);
+    };
+    for (qreal x : xs)
+        strip << at(x, from);
+    for (auto x = xs.rbegin(); x != xs.rend(); ++x)
+        strip << at(*x, to);
+    QPainterPath path;
+    path.addPolygon(strip);
+    path.closeSubpath();
+    return path;
+}
+
 void FormBands(Canvas& c, const QPainterPath& area, const Across& across, std::span<const QRgb> tones,
                std::span<const qreal> ends) {
     if (tones.empty()) return;
@@ -253,27 +274,40 @@ void ShiftTones(Canvas& c, const QPainterPath& area, std::span<const QRgb> tones
         c.Pixel(at.x(), at.y(), colour);
 }
 
-void SoftenSteps(Canvas& c, QRect box) {
+std::array<QRgb, 6> FlankTonesOf(const HullTones& t) {
+    constexpr std::array<std::pair<QRgb, QRgb>, 5> kDeeper{
+        {{Green, Teal}, {Teal, Navy}, {Purple, Navy}, {Olive, Green}, {Navy, Black}}};
+    QRgb deeper = Black;
+    for (auto [colour, next] : kDeeper)
+        if (colour == t.Deep) deeper = next;
+    return {LipOf(t.Base), t.Base, t.Shade, t.Deep, deeper, t.Deep};
+}
+
+void FormSeam(Canvas& c, QPoint from, QPoint to, std::span<const QRgb> tones, QPoint lipSide, int width) {
+    ShiftTones(c, Band(QPolygon({from, to}), width), tones, 1);
+    const QPoint lip = lipSide * (width / 2 + 1);
+    ShiftTones(c, Band(QPolygon({from + lip, to + lip}), 1), tones, -1);
+}
+
+void SoftenSteps(Canvas& c, const QPainterPath& area) {
     const QImage* image = ImageOf(c);
     if (!image) return;
     const QImage was = image->copy();
     auto black = [&](int x, int y) { return was.rect().contains(x, y) && was.pixel(x, y) == Black; };
-    box &= c.Area();
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb colour = was.pixel(x, y);
-            if (colour == Black || colour == White || ShadedOf(colour) == colour) continue;
-            bool step = false;
-            for (int dy : {-1, 1})
-                for (int dx : {-1, 1}) {
-                    // Black beside and above (or below): an inner corner. A
-                    // stair runs on from it one way only, a corner of a box
-                    // both ways, a 45-degree line neither.
-                    if (!black(x + dx, y) || !black(x, y + dy)) continue;
-                    if (black(x - dx, y + dy) != black(x + dx, y - dy)) step = true;
-                }
-            if (step) c.Pixel(x, y, ShadedOf(colour));
-        }
+    EachPixel(c, area, [&](int x, int y, QPointF) {
+        const QRgb colour = was.pixel(x, y);
+        if (colour == Black || colour == White || ShadedOf(colour) == colour) return;
+        bool step = false;
+        for (int dy : {-1, 1})
+            for (int dx : {-1, 1}) {
+                // Black beside and above (or below): an inner corner. A
+                // stair runs on from it one way only, a corner of a box
+                // both ways, a 45-degree line neither.
+                if (!black(x + dx, y) || !black(x, y + dy)) continue;
+                if (black(x - dx, y + dy) != black(x + dx, y - dy)) step = true;
+            }
+        if (step) c.Pixel(x, y, ShadedOf(colour));
+    });
 }
 
 } // namespace art

@@ -5,6 +5,7 @@
 
 #include "assets/art/Canvas.h"
 
+#include <array>
 #include <span>
 #include <utility>
 
@@ -70,6 +71,9 @@ class Across {
   public:
     Across(QPolygonF upper, QPolygonF lower) : upper_(std::move(upper)), lower_(std::move(lower)) {}
     qreal operator()(QPointF at) const;
+    // The strip of the face between two shares of the way across it, from
+    // the edges' left ends to their right ones: a painted line along it.
+    QPainterPath Strip(qreal from, qreal to) const;
 
   private:
     QPolygonF upper_, lower_;
@@ -87,11 +91,22 @@ void FormBands(Canvas& c, const QPainterPath& area, const Across& across, std::s
 // the one above.
 void ShiftTones(Canvas& c, const QPainterPath& area, std::span<const QRgb> tones, int steps);
 
-// Anti-aliasing placed by hand along black edges within `box` (picture
-// pixels): at each step of a black stair at least two pixels long, the
+// The tones a hull's flank shades through in bands, from its lit edge
+// under the deck: the paint, its shade, the deep tone where it rolls under,
+// the deepest along the keel, and last a light thrown back off the ground.
+std::array<QRgb, 6> FlankTonesOf(const HullTones& t);
+
+// A seam across a face shaded in `tones`: a groove `width` wide a tone
+// darker than each band it crosses, and a lip a tone lighter beside it
+// towards `lipSide`.
+void FormSeam(Canvas& c, QPoint from, QPoint to, std::span<const QRgb> tones, QPoint lipSide = {1, 0},
+              int width = 2);
+
+// Anti-aliasing placed by hand along black edges within `area` (in the
+// painter's frame, within its clip): at each step of a black stair at least two pixels long, the
 // pixel in its inner corner takes its colour's dark partner, so that long
 // shallow diagonals and curves read smooth. Colours without a darker
 // partner are left alone.
-void SoftenSteps(Canvas& c, QRect box);
+void SoftenSteps(Canvas& c, const QPainterPath& area);
 
 } // namespace art
