@@ -97,7 +97,7 @@ constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
-constexpr std::array<QPointF, 4> kFlank{{{100, 88}, {206, 86}, {204, 105}, {102, 122}}};
+constexpr std::array<QPointF, 4> kFlank{{{100, 86}, {206, 84}, {206, 106}, {100, 114}}};
 constexpr std::array<QPointF, 4> kStern{{{36, 92}, {150, 88}, {148, 116}, {38, 128}}};
 
 template <std::size_t N> QPolygon OnWedge(const std::array<QPoint, N>& points, int width) {
