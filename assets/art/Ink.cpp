@@ -198,9 +198,9 @@ void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneIn
         }
         return lit / std::sqrt(len);
     };
-    const qreal blackBelow = 0.2 + 0.13 * ink.Dark;
+    const qreal blackBelow = 0.2 + 0.15 * ink.Dark;
     const qreal greyBelow = 0.62 + 0.06 * ink.Dark;
-    const std::array<qreal, 3> greyShare{0.2, 0.28, 0.38};
+    const std::array<qreal, 3> greyShare{0.18, 0.22, 0.26};
     Grid tone(box, 0); // 0 bare, 1 grey plane, 2 black
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
