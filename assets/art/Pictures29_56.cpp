@@ -680,43 +680,135 @@ void DrawP32(Canvas& c) {
     StackedCells(c, ends, r, depth);
 }
 
-// A dead battery lying tilted: a slim red cell with flat ends, shaded round
-// in the one light (a silver glint, the red, a checker into dark red), the
-// grey cap crimped in ribs with its terminal nub to the right, "+" by the
-// cap, "-" and a cyan band at the other end, and a hard shadow under it.
+namespace {
+
+// A cell lying along a tilted axis, seen a little from its capped end,
+// shaded pixel by pixel: `u` runs along it towards the cap, `v` across it,
+// downwards; `n` is v as a share of the radius, the cylinder's turn from
+// the light.
+struct TiltedCell {
+    QPointF Centre;
+    qreal Degrees, Radius, Back, Cap, Face;
+    // How far a ring round the body bows towards the capped end at `n`.
+    qreal Bow(qreal n) const { return Face * std::sqrt(std::max(0.0, 1 - n * n)); }
+    QPointF Local(QPointF at) const {
+        const qreal a = Degrees * M_PI / 180, d = at.x() - Centre.x(), e = at.y() - Centre.y();
+        return {d * std::cos(a) + e * std::sin(a), -d * std::sin(a) + e * std::cos(a)};
+    }
+};
+
+// The tone of a round body at `n`: a lit band, a specular streak, the
+// colour, its core shadow, the darkest turn and light thrown back off the
+// ground under it.
+QRgb RoundTone(qreal n, bool streak, QRgb lit, QRgb base, QRgb core, QRgb deep) {
+    if (n < -0.7) return base;
+    if (n < -0.42) return streak ? lit : base;
+    if (n < 0.28) return base;
+    if (n < 0.6) return core;
+    if (n < 0.84) return deep;
+    return core;
+}
+
+} // namespace
+
+// A dead battery lying tilted: a red cell shaded round in the one light (a
+// silver streak, red, a dark red core shadow, light thrown back under it),
+// a cyan band round its minus end and a cyan "+" by the cap, the bands
+// bowing round the body; the grey cap crimped, its end face turned to us
+// with the terminal nub; a soft shadow on the ground under it.
 void DrawP33(Canvas& c) {
-    const QPointF centre(21, 19);
-    const qreal tilt = -14;
-    {
-        const Turned frame(c, centre, tilt);
-        c.Rect(QRect(15, -4, 5, 8), Silver, Black); // the terminal nub
-        c.Rect(QRect(16, 1, 3, 2), Grey, std::nullopt);
-        c.Rect(QRect(8, -7, 8, 15), Grey, Black);                            // the cap
-        c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);                    // lit top of the cap
-        c.Rect(QRect(-18, -7, 27, 15), Red, Black);                          // the cell
-        c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);                  // its shaded underside
-        c.Rect(QRect(-17, 6, 25, 1), Purple, std::nullopt);                  // the darkest, cooled
-        Checker(c, Area({{-17, 3}, {8, 3}, {8, 4}, {-17, 4}}), Red, Maroon); // the turn into shade
-        c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt);                 // a glint along the top
-        c.Rect(QRect(-12, -6, 3, 2), Silver, std::nullopt);                  // and its brightest point
-        c.Rect(QRect(-15, -6, 2, 13), Aqua, std::nullopt);                   // the band at the minus end
-        c.Rect(QRect(-15, 3, 2, 4), Teal, std::nullopt);
-        Checker(c, Area({{9, 3}, {16, 3}, {16, 8}, {9, 8}}), Grey, Black); // the cap's underside
-    }
-    // The signs stand upright so that they stay crisp when the cell is
-    // shrunk, each with a teal shadow a pixel under it.
+    const TiltedCell cell{{19, 16}, -14, 7, -17, 6, 2.2};
+    const qreal capEnd = cell.Cap + 7, nubEnd = capEnd + 4, nubRadius = 2.5;
+    enum class Part { None, Body, Band, Cap, CapFace, Nub, NubFace };
+    auto partAt = [&](QPointF at) {
+        const QPointF l = cell.Local(at);
+        const qreal u = l.x(), n = l.y() / cell.Radius;
+        const qreal nn = l.y() / nubRadius;
+        if (std::abs(nn) <= 1) {
+            const qreal bow = cell.Face * 0.4 * std::sqrt(1 - nn * nn);
+            if (u >= capEnd && u <= nubEnd - bow) return Part::Nub;
+            if (u > nubEnd - bow && u <= nubEnd + bow) return Part::NubFace;
+        }
+        if (std::abs(n) > 1) return Part::None;
+        const qreal bow = cell.Bow(n);
+        if (u < cell.Back - bow || u > capEnd + bow) return Part::None;
+        if (u >= capEnd - bow) return Part::CapFace;
+        if (u >= cell.Cap + bow) return Part::Cap;
+        if (u >= cell.Back + 3 + bow && u < cell.Back + 7 + bow) return Part::Band;
+        return Part::Body;
+    };
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            const QPointF at(x + 0.5, y + 0.5);
+            const Part part = partAt(at);
+            if (part == Part::None) continue;
+            const QPointF l = cell.Local(at);
+            const qreal u = l.x(), n = l.y() / cell.Radius;
+            // The streak brightest towards the lit end, gone by the cap.
+            const bool streak = u > cell.Back + 1 && u < cell.Cap - 5;
+            QRgb colour = Black;
+            switch (part) {
+            case Part::Body:
+                colour = RoundTone(n, streak, Silver, Red, Maroon, Purple);
+                break;
+            case Part::Band:
+                colour = RoundTone(n, false, Silver, Aqua, Teal, Teal);
+                break;
+            case Part::Cap: {
+                colour = n < -0.25 ? Silver : n < 0.8 ? Grey : Black;
+                // A crimped rib: a groove with the light on its lip.
+                const qreal along = u - cell.Cap - cell.Bow(n);
+                if (along >= 3 && along < 4) colour = n < -0.25 ? Grey : Black;
+                break;
+            }
+            case Part::CapFace:
+                // Turned from the light, grey, but for the lip of its rim.
+                colour = u < capEnd - cell.Bow(n) + 1.2 && n < -0.2 ? Silver : Grey;
+                break;
+            case Part::Nub:
+                colour = l.y() < -0.5 ? Silver : Grey;
+                break;
+            case Part::NubFace:
+                colour = l.y() < -1 ? Silver : Grey;
+                break;
+            case Part::None:
+                break;
+            }
+            // Seams between the parts, in the colour's dark rather than black.
+            const Part left = partAt(
+                at - QPointF(std::cos(cell.Degrees * M_PI / 180), std::sin(cell.Degrees * M_PI / 180)));
+            if (left != part && left != Part::None) {
+                if (part == Part::Cap) colour = Black;
+                if (part == Part::Band || (part == Part::Body && left == Part::Band))
+                    colour = n < 0.28 ? Maroon : Black;
+                if (part == Part::CapFace || part == Part::NubFace) colour = Black;
+            }
+            c.Pixel(x, y, colour);
+        }
+    // The "+" printed by the cap, upright so that it stays crisp shrunk, in
+    // the cell's shade where it turns away.
     QTransform local;
-    local.translate(centre.x(), centre.y());
-    local.rotate(tilt);
-    const QPoint minus = local.map(QPointF(-7, 0.5)).toPoint(), plus = local.map(QPointF(2, 0.5)).toPoint();
-    for (const auto& [shift, ink] : {std::pair{QPoint(1, 1), Teal}, std::pair{QPoint(0, 0), Aqua}}) {
-        const QPoint m = minus + shift, p = plus + shift;
-        c.Rect(QRect(m.x() - 2, m.y() - 1, 5, 2), ink, std::nullopt);
-        c.Rect(QRect(p.x() - 3, p.y() - 1, 7, 2), ink, std::nullopt);
-        c.Rect(QRect(p.x() - 1, p.y() - 3, 2, 7), ink, std::nullopt);
-    }
+    local.translate(cell.Centre.x(), cell.Centre.y());
+    local.rotate(cell.Degrees);
+    const QPoint plus = local.map(QPointF(3, -1)).toPoint();
+    for (QPoint d : {QPoint(0, 0), QPoint(-2, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, -2),
+                     QPoint(0, -1), QPoint(0, 1), QPoint(0, 2)})
+        c.Pixel(plus.x() + d.x(), plus.y() + d.y(), d.y() > 0 ? Teal : Aqua);
+    c.Pixel(plus.x() + 1, plus.y() + 1, Maroon); // the print's shadow
+    // A glint where the streak is brightest.
+    const QPoint glint = local.map(QPointF(-9, -5)).toPoint();
+    c.Pixel(glint.x(), glint.y(), Silver);
     c.EdgeSilhouette(1);
-    c.DropShadow();
+    // The shadow on the ground under it: a solid line where it presses in,
+    // fading in dots further out.
+    std::vector<QPoint> shadow;
+    auto onCell = [&](int x, int y) { return c.At(x, y) != White; };
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (!onCell(x, y) && (onCell(x - 1, y - 1) || (onCell(x - 1, y - 3) && (x + y) % 2 == 0)))
+                shadow.push_back({x, y});
+    for (QPoint at : shadow)
+        c.Pixel(at.x(), at.y(), Black);
 }
 
 // The pile once the battery is taken: the bottom row of three and one cell
@@ -1088,34 +1180,51 @@ void DrawP42(Canvas& c) {
     c.Outline(Area(star), Black, 2);
 }
 
-// The key card, filling its frame so that it reads when shrunk: yellow,
-// its thickness and shadow along the lower and right-hand edges, a broad
-// black magnetic stripe with its sheen, a silver chip with its contacts,
-// printed lines and a row of embossed numbers, the light from the upper
-// left in a bold glint across the corner.
+// The key card, filling its frame so that it reads when shrunk: a thin
+// yellow card (its edge a single olive line, so that it reads as a card
+// and not a box), a punched slot for a clip, the broad black magnetic
+// stripe with its sheen, the holder's photo and printed black stripes of
+// text beside it, gloss across its upper left and a shadow under it.
 void DrawP43(Canvas& c) {
     QPainterPath card;
-    card.addRoundedRect(QRectF(1, 4, 32, 25), 3, 3);
-    c.Path(card.translated(2, 3), Olive, Black, 2); // the edge, out of the light
-    c.Path(card, Yellow, Black, 1);
-    // Light from the upper left: a glint along the top, a checker into the
-    // lower right-hand corner.
-    Checker(c, card.intersected(Area(QPolygonF{{34, 12}, {34, 30}, {16, 30}})), Yellow, Olive);
-    c.Rect(QRect(4, 6, 10, 1), Silver, std::nullopt);
-    c.Rect(QRect(3, 7, 1, 3), Silver, std::nullopt);
-    // The magnetic stripe with its sheen, two printed stripes, the chip.
-    c.Rect(QRect(2, 10, 30, 6), Black, std::nullopt);
-    c.Rect(QRect(4, 11, 12, 1), Grey, std::nullopt);
-    c.Rect(QRect(5, 19, 15, 2), Black, std::nullopt);
-    c.Rect(QRect(5, 23, 10, 2), Black, std::nullopt);
-    c.Rect(QRect(23, 18, 7, 7), Olive, Black); // the chip and its contacts
-    c.Rect(QRect(26, 18, 1, 7), Black, std::nullopt);
-    c.Rect(QRect(23, 21, 7, 1), Black, std::nullopt);
-    c.Rect(QRect(24, 19, 1, 1), Yellow, std::nullopt);
-    c.Rect(QRect(24, 6, 6, 2), Black, std::nullopt); // the slot for a clip
-    c.Rect(QRect(25, 8, 5, 1), Silver, std::nullopt);
-    c.Outline(card, Black, 1);
+    card.addRoundedRect(QRectF(1, 3, 33, 25), 3, 3);
+    c.Path(card.translated(1, 1), Olive, std::nullopt); // its thickness
+    c.Path(card, Yellow, std::nullopt);
+    c.Outline(card.united(card.translated(1, 1)).simplified(), Black, 1);
+    // The slot for the clip, punched through, its cut edge showing below.
+    c.Rect(QRect(13, 5, 9, 3), Black, std::nullopt);
+    c.Rect(QRect(14, 7, 7, 1), Olive, std::nullopt);
+    // The magnetic stripe, its sheen along the top.
+    c.Rect(QRect(2, 10, 32, 5), Black, std::nullopt);
+    c.Rect(QRect(3, 11, 10, 1), Grey, std::nullopt);
+    c.Rect(QRect(16, 11, 4, 1), Grey, std::nullopt);
+    // The photo: a round green head and shoulders on a teal ground.
+    c.Rect(QRect(3, 16, 10, 10), Teal, Black);
+    c.Rect(QRect(4, 17, 8, 3), Aqua, std::nullopt);
+    static constexpr const char* kPhoto[] = {"..####..", ".#LLLL#.", ".#LSLg#.", ".#LLgg#.",
+                                             "..####..", ".#nnnn#.", "#nbnnnn#", "#nnnnnn#"};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const char p = kPhoto[y][x];
+            const QRgb ink = p == '#'   ? Black
+                             : p == 'L' ? Lime
+                             : p == 'S' ? Silver
+                             : p == 'g' ? Green
+                             : p == 'n' ? Navy
+                             : p == 'b' ? Blue
+                                        : 0;
+            if (ink) c.Pixel(4 + x, 17 + y, ink);
+        }
+    // The printed stripes of text, the first bolder: a name.
+    c.Rect(QRect(15, 17, 16, 2), Black, std::nullopt);
+    c.Rect(QRect(15, 21, 12, 1), Black, std::nullopt);
+    c.Rect(QRect(15, 23, 9, 1), Black, std::nullopt);
+    c.Rect(QRect(27, 22, 4, 3), Olive, Black); // the chip
+    // Gloss across the upper left corner.
+    c.Line({3, 8}, {7, 4}, Silver, 1);
+    c.Line({6, 8}, {10, 4}, Silver, 1);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 namespace {
