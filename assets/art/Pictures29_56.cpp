@@ -1229,35 +1229,48 @@ void DrawP43(Canvas& c) {
 
 namespace {
 
-// Scrap: small machine parts, each edged in black, for the dump's mounds.
-void Gear(Canvas& c, QPointF centre, qreal radius, QRgb colour) {
-    QPolygonF teeth;
-    for (int i = 0; i < 16; ++i) {
-        const qreal a = M_PI * i / 8, r = i % 2 ? radius * 0.72 : radius;
-        teeth << centre + QPointF(r * std::cos(a), r * std::sin(a));
+// Scrap in the heap: each piece in a ramp of its material, lit along its
+// upper left and shaded along its lower right, edged in black and bedded in
+// the heap with a shadow under its lower right.
+struct Ramp {
+    QRgb Lit, Base, Shade;
+};
+constexpr Ramp kSteel{Silver, Silver, Grey};
+constexpr Ramp kDarkSteel{Silver, Grey, Black};
+constexpr Ramp kRedPaint{Yellow, Red, Maroon};
+constexpr Ramp kBluePaint{Aqua, Blue, Navy};
+constexpr Ramp kGreenPaint{Lime, Green, Teal};
+
+void ScrapPiece(Canvas& c, const QPainterPath& piece, const Ramp& ramp) {
+    c.Path(piece.translated(2, 2).subtracted(piece), Black, std::nullopt);
+    c.Path(piece, ramp.Base, std::nullopt);
+    c.Path(ShadedRim(piece, 2.5), ramp.Shade, std::nullopt);
+    c.Path(LitRim(piece, 1.2), ramp.Lit, std::nullopt);
+    c.Outline(piece, Black, 1);
+}
+
+QPainterPath GearPath(QPointF centre, qreal radius, int teeth) {
+    QPolygonF outline;
+    for (int i = 0; i < 4 * teeth; ++i) {
+        // Each tooth a flat-topped block: two corners out, two in.
+        const qreal a = 2 * M_PI * (i + 0.5 * (i % 2)) / (4 * teeth);
+        const qreal r = (i / 2) % 2 ? radius * 0.74 : radius;
+        outline << centre + QPointF(r * std::cos(a), r * std::sin(a));
     }
-    c.Polygon(teeth.toPolygon(), colour, Black);
-    c.Ellipse(QRectF(centre - QPointF(radius / 3, radius / 3), QSizeF(radius / 1.5, radius / 1.5)).toRect(),
-              Black, std::nullopt);
+    QPainterPath hole;
+    hole.addEllipse(centre, radius * 0.28, radius * 0.28);
+    return Area(outline).subtracted(hole);
 }
 
-void Bolt(Canvas& c, QPoint at, bool leaning, QRgb colour) {
-    const QPoint along = leaning ? QPoint(8, 6) : QPoint(9, -4);
-    c.Bar(QPolygon({at, at + along}), colour, 4);
-    c.Rect(QRect(at.x() - 4, at.y() - 4, 9, 8), colour, Black);
-}
-
-void Plate(Canvas& c, QPoint at, int turn, QRgb colour) {
-    const QPoint a(11 + turn % 3, -3 - turn % 2), b(turn % 2 ? 3 : -3, 8);
-    c.Polygon({at, at + a, at + a + b, at + b}, colour, Black);
-    // A rivet hole, through the painter: a plate is drawn in a moved frame.
-    c.Rect(QRect(at.x() + a.x() / 2 + b.x() / 2, at.y() + a.y() / 2 + b.y() / 2, 1, 1), Black, std::nullopt);
-}
-
-void BentWire(Canvas& c, QPoint at, int turn, QRgb colour) {
-    const QPolygon wire({at, at + QPoint(6, turn % 2 ? -6 : 4), at + QPoint(11, 1), at + QPoint(16, -4)});
-    c.Polyline(wire, Black, 4);
-    c.Polyline(wire, colour, 2);
+void ScrapGear(Canvas& c, QPointF centre, qreal radius, int teeth, const Ramp& ramp) {
+    ScrapPiece(c, GearPath(centre, radius, teeth), ramp);
+    // The hub: a raised ring round the dark hole.
+    QPainterPath hub;
+    hub.addEllipse(centre, radius * 0.5, radius * 0.5);
+    c.Outline(hub, ramp.Shade, 1);
+    QPainterPath hole;
+    hole.addEllipse(centre, radius * 0.28, radius * 0.28);
+    c.Path(hole, Black, std::nullopt);
 }
 
 } // namespace
@@ -1318,60 +1331,80 @@ void DrawP44(Canvas& c) {
         }
     c.Painter().restore();
     c.Outline(mound, Black, 2);
+    // A few pieces one can name, bedded in the heap: a wheel half sunk at
+    // its foot, a gear, a circuit board, a length of blue pipe, a bent red
+    // panel, a crate, a bolt. The heap's edge crosses those that stick out.
+    c.Painter().save();
+    c.Painter().setClipPath(mound);
+    c.Path(EllipsePath(QRectF(20, 162, 44, 44)), Black, std::nullopt); // the tyre
+    for (int i = 0; i < 12; ++i) {                                     // its tread
+        const qreal a = M_PI * i / 6 + 0.3;
+        c.Line(QPointF(42 + 17 * std::cos(a), 184 + 17 * std::sin(a)).toPoint(),
+               QPointF(42 + 20 * std::cos(a), 184 + 20 * std::sin(a)).toPoint(), Grey, 1);
+    }
+    c.Path(EllipsePath(QRectF(31, 173, 22, 22)), Grey, Black, 2);
+    c.Path(EllipsePath(QRectF(33, 175, 10, 10)), Silver, std::nullopt);
+    c.Path(EllipsePath(QRectF(38, 180, 8, 8)), Black, std::nullopt);
+    ScrapGear(c, {62, 60}, 14, 8, kDarkSteel);
+    ScrapPiece(c, Area(QPolygonF{{110, 58}, {146, 52}, {150, 76}, {114, 82}}), kGreenPaint);
+    c.Polyline({{118, 62}, {130, 60}, {134, 66}, {144, 64}}, Lime, 1); // its traces
+    c.Polyline({{119, 74}, {127, 73}, {130, 77}, {140, 75}}, Lime, 1);
+    c.Rect(QRect(122, 65, 7, 5), Black, std::nullopt); // a chip and its legs
+    for (int x = 123; x < 129; x += 2) {
+        c.Pixel(x, 64, Silver);
+        c.Pixel(x, 70, Silver);
+    }
+    c.Rect(QRect(137, 67, 5, 4), Black, std::nullopt);
+    c.Painter().restore();
+    ScrapPiece(c, Band(QPolygon({QPoint(112, 150), QPoint(168, 132)}), 12, Qt::FlatCap), kBluePaint);
+    c.Line({115, 146}, {164, 130}, Aqua, 1);            // its sheen
+    c.Ellipse(QRect(163, 125, 10, 15), Navy, Black, 1); // the open end
+    c.Ellipse(QRect(166, 129, 5, 8), Black, std::nullopt);
+    ScrapPiece(c, Area(QPolygonF{{70, 96}, {104, 88}, {110, 110}, {84, 122}, {72, 114}}), kRedPaint);
+    c.Line({76, 107}, {106, 99}, Maroon, 1); // the bend, lit along its lip
+    c.Line({76, 108}, {106, 100}, Yellow, 1);
+    for (QPoint rivet : {QPoint(77, 100), QPoint(99, 94), QPoint(88, 115)}) {
+        c.Pixel(rivet.x(), rivet.y(), Black);
+        c.Pixel(rivet.x() - 1, rivet.y() - 1, Yellow);
+    }
+    ScrapGear(c, {140, 104}, 9, 6, kRedPaint);
+    // A blue crate fallen in, and a big bolt.
+    const QRectF crateFront(34, 124, 20, 16);
+    const BoxFaces crate = ObliqueBox(crateFront, 8);
+    c.Path(Area(crate.Front).united(Area(crate.Top)).united(Area(crate.Side)).translated(2, 2), Black,
+           std::nullopt);
+    DrawObliqueBox(c, crateFront, 8, Blue, 1);
+    c.Line({36, 126}, {51, 137}, Navy, 1); // a brace across its front
+    ScrapPiece(c, Band(QPolygon({QPoint(96, 146), QPoint(116, 170)}), 6, Qt::FlatCap), kSteel);
+    for (int i = 1; i < 6; ++i) { // the thread
+        const QPoint at = QPoint(96, 146) + QPoint(20, 24) * i / 6;
+        c.Line(at + QPoint(-2, 2), at + QPoint(2, -2), Grey, 1);
+    }
+    ScrapPiece(c, Area(QPolygonF{{86, 138}, {94, 134}, {101, 140}, {100, 148}, {92, 152}, {85, 146}}),
+               kSteel); // its head
+    // Small fragments speckling the rest, each a chip of colour with a dark
+    // pixel under its lower right, thinner on the lit crown.
     Scatter scatter(44);
-    const std::array<QRgb, 4> colours{Lime, Red, Blue, Silver};
+    const std::array<QRgb, 4> chips{Lime, Red, Blue, Silver};
     int placed = 0;
-    // The pieces lie thinner and smaller towards the top, larger towards
-    // the foot, each bedded in the heap with its shadow under its lower
-    // right, and dark with the heap in its shaded lower right.
-    const QPainterPath lit = mound.translated(-26, -34).intersected(mound);
-    c.Painter().save();
-    c.Painter().setClipPath(mound);
-    for (int y = 44; y < 204; y += 21)
-        for (int x = 18 + (y / 21 % 2) * 11; x < 170; x += 23) {
-            const QPoint at(x + scatter.Next(13) - 6, y + scatter.Next(11) - 5);
-            const int kind = scatter.Next(4), turn = scatter.Next(6);
-            if (!mound.contains(QRectF(at - QPoint(8, 8), QSizeF(16, 16)))) continue;
-            if (scatter.Next(200) > y + 40) continue; // fewer high up
-            QRgb colour = colours[std::size_t(placed++) % colours.size()];
-            if (!lit.contains(at)) colour = ShadedOf(colour);
-            const qreal size = 0.7 + 0.7 * (y - 44) / 160.0;
-            for (int pass = 0; pass < 2; ++pass) {
-                const Turned frame(c, QPointF(at) + (pass ? QPointF() : QPointF(2, 2)), 0, {size, size});
-                const QRgb paint = pass ? colour : Black;
-                switch (kind) {
-                case 0:
-                    Gear(c, {0, 0}, 8, paint);
-                    break;
-                case 1:
-                    Bolt(c, {0, 0}, turn % 2, paint);
-                    break;
-                case 2:
-                    Plate(c, {-6, -2}, turn, paint);
-                    break;
-                default:
-                    BentWire(c, {-8, 0}, turn % 2, paint);
-                    break;
-                }
+    for (int tries = 0; tries < 800 && placed < 56; ++tries) {
+        const QPoint at(14 + scatter.Next(152), 40 + scatter.Next(166));
+        if (scatter.Next(180) > at.y() - 20) continue;
+        if (std::hypot(at.x() - 42, at.y() - 184) < 26) continue; // not on the tyre
+        bool clear = true;
+        for (int dy = -2; dy <= 3 && clear; ++dy)
+            for (int dx = -2; dx <= 4 && clear; ++dx) {
+                const QRgb was = c.At(at.x() + dx, at.y() + dy);
+                clear = mound.contains(QPointF(at + QPoint(dx, dy))) &&
+                        (was == Grey || was == Silver || was == Black);
             }
-        }
-    c.Painter().restore();
-    // A few bigger pieces break up the scatter: a wheel half sunk in the
-    // heap, a length of pipe and a bent red panel.
-    c.Painter().save();
-    c.Painter().setClipPath(mound);
-    c.Ellipse(QRect(18, 160, 44, 44), Black, Black, 2);
-    c.Ellipse(QRect(29, 171, 22, 22), Grey, Black, 2);
-    c.Rect(QRect(35, 176, 4, 4), Silver, std::nullopt);
-    c.Painter().restore();
-    FigureShaded(c, Band(QPolygon({QPoint(112, 150), QPoint(168, 132)}), 12, Qt::FlatCap), Blue, 3, 2);
-    c.Ellipse(QRect(163, 125, 10, 15), Black, Black, 1); // the pipe's open end
-    QPainterPath panel;
-    panel.addPolygon(
-        QPolygonF{QPointF(70, 96), QPointF(104, 88), QPointF(110, 110), QPointF(84, 122), QPointF(72, 114)});
-    panel.closeSubpath();
-    FigureShaded(c, panel, Red, 3, 2);
-    c.Line({78, 104}, {102, 98}, Maroon, 2);
+        if (!clear) continue;
+        const QRgb chip = chips[std::size_t(placed++) % chips.size()];
+        const int w = 3;
+        c.Rect(QRect(at.x(), at.y(), w, 2), chip, std::nullopt);
+        c.Rect(QRect(at.x() + 1, at.y() + 2, w, 1), Black, std::nullopt);
+        c.Pixel(at.x() + w, at.y() + 1, Black);
+    }
 }
 
 // The coder: a purple hand-held box with a cyan display and a keypad.
