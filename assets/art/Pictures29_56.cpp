@@ -717,7 +717,7 @@ QRgb RoundTone(qreal n, bool streak, QRgb lit, QRgb base, QRgb core, QRgb deep) 
 // bowing round the body; the grey cap crimped, its end face turned to us
 // with the terminal nub; a soft shadow on the ground under it.
 void DrawP33(Canvas& c) {
-    const TiltedCell cell{{19, 16}, -14, 7, -17, 6, 2.2};
+    const TiltedCell cell{{20, 16}, -14, 7, -17, 6, 2.2};
     const qreal capEnd = cell.Cap + 7, nubEnd = capEnd + 4, nubRadius = 2.5;
     enum class Part { None, Body, Band, Cap, CapFace, Nub, NubFace };
     auto partAt = [&](QPointF at) {
