@@ -1446,10 +1446,18 @@ void ShopApron(Canvas& c) {
     c.Line({24, 137}, {64, 137}, Grey, 2); // the waist, where the strings tie behind
     // Folds fanning out to the hem, each a shaded hollow with a crease down it.
     for (auto [top, foot] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{34, 172}, {30, 206}}, {{51, 170}, {56, 206}}, {{43, 178}, {43, 208}}}}) {
-        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(4, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
+             {{{34, 166}, {30, 206}}, {{51, 164}, {56, 206}}, {{43, 174}, {43, 208}}}}) {
+        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(6, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
                 Grey);
-        c.Line(top, foot, Grey, 1);
+        c.Line(top, foot, Grey, 2);
+        c.Line(top - QPoint(2, -6), foot - QPoint(2, 0), Silver, 1); // the fold's lit ridge beside it
+    }
+    // Stitching along the bib's top and down the skirt's sides.
+    for (int x = 35; x <= 53; x += 4)
+        c.Line({x, 99}, {x + 1, 99}, Grey, 1);
+    for (int y = 146; y <= 196; y += 5) {
+        c.Line({28 - (y - 146) / 13, y}, {28 - (y - 146) / 13, y + 2}, Grey, 1);
+        c.Line({61 + (y - 146) / 13, y}, {61 + (y - 146) / 13, y + 2}, Grey, 1);
     }
     for (int x : {31, 57}) { // the shade the fists throw on the cloth
         QPainterPath under;
