@@ -1,5 +1,6 @@
 // The street, the cellar, the yard, the waste wall and the clearing: P01 … P28.
 #include "assets/art/Drawers.h"
+#include "assets/art/Ink.h"
 #include "assets/art/Surfaces.h"
 
 #include <algorithm>
@@ -559,7 +560,8 @@ void DrawP04(Canvas& c) {
     int seed = 1;
     for (const Bulge& b : bulges) {
         const qreal r = b.Bounds.width() * 0.56; // a blob reaches a little short of its radius
-        WornStone(c, b.Bounds.center(), r, seed++, b.Dark, b.Bounds.height() / b.Bounds.width(), 2, 4);
+        InkedStone(c, b.Bounds.center(), r, seed++,
+                   {.Dark = b.Dark, .Squash = b.Bounds.height() / b.Bounds.width(), .Cast = 4});
     }
 }
 
@@ -597,7 +599,8 @@ void DrawP06(Canvas& c) {
         // The mound is one dome in the one light: its lumps darken towards
         // its foot and its right-hand side.
         const int dark = 1 + std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
-        WornStone(c, b.Centre, b.Radius * 0.95, b.Seed, dark, 0.92, 2, 4);
+        InkedStone(c, b.Centre, b.Radius * 0.95, b.Seed,
+                   {.Dark = std::min(dark, 2), .Squash = 0.92, .Cast = 4});
     }
 }
 

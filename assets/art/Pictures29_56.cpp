@@ -1,6 +1,7 @@
 // The clearing after the beer, the dump and its wrecks, the spare-parts shop,
 // the robot shop and the snack bar's goods: P29 … P56.
 #include "assets/art/Drawers.h"
+#include "assets/art/Ink.h"
 #include "assets/art/Surfaces.h"
 
 #include <algorithm>
@@ -797,7 +798,8 @@ void DrawP35(Canvas& c) {
         const QPointF in(
             std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
             std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
-        WornStone(c, b.center() + in, r, seed++, (int(lump.Shade) - 8) / 2, squash, 2, 4);
+        InkedStone(c, b.center() + in, r, seed++,
+                   {.Dark = std::clamp((int(lump.Shade) - 8) / 2, 1, 2), .Squash = squash, .Cast = 4});
     }
 }
 
