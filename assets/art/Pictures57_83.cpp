@@ -1518,34 +1518,43 @@ Derivation DeriveP68() {
     return {"P67", true, kGreenGuard, OverlayP68};
 }
 
-// A short zigzag spark leaping from `from` along `step`, edged in black.
-// A spark leaping off the battery: a sharp zig-zag bolt of three straight
-// strokes with pointed corners, edged in black, thinning to its tip.
-void Zap(Canvas& c, QPointF from, QPointF to, QRgb colour) {
-    const QPointF along = to - from, across = QPointF(-along.y(), along.x()) * 0.45;
-    const QPolygonF zig{from, from + along * 0.45 + across, from + along * 0.55 - across, to};
-    QPainter& p = c.Painter();
-    for (int pass = 0; pass < 2; ++pass) {
-        QPen pen(QColor::fromRgb(pass ? colour : Black), pass ? 2 : 4, Qt::SolidLine, Qt::FlatCap,
-                 Qt::MiterJoin);
-        pen.setMiterLimit(4);
-        p.setPen(pen);
-        p.drawPolyline(zig);
-    }
+// A spark as a pixel artist places it: a twinkle of four long points and
+// four short ones round a white-hot centre, `size` 2 or 3 pixels from the
+// centre to a tip. Drawn pixel by pixel so that it stays crisp at 1x.
+void Twinkle(Canvas& c, QPoint at, int size, QRgb colour) {
+    static constexpr const char* kSmall[] = {"..o..", "..o..", "ooCoo", "..o..", "..o.."};
+    static constexpr const char* kLarge[] = {"...o...", "...o...", "..oCo..", "ooCCCoo",
+                                             "..oCo..", "...o...", "...o..."};
+    const bool large = size > 2;
+    const int side = large ? 7 : 5, half = side / 2;
+    auto cellAt = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= side || y >= side) return '.';
+        return large ? kLarge[y][x] : kSmall[y][x];
+    };
+    // Its own black edge first, so that what lies under it keeps its pattern.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = -1; y <= side; ++y)
+            for (int x = -1; x <= side; ++x) {
+                const char cell = cellAt(x, y);
+                const QPoint p(at.x() - half + x, at.y() - half + y);
+                if (pass == 1 && cell != '.') c.Pixel(p.x(), p.y(), cell == 'C' ? Silver : colour);
+                if (pass == 0 && cell == '.' &&
+                    (cellAt(x - 1, y) != '.' || cellAt(x + 1, y) != '.' || cellAt(x, y - 1) != '.' ||
+                     cellAt(x, y + 1) != '.'))
+                    c.Pixel(p.x(), p.y(), Black);
+            }
 }
 
-// The battery of P33, charged: three long bolts leap from its cap, fanning
-// out, one of each colour, a bright star flashing on its terminal and a
-// small bolt off its other end; few and long, so that they read as sparks
-// and leave the battery clear.
+// The battery of P33, charged: sparks of four colours crackle off it, the
+// largest flashing on its terminal, one at its other end; each stands clear
+// of the battery in its own black edge, which THINGS needs when it shrinks it.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    Zap(c, {30, 9}, {21, 3}, Yellow); // kept clear of the edges, where the black edge must go
-    Zap(c, {36, 8}, {39, 3}, Aqua);
-    Zap(c, {32, 23}, {35, 33}, Fuchsia);
-    Zap(c, {7, 26}, {4, 32}, Lime);
-    Star(c, {38, 13}, 3, Yellow, true);
-    c.EdgeSilhouette(1); // THINGS shrinks it
+    Twinkle(c, {37, 5}, 3, Yellow); // on the terminal
+    Twinkle(c, {28, 3}, 2, Aqua);
+    Twinkle(c, {38, 27}, 3, Fuchsia);
+    Twinkle(c, {5, 5}, 2, Lime); // the minus end
+    Twinkle(c, {31, 31}, 2, Yellow);
 }
 
 // The firecracker: a yellow tube with a red tip, a blue trail of sparks
