@@ -1693,23 +1693,23 @@ void DrawP26(Canvas& c) {
 }
 
 // The dark red man: seated with his knees drawn up, both arms hugging his
-// shins. The far leg lies just behind the near one, its knee and shoe
-// peeking past it; the near arm reaches over the top of the knee and down
-// the front of the shin on a layer of its own, so its black edge parts it
-// from the leg; his hands are clasped in front of his shins.
+// shins. The far leg lies just behind the near one, its shoe peeking past
+// it; the near arm runs straight round the shins just under the knees on a
+// layer of its own, so its black edge parts it from the legs, and his hands
+// are clasped in front of them.
 void DrawP27(Canvas& c) {
     GroundShadow(c, QRectF(10, 90, 92, 9), Green);
     Figure(10)
-        .Limb({{34, 87}, {64, 51}, {79, 87}}) // far leg, a little behind the near one
-        .Foot({80, 89}, {96, 91})
-        .Hand({86, 66}, 6) // the far hand, clasped with the near one
+        .Limb({{33, 87}, {61, 51}, {77, 88}}) // far leg, just behind the near one
+        .Foot({79, 89}, {96, 87})
+        .Hand({79, 56}, 6) // the far hand, clasped with the near one
         .Front()
         .Torso({28, 88}, {24, 48}, 15, 17)    // sitting up straight
-        .Limb({{30, 88}, {60, 52}, {72, 88}}) // near leg
+        .Limb({{30, 88}, {59, 52}, {72, 88}}) // near leg
         .Foot({72, 90}, {87, 92})
         .Front()
-        .Limb({{26, 56}, {53, 49}, {79, 68}}) // the arm over the knee and round the shins
-        .Hand({83, 71}, 7, {0, 1})
+        .Limb({{26, 57}, {50, 57}, {71, 60}}) // the arm round the shins, under the knee
+        .Hand({75, 61}, 7, {0, -1})
         .Under({22, 27}, 19)
         .Draw(c, Maroon);
     FigureHead(c, {22, 27}, 19, Maroon, {.Facing = 1, .Feeling = Mood::Content});

@@ -1706,7 +1706,7 @@ void DrawP72(Canvas& c) {
         .Limb({{132, 60}, {162, 30}, {126, 12}})
         .Hand({123, 12}, 7, {-1, -1})
         .Draw(c, Lime);
-    Rifle(c, {58, 117}, {172, 114}, 9); // dropped in front of his feet
+    Rifle(c, {58, 112}, {172, 109}, 9); // dropped in front of his feet
     // Sweat flying off him and a shiver either side of his knees.
     for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{84, 38}, {78, 48}, {140, 38}, {146, 48}}}) {
         QPainterPath drop;
