@@ -178,18 +178,17 @@ QRgb NoseLitOf(QRgb nose) {
     return nose == Black ? Grey : LitOf(nose);
 }
 
-// Louvres by the stern where the flank rolls under: dark slots along the
-// keel's slope, their lower lips catching the light in `lip`.
-void Louvres(Canvas& c, const QPolygon& hull, QRgb lip) {
+// Louvres by the stern where the flank rolls under: dark slots running
+// with its bands, their lower lips catching the light a tone lighter than
+// the band in `ramp` they lie in.
+void Louvres(Canvas& c, std::span<const QRgb> ramp) {
     const int w = c.Width();
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
-    const QPointF foot = hull.point(3), tip = hull.point(2);
-    const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+    const Across across = WedgeAcross(w);
     for (int i = 0; i < 4; ++i) {
-        const int x0 = x(54 + 12 * i), len = x(9);
-        const int y0 = int(foot.y() + (x0 - foot.x()) * slope) - 19, y1 = int(y0 + len * slope);
-        c.Polygon({{x0, y0}, {x0 + len, y1}, {x0 + len, y1 + 3}, {x0, y0 + 3}}, Black, std::nullopt);
-        c.Line({x0, y0 + 4}, {x0 + len, y1 + 4}, lip, 1);
+        const QPainterPath slot = AreaOf(QPolygon(QRect(x(50 + 12 * i), 0, x(9), c.Height())));
+        c.Path(across.Strip(0.77, 0.795).intersected(slot), Black, std::nullopt);
+        ShiftTones(c, across.Strip(0.8, 0.81).intersected(slot), ramp, -1);
     }
 }
 
@@ -216,7 +215,7 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     c.Line({0, 34}, {w, 34}, t.Shade, 1); // the crease under the deck
     for (int frame : {112, 160, 204})
         FormSeam(c, {x(frame), 36}, {x(frame - 10), 190}, ramp);
-    Louvres(c, hull, t.Base);
+    Louvres(c, ramp);
     // The seam under the window, a groove with a lit lip, riveted.
     const QPoint from(x(20), 87), to(x(240), 85);
     ShiftTones(c, Band(QPolygon({from, to}), 2), ramp, 1);
