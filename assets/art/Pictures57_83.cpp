@@ -312,8 +312,26 @@ void DeckFittings(Canvas& c, QRgb lamp) {
     Lamp(c, top, lamp);
 }
 
+// A landing leg standing down from the keel at `x` to the dock floor: a
+// grey strut lit down its left, a silver piston out of its foot, a broad
+// pad on the floor and under it a shadow of black dots on the floor.
+void LandingLeg(Canvas& c, int x) {
+    const int w = c.Width(), top = int(WedgeKeelAt(w, x)) - 6, floor = 184, knee = (top + floor) / 2 + 4;
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(x - 16, floor - 1, 34, 4));
+    Checker(c, shadow, Black, White);
+    c.Rect(QRect(x - 4, top, 9, knee - top), Grey, Black, 2);
+    c.Line({x - 2, top + 1}, {x - 2, knee - 2}, Silver, 1);
+    c.Rect(QRect(x - 2, knee, 5, floor - 4 - knee), Silver, Black, 1);
+    c.Line({x + 1, knee + 1}, {x + 1, floor - 6}, Grey, 1);
+    c.Polygon({{x - 10, floor}, {x - 7, floor - 5}, {x + 7, floor - 5}, {x + 10, floor}}, Grey, Black, 2);
+    c.Line({x - 6, floor - 4}, {x + 5, floor - 4}, Silver, 1);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
+    for (int gridX : {92, 204}) // standing on its legs, behind the hull
+        LandingLeg(c, gridX * w / kWedgeGrid);
     const QPolygon hull = OnWedge(kHull, w);
     const HullTones t = HullTonesOf(look.Body);
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
