@@ -1276,11 +1276,18 @@ void DrawP66(Canvas& c) {
     // Its shadow on the floor, a dither through which the floor shows.
     Checker(c, AreaOf(QPolygon({{6, 117}, {300, 117}, {304, 94}, {272, 112}})), Black, White);
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 26, 268, 88), 32, Purple);
-    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    // The top a plain lit face with the wood's grain along it, the shaded
+    // end in clean tones.
+    c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2);
+    WoodGrain(c, OnFace(box.Top, QRectF(0.02, 0.1, 0.96, 0.8)), Purple, 4, 1);
+    FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
     c.Line(OnFace(box.Side, QPointF(0.5, 0.12)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
     c.Line(OnFace(box.Side, QPointF(0.5, 0.12)) + QPoint(2, 0),
            OnFace(box.Side, QPointF(0.5, 0.8)) + QPoint(2, 0), Purple, 1);
-    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt); // the plinth, set back under the doors
+    // Under the doors, in the shade they throw, and the plinth set back under them.
+    c.Rect(QRect(5, 86, 265, 18), Purple, std::nullopt);
+    c.Rect(QRect(18, 96, 238, 2), Navy, std::nullopt);
+    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt);
     c.Line({5, 105}, {270, 105}, Navy, 1);
     for (int x : {18, 140}) {
         c.Rect(QRect(x, 36, 116, 60), Purple, Black, 2);
@@ -1298,8 +1305,9 @@ void DrawP66(Canvas& c) {
         c.Line({x + 11, 45}, {x + 11, 87}, Navy, 2);
         c.Line({x + 12, 87}, {x + 105, 87}, Fuchsia, 1);
         c.Line({x + 105, 46}, {x + 105, 87}, Fuchsia, 1);
-        // The panel darkens towards its foot.
-        Stipple(c, AreaOf(QPolygon(QRect(x + 13, 70, 91, 16))), Purple, Navy);
+        // The grain of the panel.
+        WoodGrain(c, QPolygonF{{x + 13.0, 48}, {x + 103.0, 48}, {x + 103.0, 86}, {x + 13.0, 86}}, Navy, 4,
+                  x / 18);
     }
     for (int x : {112, 158}) { // keyholes
         c.Rect(QRect(x, 50, 3, 3), Black, std::nullopt);
@@ -1334,6 +1342,15 @@ void DrawP66(Canvas& c) {
         c.Line({x + 1, y + 1}, {x + w - 2, y + 1}, LitOf(paint) == paint ? Silver : LitOf(paint), 1);
         c.Rect(QRect(x + w - 6, y + 2, 5, 3), Silver, std::nullopt);
     }
+    // A mug left by the books, gone cold: red, shaded round, its handle to the right.
+    c.Polygon({{176, 26}, {190, 26}, {196, 22}, {182, 22}}, Purple, std::nullopt); // its shadow
+    c.Ring(QRect(182, 15, 7, 7), Black, 3);
+    c.Ring(QRect(183, 16, 5, 5), Maroon, 1);
+    c.Rect(QRect(173, 13, 11, 12), Red, Black, 1);
+    c.Rect(QRect(180, 14, 3, 10), Maroon, std::nullopt);
+    c.Rect(QRect(175, 14, 1, 10), Silver, std::nullopt);
+    c.Rect(QRect(174, 13, 9, 2), Black, std::nullopt); // the dark of the coffee in it
+    c.Rect(QRect(174, 13, 9, 1), Maroon, std::nullopt);
     // A cord from the lamp down behind the cabinet.
     c.Polyline({{214, 24}, {232, 26}, {246, 22}, {262, 18}}, Black, 2);
     c.Polygon({{200, 4}, {222, 4}, {228, 18}, {194, 18}}, Yellow, Black, 2); // the lamp's shade
