@@ -1,6 +1,7 @@
 // The clearing after the beer, the dump and its wrecks, the spare-parts shop,
 // the robot shop and the snack bar's goods: P29 … P56.
 #include "assets/art/Drawers.h"
+#include "assets/art/Ink.h"
 #include "assets/art/Surfaces.h"
 
 #include <algorithm>
@@ -884,7 +885,8 @@ void DrawP35(Canvas& c) {
         const QPointF in(
             std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
             std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
-        WornStone(c, b.center() + in, r, seed++, (int(lump.Shade) - 8) / 2, squash, 2, 4);
+        InkedStone(c, b.center() + in, r, seed++,
+                   {.Dark = std::clamp((int(lump.Shade) - 8) / 2, 1, 2), .Squash = squash, .Cast = 4});
     }
 }
 
@@ -1702,9 +1704,9 @@ void DrawP51(Canvas& c) {
 }
 
 // The wrecked shop: a magenta customer flung head over heels among flying
-// rods, rings, a tumbling block and his briefcase. The debris is sparse, thin and lightly
-// edged, and the figure stands clear of it by a see-through gap, so that he
-// is what the eye finds first.
+// tubes, thick washers, a plate, cogs, a tumbling block and his briefcase.
+// The debris is sparse and lightly edged, and the figure stands clear of it
+// by a see-through gap, so that he is what the eye finds first.
 void DrawP52(Canvas& c) {
     const QPointF centre(132, 168);
     // The blast they fly out of: a jagged red star with a yellow heart.
@@ -1729,17 +1731,30 @@ void DrawP52(Canvas& c) {
         }
     };
     // The debris has a thinner edge than the figure, so that he stands out of it.
+    // Rods are tubes: toned round in the light, the open end a dark ring.
     auto rod = [&](QPointF from, QPointF to, QRgb colour) {
         streaks((from + to) / 2, std::hypot(to.x() - from.x(), to.y() - from.y()) * 0.2);
-        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 6, Qt::RoundCap), colour, 2, 1);
+        FigureToned(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 7, Qt::RoundCap), colour, 2, 1);
+        const QPointF end = (from - centre).manhattanLength() > (to - centre).manhattanLength() ? from : to;
+        c.Ellipse(QRectF(end - QPointF(2, 2), QSizeF(4, 4)).toRect(), Black, std::nullopt);
     };
+    // Rings are thick washers seen aslant: the lit face, and inside the
+    // hole the far wall in shade, so that they have depth.
     auto ring = [&](QRect bounds, QRgb colour) {
         streaks(QRectF(bounds).center(), bounds.height() * 0.5);
         QPainterPath band, hole;
         band.addEllipse(bounds);
-        hole.addEllipse(QRectF(bounds).adjusted(bounds.width() * 0.28, bounds.height() * 0.28,
-                                                -bounds.width() * 0.28, -bounds.height() * 0.28));
-        FigureShaded(c, band.subtracted(hole), colour, 3, 1);
+        const QRectF in = QRectF(bounds).adjusted(bounds.width() * 0.28, bounds.height() * 0.28,
+                                                  -bounds.width() * 0.28, -bounds.height() * 0.28);
+        hole.addEllipse(in);
+        const qreal thick = bounds.height() * 0.14;
+        const QRgb side = CoolShadeOf(colour);
+        c.Path(band.translated(0, thick).subtracted(hole.translated(0, thick)), side, Black, 1);
+        FigureToned(c, band.subtracted(hole), colour, 3, 1);
+        QPainterPath lower;
+        lower.addEllipse(in.translated(0, thick));
+        c.Path(hole.subtracted(lower), side, Black, 1);
+        c.Outline(hole, Black, 1);
     };
     // A few rods thrown out along the blast's rays, a little turned as they tumble.
     for (auto [degrees, r0, r1, colour] :
@@ -1754,16 +1769,41 @@ void DrawP52(Canvas& c) {
     }
     ring(QRect(196, 210, 64, 32), Purple);
     ring(QRect(52, 8, 58, 30), Purple);
-    QPainterPath disc;
-    disc.addEllipse(QRectF(8, 214, 40, 66));
+    // A thick blue plate, tumbling edge on: its rim in navy behind the face.
+    QPainterPath disc, back;
+    disc.addEllipse(QRectF(8, 214, 38, 64));
+    back.addEllipse(QRectF(15, 218, 38, 64));
     streaks({28, 247}, 26);
-    FigureShaded(c, disc, Blue, 4, 1);
+    c.Path(back.united(Band(QPolygon({QPoint(27, 214), QPoint(34, 218)}), 2)), Navy, Black, 1);
+    c.Path(Band(QPolygon({QPoint(30, 221), QPoint(46, 240)}), 1), Blue, std::nullopt); // a lit lip on the rim
+    FigureToned(c, disc, Blue, 4, 1);
     // The blue block, tumbling.
     streaks({34, 116}, 22);
     {
         const Turned frame(c, {14, 102}, -20);
         DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue, 1);
     }
+    // Cogs out of the works: the shop's robots came apart too.
+    auto cog = [&](QPointF at, qreal r, int teeth, qreal turn) {
+        streaks(at, r);
+        QPolygonF rim;
+        // Each tooth: up from the root, across its tip, down to the root again.
+        constexpr std::array<std::pair<qreal, qreal>, 4> tooth{
+            {{0, 0.76}, {0.15, 1}, {0.45, 1}, {0.6, 0.76}}};
+        for (int i = 0; i < teeth; ++i)
+            for (auto [along, out] : tooth) {
+                const qreal a = 2 * M_PI * (i + along) / teeth + turn;
+                rim << at + QPointF(r * out * std::cos(a), r * out * std::sin(a));
+            }
+        QPainterPath wheel, hub;
+        wheel.addPolygon(rim);
+        wheel.closeSubpath();
+        hub.addEllipse(at, r * 0.3, r * 0.3);
+        FigureToned(c, wheel.subtracted(hub), Grey, 2, 1);
+        c.Outline(hub, Black, 1);
+    };
+    cog({247, 26}, 15, 9, 0.2);
+    cog({96, 290}, 8, 6, 0.5);
     // His briefcase, knocked out of his hand and tumbling away.
     streaks({250, 286}, 16);
     {

@@ -220,13 +220,12 @@ QPolygonF ChippedFront(QRectF r, int seed, qreal round) {
             {r.left(), r.top() + c0 * 0.8}};
 }
 
-void WornStone(Canvas& c, QPointF centre, qreal radius, int seed, int dark, qreal squash, int edge,
-               qreal cast) {
+QPainterPath WornOutline(QPointF centre, qreal radius, int seed, qreal squash) {
     // The corners of a boulder, each worn round over a third of its edges.
     QPolygonF corners = Boulder(centre, radius, seed, squash).toFillPolygon();
     if (corners.size() > 1 && corners.first() == corners.last()) corners.removeLast();
-    if (corners.size() < 3) return;
     QPainterPath stone;
+    if (corners.size() < 3) return stone;
     const qsizetype n = corners.size();
     auto towards = [](QPointF a, QPointF b, qreal share) { return a + (b - a) * share; };
     stone.moveTo(towards(corners[0], corners[1], 0.3));
@@ -236,6 +235,16 @@ void WornStone(Canvas& c, QPointF centre, qreal radius, int seed, int dark, qrea
         stone.quadTo(corner, towards(corner, after, 0.3));
     }
     stone.closeSubpath();
+    return stone;
+}
+
+void WornStone(Canvas& c, QPointF centre, qreal radius, int seed, int dark, qreal squash, int edge,
+               qreal cast) {
+    QPolygonF corners = Boulder(centre, radius, seed, squash).toFillPolygon();
+    if (corners.size() > 1 && corners.first() == corners.last()) corners.removeLast();
+    if (corners.size() < 3) return;
+    const qsizetype n = corners.size();
+    const QPainterPath stone = WornOutline(centre, radius, seed, squash);
     if (cast > 0) c.Path(stone.translated(cast, cast * 0.7), Black, std::nullopt);
     // Worked out pixel by pixel on the picture, so every pattern keeps its grid.
     const QTransform to = c.Painter().worldTransform();

@@ -45,6 +45,9 @@ QPainterPath Boulder(QPointF centre, qreal radius, int seed, qreal squash = 1);
 void BallDither(Canvas& c, const QPainterPath& shape, QPointF centre, qreal radius, int dark = 0,
                 int edge = 2, QRgb litBare = White, QRgb bare = White);
 
+// The outline of that stone with its corners worn round.
+QPainterPath WornOutline(QPointF centre, qreal radius, int seed, qreal squash = 1);
+
 // A 1-bit stone about `radius` across, `squash` times as high as wide: an
 // irregular outline with its corners worn round, shaded as a ball in the
 // one light in clean bands (bare, dots, checker, dense dots) into a solid
