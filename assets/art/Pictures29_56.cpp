@@ -1497,7 +1497,8 @@ void DrawP45(Canvas& c) {
 // A tall purple cabinet, three grey slats across its magenta top.
 void DrawP46(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
-    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2); // a plain lit top, the end in clean tones
+    FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
     for (qreal v : {0.2, 0.5, 0.8}) { // the slats, each throwing a shadow behind it
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)).translated(3, 2), Purple, std::nullopt);
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);
@@ -1510,10 +1511,8 @@ void DrawP46(Canvas& c) {
         c.Rect(door, Purple, Black, 1);
         c.Rect(QRect(door.left() + 1, door.top() + 1, door.width() - 2, 2), Fuchsia, std::nullopt);
         c.Rect(QRect(door.left() + 1, door.top() + 1, 2, door.height() - 2), Fuchsia, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(door.left() + 1, door.bottom() - 2, door.width() - 2, 2))), Purple,
-                Navy);
-        Checker(c, AreaOf(QPolygon(QRect(door.right() - 2, door.top() + 1, 2, door.height() - 2))), Purple,
-                Navy);
+        c.Rect(QRect(door.left() + 2, door.bottom() - 2, door.width() - 3, 2), Navy, std::nullopt);
+        c.Rect(QRect(door.right() - 2, door.top() + 2, 2, door.height() - 3), Navy, std::nullopt);
         const QRect panel = door.adjusted(6, door.height() - 30, -6, -6);
         c.Rect(panel, Purple, Black, 1);
         c.Line(panel.topLeft() + QPoint(1, 1), panel.topRight() + QPoint(-1, 1), Navy, 1);
