@@ -646,7 +646,7 @@ void DrawP57(Canvas& c) {
     c.Polygon(tray.Top.toPolygon(), Maroon, Black, 2); // the rim all round, lit at its front
     const QPolygonF inside{{6, 41}, {49, 41}, {62, 34}, {19, 34}};
     c.Polygon(inside.toPolygon(), Maroon, Black, 1);
-    Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.6))), Maroon, Black); // the far wall in shadow
+    c.Polygon(OnFace(inside, QRectF(0, 0, 1, 0.6)), Purple, std::nullopt); // the far wall in shadow
     struct Lump {
         qreal X, Y, Radius;
         QRgb Light;
@@ -664,11 +664,13 @@ void DrawP57(Canvas& c) {
         const QPointF mid(l.X, l.Y);
         QPainterPath lump;
         lump.addEllipse(mid, l.Radius, l.Radius * 0.88);
+        // Lit from the upper left in clean tones: the light colour, the
+        // green, a dark core shadow and light thrown back under it.
         c.Path(lump, Green, std::nullopt);
-        Checker(c, ShadedRim(lump, 3), Green, Black);
-        // Lit from the upper left through a checkered turn into the green.
-        Checker(c, LitRim(lump, 4.5), l.Light, Green);
-        c.Path(LitRim(lump, 2.5), l.Light, std::nullopt);
+        c.Path(ShadedRim(lump, 3.5), Black, std::nullopt);
+        c.Path(ShadedRim(lump, 3.5).intersected(ShadedRim(lump, 1.5).translated(-1, -1)), Green,
+               std::nullopt);
+        c.Path(LitRim(lump, 3.5), l.Light, std::nullopt);
         c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 3, 2), Silver, std::nullopt);
         c.Outline(lump, Black, 2);
     }
@@ -684,7 +686,7 @@ void DrawP57(Canvas& c) {
         c.Pixel(x + 1, 47, Silver);
         c.Pixel(x + 13, 47, Silver);
     }
-    Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
+    c.Polygon(tray.Side.toPolygon(), Purple, std::nullopt); // the end in shade, cooled
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
