@@ -1193,7 +1193,7 @@ void DrawP65(Canvas& c) {
     // Its shadow on the floor, a dither through which the floor shows.
     Checker(c, AreaOf(QPolygon({{16, 248}, {92, 248}, {104, 238}, {96, 232}, {84, 244}})), Black, White);
     const BoxFaces foot = DrawObliqueBox(c, QRectF(10, 232, 70, 12), 16, Navy);
-    EndWall(c, foot.Side, Navy, Navy, 2, 0, false);
+    FurnitureEnd(c, foot.Side, Blue, Navy, Black, 2);
     for (int x : {16, 70}) { // bolts holding it to the floor
         c.Rect(QRect(x, 236, 4, 4), Grey, Black, 1);
         c.Pixel(x + 1, 237, Silver);
@@ -1206,7 +1206,7 @@ void DrawP65(Canvas& c) {
         c.Rect(QRect(x, y0, w, y1 - y0), Navy, Black, 2);
         c.Rect(QRect(x + 2, y0 + 2, w / 4, y1 - y0 - 4), Blue, std::nullopt);
         c.Rect(QRect(x + 3, y0 + 2, 1, y1 - y0 - 4), Silver, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(x + w - 6, y0 + 2, 4, y1 - y0 - 4))), Navy, Black);
+        c.Rect(QRect(x + w - 5, y0 + 2, 3, y1 - y0 - 4), Black, std::nullopt); // its core shadow
     }
     c.Rect(QRect(40, 174, 24, 9), Grey, Black, 2); // the clamp, its screw to the right
     c.Line({42, 176}, {61, 176}, Silver, 1);
@@ -1228,11 +1228,14 @@ void DrawP65(Canvas& c) {
     // The head, lit from the upper left.
     QPainterPath head;
     head.addEllipse(QRectF(3, 3, 100, 100));
-    Shaded(c, head, Navy, 4, 2);
-    // A broader half-lit band inside the lit rim, and a deeper shade inside
-    // the dark one, so the round shell turns in steps.
-    Checker(c, LitRim(head, 12).subtracted(LitRim(head, 4)), Navy, Blue);
-    Checker(c, ShadedRim(head, 12).subtracted(ShadedRim(head, 4)), Navy, Black);
+    // The round shell turns in clean steps: blue and a lit aqua edge towards
+    // the light, navy, a black core shadow and navy again where the floor's
+    // light comes back at its rim.
+    c.Path(head, Navy, std::nullopt);
+    c.Path(LitRim(head, 13), Blue, std::nullopt);
+    c.Path(LitRim(head, 4).intersected(AreaOf(QPolygon(QRect(0, 0, 70, 70)))), Aqua, std::nullopt);
+    c.Path(ShadedRim(head, 11), Black, std::nullopt);
+    c.Path(ShadedRim(head, 11).intersected(ShadedRim(head, 3).translated(-2, -2)), Navy, std::nullopt);
     c.Outline(head, Black, 2);
     QPainterPath bezel;
     bezel.addRoundedRect(QRectF(19, 18, 68, 50), 8, 8);
@@ -1242,7 +1245,7 @@ void DrawP65(Canvas& c) {
     c.Path(screen, Aqua, Black, 1);
     c.Painter().save();
     c.Painter().setClipPath(screen);
-    Stipple(c, AreaOf(QPolygon(QRect(24, 46, 60, 20))), Aqua, Teal); // the glass dimmer at its foot
+    c.Rect(QRect(24, 54, 60, 12), Teal, std::nullopt); // the glass dimmer at its foot
     for (int y : {34, 50}) {
         QPolygon zig;
         for (int x = 24; x <= 84; x += 6)
