@@ -21,19 +21,6 @@ void Stroke(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int wi
     c.Bar(Points(points), colour, width);
 }
 
-// A spark: a small star of crossed strokes, edged when it must show on its own colour.
-void Star(Canvas& c, QPoint at, int size, QRgb colour, bool edged = false) {
-    const int d = std::max(1, size - 2);
-    for (int pass = edged ? 0 : 1; pass < 2; ++pass) {
-        const QRgb ink = pass ? colour : Black;
-        const int grow = pass ? 0 : 2;
-        c.Line(at - QPoint(size, 0), at + QPoint(size, 0), ink, 2 + grow);
-        c.Line(at - QPoint(0, size), at + QPoint(0, size), ink, 2 + grow);
-        c.Line(at - QPoint(d, d), at + QPoint(d, d), ink, 1 + grow);
-        c.Line(at - QPoint(d, -d), at + QPoint(d, -d), ink, 1 + grow);
-    }
-}
-
 // A black rifle from its butt to its muzzle, `thick` pixels through its
 // body: a stock deeper at the butt, a pistol grip and a magazine on its
 // under side, a thin barrel with a sight, and grey light along its upper
@@ -1608,11 +1595,12 @@ void DrawP70(Canvas& c) {
                {10, 40}},
               Aqua, std::nullopt);
     // Sparks flung off the flame, little crossed stars.
-    Star(c, {30, 48}, 5, Yellow, true);
-    Star(c, {7, 29}, 5, Aqua, true);
+    Twinkle(c, {30, 49}, 3, Yellow);
+    Twinkle(c, {7, 30}, 3, Aqua);
+    Twinkle(c, {4, 20}, 2, Blue);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
-    Checker(c, Band(QPolygon({{22, 38}, {42, 18}}), 3), Yellow, Olive); // the tube turning from the light
-    Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
+    Stroke(c, {{23, 39}, {43, 19}}, Olive, 4);  // the tube turning from the light
+    Stroke(c, {{25, 41}, {45, 21}}, Green, 1);  // its core shadow, cooled
     Stroke(c, {{17, 31}, {35, 13}}, Silver, 2); // a glint along the lit side of the tube
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
     c.Polygon({{41, 17}, {46, 22}, {53, 3}}, Maroon, std::nullopt); // the tip's shaded flank
