@@ -573,9 +573,9 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Hand({5, 5}, 7, {1, 0})
             .Limb({{62, 72}, {80, 42}, {88, 10}})
             .Hand({88, 7}, 7, {-1, 0});
-    else
-        figure.Limb({{25, 74}, {14, 120}, {15, 162}})
-            .Hand({15, 166}, 7, {1, 0})
+    else // one arm hanging with the briefcase, the other raised to look at his watch
+        figure.Limb({{25, 74}, {15, 114}, {44, 112}})
+            .Hand({49, 110}, 7, {0, -1})
             .Limb({{63, 74}, {74, 120}, {73, 162}})
             .Hand({73, 166}, 7, {-1, 0});
     // The jacket goes on between the legs and the arms: drawn as layers.
@@ -600,20 +600,25 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
              {{{31, 84}, {35, 102}}, {{57, 84}, {54, 100}}, {{30, 130}, {36, 126}}, {{58, 130}, {52, 126}}}})
         c.Line(from, to, dark, 2);
     if (!flung) {
-        c.Polyline({{11, 117}, {15, 121}, {19, 118}}, dark, 2);
         c.Polyline({{70, 118}, {74, 121}, {78, 117}}, dark, 2);
         c.Line({35, 180}, {35, 274}, dark, 1);
         c.Polyline({{54, 180}, {58, 226}, {56, 274}}, dark, 1);
         c.Polyline({{53, 222}, {58, 228}, {62, 224}}, dark, 2); // the eased knee
         c.Rect(QRect(29, 270, 13, 4), dark, Black, 1);          // the cuffs
         c.Rect(QRect(50, 270, 13, 4), dark, Black, 1);
-        for (int x : {15, 73}) // the sleeves' cuffs
-            c.Rect(QRect(x - 6, 153, 13, 4), dark, Black, 1);
+        c.Rect(QRect(67, 153, 13, 4), dark, Black, 1); // the sleeve's cuff
+        // The watch on the raised wrist: a strap and a silver face.
+        c.Rect(QRect(38, 105, 4, 14), Black, std::nullopt);
+        c.Rect(QRect(36, 108, 7, 7), Silver, Black, 1);
+        c.Line({39, 111}, {39, 109}, Black, 1);
+        c.Line({39, 111}, {41, 111}, Black, 1);
         Briefcase(c, {73, 166});
         Figure(limb).Hand({73, 166}, 7, {-1, 0}).Draw(c, colour); // the fist round its handle
     }
     FigureHead(c, {44, 29}, 26, colour,
-               {.Degrees = flung ? 0.0 : 5.0, .Feeling = flung ? Mood::Wince : Mood::Content});
+               {.Facing = flung ? 0 : -1,
+                .Degrees = flung ? 0.0 : -14.0,
+                .Feeling = flung ? Mood::Wince : Mood::Calm});
 }
 
 } // namespace
@@ -630,14 +635,14 @@ void DrawP29(Canvas& c) {
     c.Line({140, 102}, {144, 102}, Silver, 2);
     Figure sprawled;
     sprawled
-        .Limb({{96, 58}, {122, 28}, {146, 44}}) // legs spread, one knee flopped out
+        .Curved({{96, 58}, {122, 28}, {146, 44}}, -2, 11) // legs spread, one knee flopped out
         .Foot({147, 45}, {160, 42})
-        .Limb({{96, 66}, {124, 80}, {148, 92}})
+        .Curved({{96, 66}, {124, 80}, {148, 92}}, 2, 11)
         .Foot({149, 93}, {162, 96})
-        .Torso({98, 62}, {44, 60}, 14, 17)
-        .Limb({{52, 53}, {44, 22}, {26, 28}}) // the arm crooked behind his head
+        .Torso({98, 62}, {44, 60}, 17, 20)
+        .Curved({{52, 53}, {44, 22}, {26, 28}}, -1.5) // the arm crooked behind his head
         .Hand({23, 32}, 6)
-        .Limb({{52, 68}, {68, 90}, {88, 94}}); // the arm flopped out to the can
+        .Curved({{52, 68}, {68, 90}, {88, 94}}, 2); // the arm flopped out to the can
     // He lies flat: his shadow falls on the grass just beside him.
     Figure(sprawled).Under({25, 58}, 21).DrawShadow(c, {2, 3}, Green);
     sprawled.Draw(c, Maroon);
@@ -683,8 +688,8 @@ void DrawP30(Canvas& c) {
     c.Polyline(stream, Yellow, 3);
     // The fist round the can's middle, the knuckles across it.
     Figure().Hand({149, 17}, 7, {1, -1}).Draw(c, Blue);
-    for (int k : {0, 1})
-        c.Line(QPoint(144 + 4 * k, 14 + 3 * k), QPoint(148 + 4 * k, 10 + 3 * k), Navy, 1);
+    for (int k : {0, 1, 2}) // the fingers curled round it, parted by dark grooves
+        c.Line(QPoint(143 + 3 * k, 15 + 3 * k), QPoint(147 + 3 * k, 10 + 3 * k), Black, 1);
 }
 
 // The can left behind, lying on its side.
@@ -1584,10 +1589,18 @@ void ShopApron(Canvas& c) {
     c.Line({24, 137}, {64, 137}, Grey, 2); // the waist, where the strings tie behind
     // Folds fanning out to the hem, each a shaded hollow with a crease down it.
     for (auto [top, foot] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{34, 172}, {30, 206}}, {{51, 170}, {56, 206}}, {{43, 178}, {43, 208}}}}) {
-        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(4, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
+             {{{34, 166}, {30, 206}}, {{51, 164}, {56, 206}}, {{43, 174}, {43, 208}}}}) {
+        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(6, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
                 Grey);
-        c.Line(top, foot, Grey, 1);
+        c.Line(top, foot, Grey, 2);
+        c.Line(top - QPoint(2, -6), foot - QPoint(2, 0), Silver, 1); // the fold's lit ridge beside it
+    }
+    // Stitching along the bib's top and down the skirt's sides.
+    for (int x = 35; x <= 53; x += 4)
+        c.Line({x, 99}, {x + 1, 99}, Grey, 1);
+    for (int y = 146; y <= 196; y += 5) {
+        c.Line({28 - (y - 146) / 13, y}, {28 - (y - 146) / 13, y + 2}, Grey, 1);
+        c.Line({61 + (y - 146) / 13, y}, {61 + (y - 146) / 13, y + 2}, Grey, 1);
     }
     for (int x : {31, 57}) { // the shade the fists throw on the cloth
         QPainterPath under;
