@@ -151,6 +151,16 @@ bool StippleIsBlack(int x, int y, qreal share) {
     return qreal(order[std::size_t(at)]) < share * kTile * kTile;
 }
 
+void InkStipple(Canvas& c, const QPainterPath& area, qreal share, int grain) {
+    const QPainterPath shape = c.Painter().worldTransform().map(area);
+    const QRect box = shape.boundingRect().toAlignedRect() & c.Area();
+    const int g = std::max(1, grain);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (shape.contains(QPointF(x + 0.5, y + 0.5)))
+                c.Pixel(x, y, StippleIsBlack(x / g, y / g, share) ? Black : White);
+}
+
 void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneInk& ink) {
     const QTransform to = c.Painter().worldTransform();
     const QPainterPath shape = to.map(WornOutline(centre, radius, seed, ink.Squash));
@@ -279,6 +289,72 @@ void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneIn
                 c.Pixel(x, y, Black);
             else if (Touches(in, x, y))
                 c.Pixel(x, y, White);
+        }
+}
+
+void InkedBlock(Canvas& c, const QPolygonF& frontFace, qreal depth, const BlockInk& ink) {
+    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
+    if (front.size() < 3) return;
+    const QPointF shift = DepthShift(depth);
+    const QRect box = front.boundingRect()
+                          .united(front.boundingRect().translated(shift))
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1) &
+                      c.Area();
+    if (box.isEmpty()) return;
+    enum Plane { Outside, Front, Top, Side };
+    Grid faces(box, Outside);
+    {
+        // The block is the front swept back along the shift.
+        QImage mask(box.size(), QImage::Format_Grayscale8);
+        mask.fill(Outside);
+        QPainter m(&mask);
+        m.translate(-box.topLeft());
+        m.setPen(Qt::NoPen);
+        const int steps = std::max(1, int(std::ceil(depth * 1.2)));
+        m.setBrush(QColor(Side, Side, Side));
+        for (int k = 1; k <= steps; ++k)
+            m.drawPolygon(front.translated(shift * (qreal(k) / steps)));
+        m.setBrush(QColor(Front, Front, Front));
+        m.drawPolygon(front);
+        m.end();
+        // Top and side part along the shift through the front's upper right corner.
+        const QPointF corner = *std::max_element(
+            front.begin(), front.end(), [](QPointF a, QPointF b) { return a.x() - a.y() < b.x() - b.y(); });
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                int f = mask.constScanLine(y - box.top())[x - box.left()];
+                const QPointF d = QPointF(x, y) - corner;
+                if (f == Side && d.x() * shift.y() - d.y() * shift.x() > 0) f = Top;
+                faces.Set(x, y, f);
+            }
+    }
+    const int edge = std::max(1, ink.Edge);
+    const Grid depthIn = StepsFrom(
+        box, [&](int x, int y) { return faces.At(x, y) == Outside; }, [&](int, int) { return true; });
+    const QRectF frontBox = front.boundingRect();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const int f = faces.At(x, y);
+            if (f == Outside) continue;
+            bool black = depthIn.At(x, y) <= edge;
+            // A ridge where two faces meet.
+            if (!black && f != Front)
+                black = faces.At(x - 1, y) == Front || faces.At(x, y + 1) == Front ||
+                        (f == Side && faces.At(x, y - 1) == Top);
+            if (!black && f == Side) // the ground's light thrown back along its outer edge
+                black = depthIn.At(x, y) != edge + 1;
+            if (!black && f == Front) {
+                const bool litEdge =
+                    faces.At(x - edge - 3, y) == Outside || faces.At(x, y - edge - 3) != Front;
+                const bool foot = y > frontBox.bottom() - edge - ink.Foot;
+                const bool turning = faces.At(x + edge + 3, y) != Front; // towards the side in shadow
+                const qreal share = foot || turning ? std::min(0.7, ink.Face + 0.3)
+                                    : litEdge       ? 0.0
+                                                    : ink.Face;
+                black = StippleIsBlack(x, y, share);
+            }
+            c.Pixel(x, y, black ? Black : White);
         }
 }
 

@@ -1293,9 +1293,10 @@ void DrawP22(Canvas& c) {
 // A tall stack of flat stone blocks in the one projection and the one
 // light, laid like masonry: a long block on two short ones, course on
 // course, broad at the foot and narrowing upwards so that it stands with
-// weight. Every block's pale top, its front and its dense right-hand end;
-// the fronts darken towards the foot, where the light reaches least, so
-// the column reads as one mass rather than a patchwork.
+// weight. Every block's bare top, its front stippled grey but bare along
+// its lit edges and dense at its foot, its right-hand end solid black; the
+// upper courses paler, where the light reaches best, each stone a little
+// unlike its neighbours.
 void DrawP23(Canvas& c) {
     constexpr int courses = 9;
     constexpr qreal depth = 12;
@@ -1304,7 +1305,7 @@ void DrawP23(Canvas& c) {
     for (int i = 0; i < courses; ++i) {
         const int h = heights[std::size_t(i)];
         const qreal left = 2 + i * 1.6 + (i % 2 ? 2 : 0), right = 74 - i * 1.2 - (i % 3 == 1 ? 2 : 0);
-        const Tone face = i < 5 ? Tone::Half : Tone::Light;
+        const qreal face = i < 5 ? 0.2 : 0.12;
         std::vector<std::pair<qreal, qreal>> blocks;
         if (i % 2 == 0)
             blocks.push_back({left, right});
@@ -1315,7 +1316,8 @@ void DrawP23(Canvas& c) {
         }
         for (const auto& [l, r] : blocks) {
             const QRectF front(l, bottom - h, r - l, h);
-            HewnBlock(c, ChippedFront(front, seed, 0.25), depth, face, 2);
+            // No two stones quite the same grey.
+            InkedBlock(c, ChippedFront(front, seed, 0.25), depth, {.Face = face + 0.05 * (seed % 3) - 0.05});
             if (seed % 3 == 0) { // a crack from its upper edge, a bare lip beside it
                 const int x = int(l + (r - l) * (0.3 + 0.1 * (seed % 4))), y = bottom - h + 2;
                 c.Polyline({{x + 1, y}, {x - 1, y + h / 3 + 1}, {x + 3, y + h / 2 + 1}}, White, 1);

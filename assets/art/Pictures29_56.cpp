@@ -893,16 +893,12 @@ void DrawP39(Canvas& c) {
     const QPolygonF front{{4, 34},   {14, 26},  {30, 30},  {40, 24}, {56, 31}, {58, 92},  {53, 99},
                           {58, 106}, {60, 190}, {48, 194}, {8, 194}, {6, 150}, {11, 141}, {4, 132}};
     c.Path(Area(QPolygonF{{20, 196}, {84, 182}, {90, 190}, {40, 198}}), Black, std::nullopt); // its shadow
-    HewnBlock(c, front, 24, Tone::Half, 3);
+    InkedBlock(c, front, 24, {.Face = 0.25, .Edge = 3, .Foot = 5});
     // The front is hewn in two faces: the right one turned from the light
-    // is a step darker, a ridge between them.
+    // is black grained with bare specks, a ridge between them.
     const QPolygonF turned{{38, 20}, {70, 20}, {70, 199}, {40, 199}};
     {
-        QPainter& p = c.Painter();
-        p.save();
-        p.setClipPath(Area(front).intersected(Area(turned)), Qt::IntersectClip);
-        c.Dither(Area(QPolygonF{{0, 0}, {91, 0}, {91, 199}, {0, 199}}), Tone::Dark);
-        p.restore();
+        InkStipple(c, Area(front).intersected(Area(turned)), 0.82);
         c.Line({38, 28}, {41, 193}, Black, 1);
         c.Line({36, 30}, {39, 192}, White, 1);
         c.Outline(front.toPolygon(), Black, 3);
@@ -927,8 +923,8 @@ void DrawP39(Canvas& c) {
           QPolygonF{{40, 24}, {48, 27}, {44, 30}}})
         c.Polygon(chip.toPolygon(), Black, Black, 1);
     // Two stones fallen at its foot.
-    WornStone(c, {13, 188}, 11, 31, 0, 0.75, 2, 3);
-    WornStone(c, {78, 186}, 9, 32, 0, 0.75, 2, 3);
+    InkedStone(c, {13, 188}, 11, 31, {.Squash = 0.75, .Cast = 3});
+    InkedStone(c, {78, 186}, 9, 32, {.Squash = 0.75, .Cast = 3});
 }
 
 // A long low ridge of dark rubble: a bank in the one projection, its top
@@ -938,7 +934,7 @@ void DrawP39(Canvas& c) {
 // scrap sticking out of it.
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
-    HewnBlock(c, bank, 10, Tone::Dark, 2);
+    InkedBlock(c, bank, 10, {.Face = 0.8, .Foot = 0});
     // A bent rod of scrap sticking out of the bank, lit along its upper side.
     c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
     c.Polyline({{175, 30}, {181, 9}, {193, 3}}, White, 1);
@@ -951,8 +947,8 @@ void DrawP40(Canvas& c) {
     int seed = 40;
     for (const Lump& stone : stones) {
         const QRectF b(stone.Bounds);
-        WornStone(c, b.center(), b.width() * 0.55, seed++, (int(stone.Shade) - 8) / 2, b.height() / b.width(),
-                  2, 3);
+        InkedStone(c, b.center(), b.width() * 0.55, seed++,
+                   {.Dark = (int(stone.Shade) - 8) / 2, .Squash = b.height() / b.width(), .Cast = 3});
     }
 }
 
