@@ -161,6 +161,26 @@ void InkStipple(Canvas& c, const QPainterPath& area, qreal share, int grain) {
                 c.Pixel(x, y, StippleIsBlack(x / g, y / g, share) ? Black : White);
 }
 
+void InkedStain(Canvas& c, const QPainterPath& area, qreal share, int tide) {
+    const QPainterPath shape = c.Painter().worldTransform().map(area);
+    const QRect box = shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & c.Area();
+    if (box.isEmpty()) return;
+    Grid in(box, 0);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            in.Set(x, y, shape.contains(QPointF(x + 0.5, y + 0.5)) ? 1 : 0);
+    const Grid depth = StepsFrom(
+        box, [&](int x, int y) { return in.At(x, y) == 0; }, [&](int, int) { return true; });
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const int d = depth.At(x, y);
+            if (d == 0) continue;
+            const qreal here =
+                d - 1 <= tide ? std::max(share, 0.5 * (1 - qreal(d - 2) / std::max(1, tide))) : share;
+            c.Pixel(x, y, d == 1 || StippleIsBlack(x, y, here) ? Black : White);
+        }
+}
+
 void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneInk& ink) {
     const QTransform to = c.Painter().worldTransform();
     const QPainterPath shape = to.map(WornOutline(centre, radius, seed, ink.Squash));
@@ -231,7 +251,7 @@ void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneIn
             const int t = tone.At(x, y);
             bool black = t == 2;
             if (!black) {
-                qreal share = t == 1 ? greyShare[std::size_t(std::clamp(ink.Dark, 0, 2))] : 0.0;
+                qreal share = t == 1 ? greyShare[std::size_t(std::clamp(ink.Dark, 0, 2))] : ink.Lit;
                 const int d = fromShadow.At(x, y);
                 if (d <= band) share = std::max(share, 0.55 * (1 - qreal(d - 1) / band));
                 black = StippleIsBlack(x + sx, y + sy, share);

@@ -20,6 +20,11 @@ bool StippleIsBlack(int x, int y, qreal share);
 // a `grain` of 2 its dots are 2 by 2 pixels, a coarser stone.
 void InkStipple(Canvas& c, const QPainterPath& area, qreal share, int grain = 1);
 
+// A flat 1-bit stain over a shape: a sparse stipple of `share`, dense in a
+// band `tide` pixels wide inside its edge where it dried, in a black
+// contour one pixel wide.
+void InkedStain(Canvas& c, const QPainterPath& area, qreal share, int tide);
+
 // How a 1-bit stone is inked.
 struct StoneInk {
     int Dark = 0;     // 0 a pale stone, 1 grey, 2 dark: more of it in the black
@@ -28,6 +33,7 @@ struct StoneInk {
     qreal Cast = 0;   // its solid shadow, this far to the lower right
     int Cracks = 1;   // cracks run in from its rim
     int Chips = 2;    // chips knocked out of its lit edge
+    qreal Lit = 0;    // the stipple's share over the planes facing the light
 };
 
 // A 1-bit stone about `radius` across, its outline irregular and worn round

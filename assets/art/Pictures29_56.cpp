@@ -134,9 +134,9 @@ void RubbleBank(Canvas& c, QRect area, int across) {
 // One battery of the 1-bit pile seen end-on, as logs are stacked: its round
 // end towards us, its body receding up and to the right by the one depth
 // shift. The body is bare where the light falls on its top and in solid
-// shade where it turns away; the end is a bare disc in a black
-// rim, a checkered crescent towards its lower right and the dark spot of
-// the terminal, which holds a bare glint.
+// shade where it turns away; the end is a bare disc in a black rim, the
+// rim thicker towards its lower right where it turns from the light, and
+// the dark spot of the terminal, which holds a bare glint.
 void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     const QPointF back = DepthShift(depth);
     QPainterPath end;
@@ -158,25 +158,25 @@ void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     c.Outline(body, Black, 2);
 }
 
-void CellEnd(Canvas& c, QPointF centre, qreal radius) {
+void CellEnd(Canvas& c, QPointF centre, qreal radius, int which) {
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
     c.Path(end, White, std::nullopt);
-    c.Dither(end.subtracted(end.translated(-2.5, -2.5)), Tone::Half);
+    c.Path(end.subtracted(end.translated(-1.5, -1.5)), Black, std::nullopt);
     c.Outline(end, Black, 2);
-    // The terminal spot with its glint.
-    QPainterPath nub;
-    nub.addEllipse(centre, 2.4, 2.4);
-    c.Path(nub, Black, std::nullopt);
-    c.Pixel(int(centre.x() - 1), int(centre.y() - 1), White);
+    // The terminal: a round spot of five by five pixels with its glint.
+    const int x = int(std::lround(centre.x() + (which % 3 == 1 ? 0.5 : 0))), y = int(std::lround(centre.y()));
+    c.Rect(QRect(x - 1, y - 2, 3, 5), Black, std::nullopt);
+    c.Rect(QRect(x - 2, y - 1, 5, 3), Black, std::nullopt);
+    c.Pixel(x - 1, y - 1, White);
 }
 
-// The drift of grime a pile lies on: dotted at its rim, checkered, a
-// solid black shadow where the cells press into it.
+// The drift of grime a pile lies on: a few specks at its rim, a stipple
+// gathering towards the pile, a solid black shadow where the cells press
+// into it.
 void Drift(Canvas& c, QPointF centre, qreal radius) {
-    const QPainterPath drift = Blob(centre, radius, 2, 0.2);
-    c.Dither(drift, Tone::Light);
-    c.Dither(Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), Tone::Half);
+    InkStipple(c, Blob(centre, radius, 2, 0.2), 0.14);
+    InkStipple(c, Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), 0.34);
     c.Path(Blob(centre + QPointF(3, -1), radius * 0.72, 4, 0.16), Black, std::nullopt);
 }
 
@@ -189,8 +189,9 @@ void StackedCells(Canvas& c, std::span<const QPointF> ends, qreal radius, qreal 
               [](QPointF a, QPointF b) { return a.y() != b.y() ? a.y() > b.y() : a.x() < b.x(); });
     for (QPointF at : order)
         CellBody(c, at, radius, depth);
+    int which = 0;
     for (QPointF at : order)
-        CellEnd(c, at, radius);
+        CellEnd(c, at, radius, which++);
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -761,8 +762,9 @@ void DrawP35(Canvas& c) {
         const QPointF in(
             std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
             std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
-        InkedStone(c, b.center() + in, r, seed++,
-                   {.Dark = std::clamp((int(lump.Shade) - 8) / 2, 1, 2), .Squash = squash, .Cast = 4});
+        InkedStone(
+            c, b.center() + in, r, seed++,
+            {.Dark = std::clamp((int(lump.Shade) - 8) / 2, 1, 2), .Squash = squash, .Cast = 4, .Lit = 0.08});
     }
 }
 
