@@ -1549,31 +1549,32 @@ void DrawP26(Canvas& c) {
     c.Ellipse(QRect(-35, 0, 8, 5), Olive, Black, 1);
 }
 
-// The dark red man: seated with his knees drawn up together, one arm
-// wrapped round his shins, the other propped on the ground behind him. The
-// far leg lies just behind the near one, so the legs read as one clean bend;
-// the arm crosses them on a layer of its own, its edge showing over both.
+// The dark red man: seated with his knees drawn up, both arms hugging his
+// shins. The far leg lies just behind the near one, its knee and shoe
+// peeking past it; the near arm reaches over the top of the knee and down
+// the front of the shin on a layer of its own, so its black edge parts it
+// from the leg; his hands are clasped in front of his shins.
 void DrawP27(Canvas& c) {
-    GroundShadow(c, QRectF(10, 90, 90, 9), Green);
-    Figure(9)
-        .Limb({{22, 56}, {10, 72}, {8, 86}}) // the far arm propped on the ground behind him
-        .Hand({8, 88}, 6, {-1, 0})
-        .Limb({{36, 87}, {63, 48}, {82, 87}}) // far leg, its knee just behind the near one
-        .Foot({83, 89}, {97, 90})
+    GroundShadow(c, QRectF(10, 90, 92, 9), Green);
+    Figure(10)
+        .Limb({{34, 87}, {64, 51}, {79, 87}}) // far leg, a little behind the near one
+        .Foot({80, 89}, {96, 91})
+        .Hand({86, 66}, 6) // the far hand, clasped with the near one
         .Front()
-        .Torso({30, 88}, {19, 48}, 14, 16)    // leaning back a little, clear of his thighs
-        .Limb({{32, 88}, {59, 46}, {76, 88}}) // near leg
-        .Foot({76, 90}, {90, 92})
+        .Torso({28, 88}, {24, 48}, 15, 17)    // sitting up straight
+        .Limb({{30, 88}, {60, 52}, {72, 88}}) // near leg
+        .Foot({72, 90}, {87, 92})
         .Front()
-        .Limb({{21, 57}, {42, 70}, {66, 67}}) // the arm round the shins
-        .Hand({70, 67}, 7)
-        .Under({22, 26}, 19)
+        .Limb({{26, 56}, {53, 49}, {79, 68}}) // the arm over the knee and round the shins
+        .Hand({83, 71}, 7, {0, 1})
+        .Under({22, 27}, 19)
         .Draw(c, Maroon);
-    FigureHead(c, {22, 26}, 19, Maroon, {.Facing = 1, .Feeling = Mood::Content});
+    FigureHead(c, {22, 27}, 19, Maroon, {.Facing = 1, .Feeling = Mood::Content});
 }
 
-// The olive man, standing easy and square on both feet, one hand on his
-// hip and the other raised high, the open hand waving to the others.
+// The olive man, standing easy on one leg, the other knee bent and its
+// heel lifted, one hand on his hip and the other raised high, the open hand
+// waving to the others.
 void DrawP28(Canvas& c) {
     GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
@@ -1581,15 +1582,16 @@ void DrawP28(Canvas& c) {
     palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);
     palm = palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap));
     Figure(11)
-        .Limb({{26, 100}, {25, 137}, {25, 169}}) // his weight on the one leg, straight under him
+        .Limb({{38, 100}, {47, 135}, {40, 166}}, 13) // the other eased, its knee forward, heel lifted
+        .Foot({41, 168}, {54, 174})
+        .Front()
+        .Limb({{25, 100}, {24, 137}, {25, 169}}, 13) // his weight on the one leg, straight under him
         .Foot({24, 171}, {10, 175})
-        .Limb({{36, 100}, {43, 136}, {41, 166}}) // the other eased, its knee forward, heel lifted
-        .Foot({42, 168}, {55, 174})
-        .Torso({31, 102}, {29, 44}, 18, 19)
-        .Limb({{37, 53}, {53, 58}, {55, 31}}) // the arm raised, clear of his head
+        .Torso({31, 102}, {29, 44}, 20, 20)
+        .Limb({{37, 53}, {53, 58}, {55, 31}}, 12) // the arm raised, clear of his head
         .Part(palm)
         .Front()
-        .Limb({{23, 53}, {8, 75}, {21, 96}}) // hand on the hip
+        .Limb({{23, 53}, {7, 75}, {21, 96}}, 12) // hand on the hip
         .Hand({22, 97}, 0, {1, -1})
         .Under({28, 23}, 18)
         .Draw(c, Olive);

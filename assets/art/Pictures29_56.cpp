@@ -91,24 +91,62 @@ struct Lump {
     Tone Shade;
 };
 
-// Each lump a ball in the one light; a blob reaches a little short of its
-// radius, so neighbours overlap. In the 1-bit heaps the dither's bare
-// pixels are see-through; under the coloured wrecks they are grey, silver
-// in the lit half, in the hulls' light.
-void Rubble(Canvas& c, std::span<const Lump> lumps, QRgb litBare = White, QRgb bare = White) {
+// A stone of the black heap as a ball in the one light, in clean bands: a
+// silver cap where the light falls at its upper left, grey, a narrow
+// checkered step into the solid black of its core shadow, and a grey rim
+// of light thrown back along its lower right; a crack across its lit side.
+// `dark` turns it further from the light.
+void HeapStone(Canvas& c, const QPainterPath& shape, QPointF centre, qreal radius, int dark, int seed) {
+    const QRect box = shape.boundingRect().toAlignedRect() & c.Area();
+    const qreal shift = 0.14 * dark;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPointF at(x + 0.5, y + 0.5);
+            if (!shape.contains(at)) continue;
+            const QPointF d = (at - centre) / radius;
+            const qreal light = -(d.x() + 1.2 * d.y()) / 1.56 - shift;
+            QRgb colour = Black;
+            if (light > 0.42)
+                colour = Silver;
+            else if (light > 0.05)
+                colour = Grey;
+            else if (light > -0.12)
+                colour = (x + y) % 2 ? Grey : Black;
+            c.Pixel(x, y, colour);
+        }
+    // Light thrown back off the ground into the lower right of its rim.
+    QPainterPath rim = shape.subtracted(shape.translated(-2, -2));
+    rim = rim.intersected(Area(
+        QPolygonF{centre + QPointF(radius * 0.1, radius * 0.1), centre + QPointF(radius * 2, -radius * 0.2),
+                  centre + QPointF(radius * 2, radius * 2), centre + QPointF(-radius * 0.2, radius * 2)}));
+    c.Path(rim, Grey, std::nullopt);
+    c.Outline(shape, Black, 2);
+    // A crack from the edge into the lit cap, its lower lip catching the light.
+    const qreal a = -2.2 + (seed % 3) * 0.35;
+    const QPointF from = centre + QPointF(std::cos(a), std::sin(a)) * radius * 0.8;
+    const QPointF bend = centre + QPointF(std::cos(a + 0.5), std::sin(a + 0.5)) * radius * 0.45;
+    const QPointF to = centre + QPointF(-0.05, 0.05) * radius;
+    c.Polyline({from.toPoint(), bend.toPoint(), to.toPoint()}, Black, 1);
+    c.Polyline({(from + QPointF(0, 1)).toPoint(), (bend + QPointF(0, 1)).toPoint()}, Silver, 1);
+}
+
+// Each lump a stone of the heap; a blob reaches a little short of its
+// radius, so neighbours overlap.
+void Rubble(Canvas& c, std::span<const Lump> lumps) {
     const QRectF inside = QRectF(c.Area()).adjusted(1, 1, -1, -1);
     int seed = 0;
     for (const Lump& lump : lumps) {
         const QRectF b(lump.Bounds);
         const qreal r = b.width() * 0.6;
-        const QPainterPath blob = Blob(b.center(), r, seed++, b.height() / b.width());
+        const QPainterPath blob = Boulder(b.center(), r, seed, b.height() / b.width());
         // Moved back inside the picture where it reaches out, so that no
         // lump is cut off straight by the picture's edge.
         const QRectF box = blob.boundingRect();
         const QPointF in(
             std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
             std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
-        BallDither(c, blob.translated(in), b.center() + in, r, (int(lump.Shade) - 10) / 2, 2, litBare, bare);
+        HeapStone(c, blob.translated(in), b.center() + in, r, (int(lump.Shade) - 10) / 2, seed);
+        ++seed;
     }
 }
 
@@ -128,7 +166,7 @@ void RubbleBank(Canvas& c, QRect area, int across) {
         lumps.push_back(
             {QRect(area.left() + i * step + step / 2, area.top() + h * 2 / 5, w * 4 / 5, h * 3 / 5),
              i % 2 ? Tone::Darker : Tone::Dark});
-    Rubble(c, lumps, Silver, Grey);
+    Rubble(c, lumps);
 }
 
 // One battery of the 1-bit pile seen end-on, as logs are stacked: its round
@@ -225,8 +263,9 @@ const QPolygonF kHullSide{{22, 42}, {244, 120}, {164, 152}, {30, 166}};
 const QPolygonF kHullDeck{{22, 42}, {54, 18}, {245, 114}, {244, 120}};
 const QPolygonF kHullPanel{{40, 58}, {150, 97}, {144, 121}, {36, 84}};
 const QPolygonF kCockpit{{112, 74}, {128, 60}, {168, 80}, {176, 96}};
-const QPolygonF kHullBelly{{28, 142}, {160, 130}, {244, 120}, {164, 152}, {30, 166}};
 constexpr std::array<int, 2> kBellHeights{74, 128};
+
+QPainterPath HullSilhouette();
 
 QPainterPath BellsArea() {
     QPainterPath bells;
@@ -235,46 +274,47 @@ QPainterPath BellsArea() {
     return bells;
 }
 
-// A band of the side parallel to the seam under the window, from `from`
-// to `to` pixels below it.
-QPainterPath UnderSeam(qreal from, qreal to) {
-    return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
+// The lines the side's bands follow: the deck's near edge, and the keel
+// sweeping up to meet it at the nose.
+Across HullAcross() {
+    return Across(QPolygonF{{22, 42}, {244, 120}}, QPolygonF{{30, 166}, {164, 152}, {244, 120}});
 }
 
-// The side in the one light: the upper flank in the base colour down past
-// the seam, then a hard crease, lit along its upper lip, into the lower
-// flank's shade; plates framed across it and along it, each seam a groove
-// with a lit lip, rivets along the seam, vents by the stern.
-void HullPlating(Canvas& c, const HullTones& t) {
-    const QRgb groove = GrooveOf(t.Base), lip = LipOf(t.Base);
-    QPainter& p = c.Painter();
-    p.save();
-    p.setClipPath(Area(kHullSide), Qt::IntersectClip);
-    c.Path(UnderSeam(10, 70), t.Shade, std::nullopt);
-    c.Line(QPointF(20, 114).toPoint(), QPointF(246, 132).toPoint(), t.Deep, 1); // the crease
-    c.Line(QPointF(20, 113).toPoint(), QPointF(246, 131).toPoint(), LipOf(t.Base), 1);
-    const QPointF seamFrom(20, 104), seamTo(246, 122);
-    for (int x : {62, 104, 146, 188}) {
-        const QPoint top(x, 42 + (x - 22) * 78 / 222), seam(x - 3, 104 + (x - 20) * 18 / 226),
-            foot(x - 6, 170);
-        c.Line(top, seam, groove, 2);
-        c.Line(top + QPoint(2, 0), seam + QPoint(2, 0), lip, 1);
-        c.Line(seam, foot, t.Deep, 2);
-        c.Line(seam + QPoint(2, 2), foot + QPoint(2, 0), t.Base, 1);
-    }
-    c.Line(seamFrom.toPoint(), seamTo.toPoint(), t.Deep, 2);
-    c.Line(seamFrom.toPoint() + QPoint(0, 2), seamTo.toPoint() + QPoint(0, 2), lip, 1);
-    for (int i = 1; i < 12; ++i) {
-        const QPoint r = (seamFrom + (seamTo - seamFrom) * (i / 12.0)).toPoint() + QPoint(0, -5);
-        c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), groove, std::nullopt);
-        c.Rect(QRect(r.x() - 1, r.y() - 1, 1, 1), lip, std::nullopt); // in the frame the hull is drawn in
+// Where the side's bands end, as shares of the way down it: a thin lit
+// edge under the deck, the paint over its upper half, then rolling under
+// through the shade and the deep tone to the keel, a light thrown back
+// along it.
+constexpr std::array<qreal, 5> kHullEnds{0.03, 0.5, 0.76, 0.9, 0.96};
+
+// The deck's near edge at `x`.
+qreal DeckEdgeAt(qreal x) {
+    return 42 + (x - 22) * 78 / 222;
+}
+
+// The side in the one light, in solid bands that follow the hull's lines
+// to the nose; plates framed across it, each frame a groove a tone darker
+// than the band it crosses with a lip a tone lighter, the seam under the
+// window riveted, vents by the stern.
+void HullFlank(Canvas& c, const std::array<QRgb, 6>& tones) {
+    const auto ramp = std::span(tones).first(5);
+    c.Polygon(kHullSide.toPolygon(), tones[1], Black, 2);
+    FormBands(c, Area(kHullSide), HullAcross(), tones, kHullEnds);
+    for (int x : {62, 104, 146, 188})
+        FormSeam(c, QPointF(x, DeckEdgeAt(x) + 2).toPoint(), {x - 8, 172}, ramp);
+    const QPoint seamFrom(20, 104), seamTo(246, 122);
+    ShiftTones(c, Band(QPolygon({seamFrom, seamTo}), 2), ramp, 1);
+    for (int i = 1; i < 12; ++i) { // rivets: a dark head, lit at its upper left
+        const QPoint r =
+            (QPointF(seamFrom) + QPointF(seamTo - seamFrom) * (i / 12.0)).toPoint() + QPoint(0, -5);
+        ShiftTones(c, Area(QRectF(r.x() - 1, r.y() - 1, 3, 3)), ramp, 1);
+        ShiftTones(c, Area(QRectF(r.x() - 1, r.y() - 1, 1, 1)), ramp, -2);
     }
     for (int i = 0; i < 3; ++i) { // vents: dark slots, their lower lips catching the light
-        const QRect slot(38, 118 + 6 * i, 18, 3);
+        const QRect slot(40, 120 + 6 * i, 18, 3);
         c.Rect(slot, Black, std::nullopt);
-        c.Line(slot.bottomLeft() + QPoint(1, 1), slot.bottomRight() + QPoint(0, 1), t.Base, 1);
+        ShiftTones(c, Area(QRectF(slot.left() + 1, slot.bottom() + 1, slot.width() - 1, 1)), ramp, -1);
     }
-    p.restore();
+    c.Outline(kHullSide.toPolygon(), Black, 2);
 }
 
 // The cockpit: a glazed canopy in a black frame, the glass lit along its
@@ -321,20 +361,6 @@ void Engines(Canvas& c, std::optional<QRgb> glow = std::nullopt) {
     }
 }
 
-// The belly turned from the light, deepest along the keel, where a light
-// is thrown back up.
-void Belly(Canvas& c, QRgb shade, QRgb deep) {
-    c.Polygon(kHullBelly.toPolygon(), shade, Black, 2);
-    QPainter& p = c.Painter();
-    p.save();
-    p.setClipPath(Area(kHullBelly), Qt::IntersectClip);
-    const QPolygonF far{{20, 150}, {164, 138}, {250, 116}, {250, 190}, {20, 190}};
-    c.Path(Area(far.translated(0, 2)), deep, std::nullopt);
-    p.restore();
-    c.Outline(kHullBelly.toPolygon(), Black, 2);
-    c.Line({33, 162}, {162, 149}, shade, 1);
-}
-
 // The gloss on the deck: the light along its ridge, and a streak of
 // sheen down its middle, broken where the plates meet.
 void DeckSheen(Canvas& c) {
@@ -357,28 +383,10 @@ void DeckSeams(Canvas& c, QRgb lit) {
     }
 }
 
-void Hull(Canvas& c, const HullLook& look) {
-    const HullTones t = HullTonesOf(look.Base);
-    Engines(c);
-    // The deck, lit.
-    c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
-    DeckSeams(c, t.Lit);
-    c.Polygon(kHullSide.toPolygon(), t.Base, Black, 2);
-    HullPlating(c, t);
-    // The belly turned from the light, a reflected light along the keel.
-    Belly(c, t.Shade, t.Deep);
-    DeckSheen(c);
-    c.Line({26, 42}, {52, 22}, Silver, 2); // and along the stern's top edge
-    c.Line({24, 45}, {240, 121}, LipOf(t.Base), 1);
-    // A hatch towards the nose, lit along its lower lip, riveted at its
-    // corners, and the hull's number painted by the stern.
-    const QPolygonF hatch(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)));
-    c.Polygon(hatch.toPolygon(), t.Shade, Black, 2);
-    c.Line(OnFace(hatch, QPointF(0.1, 1.08)), OnFace(hatch, QPointF(1, 1.08)), LipOf(t.Base), 1);
-    for (QPointF corner : {QPointF(0.2, 0.2), QPointF(0.75, 0.2), QPointF(0.2, 0.78), QPointF(0.75, 0.78)})
-        c.Rect(QRect(OnFace(hatch, corner), QSize(2, 2)), GrooveOf(t.Shade), std::nullopt);
-    PaintedNumber(c, {68, 121}, "36", 2, Silver, Black);
-    Aerial(c);
+// The window panel ruled in its rules: the glass lit along its top,
+// darker at its foot, the sky slanting across it; the flank's lit lip
+// along its foot.
+void HullWindow(Canvas& c, const HullLook& look) {
     c.Polygon(kHullPanel.toPolygon(), look.Panel, Black, 2);
     c.Polygon(OnFace(kHullPanel, QRectF(0, 0.66, 1, 0.34)), GrooveOf(look.Panel), std::nullopt);
     c.Polygon(OnFace(kHullPanel, QRectF(0, 0, 1, 0.1)), LipOf(look.Panel), std::nullopt);
@@ -388,10 +396,34 @@ void Hull(Canvas& c, const HullLook& look) {
         c.Line(OnFace(kHullPanel, QPointF(u, 0.08)), OnFace(kHullPanel, QPointF(u, 0.92)), look.Rules, 2);
     c.Line(OnFace(kHullPanel, QPointF(0.03, 0.5)), OnFace(kHullPanel, QPointF(0.97, 0.5)), look.Rules, 2);
     c.Outline(kHullPanel.toPolygon(), Black, 2);
-    // The window's surround: a lit lip along its foot, where the flank
-    // below it faces the light.
-    c.Line(kHullPanel[3].toPoint() + QPoint(2, 3), kHullPanel[2].toPoint() + QPoint(-2, 3), LipOf(t.Base), 1);
+}
+
+void Hull(Canvas& c, const HullLook& look) {
+    const HullTones t = HullTonesOf(look.Base);
+    const std::array<QRgb, 6> tones = FlankTonesOf({t.Lit, t.Base, t.Shade, t.Deep});
+    Engines(c);
+    // The deck, lit.
+    c.Polygon(kHullDeck.toPolygon(), t.Lit, Black, 2);
+    DeckSeams(c, t.Lit);
+    HullFlank(c, tones);
+    DeckSheen(c);
+    c.Line({26, 42}, {52, 22}, Silver, 2); // and along the stern's top edge
+    // A hatch towards the nose, lit along its lower lip, riveted at its
+    // corners, and the hull's number painted by the stern.
+    const QPolygonF hatch(OnFace(kHullSide, QRectF(0.6, 0.42, 0.1, 0.2)));
+    c.Polygon(hatch.toPolygon(), t.Shade, Black, 2);
+    c.Line(OnFace(hatch, QPointF(0.1, 1.08)), OnFace(hatch, QPointF(1, 1.08)), LipOf(t.Shade), 1);
+    for (QPointF corner : {QPointF(0.2, 0.2), QPointF(0.75, 0.2), QPointF(0.2, 0.78), QPointF(0.75, 0.78)})
+        c.Rect(QRect(OnFace(hatch, corner), QSize(2, 2)), GrooveOf(t.Shade), std::nullopt);
+    PaintedNumber(c, {68, 119}, "36", 2, Silver, Black);
+    Aerial(c);
+    HullWindow(c, look);
     Cockpit(c, look.Panel);
+    // A glint where the light strikes the deck's edge near the nose.
+    const QPoint glint(196, 98);
+    c.Rect(QRect(glint + QPoint(-3, 0), QSize(7, 1)), Silver, std::nullopt);
+    c.Rect(QRect(glint + QPoint(0, -2), QSize(1, 5)), Silver, std::nullopt);
+    SoftenSteps(c, HullSilhouette());
 }
 
 const HullLook kRedHull{Red};
@@ -774,41 +806,41 @@ void DrawP36(Canvas& c) {
 }
 
 namespace {
-// Over P36's hull in dark red: the deck lit in red, so that the maroon
-// flank reads as the face turned from the light; the belly turns from it
-// further, into purple along the keel; blue idling in the engines (it is
-// ready to fly, unlike the wrecks); and along the lower flank
-// one bold red stripe and a thin one under it, edged in black, on plain
-// dark red that follows the hull to the nose.
+// Over P36's hull with its red flank dark red, the number painted out: the
+// deck lit in red with its aerial, so that the flank
+// reads as the face turned from the light; the window and cockpit in their
+// own blue again; blue idling in the engines (it is ready to fly, unlike
+// the wrecks); and along the lower flank, running with its bands to the
+// nose, one bold red stripe lit along its top and a thin one under it,
+// edged in black.
 void OverlayP79(Canvas& c) {
     c.Polygon(kHullDeck.toPolygon(), Red, Black, 2);
     DeckSeams(c, Red);
     DeckSheen(c);
+    c.Line({26, 42}, {52, 22}, Silver, 2);
     c.Outline(Area(kHullDeck), Black, 2);
+    Aerial(c);
+    const std::array<QRgb, 6> tones{Silver, Maroon, Maroon, Purple, Navy, Purple};
+    FormBands(c, Area(QRectF(66, 117, 24, 14)), HullAcross(), tones, kHullEnds);
+    HullWindow(c, kRedHull);
     Cockpit(c, kRedHull.Panel);
     Engines(c, Blue); // ready to fly: idling blue
-    Belly(c, Maroon, Purple);
     QPainter& p = c.Painter();
     p.save();
-    p.setClipPath(Area(kHullSide).subtracted(Area(kHullBelly)));
-    c.Path(Area(QPolygonF{{20, 108}, {246, 124}, {246, 170}, {20, 170}}), Maroon, std::nullopt);
-    // The stripes run with the seam under the window, each edged in black,
-    // the bold one lit along its top where it rounds over the flank.
-    auto stripe = [](qreal from, qreal to) {
-        return Area(QPolygonF{{20, 104 + from}, {246, 122 + from}, {246, 122 + to}, {20, 104 + to}});
-    };
-    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{8, 18}, {22, 26}}}) {
-        c.Path(stripe(from - 1, to + 1), Black, std::nullopt);
-        c.Path(stripe(from, to), Red, std::nullopt);
-    }
-    c.Path(stripe(8, 9), Silver, std::nullopt);
+    // The stripes stop short of the nose, where the bands crowd together.
+    p.setClipPath(Area(kHullSide).intersected(Area(QPolygonF{{0, 0}, {214, 0}, {202, 187}, {0, 187}})));
+    const Across across = HullAcross();
+    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{0.7, 0.78}, {0.81, 0.84}}})
+        c.Path(across.Strip(from, to), Red, Black, 1);
+    c.Path(across.Strip(0.705, 0.72), Silver, std::nullopt);
     p.restore();
     c.Outline(Area(kHullSide), Black, 2);
+    SoftenSteps(c, HullSilhouette());
 }
 } // namespace
 
 Derivation DeriveP79() {
-    return {"P36", false, {{Red, Maroon}, {Maroon, Black}}, OverlayP79};
+    return {"P36", false, {{Red, Maroon}}, OverlayP79};
 }
 
 // The red hull wrecked: torn across its window, three cables hanging out.
@@ -838,7 +870,7 @@ void ContactShadow(Canvas& c, const QPainterPath& area) {
             if (was == Silver)
                 c.Pixel(x, y, Grey);
             else if (was == Grey)
-                c.Pixel(x, y, DitherIsBlack(x, y, Tone::Light) ? Grey : Black);
+                c.Pixel(x, y, Black);
         }
 }
 
@@ -860,7 +892,7 @@ void StonesAtKeel(Canvas& c, const QPainterPath& hull, const QTransform& place,
         c.Path(shade.intersected(hull.translated(0, -3)), deep, std::nullopt);
         lumps.push_back({bounds.toRect(), lumps.size() % 2 ? Tone::Dark : Tone::Darker});
     }
-    Rubble(c, lumps, Silver, Grey);
+    Rubble(c, lumps);
 }
 
 // A yellow hull broken off at the stern, lying on a heap of black rubble:
@@ -875,11 +907,16 @@ void DrawP38(Canvas& c) {
     ContactShadow(c, wreck.translated(3, 9).subtracted(wreck));
     const Turned frame(c, {-6, 6}, 6, {0.76, 0.76});
     BrokenHull(c, {Yellow}, keep, brk, true);
-    // Holes rusted through the side: ragged dark red edges round black.
-    for (auto [x, y, r] :
-         std::array<std::array<int, 3>, 3>{{{64, 100, 16}, {188, 124, 13}, {124, 134, 12}}}) {
-        c.Path(Boulder(QPointF(x, y), r, x, 0.8), Maroon, Black, 1);
-        c.Path(Boulder(QPointF(x + 1, y), r * 0.55, y, 0.7), Black, std::nullopt);
+    // Rust where the paint has burst: a dark red patch, a pit eaten
+    // through at its heart, and streaks of it run down the side.
+    for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{66, 100, 12}, {188, 124, 10}, {124, 136, 9}}}) {
+        for (int i = 0; i < 4; ++i) {
+            const int sx = x - r / 2 + i * r / 3, length = r + (x * 7 + i * 13) % (r + 4);
+            c.Line({sx, y}, {sx - 1, y + length}, Maroon, i % 2 ? 2 : 3);
+        }
+        c.Path(Blob(QPointF(x, y), r, x, 0.8), Maroon, std::nullopt);
+        c.Path(Boulder(QPointF(x + 1, y), r * 0.45, y, 0.7), Black, std::nullopt);
+        c.Rect(QRect(x - 2, y - 3, 2, 1), Silver, std::nullopt); // the pit's torn lip
     }
     c.Painter().resetTransform();
     StonesAtKeel(c, wreck, place, {{70, 164}, {128, 158}, {196, 138}}, 30, HullTonesOf(Yellow).Deep);
@@ -1523,9 +1560,9 @@ void DrawP51(Canvas& c) {
 }
 
 // The wrecked shop: a magenta customer flung head over heels among flying
-// rods, rings, a tumbling block and his briefcase. The debris is sparse, thin and lightly
-// edged, and the figure stands clear of it by a see-through gap, so that he
-// is what the eye finds first.
+// tubes, thick washers, a plate, cogs, a tumbling block and his briefcase.
+// The debris is sparse and lightly edged, and the figure stands clear of it
+// by a see-through gap, so that he is what the eye finds first.
 void DrawP52(Canvas& c) {
     const QPointF centre(132, 168);
     // The blast they fly out of: a jagged red star with a yellow heart.
@@ -1550,17 +1587,30 @@ void DrawP52(Canvas& c) {
         }
     };
     // The debris has a thinner edge than the figure, so that he stands out of it.
+    // Rods are tubes: toned round in the light, the open end a dark ring.
     auto rod = [&](QPointF from, QPointF to, QRgb colour) {
         streaks((from + to) / 2, std::hypot(to.x() - from.x(), to.y() - from.y()) * 0.2);
-        FigureShaded(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 6, Qt::RoundCap), colour, 2, 1);
+        FigureToned(c, Band(QPolygon({from.toPoint(), to.toPoint()}), 7, Qt::RoundCap), colour, 2, 1);
+        const QPointF end = (from - centre).manhattanLength() > (to - centre).manhattanLength() ? from : to;
+        c.Ellipse(QRectF(end - QPointF(2, 2), QSizeF(4, 4)).toRect(), Black, std::nullopt);
     };
+    // Rings are thick washers seen aslant: the lit face, and inside the
+    // hole the far wall in shade, so that they have depth.
     auto ring = [&](QRect bounds, QRgb colour) {
         streaks(QRectF(bounds).center(), bounds.height() * 0.5);
         QPainterPath band, hole;
         band.addEllipse(bounds);
-        hole.addEllipse(QRectF(bounds).adjusted(bounds.width() * 0.28, bounds.height() * 0.28,
-                                                -bounds.width() * 0.28, -bounds.height() * 0.28));
-        FigureShaded(c, band.subtracted(hole), colour, 3, 1);
+        const QRectF in = QRectF(bounds).adjusted(bounds.width() * 0.28, bounds.height() * 0.28,
+                                                  -bounds.width() * 0.28, -bounds.height() * 0.28);
+        hole.addEllipse(in);
+        const qreal thick = bounds.height() * 0.14;
+        const QRgb side = CoolShadeOf(colour);
+        c.Path(band.translated(0, thick).subtracted(hole.translated(0, thick)), side, Black, 1);
+        FigureToned(c, band.subtracted(hole), colour, 3, 1);
+        QPainterPath lower;
+        lower.addEllipse(in.translated(0, thick));
+        c.Path(hole.subtracted(lower), side, Black, 1);
+        c.Outline(hole, Black, 1);
     };
     // A few rods thrown out along the blast's rays, a little turned as they tumble.
     for (auto [degrees, r0, r1, colour] :
@@ -1575,16 +1625,41 @@ void DrawP52(Canvas& c) {
     }
     ring(QRect(196, 210, 64, 32), Purple);
     ring(QRect(52, 8, 58, 30), Purple);
-    QPainterPath disc;
-    disc.addEllipse(QRectF(8, 214, 40, 66));
+    // A thick blue plate, tumbling edge on: its rim in navy behind the face.
+    QPainterPath disc, back;
+    disc.addEllipse(QRectF(8, 214, 38, 64));
+    back.addEllipse(QRectF(15, 218, 38, 64));
     streaks({28, 247}, 26);
-    FigureShaded(c, disc, Blue, 4, 1);
+    c.Path(back.united(Band(QPolygon({QPoint(27, 214), QPoint(34, 218)}), 2)), Navy, Black, 1);
+    c.Path(Band(QPolygon({QPoint(30, 221), QPoint(46, 240)}), 1), Blue, std::nullopt); // a lit lip on the rim
+    FigureToned(c, disc, Blue, 4, 1);
     // The blue block, tumbling.
     streaks({34, 116}, 22);
     {
         const Turned frame(c, {14, 102}, -20);
         DrawObliqueBox(c, QRectF(0, 0, 40, 34), 16, Blue, 1);
     }
+    // Cogs out of the works: the shop's robots came apart too.
+    auto cog = [&](QPointF at, qreal r, int teeth, qreal turn) {
+        streaks(at, r);
+        QPolygonF rim;
+        // Each tooth: up from the root, across its tip, down to the root again.
+        constexpr std::array<std::pair<qreal, qreal>, 4> tooth{
+            {{0, 0.76}, {0.15, 1}, {0.45, 1}, {0.6, 0.76}}};
+        for (int i = 0; i < teeth; ++i)
+            for (auto [along, out] : tooth) {
+                const qreal a = 2 * M_PI * (i + along) / teeth + turn;
+                rim << at + QPointF(r * out * std::cos(a), r * out * std::sin(a));
+            }
+        QPainterPath wheel, hub;
+        wheel.addPolygon(rim);
+        wheel.closeSubpath();
+        hub.addEllipse(at, r * 0.3, r * 0.3);
+        FigureToned(c, wheel.subtracted(hub), Grey, 2, 1);
+        c.Outline(hub, Black, 1);
+    };
+    cog({247, 26}, 15, 9, 0.2);
+    cog({96, 290}, 8, 6, 0.5);
     // His briefcase, knocked out of his hand and tumbling away.
     streaks({250, 286}, 16);
     {

@@ -94,10 +94,7 @@ constexpr int kRoll = 27;
 constexpr std::array<QPoint, 5> kHull{{{20, 26}, {250, 26}, {322, 64}, {40, 176}, {20, 156}}};
 constexpr std::array<QPoint, 4> kFin{{{26, 27}, {80, 27}, {50, 4}, {26, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
-constexpr std::array<QPoint, 3> kNoseTop{{{250, 26}, {322, 64}, {242, 60}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
-constexpr std::array<QPoint, 4> kBelly{{{0, 140}, {236, 112}, {30, 180}, {0, 180}}};
-constexpr std::array<QPoint, 3> kNoseBelly{{{236, 112}, {322, 64}, {230, 99}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
 constexpr std::array<QPointF, 4> kFlank{{{100, 88}, {206, 86}, {204, 105}, {102, 122}}};
@@ -123,61 +120,61 @@ void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb pa
     c.TextInQuad(name, quad, paint, Black, 1, Face::Block);
 }
 
-// The nose cone: its facet towards the light lit, its side in its paint,
-// its underside in a cooler shade; a black nose's lit facet is grey.
+// The lines the flank's bands follow: the crease under the deck, running
+// on down the nose's upper edge, and the keel, both meeting at the tip.
+Across WedgeAcross(int w) {
+    auto x = [&](int gridX) { return qreal(gridX * w / kWedgeGrid); };
+    return Across(QPolygonF{{0, 35}, {x(250), 35}, {x(322), 64}},
+                  QPolygonF{{0, 176}, {x(40), 176}, {x(322), 64}});
+}
+
+// Where each band of a flank ends, as a share of the way down it: a thin
+// lit edge under the crease, the paint, its shade, the deep tone where it
+// rolls under, the deepest along the keel and a thin light thrown back up.
+constexpr std::array<qreal, 5> kFlankEnds{0.03, 0.52, 0.7, 0.85, 0.95};
+
+// The nose cone's tones: a step lighter than its paint on the lit side.
+std::array<QRgb, 6> NoseTones(QRgb nose, QRgb lit) {
+    const QRgb shade = nose == lit ? GrooveOf(nose) : nose;
+    const HullTones t{lit, lit, shade, shade == Black ? Black : CoolShadeOf(shade)};
+    std::array<QRgb, 6> tones = FlankTonesOf(t);
+    tones[0] = Silver;
+    return tones;
+}
+
+// The nose cone, shaded in the flank's bands so that they run on across the
+// join into it, round to its tip: the join a black groove with the cone's
+// lip lit beside it and the hull's edge a tone darker, and a hard glint
+// near the tip on its lit band.
 void WedgeNose(Canvas& c, QRgb nose, QRgb lit) {
     const int w = c.Width();
-    c.Polygon(OnWedge(kNose, w), nose, Black, 2);
-    c.Polygon(OnWedge(kNoseTop, w), lit, std::nullopt);
-    c.Line(OnWedge(kNoseTop, w).point(0) + QPoint(4, 3), OnWedge(kNoseTop, w).point(1) + QPoint(-8, 0),
-           Silver, 2);
-    c.Line(OnWedge(kNoseTop, w).point(1), OnWedge(kNoseTop, w).point(2), Black, 1);
-    c.Polygon(OnWedge(kNoseBelly, w), CoolShadeOf(nose), std::nullopt);
-    c.Line(OnWedge(kNoseBelly, w).point(1), OnWedge(kNoseBelly, w).point(2), Black, 1);
-    // Where the cone is bolted on: a groove round its foot with a lit lip
-    // beside it, and a hard glint near the tip on the lit facet.
-    const QPoint rootTop = OnWedge(kNose, w).point(0), rootFoot = OnWedge(kNose, w).point(2);
-    c.Line(rootTop + QPoint(5, 2), rootFoot + QPoint(5, -2), Black, 2);
-    c.Line(rootTop + QPoint(7, 4), rootFoot + QPoint(7, -3), lit, 1);
-    const QPoint glint = OnWedge(kNose, w).point(1) + QPoint(-w * 44 / kWedgeGrid, -12);
-    c.Rect(QRect(glint, QSize(4, 2)), Silver, std::nullopt);
-    c.Outline(OnWedge(kNose, w), Black, 2);
+    const QPolygon cone = OnWedge(kNose, w);
+    const std::array<QRgb, 6> tones = NoseTones(nose, lit);
+    c.Polygon(cone, nose, Black, 2);
+    FormBands(c, AreaOf(cone), WedgeAcross(w), tones, kFlankEnds);
+    const QPoint rootTop = cone.point(0), rootFoot = cone.point(2);
+    c.Line(rootTop, rootFoot, Black, 2);
+    ShiftTones(c, Band(QPolygon({rootTop + QPoint(3, 2), rootFoot + QPoint(2, -1)}), 1),
+               std::span(tones).first(5), -1);
+    // A band of the cone's paint a little aft of the tip, where the tip's
+    // cap of bare metal is fitted: a seam round it.
+    const QPoint tip = cone.point(1);
+    const QPoint capTop = tip + QPoint(-w * 30 / kWedgeGrid, -16),
+                 capFoot = tip + QPoint(-w * 28 / kWedgeGrid, 11);
+    FormSeam(c, capTop, capFoot, std::span(tones).first(5), {1, 0}, 1);
+    const QPoint glint = tip + QPoint(-w * 46 / kWedgeGrid, -19);
+    c.Rect(QRect(glint, QSize(5, 1)), Silver, std::nullopt);
+    c.Rect(QRect(glint + QPoint(2, -1), QSize(1, 3)), Silver, std::nullopt);
+    c.Outline(cone, Black, 2);
 }
 
 QRgb NoseLitOf(QRgb nose) {
     return nose == Black ? Grey : LitOf(nose);
 }
 
-// One plane of a wedge's flank, painted solid: where its plates meet, a
-// groove a step darker with a lip a step lighter beside it.
-struct FlankPlane {
-    QPainterPath Area;
-    QRgb Paint, Groove, Lip;
-};
-
 // The band of the hull within `depth` pixels above its keel.
 QPainterPath KeelBand(const QPolygon& hull, int depth) {
     return AreaOf(hull).subtracted(AreaOf(hull.translated(0, -depth)));
-}
-
-void PaintPlane(Canvas& c, const FlankPlane& plane) {
-    const int w = c.Width();
-    auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
-    QPainter& p = c.Painter();
-    c.Path(plane.Area, plane.Paint, std::nullopt);
-    p.save();
-    p.setClipPath(plane.Area, Qt::IntersectClip);
-    for (int frame : {112, 160, 204}) {
-        c.Line({x(frame), 34}, {x(frame - 8), 180}, plane.Groove, 2);
-        c.Line({x(frame) + 2, 34}, {x(frame - 8) + 2, 180}, plane.Lip, 1);
-    }
-    p.restore();
-}
-
-// The deepest band along the keel, and in it a light thrown back from below.
-void KeelShade(Canvas& c, const QPolygon& hull, QRgb deep, QRgb thrown) {
-    PaintPlane(c, {KeelBand(hull, kRoll / 3), deep, Black, thrown});
-    c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), thrown, std::nullopt);
 }
 
 // Louvres by the stern where the flank rolls under: dark slots along the
@@ -195,42 +192,40 @@ void Louvres(Canvas& c, const QPolygon& hull, QRgb lip) {
     }
 }
 
-// The flank in the one light as hard-edged planes along the hull's lines:
-// the deck lit, the flank in the paint, and along the keel the hull
-// rolling under, first into its shade, then deepest. Frames cross every
-// plane in its own groove; the seam under the window carries rivets.
+// The flank in the one light, in clean bands that follow the hull's lines
+// from the crease under the deck to the keel, converging on the nose: lit
+// under the crease, the paint, then rolling under through its shade into
+// the deepest tone, a line of light thrown back along the keel. Frames
+// cross it as grooves a tone darker than each band, lipped a tone lighter;
+// the seam under the window carries rivets.
 void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     const int w = c.Width();
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
+    const std::array<QRgb, 6> tones = FlankTonesOf(t);
+    const auto ramp = std::span(tones).first(5);
     QPainter& p = c.Painter();
     p.save();
     p.setClipPath(AreaOf(hull));
     // A paint with no lighter partner lets the deck catch the light in silver.
     const QRgb deck = t.Lit == t.Base ? Silver : t.Lit;
-    PaintPlane(c, {AreaOf(QPolygon(QRect(0, 0, w, 34))), deck, t.Shade, deck == Silver ? t.Base : Silver});
-    PaintPlane(c, {AreaOf(QPolygon(QRect(0, 34, w, 160))), t.Base, t.Shade, LipOf(t.Base)});
-    // Below the window the flank bevels inwards, a plane a step out of the
-    // light; the roll under it a step further, the keel deepest.
-    PaintPlane(
-        c, {AreaOf(Points({{0, 88}, {x(240), 86}, {w, 86}, {w, 200}, {0, 200}})), t.Shade, t.Deep, t.Base});
-    PaintPlane(c, {KeelBand(hull, kRoll), t.Deep, Black, t.Shade});
-    KeelShade(c, hull, CoolShadeOf(t.Deep), t.Deep);
-    // The crease under the deck: a dark line, the flank lit along it.
-    c.Line({0, 34}, {w, 34}, t.Shade, 1);
-    c.Line({0, 35}, {w, 35}, LipOf(t.Base), 1);
-    // Where the flank rolls under, its edge catches the light.
-    c.Path(KeelBand(hull, kRoll + 1).subtracted(KeelBand(hull, kRoll)), LipOf(t.Base), std::nullopt);
+    c.Rect(QRect(0, 0, w, 35), deck, std::nullopt);
+    c.Line({0, 28}, {w, 28}, deck == Silver ? LipOf(deck) : Silver, 1);
+    FormBands(c, AreaOf(hull).subtracted(AreaOf(QPolygon(QRect(0, 0, w, 35)))), WedgeAcross(w), tones,
+              kFlankEnds);
+    c.Line({0, 34}, {w, 34}, t.Shade, 1); // the crease under the deck
+    for (int frame : {112, 160, 204})
+        FormSeam(c, {x(frame), 36}, {x(frame - 10), 190}, ramp);
     Louvres(c, hull, t.Base);
     // The seam under the window, a groove with a lit lip, riveted.
-    const QPointF from(x(20), 87), to(x(240), 85);
-    c.Line(from.toPoint(), to.toPoint(), t.Shade, 2);
-    c.Line(from.toPoint() + QPoint(0, 2), to.toPoint() + QPoint(0, 2), LipOf(t.Base), 1);
+    const QPoint from(x(20), 87), to(x(240), 85);
+    ShiftTones(c, Band(QPolygon({from, to}), 2), ramp, 1);
     for (int i = 1; i < 14; ++i) {
-        const QPoint r = (from + (to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
+        const QPoint r = (QPointF(from) + QPointF(to - from) * (i / 14.0)).toPoint() + QPoint(0, -5);
         c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), t.Shade, std::nullopt);
         c.Pixel(r.x() - 1, r.y() - 1, LipOf(t.Base));
     }
     p.restore();
+    c.Outline(hull, Black, 2);
 }
 
 // A black hull, its form spelt out by light on its edges: the deck a grey
@@ -275,25 +270,24 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     p.restore();
 }
 
-// A line of livery painted along the flank above where the hull rolls
-// under, edged in black: in one paint, or in squares of it and `chequer`
-// laid along the keel's slope.
+// A line of livery painted along the flank where it turns from the light,
+// running with its bands of shade, edged in black: in one paint, or in
+// squares of it and `chequer` in two rows.
 void FlankLine(Canvas& c, QRgb paint, std::optional<QRgb> chequer = std::nullopt) {
-    const int w = c.Width(), height = chequer ? 8 : 6;
+    const int w = c.Width();
+    const qreal from = 0.62, to = chequer ? 0.7 : 0.67;
     const QPolygon hull = OnWedge(kHull, w);
     const QPainterPath body = AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, w)));
-    const QPainterPath line =
-        KeelBand(hull, kRoll + 2 + height).subtracted(KeelBand(hull, kRoll + 2)).intersected(body);
+    const Across across = WedgeAcross(w);
+    const QPainterPath line = across.Strip(from, to).intersected(body);
     c.Path(line, paint, std::nullopt);
     if (chequer) {
-        const QPointF foot = hull.point(3), tip = hull.point(2);
-        const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
         const QRect box = line.boundingRect().toAlignedRect() & c.Area();
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) {
                 if (!line.contains(QPointF(x + 0.5, y + 0.5))) continue;
-                const qreal up = foot.y() + (x - foot.x()) * slope - y; // above the keel
-                const int square = int(std::floor(x / 5.0)) + int(std::floor((up - kRoll - 2) / 4.0));
+                const qreal share = (across(QPointF(x + 0.5, y + 0.5)) - from) / (to - from);
+                const int square = int(std::floor(x / 6.0)) + (share < 0.5 ? 0 : 1);
                 if (square % 2 == 0) c.Pixel(x, y, *chequer);
             }
     }
@@ -317,14 +311,6 @@ void DeckFittings(Canvas& c, QRgb lamp) {
     c.Line(foot + QPoint(-1, -1), top + QPoint(-1, 2), Silver, 1);
     c.Rect(QRect(foot.x() - 4, 23, 9, 3), Grey, Black, 1);
     Lamp(c, top, lamp);
-}
-
-// A seam along the keel's slope, `up` pixels above it: a groove.
-void KeelSeam(Canvas& c, const QPolygon& hull, int up, QRgb groove, qreal from, qreal to) {
-    const QPointF foot = hull.point(3), tip = hull.point(2);
-    const QPointF a = foot + (tip - foot) * from + QPointF(0, -up),
-                  b = foot + (tip - foot) * to + QPointF(0, -up);
-    c.Line(a.toPoint(), b.toPoint(), groove, 2);
 }
 
 void WedgeShip(Canvas& c, const Livery& look) {
@@ -352,7 +338,6 @@ void WedgeShip(Canvas& c, const Livery& look) {
         DarkFlank(c, hull, *look.HullRules);
     else {
         WedgeFlank(c, hull, t);
-        KeelSeam(c, hull, kRoll + 14, t.Deep, 0.05, 0.7);
     }
     WedgeNose(c, look.Nose, NoseLitOf(look.Nose));
     if (look.HullRules) { // the nose's underside rimmed as the keel is
@@ -379,13 +364,6 @@ void WedgeShip(Canvas& c, const Livery& look) {
         c.Line({rx, 38}, {rx - 4, 80}, look.Rules, 1);
     c.Painter().restore();
     c.Outline(panel, Black, 2);
-    if (!look.HullRules) {
-        // The window's surround, a groove round it with a lit lip below.
-        const QRect around = panel.boundingRect().adjusted(-4, -4, 3, 4);
-        c.Line(around.topLeft(), around.topRight(), t.Shade, 1);
-        c.Line(around.topLeft(), around.bottomLeft(), t.Shade, 1);
-        c.Line(around.bottomLeft() + QPoint(1, 1), around.bottomRight() + QPoint(-4, 1), LipOf(t.Base), 1);
-    }
     if (!look.Marks && !look.HullRules) {
         // Where no stripes are painted, an access hatch by the stern: a
         // plate seamed round, a rivet at each corner, a recessed handle.
@@ -425,6 +403,7 @@ void WedgeShip(Canvas& c, const Livery& look) {
             c.Polygon(Points({{mx, 40}, {mx + 9, 40}, {mx + 25, 96}, {mx + 16, 96}}), *look.Marks, Black);
             c.Line({mx + 8, 42}, {mx + 23, 94}, GrooveOf(*look.Marks), 2);
         }
+    SoftenSteps(c, AreaOf(QPolygon(c.Area())));
 }
 
 // A ship standing on its tail at the back of the dock, nose up.
@@ -1787,30 +1766,8 @@ void DrawP75(Canvas& c) {
     WedgeShip(c, {Yellow, Green, Fuchsia, Aqua, Red});
 }
 
-namespace {
-// The blue ship's keel: its shades would all be navy, so the roll under
-// the flank and the deepest band turn black, their frames and the
-// thrown-back light navy.
-void OverlayP76(Canvas& c) {
-    const QPolygon hull = OnWedge(kHull, c.Width());
-    QPainter& p = c.Painter();
-    p.translate(c.Width(), 0);
-    p.scale(-1, 1);
-    // Inside the black edge, clear of the nose, so the outline stays P75's.
-    const int w = c.Width();
-    p.setClipPath(AreaOf(hull.translated(0, -2))
-                      .intersected(AreaOf(hull.translated(2, 0)))
-                      .subtracted(AreaOf(OnWedge(kNose, w)).united(AreaOf(OnWedge(kNoseBelly, w)))));
-    PaintPlane(c, {KeelBand(hull, kRoll), Black, Black, Navy});
-    Louvres(c, hull, Navy);
-    KeelShade(c, hull, Black, Navy);
-    p.resetTransform();
-}
-} // namespace
-
 Derivation DeriveP76() {
-    return {
-        "P75", true, {{Yellow, Blue}, {Olive, Navy}, {Green, Navy}, {Lime, Blue}, {Teal, Black}}, OverlayP76};
+    return {"P75", true, {{Yellow, Blue}, {Olive, Navy}, {Green, Navy}, {Lime, Blue}, {Teal, Black}}};
 }
 
 // A ship seen end-on: olive wings, yellow body, magenta engine cones.
@@ -1862,7 +1819,7 @@ void LetterTaxi(Canvas& c) {
 Derivation DeriveP83() {
     return {"P75",
             false,
-            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Red, Yellow}, {Maroon, Olive}},
+            {{Yellow, Green}, {Olive, Teal}, {Green, Navy}, {Teal, Black}, {Red, Yellow}, {Maroon, Olive}},
             LetterTaxi};
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace art {
 namespace {
@@ -179,6 +180,134 @@ void EndWall(Canvas& c, const QPolygonF& side, QRgb front, QRgb paint, int edge,
                  OnFace(side, QPointF(0, 0.98)) + QPoint(edge + corner - 1, 0)),
            lip, std::nullopt);
     c.Outline(side.toPolygon(), Black, edge);
+}
+
+namespace {
+
+// The height of a left-to-right polyline at `x`, held level past its ends.
+qreal HeightAt(const QPolygonF& line, qreal x) {
+    if (line.isEmpty()) return 0;
+    if (x <= line.first().x()) return line.first().y();
+    for (qsizetype i = 1; i < line.size(); ++i)
+        if (x <= line[i].x()) {
+            const QPointF a = line[i - 1], b = line[i];
+            return b.x() == a.x() ? b.y() : a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+        }
+    return line.last().y();
+}
+
+// Calls `paint` with every picture pixel whose centre lies within `area` as
+// the painter draws it now (its frame and its clip), and the point it is in
+// the painter's frame.
+template <typename Paint> void EachPixel(Canvas& c, const QPainterPath& area, Paint paint) {
+    QPainter& p = c.Painter();
+    const QTransform frame = p.transform();
+    bool invertible = false;
+    const QTransform back = frame.inverted(&invertible);
+    if (!invertible) return;
+    const QPainterPath clip = p.hasClipping() ? p.clipPath() : QPainterPath();
+    const QRect box = frame.map(area).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & c.Area();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPointF at = back.map(QPointF(x + 0.5, y + 0.5));
+            if (!area.contains(at) || (p.hasClipping() && !clip.contains(at))) continue;
+            paint(x, y, at);
+        }
+}
+
+QImage* ImageOf(Canvas& c) {
+    return dynamic_cast<QImage*>(c.Painter().device());
+}
+
+} // namespace
+
+qreal Across::operator()(QPointF at) const {
+    const qreal top = HeightAt(upper_, at.x()), foot = HeightAt(lower_, at.x());
+    return foot - top <= 0.5 ? 1 : (at.y() - top) / (foot - top);
+}
+
+QPainterPath Across::Strip(qreal from, qreal to) const {
+    std::vector<qreal> xs;
+    for (const QPolygonF* line : {&upper_, &lower_})
+        for (QPointF p : *line)
+            xs.push_back(p.x());
+    std::sort(xs.begin(), xs.end());
+    QPolygonF strip;
+    auto at = [&](qreal x, qreal share) {
+        const qreal top = HeightAt(upper_, x);
+        return QPointF(x, top + (HeightAt(lower_, x) - top) * share);
+    };
+    for (qreal x : xs)
+        strip << at(x, from);
+    for (auto x = xs.rbegin(); x != xs.rend(); ++x)
+        strip << at(*x, to);
+    QPainterPath path;
+    path.addPolygon(strip);
+    path.closeSubpath();
+    return path;
+}
+
+void FormBands(Canvas& c, const QPainterPath& area, const Across& across, std::span<const QRgb> tones,
+               std::span<const qreal> ends) {
+    if (tones.empty()) return;
+    EachPixel(c, area, [&](int x, int y, QPointF at) {
+        const qreal share = across(at);
+        std::size_t band = 0;
+        while (band + 1 < tones.size() && band < ends.size() && share >= ends[band])
+            ++band;
+        c.Pixel(x, y, tones[band]);
+    });
+}
+
+void ShiftTones(Canvas& c, const QPainterPath& area, std::span<const QRgb> tones, int steps) {
+    const QImage* image = ImageOf(c);
+    if (!image || tones.empty()) return;
+    std::vector<std::pair<QPoint, QRgb>> changes; // read all before writing any
+    EachPixel(c, area, [&](int x, int y, QPointF) {
+        const QRgb was = image->pixel(x, y);
+        const auto it = std::find(tones.begin(), tones.end(), was);
+        if (it == tones.end()) return;
+        const int to = std::clamp(int(it - tones.begin()) + steps, 0, int(tones.size()) - 1);
+        changes.push_back({{x, y}, tones[std::size_t(to)]});
+    });
+    for (auto [at, colour] : changes)
+        c.Pixel(at.x(), at.y(), colour);
+}
+
+std::array<QRgb, 6> FlankTonesOf(const HullTones& t) {
+    constexpr std::array<std::pair<QRgb, QRgb>, 5> kDeeper{
+        {{Green, Teal}, {Teal, Navy}, {Purple, Navy}, {Olive, Green}, {Navy, Black}}};
+    QRgb deeper = Black;
+    for (auto [colour, next] : kDeeper)
+        if (colour == t.Deep) deeper = next;
+    return {LipOf(t.Base), t.Base, t.Shade, t.Deep, deeper, t.Deep};
+}
+
+void FormSeam(Canvas& c, QPoint from, QPoint to, std::span<const QRgb> tones, QPoint lipSide, int width) {
+    ShiftTones(c, Band(QPolygon({from, to}), width), tones, 1);
+    const QPoint lip = lipSide * (width / 2 + 1);
+    ShiftTones(c, Band(QPolygon({from + lip, to + lip}), 1), tones, -1);
+}
+
+void SoftenSteps(Canvas& c, const QPainterPath& area) {
+    const QImage* image = ImageOf(c);
+    if (!image) return;
+    const QImage was = image->copy();
+    auto black = [&](int x, int y) { return was.rect().contains(x, y) && was.pixel(x, y) == Black; };
+    EachPixel(c, area, [&](int x, int y, QPointF) {
+        const QRgb colour = was.pixel(x, y);
+        if (colour == Black || colour == White || ShadedOf(colour) == colour) return;
+        bool step = false;
+        for (int dy : {-1, 1})
+            for (int dx : {-1, 1}) {
+                // Black beside and above (or below): an inner corner. A
+                // stair runs on from it one way only, a corner of a box
+                // both ways, a 45-degree line neither.
+                if (!black(x + dx, y) || !black(x, y + dy)) continue;
+                if (black(x - dx, y + dy) != black(x + dx, y - dy)) step = true;
+            }
+        if (step) c.Pixel(x, y, ShadedOf(colour));
+    });
 }
 
 } // namespace art

@@ -5,6 +5,10 @@
 
 #include "assets/art/Canvas.h"
 
+#include <array>
+#include <span>
+#include <utility>
+
 namespace art {
 
 // A quarter of the pixels of `area` in `dots`, in an ordered pattern: the
@@ -58,5 +62,51 @@ void PaintedNumber(Canvas& c, QPoint at, const char* digits, int cell, QRgb pain
 
 // A lamp: a small square lens edged in black, a glint at its upper left.
 void Lamp(Canvas& c, QPoint centre, QRgb lens);
+
+// Where a point lies across a face between two of its edges, `upper` and
+// `lower` (each a polyline running left to right): 0 on the upper, 1 on the
+// lower, so that bands of equal share follow the face's lines wherever the
+// edges converge.
+class Across {
+  public:
+    Across(QPolygonF upper, QPolygonF lower) : upper_(std::move(upper)), lower_(std::move(lower)) {}
+    qreal operator()(QPointF at) const;
+    // The strip of the face between two shares of the way across it, from
+    // the edges' left ends to their right ones: a painted line along it.
+    QPainterPath Strip(qreal from, qreal to) const;
+
+  private:
+    QPolygonF upper_, lower_;
+};
+
+// A rounded face shaded in clean solid bands, no dither: each pixel of
+// `area` (in the painter's frame, within its clip) takes `tones[i]` where
+// its share `across` the face is below `ends[i]`, the lit tone first.
+void FormBands(Canvas& c, const QPainterPath& area, const Across& across, std::span<const QRgb> tones,
+               std::span<const qreal> ends);
+
+// Every pixel of `area` showing one of `tones` moves `steps` along them
+// (darker for a positive step, with the lit tone first), kept within them:
+// a seam's groove takes the tone below whatever band it crosses, its lip
+// the one above.
+void ShiftTones(Canvas& c, const QPainterPath& area, std::span<const QRgb> tones, int steps);
+
+// The tones a hull's flank shades through in bands, from its lit edge
+// under the deck: the paint, its shade, the deep tone where it rolls under,
+// the deepest along the keel, and last a light thrown back off the ground.
+std::array<QRgb, 6> FlankTonesOf(const HullTones& t);
+
+// A seam across a face shaded in `tones`: a groove `width` wide a tone
+// darker than each band it crosses, and a lip a tone lighter beside it
+// towards `lipSide`.
+void FormSeam(Canvas& c, QPoint from, QPoint to, std::span<const QRgb> tones, QPoint lipSide = {1, 0},
+              int width = 2);
+
+// Anti-aliasing placed by hand along black edges within `area` (in the
+// painter's frame, within its clip): at each step of a black stair at least two pixels long, the
+// pixel in its inner corner takes its colour's dark partner, so that long
+// shallow diagonals and curves read smooth. Colours without a darker
+// partner are left alone.
+void SoftenSteps(Canvas& c, const QPainterPath& area);
 
 } // namespace art
