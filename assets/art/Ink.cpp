@@ -125,13 +125,18 @@ template <typename From, typename Over> Grid StepsFrom(QRect box, From from, Ove
 }
 
 // The marks of a line drawn 1 pixel wide, as picture pixels.
-QImage LineMarks(QRect box, const QPolygonF& line) {
+// A crack: two pixels wide where it opens at the rim, one along the rest,
+// a short fork off its end.
+QImage CrackMarks(QRect box, QPointF start, QPointF kink, QPointF end, QPointF fork) {
     QImage marks(box.size(), QImage::Format_Grayscale8);
     marks.fill(0);
     QPainter p(&marks);
     p.translate(-box.topLeft());
+    p.setPen(QPen(QColor(255, 255, 255), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(start, (start + kink) / 2);
     p.setPen(QPen(QColor(255, 255, 255), 1));
-    p.drawPolyline(line);
+    p.drawPolyline(QPolygonF{start, kink, end});
+    p.drawLine(kink + (end - kink) * 0.6, fork);
     return marks;
 }
 
@@ -278,8 +283,9 @@ void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneIn
         const QPointF start = rimPoint(a), toward = mid - start;
         const QPointF side(-toward.y(), toward.x());
         const QPointF kink = start + toward * 0.25 + side * (0.2 * pick.Next() - 0.1);
-        const QPointF fork = start + toward * (0.42 + 0.1 * pick.Next()) + side * (0.12 * pick.Next() - 0.06);
-        const QImage marks = LineMarks(box, QPolygonF{start, kink, fork});
+        const QPointF end = start + toward * (0.42 + 0.1 * pick.Next()) + side * (0.12 * pick.Next() - 0.06);
+        const QPointF fork = end + side * (pick.Next() < 0.5 ? 0.12 : -0.12) - toward * 0.05;
+        const QImage marks = CrackMarks(box, start, kink, end, fork);
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
                 if (marks.pixel(x - box.left(), y - box.top()) != 0xFF000000 && depth.At(x, y) > edge)
@@ -365,8 +371,8 @@ void InkedBlock(Canvas& c, const QPolygonF& frontFace, qreal depth, const BlockI
             if (!black && f == Side) // the ground's light thrown back along its outer edge
                 black = depthIn.At(x, y) != edge + 1;
             if (!black && f == Front) {
-                const bool litEdge =
-                    faces.At(x - edge - 3, y) == Outside || faces.At(x, y - edge - 3) != Front;
+                const int strip = edge + ink.LitStrip;
+                const bool litEdge = faces.At(x - strip, y) == Outside || faces.At(x, y - strip) != Front;
                 const bool foot = y > frontBox.bottom() - edge - ink.Foot;
                 const bool turning = faces.At(x + edge + 3, y) != Front; // towards the side in shadow
                 const qreal share = foot || turning ? std::min(0.7, ink.Face + 0.3)

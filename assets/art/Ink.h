@@ -49,6 +49,7 @@ struct BlockInk {
     qreal Face = 0.2; // the stipple's share over its front
     int Edge = 2;     // its black contour
     int Foot = 3;     // the dense band at the foot of its front, where it sits
+    int LitStrip = 3; // the bare strip inside its front's upper and left edges
 };
 
 // A 1-bit block of stone in the one oblique projection: `front` is its face

@@ -973,7 +973,7 @@ void DrawP39(Canvas& c) {
 // scrap sticking out of it.
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
-    InkedBlock(c, bank, 10, {.Face = 0.8, .Foot = 0});
+    InkedBlock(c, bank, 10, {.Face = 0.8, .Foot = 0, .LitStrip = 1});
     // A bent rod of scrap sticking out of the bank, lit along its upper side.
     c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
     c.Polyline({{175, 30}, {181, 9}, {193, 3}}, White, 1);
@@ -986,8 +986,9 @@ void DrawP40(Canvas& c) {
     int seed = 40;
     for (const Lump& stone : stones) {
         const QRectF b(stone.Bounds);
-        InkedStone(c, b.center(), b.width() * 0.55, seed++,
-                   {.Dark = (int(stone.Shade) - 8) / 2, .Squash = b.height() / b.width(), .Cast = 3});
+        InkedStone(
+            c, b.center(), b.width() * 0.55, seed++,
+            {.Dark = std::min(2, (int(stone.Shade) - 6) / 2), .Squash = b.height() / b.width(), .Cast = 3});
     }
 }
 
