@@ -869,6 +869,22 @@ void DrawP60(Canvas& c) {
                     {right + over, top, -over},
                     {left - over, top, -over}}),
               Silver, Black, 2);
+    // The window behind throws its light across the polished tops: a pale
+    // frame of panes lying along each arm, and the odd scratch.
+    for (qreal x0 : {left, right - arm}) {
+        const qreal x1 = x0 + arm;
+        const QPolygonF armTop(face({{x0 - over, work, front},
+                                     {x0 - over, work, back},
+                                     {x1 + over, work, back},
+                                     {x1 + over, work, front}}));
+        for (auto [v0, v1] : {std::pair{0.18, 0.44}, std::pair{0.52, 0.78}}) {
+            const QPolygon pane = OnFace(armTop, QRectF(0.14, v0, 0.7, v1 - v0));
+            Checker(c, AreaOf(pane), Blue, Aqua);
+            c.Polyline(QPolygon({pane.at(3), pane.at(0), pane.at(1)}), Aqua, 1);
+        }
+        Scuffs(c, OnFace(armTop, QRectF(0.1, 0.1, 0.8, 0.8)).boundingRect().adjusted(6, 6, -12, -6), 4, Aqua,
+               Navy, int(x0));
+    }
     // The front: navy, darker in the overhang's shadow, three raised panels
     // lit along their upper and left edges, a black kick recess at the foot.
     c.Polygon(face({{left, top, 0}, {right, top, 0}, {right, foot, 0}, {left, foot, 0}}), Navy, Black, 2);
@@ -903,6 +919,32 @@ void DrawP60(Canvas& c) {
                 const QPoint screw = at(sx, sy, 0);
                 c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
             }
+        // The sunk field lit along its foot and right where its rim turns to
+        // the light, shaded under its upper rim; the steel brushed across.
+        c.Line(at(x0 + 9, panelFoot - 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
+        c.Line(at(x1 - 9, panelTop + 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
+        c.Rect(QRect(at(x0 + 9, panelTop + 9, 0), at(x1 - 10, panelTop + 11, 0)), Black, std::nullopt);
+        for (int k = 0; k < 4; ++k) {
+            const qreal y = panelTop + 18 + k * 9;
+            c.Line(at(x0 + 12 + (k % 2) * 10, y, 0), at(x0 + 26 + (k % 2) * 10, y, 0), Blue, 1);
+        }
+        // Boots have scuffed the foot of every panel.
+        Scuffs(c, QRect(at(x0 + 10, panelFoot - 20, 0), at(x1 - 14, panelFoot - 12, 0)), 4, Silver, Black,
+               i + 3);
+    }
+    // Two bullet holes in the right-hand panel, the steel bright round them,
+    // and a dent in the left.
+    for (QPoint hole : {at(left + 208, top + 54, 0), at(left + 196, top + 70, 0)}) {
+        c.Ellipse(QRect(hole.x() - 3, hole.y() - 3, 7, 7), Silver, std::nullopt);
+        c.Rect(QRect(hole.x() - 1, hole.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(hole.x() + 2, hole.y() + 2, Grey);
+        c.Line(hole + QPoint(3, -3), hole + QPoint(7, -6), Silver, 1);
+    }
+    {
+        const QPoint dent = at(left + 40, top + 70, 0);
+        c.Ellipse(QRect(dent.x() - 6, dent.y() - 4, 12, 8), Black, std::nullopt);
+        c.Ellipse(QRect(dent.x() - 5, dent.y() - 3, 11, 7), Blue, std::nullopt);
+        c.Ellipse(QRect(dent.x() - 6, dent.y() - 4, 10, 6), Navy, std::nullopt);
     }
     // The armoury's badge on the middle panel: a shield with two crossed rifles.
     {
@@ -920,11 +962,17 @@ void DrawP60(Canvas& c) {
         }
     }
     // The shaded side: a panel pressed into it and its own kick recess.
-    c.Polygon(face({{right, panelTop, 14},
-                    {right, panelTop, back - 14},
-                    {right, panelFoot, back - 14},
-                    {right, panelFoot, 14}}),
-              Navy, Black, 2);
+    const QPolygon sidePanel = face({{right, panelTop, 14},
+                                     {right, panelTop, back - 14},
+                                     {right, panelFoot, back - 14},
+                                     {right, panelFoot, 14}});
+    c.Polygon(sidePanel, Navy, Black, 2);
+    c.Line(sidePanel.at(3) + QPoint(-2, -2), sidePanel.at(2) + QPoint(-2, -2), Blue, 1);
+    c.Line(sidePanel.at(1) + QPoint(-2, 2), sidePanel.at(2) + QPoint(-2, -2), Blue, 1);
+    Checker(c, AreaOf(OnFace(QPolygonF(sidePanel), QRectF(0.04, 0.04, 0.92, 0.1))), Navy, Black);
+    for (qreal v : {0.3, 0.5, 0.7}) // louvres for the air under the counter
+        c.Line(OnFace(QPolygonF(sidePanel), QPointF(0.2, v)), OnFace(QPolygonF(sidePanel), QPointF(0.8, v)),
+               Black, 2);
     c.Polygon(face({{right, foot - 19, 4}, {right, foot - 19, back}, {right, foot, back}, {right, foot, 4}}),
               Black, std::nullopt);
     // Glints across the worktops and a paper lying on the right arm.
@@ -1693,44 +1741,70 @@ void DrawP74(Canvas& c) {
     c.Polygon(box.Top.toPolygon(), Silver, Black, 3);
     // Its shadow on the ground, a dither through which the ground shows.
     Checker(c, AreaOf(QPolygon({{12, 309}, {300, 309}, {344, 282}, {338, 250}, {254, 304}})), Black, White);
+    Stipple(c, AreaOf(OnFace(box.Top, QRectF(0.02, 0.05, 0.96, 0.5))), Silver,
+            Grey); // its far half, weathered
     EndWall(c, box.Side, Lime, Green, 3, 0, false);
-    c.Polygon(box.Front.toPolygon(), Lime, Black, 3);
-    // The light falling off down the front; dark bands at the foot, panel
-    // seams with a lit lip and a seam under the roof line.
-    LitFace(c, box.Front, Lime, 0.6, 3);
-    for (const auto& [face, colour] : {std::pair{box.Front, Lime}, std::pair{box.Side, Green}}) {
-        const QPolygon base = OnFace(face, QRectF(0, 0.86, 1, 0.14));
-        Checker(c, AreaOf(base), colour);
-        c.Outline(base, Black, 2);
-        c.Line(OnFace(face, QPointF(0, 0.1)), OnFace(face, QPointF(1, 0.1)), Black, 2);
-        for (qreal u : {0.25, 0.5, 0.75}) {
-            // Each panel stands a little proud, in shade along its right before the seam.
-            if (colour == Lime)
-                Checker(c, AreaOf(OnFace(face, QRectF(u - 0.022, 0.1, 0.02, 0.76))), Lime, Green);
-            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), GrooveOf(colour), 2);
-            c.Line(OnFace(face, QPointF(u, 0.1)) + QPoint(2, 1),
-                   OnFace(face, QPointF(u, 0.86)) + QPoint(2, 0), LipOf(colour), 1);
-        }
+    // The end out of the light: two sheets on each side of the hatch, lit
+    // lime along their upper left, teal along their foot and right.
+    for (auto [u0, u1] : {std::pair{0.06, 0.5}, std::pair{0.5, 0.94}}) {
+        const QPolygon sheet = OnFace(box.Side, QRectF(u0, 0.12, u1 - u0, 0.72));
+        c.Polygon(sheet, Black, std::nullopt);
+        ProudPanel(c, sheet.translated(2, 2), Green, Lime, Teal, 3);
+        Checker(c, AreaOf(OnFace(QPolygonF(sheet), QRectF(0.15, 0.62, 0.7, 0.34))), Green, Teal);
     }
-    // The side's lower part in deeper shade, cooling towards teal; the
-    // light on the front warms towards yellow along its top.
-    c.Polygon(OnFace(box.Front, QRectF(0, 0, 1, 0.025)), Yellow, std::nullopt);
-    // The roof's edge throws a band of shade along the top of the front.
-    Checker(c, AreaOf(OnFace(box.Front, QRectF(0.01, 0.11, 0.98, 0.03))), Lime, Green);
+    c.Outline(box.Side.toPolygon(), Black, 3);
+    c.Polygon(box.Front.toPolygon(), Green, Black, 3);
+    // The front: a fascia under the roof, then four by two sheets standing
+    // proud, each lit yellow along its upper left where the light falls and
+    // shaded green along its foot and right, bellying a little so its lower
+    // part turns from the light; the odd one catches a glint.
+    c.Polygon(OnFace(box.Front, QRectF(0, 0, 1, 0.1)), Lime, std::nullopt);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.06, 1, 0.04)), Green, std::nullopt);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 4; ++i) {
+            const QRect sheet = OnFace(box.Front, QRectF(i * 0.25, 0.1 + j * 0.38, 0.25, 0.38))
+                                    .boundingRect()
+                                    .adjusted(i ? 2 : 4, 2, i < 3 ? -1 : -3, -1);
+            c.Rect(sheet, Black, std::nullopt);
+            const QRect face = sheet.adjusted(1, 1, -2, -2);
+            ProudPanel(c, QPolygon(face, true), Lime, j ? Lime : Yellow, Green, 3,
+                       (i + j) % 3 == 0 ? std::optional<QRgb>(Silver) : std::nullopt);
+            Checker(c,
+                    AreaOf(QPolygon(QRect(face.left() + 1, face.bottom() - 3 - face.height() / 5,
+                                          face.width() - 4, face.height() / 5),
+                                    true)),
+                    Lime, Green);
+        }
+    // The roof's edge throws a band of shade along the top of the sheets.
+    c.Polygon(OnFace(box.Front, QRectF(0.01, 0.105, 0.98, 0.015)), Green, std::nullopt);
+    // Dirt and damp risen up the foot, over a dark skirting.
+    GrimeFoot(c, QPolygonF(OnFace(box.Front, QRectF(0.01, 0.62, 0.98, 0.24))), Green, 0.28, 6);
+    const QPolygon skirt = OnFace(box.Front, QRectF(0, 0.86, 1, 0.14));
+    c.Polygon(skirt, Green, Black, 2);
+    Checker(c, AreaOf(OnFace(box.Front, QRectF(0.01, 0.93, 0.98, 0.06))), Green, Black);
+    c.Line(OnFace(box.Front, QPointF(0.01, 0.87)), OnFace(box.Front, QPointF(0.99, 0.87)), Lime, 1);
+    const QPolygon sideSkirt = OnFace(box.Side, QRectF(0, 0.86, 1, 0.14));
+    Checker(c, AreaOf(sideSkirt), Green, Black);
+    c.Outline(sideSkirt, Black, 2);
+    c.Outline(box.Front.toPolygon(), Black, 3);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
             p << OnFace(box.Front, uv);
         Glazing(c, p);
     };
-    // Grime run down from the windows' sills before they are glazed over.
-    for (auto [u, v] : {std::pair{0.08, 0.72}, std::pair{0.16, 0.68}, std::pair{0.92, 0.72},
-                        std::pair{0.84, 0.68}, std::pair{0.3, 0.58}, std::pair{0.7, 0.58}}) {
-        const QPoint top = OnFace(box.Front, QPointF(u, v)), foot = OnFace(box.Front, QPointF(u, 0.85));
-        Checker(c, AreaOf(QPolygon({top, top + QPoint(5, 0), foot + QPoint(3, 0), foot + QPoint(1, 0)})),
-                Lime, Green);
-        c.Line(top + QPoint(2, 0), (top * 2 + foot) / 3 + QPoint(2, 0), Green, 2);
-    }
+    // Rain run down from the windows' lower corners and from under the fascia.
+    for (auto [u, v, length] : {std::array<qreal, 3>{0.08, 0.73, 34},
+                                {0.16, 0.69, 28},
+                                {0.92, 0.73, 36},
+                                {0.84, 0.69, 26},
+                                {0.3, 0.59, 30},
+                                {0.7, 0.59, 32},
+                                {0.13, 0.12, 30},
+                                {0.37, 0.12, 22},
+                                {0.62, 0.12, 36},
+                                {0.88, 0.12, 24}})
+        RunStreak(c, OnFace(box.Front, QPointF(u, v)), int(length), Green, 2);
     // The window frames stand proud of the front and shade it below and to the right.
     for (std::initializer_list<QPointF> corners :
          {std::initializer_list<QPointF>{{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}},
@@ -1738,20 +1812,23 @@ void DrawP74(Canvas& c) {
         QPolygon p;
         for (QPointF uv : corners)
             p << OnFace(box.Front, uv) + QPoint(6, 7);
-        Checker(c, AreaOf(p), Lime, Green);
+        c.Polygon(p, Green, std::nullopt);
     }
     window({{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}});
     window({{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}});
     Glazing(c, OnFace(box.Side, QRectF(0.3, 0.3, 0.4, 0.34)), Teal);
     // Rivets down the seams, the light along the front's upper edge, and
     // plant on the roof: a vent and an aerial.
-    for (qreal u : {0.25, 0.5, 0.75})
-        for (qreal v : {0.16, 0.3, 0.44, 0.58, 0.72, 0.82})
-            if (std::abs(v - 0.48) > 0.2 || std::abs(u - 0.5) > 0.2) {
-                const QPoint r = OnFace(box.Front, QPointF(u + 0.02, v));
+    for (qreal u : {0.03, 0.22, 0.28, 0.47, 0.53, 0.72, 0.78, 0.97})
+        for (qreal v : {0.14, 0.44, 0.52, 0.82})
+            if (std::abs(v - 0.48) > 0.2 || u < 0.05 || u > 0.95) { // clear of the windows
+                const QPoint r = OnFace(box.Front, QPointF(u, v));
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Green, std::nullopt);
+                c.Pixel(r.x() - 1, r.y() - 1, Yellow);
             }
-    c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Silver, 2);
+    c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Yellow, 2);
+    // A stencilled bay number low on the front, half worn away.
+    PaintedNumber(c, OnFace(box.Front, QPointF(0.8, 0.76)), "07", 3, Green, Black);
     // A hazard plate between the windows and a vent low on the shaded end.
     const QPolygon plate = OnFace(box.Front, QRectF(0.4, 0.66, 0.2, 0.08));
     c.Polygon(plate, Yellow, std::nullopt);
