@@ -444,6 +444,23 @@ QPainterPath HullSilhouette() {
     return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
 }
 
+// Soot scorched round a torn `edge` in a ragged band over what lies
+// `within`, darkening the `paint` (its tones lit first) and the glass a
+// tone, and the paint a tone further nearest the edge.
+void Scorch(Canvas& c, const QPolygon& edge, const QPainterPath& within, std::span<const QRgb> paint) {
+    QPainterPath soot, scorch;
+    for (int i = 0; i < edge.size(); ++i) {
+        const QPointF at = edge.point(i);
+        const qreal r = 3 + (i * 5 + 3) % 7;
+        soot.addEllipse(at, r * 1.3, r);
+        scorch.addEllipse(at, r * 0.6, r * 0.5);
+    }
+    constexpr std::array<QRgb, 4> glass{Aqua, Blue, Navy, Navy};
+    ShiftTones(c, soot.intersected(within), glass, 1);
+    for (const QPainterPath& band : {soot, scorch})
+        ShiftTones(c, band.intersected(within), paint, 1);
+}
+
 // A jagged tear across a face, between two points given in the face's
 // unit coordinates, `width` thick in those units: soot in a narrow band
 // round it, the dark inside crossed by the hull's grey ribs, the plating
@@ -463,10 +480,8 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
     }
     const QPolygon hole = upper + lower;
     const QPainterPath gash = AreaOf(hole);
-    QPainterPathStroker soot;
-    soot.setWidth(7);
-    soot.setJoinStyle(Qt::MiterJoin);
-    c.Path(soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, std::nullopt);
+    constexpr std::array<QRgb, 3> paint{Red, Maroon, Black};
+    Scorch(c, hole, HullSilhouette().subtracted(gash), paint);
     c.Path(gash, Black, std::nullopt);
     {
         QPainter& p = c.Painter();
@@ -925,9 +940,9 @@ void OverlayP79(Canvas& c) {
     // The stripes stop short of the nose, where the bands crowd together.
     p.setClipPath(Area(kHullSide).intersected(Area(QPolygonF{{0, 0}, {214, 0}, {202, 187}, {0, 187}})));
     const Across across = HullAcross();
-    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{0.7, 0.78}, {0.81, 0.84}}})
+    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{0.62, 0.7}, {0.74, 0.77}}})
         c.Path(across.Strip(from, to), Red, Black, 1);
-    c.Path(across.Strip(0.705, 0.72), Silver, std::nullopt);
+    c.Path(across.Strip(0.625, 0.64), Silver, std::nullopt);
     p.restore();
     c.Outline(Area(kHullSide), Black, 2);
     SoftenSteps(c, HullSilhouette());
@@ -1094,15 +1109,15 @@ void DrawP40(Canvas& c) {
 void DrawP41(Canvas& c) {
     const Turned frame(c, {0, 12}, 0, {0.85, 0.85});
     // The torn edge: sharp teeth of plating, no two alike.
-    const QPolygonF brk{{210, 70},  {199, 84},  {207, 92},  {193, 100}, {200, 109}, {187, 114}, {196, 123},
-                        {183, 130}, {192, 138}, {180, 144}, {189, 153}, {177, 160}, {184, 170}, {175, 184}};
+    const QPolygonF brk{{210, 70},  {199, 84},  {207, 92},  {192, 101}, {200, 109}, {188, 113}, {197, 123},
+                        {183, 130}, {191, 137}, {180, 145}, {190, 153}, {177, 160}, {185, 170}, {175, 184}};
     QPolygonF keep = brk;
     keep << QPointF(-20, 184) << QPointF(-20, 0) << QPointF(210, 0);
     BrokenHull(c, {Green}, keep, brk);
     // Inside the edge the dark of the open hull, its ribs showing, soot
     // scorched round it; the plating torn in teeth along the hole's rim,
     // and a few strips of it bent outwards, lit on their upper faces.
-    constexpr std::array<qreal, 14> bite{34, 16, 38, 14, 36, 18, 40, 16, 36, 14, 38, 18, 34, 16};
+    constexpr std::array<qreal, 14> bite{34, 16, 40, 14, 32, 18, 42, 16, 36, 12, 38, 20, 32, 16};
     QPolygonF lip;
     for (qsizetype i = 0; i < brk.size(); ++i)
         lip << brk[i] - QPointF(bite[std::size_t(i)], 0);
@@ -1115,11 +1130,9 @@ void DrawP41(Canvas& c) {
         QPainter& p = c.Painter();
         p.save();
         p.setClipPath(hull, Qt::IntersectClip);
-        // The plating scorched in one hard band round the hole.
-        QPainterPathStroker soot;
-        soot.setJoinStyle(Qt::MiterJoin);
-        soot.setWidth(12);
-        c.Path(soot.createStroke(Area(rim)), Teal, std::nullopt);
+        // The plating scorched in a ragged band round the hole.
+        constexpr std::array<QRgb, 3> paint{Green, Teal, Black};
+        Scorch(c, lip.toPolygon(), hull.subtracted(hole), paint);
         c.Path(hole, Black, std::nullopt);
         // The plating's cut edge: the upper face of each tooth, turned to
         // the light, shows its thickness lit; the lower faces stay dark.
@@ -1185,8 +1198,18 @@ void DrawP42(Canvas& c) {
         c.Frame(inner, Black, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.topRight() + QPoint(1, -1), Red, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.bottomLeft() + QPoint(-1, 1), Red, 1);
+        // The boards inside the frame, each seam dark with a lit lip under
+        // it, the brace over them lit along its top.
+        for (int y = inner.top() + 7; y < inner.bottom() - 3; y += 7) {
+            c.Line({inner.left() + 1, y}, {inner.right() - 1, y}, Black, 1);
+            c.Line({inner.left() + 1, y + 1}, {inner.right() - 1, y + 1}, Red, 1);
+        }
         c.Line(inner.bottomLeft() + QPoint(1, 0), inner.topRight() + QPoint(0, 1), Black, 3);
         c.Line(inner.bottomLeft() + QPoint(1, -2), inner.topRight() + QPoint(-2, 1), Red, 1);
+        // Nail heads at the frame's corners, catching the light.
+        for (QPoint nail : {block.topLeft() + QPoint(2, 2), block.topRight() + QPoint(-3, 2),
+                            block.bottomLeft() + QPoint(2, -3), block.bottomRight() + QPoint(-3, -3)})
+            c.Pixel(nail.x(), nail.y(), Silver);
     }
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
@@ -1217,10 +1240,10 @@ void DrawP42(Canvas& c) {
         else if (light > -0.4)
             c.Path(facet, Grey, std::nullopt);
         else
-            Checker(c, facet, Grey, Black);
+            c.Path(facet, Black, std::nullopt);
     }
-    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points
-        c.Line(mid.toPoint(), star[i].toPoint(), Black, 1);
+    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points, lit where they fold
+        c.Line(mid.toPoint(), star[i].toPoint(), Grey, 1);
     c.Outline(Area(star), Black, 2);
 }
 

@@ -98,7 +98,7 @@ constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
-constexpr std::array<QPointF, 4> kFlank{{{100, 88}, {206, 86}, {204, 105}, {102, 122}}};
+constexpr std::array<QPointF, 4> kFlank{{{100, 86}, {206, 84}, {206, 106}, {100, 114}}};
 constexpr std::array<QPointF, 4> kStern{{{36, 92}, {150, 88}, {148, 116}, {38, 128}}};
 
 template <std::size_t N> QPolygon OnWedge(const std::array<QPoint, N>& points, int width) {
@@ -119,6 +119,12 @@ QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
 void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb paint) {
     c.TextInQuad(name, quad.translated(2, 2), Black, Black, 1, Face::Block);
     c.TextInQuad(name, quad, paint, Black, 1, Face::Block);
+}
+
+// The keel's height at `x`.
+qreal WedgeKeelAt(int w, qreal x) {
+    const qreal x40 = 40.0 * w / kWedgeGrid, tip = 322.0 * w / kWedgeGrid;
+    return x <= x40 ? 176 : 176 + (x - x40) * (64 - 176) / (tip - x40);
 }
 
 // The lines the flank's bands follow: the crease under the deck, running
@@ -173,11 +179,6 @@ QRgb NoseLitOf(QRgb nose) {
     return nose == Black ? Grey : LitOf(nose);
 }
 
-// The band of the hull within `depth` pixels above its keel.
-QPainterPath KeelBand(const QPolygon& hull, int depth) {
-    return AreaOf(hull).subtracted(AreaOf(hull.translated(0, -depth)));
-}
-
 // Louvres by the stern where the flank rolls under: dark slots along the
 // keel's slope, their lower lips catching the light in `lip`.
 void Louvres(Canvas& c, const QPolygon& hull, QRgb lip) {
@@ -230,9 +231,11 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
 }
 
 // A black hull, its form spelt out by light on its edges: the deck a grey
-// plane with a silver streak, the flank black, ruled along and across in
-// `rule`; the edges turned from the light, the keel and the stern, rimmed
-// in a cool navy with a line of blue along the very edge.
+// plane with a silver streak, the flank in bands that follow its lines,
+// a grey sheen under the crease, black paint, and a line of navy thrown
+// back along the keel. Rules stand proud of it as ribs in `rule`, along
+// its bands and across them, each lit in red along its upper or left edge
+// and riveted in grey.
 void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     const int w = c.Width();
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
@@ -240,34 +243,31 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     p.save();
     p.setClipPath(AreaOf(hull));
     c.Rect(QRect(0, 26, w, 8), Grey, std::nullopt);
+    c.Line({0, 28}, {w, 28}, Silver, 1);
     c.Line({0, 34}, {w, 34}, Black, 2);
-    c.Path(KeelBand(hull, 12), Navy, std::nullopt);
-    c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), Blue, std::nullopt);
-    c.Rect(QRect(x(20), 36, 5, 130), Navy, std::nullopt);
-    c.Line({x(20) + 2, 40}, {x(20) + 2, 150}, Blue, 1);
-    // The shoulder under the deck's crease catches the light: a grey sheen,
-    // silver nearest the light.
-    c.Rect(QRect(0, 36, w, 3), Grey, std::nullopt);
-    c.Line({x(20), 37}, {x(240), 37}, Silver, 1);
-    // The rules stand proud as ribs: each caught along its upper edge in
-    // red (to the right here, which the mirror turns towards the light),
-    // riveted in grey.
-    for (int frame : {110, 164, 212}) {
-        c.Line({x(frame) + 2, 38}, {x(frame - 8) + 2, 176}, Red, 1);
-        c.Line({x(frame), 36}, {x(frame - 8), 176}, rule, 2);
+    constexpr std::array<QRgb, 6> tones{Silver, Grey, Black, Black, Black, Navy};
+    constexpr std::array<qreal, 5> ends{0.03, 0.12, 0.6, 0.85, 0.94};
+    const Across across = WedgeAcross(w);
+    FormBands(c, AreaOf(hull).subtracted(AreaOf(QPolygon(QRect(0, 0, w, 36)))), across, tones, ends);
+    const QPainterPath body = AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, w)));
+    // Narrow checkered steps where the sheen meets the black, and the black
+    // the light thrown back from below.
+    Checker(c, across.Strip(0.12, 0.18).intersected(body), Grey, Black);
+    Checker(c, across.Strip(0.88, 0.94).intersected(body), Navy, Black);
+    for (qreal share : {0.36, 0.62, 0.84}) { // along the bands
+        c.Path(across.Strip(share, share + 0.02).intersected(body), rule, std::nullopt);
+        c.Path(across.Strip(share - 0.008, share).intersected(body), Red, std::nullopt);
     }
-    for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{x(20), 136}, {x(236), 108}}}}) {
-        c.Line(from + QPoint(0, -2), to + QPoint(0, -2), Red, 1);
-        c.Line(from, to, rule, 2);
+    for (int frame : {110, 164, 212}) { // across them
+        c.Line({x(frame), 38}, {x(frame - 10), 186}, rule, 2);
+        c.Line({x(frame) + 2, 38}, {x(frame - 10) + 2, 186}, Red, 1); // lit on the left once mirrored
+    }
+    for (qreal share : {0.36, 0.62, 0.84}) // rivets in a row under each rib
         for (int i = 1; i < 12; ++i) {
-            const QPoint r = from + (to - from) * (i / 12.0) + QPoint(0, 3);
-            c.Rect(QRect(r, QSize(2, 2)), Grey, std::nullopt);
+            const qreal rx = x(14 + 20 * i), ry = 35 + (share + 0.04) * (WedgeKeelAt(w, rx) - 35);
+            if (body.contains(QPointF(rx + 1, ry + 1)))
+                c.Rect(QRect(int(rx), int(ry), 2, 2), Grey, std::nullopt);
         }
-    }
-    // Glossy paint: the light thrown up from below lies in the navy band
-    // along the keel, edged with the sky's grey where the flank turns under.
-    c.Path(KeelBand(hull, 13).subtracted(KeelBand(hull, 12)), Grey, std::nullopt);
     p.restore();
 }
 
@@ -431,42 +431,35 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPolygon face({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
         // The slab's under side, its thickness below the trailing edge.
         const QPolygon under({at(16, 142), at(64 + s, 70), at(64 + s, 78), at(16, 152)});
-        // A dark paint with no shade but black keeps its paint on the far wing.
-        const QRgb farFace = wing.Shade == Black ? wing.Base : wing.Shade;
         c.Polygon(under, near ? wing.Deep : Black, Black, edge);
-        // The face in hard planes: the leading edge's thickness lit, the
-        // face in the paint (its shade on the far wing), falling into
-        // shade towards the trailing edge.
+        // The face in clean bands from its lit leading edge back to its
+        // trailing edge, turned from the light; the far wing a tone further
+        // from it (a dark paint with no shade but black keeps its paint).
         const QPolygonF flat(face);
-        c.Polygon(face, near ? wing.Base : farFace, Black, edge);
-        c.Polygon(OnFace(flat, QRectF(0, 0.64, 1, 0.36)),
-                  near                   ? farFace
-                  : farFace == wing.Base ? Black
-                                         : wing.Deep,
-                  std::nullopt);
-        c.Polygon(OnFace(flat, QRectF(0, 0, 1, 0.13)), near ? wing.Lit : wing.Base, std::nullopt);
-        c.Line(OnFace(flat, QPointF(0, 0.13)), OnFace(flat, QPointF(1, 0.13)), Black, 1);
-        if (near) // a glint along the lit edge
-            c.Line(OnFace(flat, QPointF(0.25, 0.05)), OnFace(flat, QPointF(0.85, 0.05)), Silver, 2);
-        // Spars across the wing, each a groove with a lit lip towards the root.
-        for (qreal u : {0.36, 0.7}) {
-            const QRgb groove = near ? wing.Deep : Black;
-            c.Line(OnFace(flat, QPointF(u, 0.14)), OnFace(flat, QPointF(u, 1)), groove, 2);
-            c.Line(OnFace(flat, QPointF(u, 0.14)) + QPoint(-side * 2, 0),
-                   OnFace(flat, QPointF(u, 1)) + QPoint(-side * 2, 0), near ? wing.Lit : wing.Base, 1);
+        QPolygonF lead{flat[0], flat[1]}, trail{flat[3], flat[2]};
+        if (lead[0].x() > lead[1].x()) {
+            std::swap(lead[0], lead[1]);
+            std::swap(trail[0], trail[1]);
         }
-        // A seam along the wing's span, a groove with a lit lip towards the
-        // leading edge, and rivets down each spar.
-        c.Line(OnFace(flat, QPointF(0.05, 0.42)), OnFace(flat, QPointF(0.97, 0.42)), near ? wing.Deep : Black,
-               1);
-        c.Line(OnFace(flat, QPointF(0.05, 0.42)) + QPoint(0, -1),
-               OnFace(flat, QPointF(0.97, 0.42)) + QPoint(0, -1), near ? wing.Lit : wing.Base, 1);
-        for (qreal u : {0.36, 0.7})
-            for (qreal v : {0.26, 0.56, 0.8}) {
+        const std::array<QRgb, 6> ramp = FlankTonesOf(wing);
+        const std::array<QRgb, 4> tones =
+            near ? std::array<QRgb, 4>{ramp[0], ramp[1], ramp[2], ramp[3]}
+                 : std::array<QRgb, 4>{ramp[1], ramp[2] == Black ? ramp[1] : ramp[2], ramp[3], ramp[4]};
+        constexpr std::array<qreal, 3> ends{0.16, 0.56, 0.84};
+        c.Polygon(face, tones[1], Black, edge);
+        FormBands(c, AreaOf(face), Across(lead, trail), tones, ends);
+        if (near) // a glint along the lit edge
+            c.Line(OnFace(flat, QPointF(0.3, 0.06)), OnFace(flat, QPointF(0.8, 0.06)), Silver, 2);
+        // Spars across the wing, each a groove with a lit lip towards the
+        // root, and a rivet head on each in every band.
+        for (qreal u : {0.36, 0.7}) {
+            FormSeam(c, OnFace(flat, QPointF(u, 0.02)), OnFace(flat, QPointF(u, 0.98)), tones, {-side, 0});
+            for (qreal v : {0.3, 0.7}) {
                 const QPoint r = OnFace(flat, QPointF(u, v)) + QPoint(side * 3, 0);
-                c.Rect(QRect(r, QSize(2, 2)), near ? wing.Deep : Black, std::nullopt);
-                c.Rect(QRect(r, QSize(1, 1)), near ? wing.Lit : wing.Base, std::nullopt);
+                ShiftTones(c, AreaOf(QPolygon(QRect(r, QSize(2, 2)))), tones, 1);
+                ShiftTones(c, AreaOf(QPolygon(QRect(r, QSize(1, 1)))), tones, -1);
             }
+        }
         // A stripe of the cones' paint along the wing, darker on the far one.
         c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}),
                   near ? look.Cones : GrooveOf(look.Cones), Black, 2);
@@ -493,11 +486,15 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
                       GrooveOf(look.Cones), std::nullopt);
         c.Line((root + QPointF(-3, 2)).toPoint(), (mouth + QPointF(-7, -5)).toPoint(),
                side < 0 ? Silver : look.Cones, 2);
-        // Idling fire under the mouth: a short tongue of blue round an aqua
-        // heart.
+        // Idling fire under the mouth: a rounded tongue of blue edged in
+        // navy round an aqua heart, hottest (silver) where it leaves.
         const QPoint jet = (mouth + QPointF(0, 3)).toPoint();
-        c.Polygon({jet + QPoint(-7, 0), jet + QPoint(7, 0), jet + QPoint(0, 6)}, Blue, std::nullopt);
-        c.Polygon({jet + QPoint(-3, 0), jet + QPoint(3, 0), jet + QPoint(0, 4)}, Aqua, std::nullopt);
+        c.Polygon({jet + QPoint(-7, 0), jet + QPoint(7, 0), jet + QPoint(5, 3), jet + QPoint(1, 6),
+                   jet + QPoint(-1, 6), jet + QPoint(-5, 3)},
+                  Blue, Navy, 1);
+        c.Polygon({jet + QPoint(-4, 0), jet + QPoint(4, 0), jet + QPoint(1, 4), jet + QPoint(-1, 4)}, Aqua,
+                  std::nullopt);
+        c.Rect(QRect(jet + QPoint(-1, 0), QSize(3, 1)), Silver, std::nullopt);
     }
     QPainterPath body;
     body.moveTo(m - 22, 140);
@@ -567,6 +564,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         c.Line({m + 6, y + 3}, {m + 6, y + 11}, Black, 1); // the rim's shade on the body
     }
     c.Outline(body, Black, edge);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area())));
 }
 
 // A box in one-point perspective: world x across, y up, z away from the viewer.
