@@ -172,9 +172,9 @@ void RubbleBank(Canvas& c, QRect area, int across) {
 // One battery of the 1-bit pile seen end-on, as logs are stacked: its round
 // end towards us, its body receding up and to the right by the one depth
 // shift. The body is bare where the light falls on its top and in solid
-// shade where it turns away; the end is a bare disc in a black
-// rim, a checkered crescent towards its lower right and the dark spot of
-// the terminal, which holds a bare glint.
+// shade where it turns away; the end is a bare disc in a black rim, the
+// rim thicker towards its lower right where it turns from the light, and
+// the dark spot of the terminal, which holds a bare glint.
 void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     const QPointF back = DepthShift(depth);
     QPainterPath end;
@@ -196,25 +196,25 @@ void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     c.Outline(body, Black, 2);
 }
 
-void CellEnd(Canvas& c, QPointF centre, qreal radius) {
+void CellEnd(Canvas& c, QPointF centre, qreal radius, int which) {
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
     c.Path(end, White, std::nullopt);
-    c.Dither(end.subtracted(end.translated(-2.5, -2.5)), Tone::Half);
+    c.Path(end.subtracted(end.translated(-1.5, -1.5)), Black, std::nullopt);
     c.Outline(end, Black, 2);
-    // The terminal spot with its glint.
-    QPainterPath nub;
-    nub.addEllipse(centre, 2.4, 2.4);
-    c.Path(nub, Black, std::nullopt);
-    c.Pixel(int(centre.x() - 1), int(centre.y() - 1), White);
+    // The terminal: a round spot of five by five pixels with its glint.
+    const int x = int(std::lround(centre.x() + (which % 3 == 1 ? 0.5 : 0))), y = int(std::lround(centre.y()));
+    c.Rect(QRect(x - 1, y - 2, 3, 5), Black, std::nullopt);
+    c.Rect(QRect(x - 2, y - 1, 5, 3), Black, std::nullopt);
+    c.Pixel(x - 1, y - 1, White);
 }
 
-// The drift of grime a pile lies on: dotted at its rim, checkered, a
-// solid black shadow where the cells press into it.
+// The drift of grime a pile lies on: a few specks at its rim, a stipple
+// gathering towards the pile, a solid black shadow where the cells press
+// into it.
 void Drift(Canvas& c, QPointF centre, qreal radius) {
-    const QPainterPath drift = Blob(centre, radius, 2, 0.2);
-    c.Dither(drift, Tone::Light);
-    c.Dither(Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), Tone::Half);
+    InkStipple(c, Blob(centre, radius, 2, 0.2), 0.14);
+    InkStipple(c, Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), 0.34);
     c.Path(Blob(centre + QPointF(3, -1), radius * 0.72, 4, 0.16), Black, std::nullopt);
 }
 
@@ -227,8 +227,9 @@ void StackedCells(Canvas& c, std::span<const QPointF> ends, qreal radius, qreal 
               [](QPointF a, QPointF b) { return a.y() != b.y() ? a.y() > b.y() : a.x() < b.x(); });
     for (QPointF at : order)
         CellBody(c, at, radius, depth);
+    int which = 0;
     for (QPointF at : order)
-        CellEnd(c, at, radius);
+        CellEnd(c, at, radius, which++);
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -905,8 +906,9 @@ void DrawP35(Canvas& c) {
         const QPointF in(
             std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
             std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
-        InkedStone(c, b.center() + in, r, seed++,
-                   {.Dark = std::clamp((int(lump.Shade) - 8) / 2, 1, 2), .Squash = squash, .Cast = 4});
+        InkedStone(
+            c, b.center() + in, r, seed++,
+            {.Dark = std::clamp((int(lump.Shade) - 8) / 2, 1, 2), .Squash = squash, .Cast = 4, .Lit = 0.08});
     }
 }
 
@@ -1042,16 +1044,12 @@ void DrawP39(Canvas& c) {
     const QPolygonF front{{4, 34},   {14, 26},  {30, 30},  {40, 24}, {56, 31}, {58, 92},  {53, 99},
                           {58, 106}, {60, 190}, {48, 194}, {8, 194}, {6, 150}, {11, 141}, {4, 132}};
     c.Path(Area(QPolygonF{{20, 196}, {84, 182}, {90, 190}, {40, 198}}), Black, std::nullopt); // its shadow
-    HewnBlock(c, front, 24, Tone::Half, 3);
+    InkedBlock(c, front, 24, {.Face = 0.25, .Edge = 3, .Foot = 5});
     // The front is hewn in two faces: the right one turned from the light
-    // is a step darker, a ridge between them.
+    // is black grained with bare specks, a ridge between them.
     const QPolygonF turned{{38, 20}, {70, 20}, {70, 199}, {40, 199}};
     {
-        QPainter& p = c.Painter();
-        p.save();
-        p.setClipPath(Area(front).intersected(Area(turned)), Qt::IntersectClip);
-        c.Dither(Area(QPolygonF{{0, 0}, {91, 0}, {91, 199}, {0, 199}}), Tone::Dark);
-        p.restore();
+        InkStipple(c, Area(front).intersected(Area(turned)), 0.82);
         c.Line({38, 28}, {41, 193}, Black, 1);
         c.Line({36, 30}, {39, 192}, White, 1);
         c.Outline(front.toPolygon(), Black, 3);
@@ -1076,8 +1074,8 @@ void DrawP39(Canvas& c) {
           QPolygonF{{40, 24}, {48, 27}, {44, 30}}})
         c.Polygon(chip.toPolygon(), Black, Black, 1);
     // Two stones fallen at its foot.
-    WornStone(c, {13, 188}, 11, 31, 0, 0.75, 2, 3);
-    WornStone(c, {78, 186}, 9, 32, 0, 0.75, 2, 3);
+    InkedStone(c, {13, 188}, 11, 31, {.Squash = 0.75, .Cast = 3});
+    InkedStone(c, {78, 186}, 9, 32, {.Squash = 0.75, .Cast = 3});
 }
 
 // A long low ridge of dark rubble: a bank in the one projection, its top
@@ -1087,7 +1085,7 @@ void DrawP39(Canvas& c) {
 // scrap sticking out of it.
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
-    HewnBlock(c, bank, 10, Tone::Dark, 2);
+    InkedBlock(c, bank, 10, {.Face = 0.8, .Foot = 0, .LitStrip = 1});
     // A bent rod of scrap sticking out of the bank, lit along its upper side.
     c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
     c.Polyline({{175, 30}, {181, 9}, {193, 3}}, White, 1);
@@ -1100,8 +1098,9 @@ void DrawP40(Canvas& c) {
     int seed = 40;
     for (const Lump& stone : stones) {
         const QRectF b(stone.Bounds);
-        WornStone(c, b.center(), b.width() * 0.55, seed++, (int(stone.Shade) - 8) / 2, b.height() / b.width(),
-                  2, 3);
+        InkedStone(
+            c, b.center(), b.width() * 0.55, seed++,
+            {.Dark = std::min(2, (int(stone.Shade) - 6) / 2), .Squash = b.height() / b.width(), .Cast = 3});
     }
 }
 
