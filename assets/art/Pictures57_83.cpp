@@ -24,11 +24,12 @@ void Stroke(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int wi
 // A black rifle from its butt to its muzzle, `thick` pixels through its
 // body: a stock deeper at the butt, a pistol grip and a magazine on its
 // under side, a thin barrel with a sight, and grey light along its upper
-// edges so that it reads on a dark ground.
-void Rifle(Canvas& c, QPointF butt, QPointF muzzle, qreal thick) {
+// edges so that it reads on a dark ground. A rifle hanging muzzle down is
+// `turnedOver`, so that the light still falls on the edge towards the upper left.
+void Rifle(Canvas& c, QPointF butt, QPointF muzzle, qreal thick, bool turnedOver = false) {
     const QPointF along = muzzle - butt;
     const qreal l = std::hypot(along.x(), along.y()), t = thick;
-    const Turned frame(c, butt, std::atan2(along.y(), along.x()) * 180 / M_PI);
+    const Turned frame(c, butt, std::atan2(along.y(), along.x()) * 180 / M_PI, {1, turnedOver ? -1.0 : 1.0});
     auto part = [&](std::initializer_list<QPointF> points) {
         QPolygonF poly;
         for (QPointF p : points)
@@ -1674,7 +1675,7 @@ void DrawP71(Canvas& c) {
         const Turned lean(c, {48, 176}, -6);
         Tunic(c, Points({{-20, -96}, {32, -96}, {40, -74}, {28, 2}, {-26, 2}, {-30, -74}}), -24, Red);
     }
-    Rifle(c, {26, 136}, {14, 254}, 15);
+    Rifle(c, {26, 136}, {14, 254}, 15, true);
     Figure(kGuardLimb)
         .Limb({{24, 94}, {10, 124}, {22, 146}}) // the arm the rifle dangles from
         .Hand({24, 148}, 9)
