@@ -751,27 +751,38 @@ void DrawP59(Canvas& c) {
     c.Polygon(side({0, 0}, {0, 1}, tl, bl), Silver, Black, 1);
     c.Polygon(side({1, 0}, {1, 1}, tr, br), Grey, Black, 1);
     c.Polygon(side({0, 1}, {1, 1}, bl, br), Grey, Black, 1);
-    Checker(c, AreaOf(side({0, 1}, {1, 1}, bl, br)), Grey, Black);
-    c.Outline(side({0, 1}, {1, 1}, bl, br), Black, 1);
+    // A groove along the middle of each side of the frame, lit on its lip.
+    for (auto [a, b] : {std::pair{QPointF(0.06, 0.05), QPointF(0.94, 0.05)}, {QPointF(0.06, 0.05), QPointF(0.06, 0.95)}}) {
+        c.Line(OnFace(pane, a), OnFace(pane, b), Grey, 1);
+    }
+    for (auto [a, b] : {std::pair{QPointF(0.94, 0.05), QPointF(0.94, 0.95)}, {QPointF(0.06, 0.95), QPointF(0.94, 0.95)}}) {
+        c.Line(OnFace(pane, a), OnFace(pane, b), Black, 1);
+    }
     // The glass: lighter high up, a band of shade to its foot, two glints
     // slanting across it side by side, as on every window.
     c.Polygon(glass.toPolygon(), Aqua, Black, 2);
     c.Painter().save();
     c.Painter().setClipPath(AreaOf(glass.toPolygon()));
-    Stipple(c, AreaOf(OnFace(glass, QRectF(0, 0.55, 1, 0.2))), Aqua, Teal);
-    Checker(c, AreaOf(OnFace(glass, QRectF(0, 0.75, 1, 0.1))), Aqua, Teal);
-    c.Polygon(OnFace(glass, QRectF(0, 0.85, 1, 0.15)), Teal, std::nullopt);
-    // The town's roofs seen through it, dim behind the glass.
+    // A far row of towers, dim in the haze, behind the nearer roofs.
+    for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{
+             {{0.04, 0.12, 0.42}, {0.2, 0.26, 0.5}, {0.4, 0.47, 0.36}, {0.6, 0.7, 0.46}, {0.8, 0.86, 0.4}}})
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
+    // The town's roofs seen through it, dark against the sky, some windows lit.
     for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{{{0.0, 0.16, 0.7},
                                                                  {0.14, 0.34, 0.6},
                                                                  {0.34, 0.5, 0.76},
                                                                  {0.5, 0.72, 0.64},
                                                                  {0.72, 1.0, 0.72}}}) {
-        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
-        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Navy, 1);
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Navy, std::nullopt);
+        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Blue, 1); // the roofs' lit edges
+        int lit = 0;
         for (qreal wu = u0 + 0.04; wu < u1 - 0.04; wu += 0.07)
-            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), Aqua, std::nullopt);
+            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), ++lit % 2 == 0 ? Yellow : Aqua,
+                      std::nullopt);
     }
+    // The frame's shadow thrown on the glass along its top and left.
+    c.Polygon(OnFace(glass, QRectF(0, 0, 1, 0.07)), Teal, std::nullopt);
+    c.Polygon(OnFace(glass, QRectF(0, 0, 0.06, 1)), Teal, std::nullopt);
     for (auto [u, width] : std::array<std::pair<qreal, int>, 2>{{{0.18, 8}, {0.42, 3}}})
         c.Line(OnFace(glass, QPointF(u, 1.05)), OnFace(glass, QPointF(u + 0.45, -0.05)), Silver, width);
     // A scuffed patch low on the right: short grey scratches dragged one way.
