@@ -703,7 +703,11 @@ void DrawP58(Canvas& c) {
     c.Rect(QRect(6, 30, 41, 62), Grey, Black, 1);
     c.Rect(QRect(7, 31, 39, 2), Silver, std::nullopt);
     c.Rect(QRect(7, 31, 2, 60), Silver, std::nullopt);
-    Stipple(c, AreaOf(QPolygon(QRect(9, 70, 37, 21))), Grey, Black);
+    // Rust run down from the plate's upper screws: it is an old till.
+    for (int x : {9, 43}) {
+        c.Line({x, 33}, {x, 40 + x % 5}, Maroon, 1);
+        c.Line({x + 1, 33}, {x + 1, 36}, Olive, 1);
+    }
     // Brows slant down towards the nose; the eyes are red wedges under them.
     c.Line({8, 36}, {23, 45}, Black, 4);
     c.Line({45, 36}, {30, 45}, Black, 4);
@@ -752,10 +756,12 @@ void DrawP59(Canvas& c) {
     c.Polygon(side({1, 0}, {1, 1}, tr, br), Grey, Black, 1);
     c.Polygon(side({0, 1}, {1, 1}, bl, br), Grey, Black, 1);
     // A groove along the middle of each side of the frame, lit on its lip.
-    for (auto [a, b] : {std::pair{QPointF(0.06, 0.05), QPointF(0.94, 0.05)}, {QPointF(0.06, 0.05), QPointF(0.06, 0.95)}}) {
+    for (auto [a, b] :
+         {std::pair{QPointF(0.06, 0.05), QPointF(0.94, 0.05)}, {QPointF(0.06, 0.05), QPointF(0.06, 0.95)}}) {
         c.Line(OnFace(pane, a), OnFace(pane, b), Grey, 1);
     }
-    for (auto [a, b] : {std::pair{QPointF(0.94, 0.05), QPointF(0.94, 0.95)}, {QPointF(0.06, 0.95), QPointF(0.94, 0.95)}}) {
+    for (auto [a, b] :
+         {std::pair{QPointF(0.94, 0.05), QPointF(0.94, 0.95)}, {QPointF(0.06, 0.95), QPointF(0.94, 0.95)}}) {
         c.Line(OnFace(pane, a), OnFace(pane, b), Black, 1);
     }
     // The glass: lighter high up, a band of shade to its foot, two glints
