@@ -605,18 +605,27 @@ void Camouflage(Canvas& c, const QPainterPath& area) {
     c.Painter().restore();
 }
 
-// Black dots over whatever is drawn in an area, a quarter or a half of its
-// pixels: the shade of a form under a print.
+// Cloth turning from the light, in the 256-colour pictures: every colour
+// already there in `area` a step or two darker in the colour cube, so the
+// camouflage keeps its blotches and the shade stays a clean tone.
 void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
-    QImage cell(4, 4, QImage::Format_ARGB32);
-    cell.fill(Qt::transparent);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            if (deep ? (x + y) % 2 == 0
-                     : (x % 2 == 0 && (x / 2 + y) % 2 == 0 && y % 2 == 0) || (x == 2 && y == 2) ||
-                           (x == 0 && y == 0))
-                cell.setPixel(x, y, Black);
-    c.Pattern(area, cell);
+    auto darker = [&](int v, int levels) {
+        constexpr std::array<int, 8> kRedGreen{0, 32, 64, 96, 128, 160, 192, 255};
+        int at = 0;
+        for (int i = 0; i < 8; ++i)
+            if (std::abs(kRedGreen[std::size_t(i)] - v) < std::abs(kRedGreen[std::size_t(at)] - v)) at = i;
+        return kRedGreen[std::size_t(std::max(0, at - levels))];
+    };
+    const int steps = deep ? 2 : 1;
+    const QRect box = area.boundingRect().toAlignedRect().intersected(c.Area());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!area.contains(QPointF(x + 0.5, y + 0.5))) continue;
+            const QRgb was = c.At(x, y);
+            if (was == White || was == Black) continue;
+            const int blue = qBlue(was) >= 128 ? qBlue(was) - 64 : std::max(0, qBlue(was) - 64 * (steps - 1));
+            c.Pixel(x, y, qRgb(darker(qRed(was), steps), darker(qGreen(was), steps), blue));
+        }
 }
 
 } // namespace
