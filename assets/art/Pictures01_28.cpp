@@ -574,10 +574,10 @@ void DrawP05(Canvas& c) {
     c.Polyline(line, Black);
 }
 
-// A dark domed mound: round bulges heaped into one dome, the farthest at
-// the top, each bulge shaded as a ball in the one light, from a pale patch
-// at its upper left through the ordered tones to dense at its lower right,
-// edged in black, so the heap has volume and a lumpy silhouette.
+// A dark domed mound: worn stones heaped into one dome, the farthest at
+// the top, over a black core that shows as deep crevices between them, so
+// that the heap reads as one mass with a lumpy silhouette; its stones
+// darken towards its foot and its right-hand side.
 void DrawP06(Canvas& c) {
     struct Bulge {
         QPointF Centre;
@@ -595,9 +595,10 @@ void DrawP06(Canvas& c) {
         {{96, 112}, 32, 8},
         {{72, 126}, 20, 9},
     }};
+    QPainterPath core;
+    core.addEllipse(QPointF(72, 92), 56, 50);
+    c.Path(core.intersected(AreaOf(QPolygon(QRect(0, 0, 144, 134)))), Black, std::nullopt);
     for (const Bulge& b : bulges) {
-        // The mound is one dome in the one light: its lumps darken towards
-        // its foot and its right-hand side.
         const int dark = 1 + std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
         InkedStone(c, b.Centre, b.Radius * 0.95, b.Seed,
                    {.Dark = std::min(dark, 2), .Squash = 0.92, .Cast = 4});
