@@ -191,6 +191,10 @@ Canvas::Canvas(QImage image) : image_(image.convertToFormat(QImage::Format_RGB32
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+QRgb Canvas::At(int x, int y) const {
+    return image_.rect().contains(x, y) ? image_.pixel(x, y) | 0xFF000000 : White;
+}
+
 void Canvas::Pixel(int x, int y, QRgb colour) {
     if (image_.rect().contains(x, y)) image_.setPixel(x, y, colour);
 }

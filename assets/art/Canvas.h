@@ -73,6 +73,8 @@ class Canvas {
     QPainter& Painter() { return painter_; }
 
     void Pixel(int x, int y, QRgb colour);
+    // What is drawn at (x, y) so far; white (see-through) outside the picture.
+    QRgb At(int x, int y) const;
     void Line(QPoint from, QPoint to, QRgb colour, int width = 1);
     void Polyline(std::initializer_list<QPoint> points, QRgb colour, int width = 1);
     void Polyline(const QPolygon& points, QRgb colour, int width = 1);

@@ -127,6 +127,50 @@ void Bricks(Canvas& c, const QPolygon& hole, int course) {
     c.Outline(hole, Black, 2);
 }
 
+// Upward lettering set square on the pixels, `cell` pixels to a cell of the
+// block face: the word runs up from `foot`, its tops to the left; each letter
+// sits `inset` right of the strip's left edge at its height, so the letters
+// step along a slanted strip while their strokes stay crisp. Painted in
+// `paint` with a `lit` line inside its upper left and a black edge.
+template <class Edge>
+void UpwardLetters(Canvas& c, const QString& word, int cell, int foot, int inset, Edge leftEdge, QRgb paint,
+                   QRgb lit) {
+    const int rows = [&] {
+        // The rows the word uses: nine with a descender, seven without.
+        for (QChar letter : word)
+            if (letter == QChar(0x0440)) return 9; // р
+        return 7;
+    }();
+    const int thick = rows * cell, length = (int(word.size()) * 6 - 1) * cell;
+    Canvas flat(thick + 4, length + 4);
+    flat.LitTextInQuad(word,
+                       QPolygonF{QPointF(2, length + 2), QPointF(2, 2), QPointF(thick + 2, 2),
+                                 QPointF(thick + 2, length + 2)},
+                       paint, lit, 1);
+    QImage letters = flat.Finish().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < letters.height(); ++y)
+        for (int x = 0; x < letters.width(); ++x)
+            if (letters.pixel(x, y) == White) letters.setPixel(x, y, 0);
+    const int top = foot - letters.height();
+    // Each letter is a run of rows with ink, parted by bare rows.
+    int y = 0;
+    while (y < letters.height()) {
+        auto bare = [&](int row) {
+            for (int x = 0; x < letters.width(); ++x)
+                if (qAlpha(letters.pixel(x, row))) return false;
+            return true;
+        };
+        while (y < letters.height() && bare(y))
+            ++y;
+        const int from = y;
+        while (y < letters.height() && !bare(y))
+            ++y;
+        if (y == from) break;
+        const int x = int(std::lround(leftEdge(top + (from + y) / 2.0))) + inset;
+        c.Painter().drawImage(QPoint(x, top + from), letters.copy(0, from, letters.width(), y - from));
+    }
+}
+
 // A window on a part of a face.
 void Window(Canvas& c, const Plane& face, QRectF part, QRgb glass = Aqua) {
     Glazing(c, OnFace(face, part), glass);
@@ -1054,46 +1098,76 @@ void DrawP19(Canvas& c) {
 void DrawP20(Canvas& c) {
     const BoxFaces block = DrawBox(c, {0, 64}, {420, 454}, 52, Blue, Blue, Silver);
     const Plane& wall = block.Front;
-    // The light falling off down the wall, the shade shifting towards
-    // violet as it deepens, and the cladding over it.
-    Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.58, 1, 0.42))), Blue, Purple);
-    Checker(c, AreaOf(OnFace(wall, QRectF(0, 0.86, 1, 0.14))), Blue, Navy);
-    // Cladding panels: navy seams, each panel lit along its top and left
-    // edge, a rivet at its corners; the seams carry on round the shaded end.
-    // Each panel stands a little proud: in shade along its right and its
-    // foot before the seam.
-    for (int i = 1; i < 10; ++i) {
-        const qreal u = i / 10.0, foot = u < 0.3 || u > 0.68 ? 0.9 : 0.4;
-        Checker(c, AreaOf(OnFace(wall, QRectF(u - 0.012, 0.02, 0.01, foot - 0.02))), Blue, Navy);
-    }
-    for (qreal v : {0.4, 0.65})
-        for (auto [u0, u1] : {std::pair{0.0, 0.3}, std::pair{0.7, 1.0}})
-            Checker(c, AreaOf(OnFace(wall, QRectF(u0, v - 0.016, u1 - u0, 0.012))), Blue, Navy);
-    Checker(c, AreaOf(OnFace(wall, QRectF(0.3, 0.4 - 0.016, 0.4, 0.012))), Blue, Navy);
-    for (int i = 1; i < 10; ++i) {
-        const qreal u = i / 10.0, foot = u < 0.3 || u > 0.68 ? 0.9 : 0.4; // clear of the door
-        c.Line(OnFace(wall, QPointF(u, 0.02)), OnFace(wall, QPointF(u, foot)), Navy, 3);
-        c.Line(OnFace(wall, QPointF(u + 0.006, 0.02)), OnFace(wall, QPointF(u + 0.006, foot)), Aqua, 1);
-    }
-    c.Line(OnFace(wall, QPointF(0.3, 0.4)), OnFace(wall, QPointF(0.7, 0.4)), Navy, 3);
-    for (qreal v : {0.4, 0.65})
-        for (auto [u0, u1] : {std::pair{0.0, 0.3}, std::pair{0.7, 1.0}}) {
-            c.Line(OnFace(wall, QPointF(u0, v)), OnFace(wall, QPointF(u1, v)), Navy, 3);
-            c.Line(OnFace(wall, QPointF(u0, v + 0.005)), OnFace(wall, QPointF(u1, v + 0.005)), Aqua, 1);
+    // The end out of the light, clad in the same sheets in navy with black seams.
+    for (auto [v0, v1] : {std::pair{0.06, 0.4}, std::pair{0.4, 0.65}, std::pair{0.65, 0.9}})
+        for (auto [u0, u1] : {std::pair{0.08, 0.5}, std::pair{0.5, 0.94}}) {
+            const QPolygon sheet = OnFace(block.Side, QRectF(u0, v0, u1 - u0, v1 - v0));
+            c.Polyline(QPolygon({sheet.at(3), sheet.at(0), sheet.at(1)}), Black, 2);
+            ProudPanel(c, sheet.translated(2, 2), Navy, Blue, Black, 2);
+            Checker(c, AreaOf(OnFace(QPolygonF(sheet), QRectF(0.1, 0.8, 0.8, 0.12))), Navy, Black);
         }
+    c.Outline(block.Side.toPolygon(), Black, 2);
+    // Cladding panels standing proud in navy seams, each lit along its top
+    // and left in aqua and shaded along its foot and right; the odd panel
+    // catches a glint, a replaced one is a shade newer. The seams carry on
+    // round the shaded end.
+    c.Polygon(OnFace(wall, QRectF(0, 0.02, 1, 0.94)), Navy, std::nullopt);
+    constexpr std::array<qreal, 4> rows{0.02, 0.4, 0.65, 0.9};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 10; ++i) {
+            const qreal u0 = i / 10.0, u1 = (i + 1) / 10.0;
+            if (j > 0 && u1 > 0.3 && u0 < 0.7) continue; // the door's bay
+            const QPolygon panel = OnFace(wall, QRectF(u0, rows[j], u1 - u0, rows[j + 1] - rows[j]))
+                                       .boundingRect()
+                                       .adjusted(2, 2, -1, -1);
+            const bool glint = (i * 7 + j * 3) % 5 == 0, replaced = i == 8 && j == 1;
+            ProudPanel(c, panel, Blue, replaced ? Silver : Aqua, Navy, 3,
+                       glint ? std::optional<QRgb>(Silver) : std::nullopt);
+            // Each sheet bellies a little: its lower part turns from the light.
+            const QRect r = panel.boundingRect();
+            const int fall = r.height() / 5;
+            Checker(c, AreaOf(QPolygon(QRect(r.left() + 1, r.bottom() - 2 - fall, r.width() - 4, fall))),
+                    Blue, Navy);
+            if (replaced) // its screws still bright, the others dull
+                for (QPoint screw : {panel.boundingRect().topLeft() + QPoint(5, 5),
+                                     panel.boundingRect().topRight() + QPoint(-6, 5)})
+                    c.Rect(QRect(screw, QSize(2, 2)), Silver, std::nullopt);
+        }
+    {
+        // The door's bay above the canopy, one wide panel.
+        const QPolygon bay = OnFace(wall, QRectF(0.3, 0.4, 0.4, 0.08)).boundingRect().adjusted(2, 2, -1, -1);
+        ProudPanel(c, bay, Blue, Aqua, Navy, 3);
+        c.Polygon(OnFace(wall, QRectF(0.3, 0.48, 0.4, 0.42)).boundingRect().adjusted(2, 2, -1, -1), Blue,
+                  std::nullopt);
+    }
     for (int i = 0; i <= 10; ++i)
         for (qreal v : {0.04, 0.38, 0.42, 0.63, 0.67, 0.88})
             if (qreal u = i / 10.0 + 0.02; u < 0.28 || (u > 0.7 && u < 0.99) || (v < 0.4 && u < 0.99)) {
                 const QPoint r = OnFace(wall, QPointF(u, v));
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Navy, std::nullopt);
-                c.Pixel(r.x() - 1, r.y() - 1, Silver);
+                c.Pixel(r.x() - 1, r.y() - 1, Aqua);
             }
-    // Light along the coping's foot and down the near corner, and the wall
-    // stepping down into a darker footing.
+    // Light along the coping's foot and down the near corner; the eave's
+    // shadow in a clean band under it.
     c.Line(OnFace(wall, QPointF(0.004, 0.006)), OnFace(wall, QPointF(0.004, 0.9)), Silver, 3);
-    Checker(c, AreaOf(OnFace(wall, QRectF(0.01, 0.018, 0.99, 0.022))), Blue, Navy); // the eave's shadow
-    Plinth(c, wall, 0, 1, 0.1, Blue);
-    Panel(c, wall, QRectF(0, 0.96, 1, 0.04), Navy, 2);
+    c.Polygon(OnFace(wall, QRectF(0.01, 0.018, 0.99, 0.016)), Navy, std::nullopt);
+    // Rain has run down from the coping and the rivets: streaks under them.
+    for (auto [u, v, length] : std::array<std::array<qreal, 3>, 10>{{{0.07, 0.04, 60},
+                                                                     {0.135, 0.04, 34},
+                                                                     {0.225, 0.04, 48},
+                                                                     {0.44, 0.04, 26},
+                                                                     {0.57, 0.04, 40},
+                                                                     {0.765, 0.04, 54},
+                                                                     {0.84, 0.42, 30},
+                                                                     {0.955, 0.04, 38},
+                                                                     {0.12, 0.67, 26},
+                                                                     {0.235, 0.42, 22}}})
+        RunStreak(c, OnFace(wall, QPointF(u, v)) + QPoint(0, 3), int(length), Navy, 2);
+    // Damp and grime up the foot of the wall, over the footing.
+    GrimeFoot(c, QPolygonF(OnFace(wall, QRectF(0, 0.72, 1, 0.24))), Navy, 0.36, 3);
+    Panel(c, wall, QRectF(0, 0.9, 1, 0.06), Navy, 2);
+    c.Line(OnFace(wall, QPointF(0.01, 0.905)), OnFace(wall, QPointF(0.99, 0.905)), Blue, 1);
+    Panel(c, wall, QRectF(0, 0.96, 1, 0.04), Black, 2);
     // A drainpipe down the wall on brackets, a vent grille beside the door.
     const QPoint pipeTop = OnFace(wall, QPointF(0.04, 0.0)), pipeFoot = OnFace(wall, QPointF(0.04, 0.96));
     Checker(c, Band(QPolygon({pipeTop + QPoint(8, 8), pipeFoot + QPoint(8, 0)}), 6), Blue,
@@ -1105,7 +1179,7 @@ void DrawP20(Canvas& c) {
     }
     // Whatever stands off the wall throws a shadow down and to the right.
     auto shadowOf = [&](QRectF part, QPoint by) {
-        Checker(c, AreaOf(OnFace(wall, part).translated(by)), Blue, Navy);
+        c.Polygon(OnFace(wall, part).translated(by), Navy, std::nullopt);
     };
     for (QRectF part : {QRectF(0.16, 0.6, 0.1, 0.12), QRectF(0.1, 0.44, 0.15, 0.13),
                         QRectF(0.29, 0.5, 0.05, 0.06), QRectF(0.86, 0.05, 0.1, 0.08)})
@@ -1123,27 +1197,9 @@ void DrawP20(Canvas& c) {
         upper << OnFace(wall, QPointF(u, v));
         lower.prepend(OnFace(wall, QPointF(u, v + 0.08)));
     }
-    // Grime run down the cladding from under the coping and from the rivets
-    // in thin streaks, so the upper wall is weathered rather than bare.
-    for (auto [u, v0, length] : std::array<std::array<qreal, 3>, 9>{{{0.08, 0.02, 0.2},
-                                                                     {0.13, 0.05, 0.11},
-                                                                     {0.22, 0.02, 0.16},
-                                                                     {0.34, 0.05, 0.08},
-                                                                     {0.47, 0.02, 0.13},
-                                                                     {0.58, 0.05, 0.1},
-                                                                     {0.76, 0.02, 0.18},
-                                                                     {0.83, 0.05, 0.12},
-                                                                     {0.94, 0.02, 0.15}}}) {
-        const QPoint top = OnFace(wall, QPointF(u, v0)), foot = OnFace(wall, QPointF(u, v0 + length));
-        Stipple(c, AreaOf(QPolygon({top, top + QPoint(6, 0), foot + QPoint(3, 0), foot})), Blue, Navy);
-        Checker(
-            c, AreaOf(QPolygon({top, top + QPoint(4, 0), (top + foot) / 2 + QPoint(2, 0), (top + foot) / 2})),
-            Blue, Navy);
-        c.Line(top + QPoint(1, 0), (top * 3 + foot) / 4 + QPoint(1, 0), Navy, 2);
-    }
     // The painted band: lit along its upper edge, shaded towards its foot,
     // its shadow under it where it stands proud of the cladding.
-    Checker(c, AreaOf(upper + lower).translated(4, 6), Blue, Navy);
+    c.Polygon(QPolygon(upper + lower).translated(4, 6), Navy, std::nullopt);
     c.Polygon(upper + lower, Aqua, Black, 2);
     QPolygon shadeTop;
     for (int i = 0; i <= 12; ++i)
@@ -1195,9 +1251,65 @@ void DrawP20(Canvas& c) {
     Wall(c, number, Silver, 2);
     c.TextInQuad(QStringLiteral("6"), QPolygonF(OnFace(number, QRectF(0.2, 0.1, 0.6, 0.8))), Navy,
                  Face::Block);
-    // Small windows further along the wall.
-    for (int i = 0; i < 3; ++i)
+    // Small windows further along the wall, rain streaked under their sills.
+    for (int i = 0; i < 3; ++i) {
         Window(c, wall, QRectF(0.72 + 0.09 * i, 0.5, 0.06, 0.14));
+        RunStreak(c, OnFace(wall, QPointF(0.735 + 0.09 * i, 0.645)), 34 - 6 * i, Navy, 2);
+    }
+    // A junction box low on the wall, its conduit down into the ground and a
+    // hazard sign on its lid; a camera watches the door from a bracket.
+    const Plane junction = QPolygonF(OnFace(wall, QRectF(0.78, 0.7, 0.12, 0.11)));
+    c.Polygon(junction.toPolygon().translated(6, 8), Navy, std::nullopt);
+    const QPoint conduit = OnFace(wall, QPointF(0.86, 0.81));
+    c.Rect(QRect(conduit.x() + 4, conduit.y(), 6, OnFace(wall, QPointF(0, 0.96)).y() - conduit.y()), Navy,
+           std::nullopt);
+    c.Rect(QRect(conduit.x() - 3, conduit.y(), 7, OnFace(wall, QPointF(0, 0.96)).y() - conduit.y()), Grey,
+           Black, 1);
+    c.Line(conduit + QPoint(-2, 1), QPoint(conduit.x() - 2, OnFace(wall, QPointF(0, 0.955)).y()), Silver, 1);
+    Wall(c, junction, Grey, 2);
+    c.Polygon(OnFace(junction, QRectF(0, 0, 1, 0.14)), Silver, Black, 1);
+    c.Line(OnFace(junction, QPointF(0.05, 0.2)), OnFace(junction, QPointF(0.05, 0.95)), Silver, 1);
+    c.Line(OnFace(junction, QPointF(0.96, 0.2)), OnFace(junction, QPointF(0.96, 0.95)), Black, 2);
+    const QPoint sign = OnFace(junction, QPointF(0.5, 0.3));
+    c.Polygon({sign + QPoint(0, 0), sign + QPoint(9, 16), sign + QPoint(-9, 16)}, Yellow, Black, 1);
+    c.Line(sign + QPoint(0, 5), sign + QPoint(0, 10), Black, 2);
+    c.Pixel(sign.x(), sign.y() + 13, Black);
+    c.Pixel(sign.x() + 1, sign.y() + 13, Black);
+    RunStreak(c, OnFace(junction, QPointF(0.2, 1)) + QPoint(0, 2), 16, Navy, 2);
+    {
+        const QPoint mount = OnFace(wall, QPointF(0.69, 0.47));
+        c.Rect(QRect(mount.x() - 2, mount.y() - 4, 5, 9), Grey, Black, 1);
+        c.Line(mount, mount + QPoint(-10, 6), Black, 3);
+        c.Polygon(
+            {mount + QPoint(-26, 2), mount + QPoint(-8, 2), mount + QPoint(-6, 12), mount + QPoint(-24, 14)},
+            Silver, Black, 1);
+        c.Rect(QRect(mount.x() - 30, mount.y() + 6, 5, 7), Black, std::nullopt);
+        c.Pixel(mount.x() - 29, mount.y() + 8, Aqua);
+        c.Rect(QRect(mount.x() - 12, mount.y() + 4, 2, 2), Red, std::nullopt);
+        c.Line(mount + QPoint(-24, 11), mount + QPoint(-9, 9), Grey, 1);
+    }
+    // Somebody has tagged the wall low down, and boots and trolleys have
+    // scuffed it by the door.
+    {
+        const QPoint tag = OnFace(wall, QPointF(0.05, 0.77));
+        const QPolygon scrawl{tag,
+                              tag + QPoint(6, -12),
+                              tag + QPoint(10, 2),
+                              tag + QPoint(16, -14),
+                              tag + QPoint(20, 0),
+                              tag + QPoint(30, -10),
+                              tag + QPoint(26, -2),
+                              tag + QPoint(38, -8),
+                              tag + QPoint(34, 4),
+                              tag + QPoint(46, -4)};
+        c.Polyline(scrawl.translated(1, 2), Purple, 3);
+        c.Polyline(scrawl, Fuchsia, 3);
+        c.Line(tag + QPoint(4, 8), tag + QPoint(44, 6), Fuchsia, 2);
+        for (int x : {8, 19, 33})
+            RunStreak(c, tag + QPoint(x, 2), 10, Purple, 1);
+    }
+    Scuffs(c, OnFace(wall, QRectF(0.22, 0.8, 0.08, 0.08)).boundingRect(), 7, Aqua, Navy, 5);
+    Scuffs(c, OnFace(wall, QRectF(0.7, 0.82, 0.06, 0.06)).boundingRect(), 5, Aqua, Navy, 9);
 }
 
 // A flat grate on the ground, six by three.
@@ -1351,38 +1463,59 @@ void DrawP24(Canvas& c) {
     const Plane top = Quad(QPointF(6, 30) + back, QPointF(280, 30) + back, {280, 30}, {6, 30});
     const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
     Wall(c, top, Lime);
+    c.Line(QPoint(8, 32) + back.toPoint(), QPoint(278, 32) + back.toPoint(), Yellow, 1); // its far lit edge
+    Stipple(c, AreaOf(OnFace(top, QRectF(0.02, 0.55, 0.96, 0.4))), Lime, Green);
     // The shade cools towards teal: the end in shadow, the foot of the face.
     EndWall(c, end, Teal, Teal, 2);
+    for (int k = 0; k < 4; ++k) { // the courses run round the corner
+        const QPolygon course = OnFace(end, QRectF(0.08, k * 0.25 + 0.01, 0.86, 0.24));
+        c.Polygon(course, Black, std::nullopt);
+        ProudPanel(c, course.translated(1, 1), Teal, k ? Teal : Aqua, Navy, 3);
+        if (k > 1) Checker(c, AreaOf(OnFace(QPolygonF(course), QRectF(0.1, 0.3, 0.8, 0.6))), Teal, Navy);
+    }
+    c.Outline(end.toPolygon(), Black, 2);
     Wall(c, wall, Green);
-    LitFace(c, wall, Green, 0.6);
-    Stipple(c, AreaOf(OnFace(wall, QRectF(0, 0.6, 1, 0.4))), Green, Teal);
-    // Courses of big blocks: seams with a lit lip under them, joints
-    // staggered from course to course, and streaks of grime.
+    // Courses of big concrete blocks, each standing a little proud: a lime
+    // arris along its top and left, a teal one along its foot and right, in
+    // black joints staggered from course to course.
     for (int k = 0; k < 4; ++k) {
         const qreal v0 = k * 0.25, v1 = v0 + 0.25;
-        if (k > 0) {
-            c.Line(OnFace(wall, QPointF(0.2, v0)), OnFace(wall, QPointF(1, v0)), Black, 2);
-            c.Line(OnFace(wall, QPointF(0.2, v0 + 0.008)), OnFace(wall, QPointF(1, v0 + 0.008)), Lime, 1);
-        }
+        std::vector<qreal> joints{0.1};
         for (qreal u = k % 2 ? 0.42 : 0.6; u < 0.98; u += 0.36)
-            c.Line(OnFace(wall, QPointF(u, v0)), OnFace(wall, QPointF(u, v1)), Black, 2);
+            joints.push_back(u);
+        joints.push_back(1);
+        for (std::size_t j = 0; j + 1 < joints.size(); ++j) {
+            const QRect block = OnFace(wall, QRectF(joints[j], v0, joints[j + 1] - joints[j], v1 - v0))
+                                    .boundingRect()
+                                    .adjusted(1, k ? 1 : 3, 0, 0);
+            c.Rect(block, Black, std::nullopt);
+            ProudPanel(c, QPolygon(block.adjusted(1, 1, -2, -2), true), Green, Lime, Teal, 2,
+                       (j + std::size_t(k)) % 3 == 1 ? std::optional<QRgb>(Lime) : std::nullopt);
+            // Grit in the cast face: pale flecks and dark pits.
+            for (int f = 0; f < block.width() * block.height() / 500; ++f) {
+                const int seed = int(j) * 31 + k * 17 + f * 7;
+                const QPoint at(block.left() + 5 + (seed * 37) % std::max(1, block.width() - 10),
+                                block.top() + 5 + (seed * 53) % std::max(1, block.height() - 10));
+                c.Rect(QRect(at, QSize(2, 1)), f % 3 ? Teal : Lime, std::nullopt);
+            }
+        }
     }
-    // Grime run down from the seams and from the chute: stains narrowing as they fall.
-    for (auto [u, v, length] : std::array<std::array<qreal, 3>, 5>{{{0.36, 0.25, 0.14},
-                                                                    {0.74, 0.5, 0.12},
-                                                                    {0.93, 0.25, 0.1},
-                                                                    {0.5, 0.86, 0.06},
-                                                                    {0.7, 0.86, 0.05}}}) {
-        const QPolygon drip{OnFace(wall, QPointF(u - 0.02, v)), OnFace(wall, QPointF(u + 0.02, v)),
-                            OnFace(wall, QPointF(u + 0.004, v + length))};
-        Checker(c, AreaOf(drip), Green, Black);
-    }
-    // Damp soaked into a few blocks under the seams, darker towards the middle.
+    // Grime run down from the joints: stains narrowing as they fall.
+    for (auto [u, v, length] : std::array<std::array<qreal, 3>, 7>{{{0.36, 0.25, 46},
+                                                                    {0.74, 0.5, 40},
+                                                                    {0.93, 0.25, 30},
+                                                                    {0.62, 0.0, 36},
+                                                                    {0.3, 0.5, 26},
+                                                                    {0.97, 0.5, 34},
+                                                                    {0.44, 0.75, 20}}})
+        RunStreak(c, OnFace(wall, QPointF(u, v)) + QPoint(0, 3), int(length), Teal, 3);
+    // Damp soaked into a few blocks under the joints: a clean dark core in a
+    // ring of blots.
     for (auto [u, v, r] :
          std::array<std::array<qreal, 3>, 3>{{{0.7, 0.3, 22}, {0.32, 0.52, 18}, {0.9, 0.56, 14}}}) {
         const QPointF at = OnFace(wall, QPointF(u, v));
         Stipple(c, Blob(at, r, int(u * 10), 0.6), Green, Teal);
-        Checker(c, Blob(at + QPointF(0, -r * 0.15), r * 0.5, int(u * 10) + 1, 0.5), Green, Teal);
+        c.Path(Blob(at + QPointF(0, -r * 0.15), r * 0.55, int(u * 10) + 1, 0.5), Teal, std::nullopt);
     }
     // Pores and chips in the concrete, a few to a block, each a dark pit
     // with a lit lip under it.
@@ -1403,7 +1536,17 @@ void DrawP24(Canvas& c) {
         c.Rect(QRect(pit.x() + 1, pit.y() + 2, 3, 1), Lime, std::nullopt);
         c.Pixel(pit.x() + 7, pit.y() + 3, Black);
     }
-    Plinth(c, wall, 0.2, 1, 0.08, Green);
+    // Damp and dirt risen up the foot, moss in the joint along the ground.
+    GrimeFoot(c, QPolygonF(OnFace(wall, QRectF(0.1, 0.78, 0.9, 0.2))), Teal, 0.45, 4);
+    Panel(c, wall, QRectF(0.1, 0.96, 0.9, 0.04), Black, 1);
+    for (int i = 0; i < 14; ++i) {
+        const QPoint tuft = OnFace(wall, QPointF(0.13 + i * 0.062, 0.96));
+        const int h = 3 + (i * 5) % 4;
+        c.Rect(QRect(tuft.x(), tuft.y() - h, 3, h), Green, std::nullopt);
+        c.Rect(QRect(tuft.x(), tuft.y() - h, 1, h - 1), Lime, std::nullopt);
+        c.Rect(QRect(tuft.x() + 3, tuft.y() - 2, 3, 2), Lime, std::nullopt);
+    }
+
     // The chute and the plate stand proud of the wall: their shadows fall
     // down and to the right.
     Checker(c, AreaOf(OnFace(wall, QRectF(0.4, 0.56, 0.46, 0.3)).translated(7, 8)), Green, Black);
@@ -1450,22 +1593,32 @@ void DrawP24(Canvas& c) {
     Wall(c, plate, Yellow, 1);
     for (int i = 0; i < 6; ++i)
         c.Polygon(OnFace(plate, QRectF(i / 6.0 + 0.02, 0, 0.08, 1)), Black, std::nullopt);
-    const Plane strip = Quad({40, 32}, {110, 32}, {76, 327}, {8, 327});
+    // The strip: a teal plate bolted along its edges, lit along its upper
+    // edge, its paint worn through to the metal here and there.
+    const Plane strip = Quad({36, 32}, {122, 32}, {92, 327}, {6, 327});
+    c.Polygon(Quad({122, 32}, {130, 32}, {100, 327}, {92, 327}).toPolygon(), Teal,
+              std::nullopt); // its shadow
     Wall(c, strip, Teal, 2);
-    c.Line({44, 35}, {13, 324}, Aqua, 2); // the light along its upper edge
-    c.Line({107, 36}, {74, 324}, Black, 2);
-    Checker(c, AreaOf(Quad({110, 32}, {116, 32}, {82, 327}, {76, 327}).toPolygon()), Green,
-            Black); // its shadow
-    // Upward text: the glyphs' tops face left, the first line is the left one.
-    auto upward = [&](const QString& text, qreal u0, qreal u1, qreal v0, qreal v1) {
-        const QPolygonF quad{QPointF(OnFace(strip, QPointF(u0, v1))), QPointF(OnFace(strip, QPointF(u0, v0))),
-                             QPointF(OnFace(strip, QPointF(u1, v0))),
-                             QPointF(OnFace(strip, QPointF(u1, v1)))};
-        c.TextInQuad(text, quad.translated(2, 2), Black, Face::Block); // its shadow
-        c.TextInQuad(text, quad, Maroon, Face::Block);
-    };
-    upward(QStringLiteral("Обработка"), 0.12, 0.48, 0.08, 0.92);
-    upward(QStringLiteral("ОТХОДОВ"), 0.56, 0.9, 0.2, 0.8);
+    c.Line({40, 35}, {11, 324}, Aqua, 2); // the light along its upper edge
+    c.Line({119, 36}, {90, 324}, Navy, 3);
+    for (qreal v : {0.03, 0.33, 0.66, 0.97})
+        for (qreal u : {0.07, 0.93}) {
+            const QPoint bolt = OnFace(strip, QPointF(u, v));
+            c.Rect(QRect(bolt.x() - 1, bolt.y() - 1, 3, 3), Black, std::nullopt);
+            c.Pixel(bolt.x() - 1, bolt.y() - 1, Aqua);
+        }
+    // Upward lettering, painted: the glyphs' tops face left, the first line is
+    // the left one; each letter set square on the pixels, stepped along the
+    // slant, so their strokes stay clean.
+    const auto leftEdge = [](qreal y) { return 36 - 30 * (y - 32) / 295; };
+    UpwardLetters(c, QStringLiteral("Обработка"), 4, 318, 6, leftEdge, Maroon, Red);
+    UpwardLetters(c, QStringLiteral("ОТХОДОВ"), 4, 290, 48, leftEdge, Maroon, Red);
+    for (auto [u, v] : {std::pair{0.3, 0.4}, std::pair{0.62, 0.7}, std::pair{0.2, 0.82}, std::pair{0.7, 0.22},
+                        std::pair{0.5, 0.55}}) { // chips in the paint
+        const QPoint chip = OnFace(strip, QPointF(u, v));
+        c.Rect(QRect(chip, QSize(3, 2)), Grey, std::nullopt);
+        c.Pixel(chip.x() + 1, chip.y(), Silver);
+    }
 }
 
 // Grey binoculars with cyan lenses, end up: two barrels shaded round in
@@ -1552,23 +1705,23 @@ void DrawP26(Canvas& c) {
 }
 
 // The dark red man: seated with his knees drawn up, both arms hugging his
-// shins. The far leg lies just behind the near one, its knee and shoe
-// peeking past it; the near arm reaches over the top of the knee and down
-// the front of the shin on a layer of its own, so its black edge parts it
-// from the leg; his hands are clasped in front of his shins.
+// shins. The far leg lies just behind the near one, its shoe peeking past
+// it; the near arm runs straight round the shins just under the knees on a
+// layer of its own, so its black edge parts it from the legs, and his hands
+// are clasped in front of them.
 void DrawP27(Canvas& c) {
     GroundShadow(c, QRectF(10, 90, 92, 9), Green);
     Figure(10)
-        .Limb({{34, 87}, {64, 51}, {79, 87}}) // far leg, a little behind the near one
-        .Foot({80, 89}, {96, 91})
-        .Hand({86, 66}, 6) // the far hand, clasped with the near one
+        .Limb({{33, 87}, {61, 51}, {77, 88}}) // far leg, just behind the near one
+        .Foot({79, 89}, {96, 87})
+        .Hand({79, 56}, 6) // the far hand, clasped with the near one
         .Front()
         .Torso({28, 88}, {24, 48}, 15, 17)    // sitting up straight
-        .Limb({{30, 88}, {60, 52}, {72, 88}}) // near leg
+        .Limb({{30, 88}, {59, 52}, {72, 88}}) // near leg
         .Foot({72, 90}, {87, 92})
         .Front()
-        .Limb({{26, 56}, {53, 49}, {79, 68}}) // the arm over the knee and round the shins
-        .Hand({83, 71}, 7, {0, 1})
+        .Limb({{26, 57}, {50, 57}, {71, 60}}) // the arm round the shins, under the knee
+        .Hand({75, 61}, 7, {0, -1})
         .Under({22, 27}, 19)
         .Draw(c, Maroon);
     FigureHead(c, {22, 27}, 19, Maroon, {.Facing = 1, .Feeling = Mood::Content});

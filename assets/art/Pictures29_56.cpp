@@ -445,6 +445,23 @@ QPainterPath HullSilhouette() {
     return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
 }
 
+// Soot scorched round a torn `edge` in a ragged band over what lies
+// `within`, darkening the `paint` (its tones lit first) and the glass a
+// tone, and the paint a tone further nearest the edge.
+void Scorch(Canvas& c, const QPolygon& edge, const QPainterPath& within, std::span<const QRgb> paint) {
+    QPainterPath soot, scorch;
+    for (int i = 0; i < edge.size(); ++i) {
+        const QPointF at = edge.point(i);
+        const qreal r = 3 + (i * 5 + 3) % 7;
+        soot.addEllipse(at, r * 1.3, r);
+        scorch.addEllipse(at, r * 0.6, r * 0.5);
+    }
+    constexpr std::array<QRgb, 4> glass{Aqua, Blue, Navy, Navy};
+    ShiftTones(c, soot.intersected(within), glass, 1);
+    for (const QPainterPath& band : {soot, scorch})
+        ShiftTones(c, band.intersected(within), paint, 1);
+}
+
 // A jagged tear across a face, between two points given in the face's
 // unit coordinates, `width` thick in those units: soot in a narrow band
 // round it, the dark inside crossed by the hull's grey ribs, the plating
@@ -464,10 +481,8 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
     }
     const QPolygon hole = upper + lower;
     const QPainterPath gash = AreaOf(hole);
-    QPainterPathStroker soot;
-    soot.setWidth(7);
-    soot.setJoinStyle(Qt::MiterJoin);
-    c.Path(soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, std::nullopt);
+    constexpr std::array<QRgb, 3> paint{Red, Maroon, Black};
+    Scorch(c, hole, HullSilhouette().subtracted(gash), paint);
     c.Path(gash, Black, std::nullopt);
     {
         QPainter& p = c.Painter();
@@ -574,9 +589,9 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Hand({5, 5}, 7, {1, 0})
             .Limb({{62, 72}, {80, 42}, {88, 10}})
             .Hand({88, 7}, 7, {-1, 0});
-    else
-        figure.Limb({{25, 74}, {14, 120}, {15, 162}})
-            .Hand({15, 166}, 7, {1, 0})
+    else // one arm hanging with the briefcase, the other raised to look at his watch
+        figure.Limb({{25, 74}, {15, 114}, {44, 112}})
+            .Hand({49, 110}, 7, {0, -1})
             .Limb({{63, 74}, {74, 120}, {73, 162}})
             .Hand({73, 166}, 7, {-1, 0});
     // The jacket goes on between the legs and the arms: drawn as layers.
@@ -601,20 +616,25 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
              {{{31, 84}, {35, 102}}, {{57, 84}, {54, 100}}, {{30, 130}, {36, 126}}, {{58, 130}, {52, 126}}}})
         c.Line(from, to, dark, 2);
     if (!flung) {
-        c.Polyline({{11, 117}, {15, 121}, {19, 118}}, dark, 2);
         c.Polyline({{70, 118}, {74, 121}, {78, 117}}, dark, 2);
         c.Line({35, 180}, {35, 274}, dark, 1);
         c.Polyline({{54, 180}, {58, 226}, {56, 274}}, dark, 1);
         c.Polyline({{53, 222}, {58, 228}, {62, 224}}, dark, 2); // the eased knee
         c.Rect(QRect(29, 270, 13, 4), dark, Black, 1);          // the cuffs
         c.Rect(QRect(50, 270, 13, 4), dark, Black, 1);
-        for (int x : {15, 73}) // the sleeves' cuffs
-            c.Rect(QRect(x - 6, 153, 13, 4), dark, Black, 1);
+        c.Rect(QRect(67, 153, 13, 4), dark, Black, 1); // the sleeve's cuff
+        // The watch on the raised wrist: a strap and a silver face.
+        c.Rect(QRect(38, 105, 4, 14), Black, std::nullopt);
+        c.Rect(QRect(36, 108, 7, 7), Silver, Black, 1);
+        c.Line({39, 111}, {39, 109}, Black, 1);
+        c.Line({39, 111}, {41, 111}, Black, 1);
         Briefcase(c, {73, 166});
         Figure(limb).Hand({73, 166}, 7, {-1, 0}).Draw(c, colour); // the fist round its handle
     }
     FigureHead(c, {44, 29}, 26, colour,
-               {.Degrees = flung ? 0.0 : 5.0, .Feeling = flung ? Mood::Wince : Mood::Content});
+               {.Facing = flung ? 0 : -1,
+                .Degrees = flung ? 0.0 : -14.0,
+                .Feeling = flung ? Mood::Wince : Mood::Calm});
 }
 
 } // namespace
@@ -631,14 +651,14 @@ void DrawP29(Canvas& c) {
     c.Line({140, 102}, {144, 102}, Silver, 2);
     Figure sprawled;
     sprawled
-        .Limb({{96, 58}, {122, 28}, {146, 44}}) // legs spread, one knee flopped out
+        .Curved({{96, 58}, {122, 28}, {146, 44}}, -2, 11) // legs spread, one knee flopped out
         .Foot({147, 45}, {160, 42})
-        .Limb({{96, 66}, {124, 80}, {148, 92}})
+        .Curved({{96, 66}, {124, 80}, {148, 92}}, 2, 11)
         .Foot({149, 93}, {162, 96})
-        .Torso({98, 62}, {44, 60}, 14, 17)
-        .Limb({{52, 53}, {44, 22}, {26, 28}}) // the arm crooked behind his head
+        .Torso({98, 62}, {44, 60}, 17, 20)
+        .Curved({{52, 53}, {44, 22}, {26, 28}}, -1.5) // the arm crooked behind his head
         .Hand({23, 32}, 6)
-        .Limb({{52, 68}, {68, 90}, {88, 94}}); // the arm flopped out to the can
+        .Curved({{52, 68}, {68, 90}, {88, 94}}, 2); // the arm flopped out to the can
     // He lies flat: his shadow falls on the grass just beside him.
     Figure(sprawled).Under({25, 58}, 21).DrawShadow(c, {2, 3}, Green);
     sprawled.Draw(c, Maroon);
@@ -684,8 +704,8 @@ void DrawP30(Canvas& c) {
     c.Polyline(stream, Yellow, 3);
     // The fist round the can's middle, the knuckles across it.
     Figure().Hand({149, 17}, 7, {1, -1}).Draw(c, Blue);
-    for (int k : {0, 1})
-        c.Line(QPoint(144 + 4 * k, 14 + 3 * k), QPoint(148 + 4 * k, 10 + 3 * k), Navy, 1);
+    for (int k : {0, 1, 2}) // the fingers curled round it, parted by dark grooves
+        c.Line(QPoint(143 + 3 * k, 15 + 3 * k), QPoint(147 + 3 * k, 10 + 3 * k), Black, 1);
 }
 
 // The can left behind, lying on its side.
@@ -714,43 +734,135 @@ void DrawP32(Canvas& c) {
     StackedCells(c, ends, r, depth);
 }
 
-// A dead battery lying tilted: a slim red cell with flat ends, shaded round
-// in the one light (a silver glint, the red, a checker into dark red), the
-// grey cap crimped in ribs with its terminal nub to the right, "+" by the
-// cap, "-" and a cyan band at the other end, and a hard shadow under it.
+namespace {
+
+// A cell lying along a tilted axis, seen a little from its capped end,
+// shaded pixel by pixel: `u` runs along it towards the cap, `v` across it,
+// downwards; `n` is v as a share of the radius, the cylinder's turn from
+// the light.
+struct TiltedCell {
+    QPointF Centre;
+    qreal Degrees, Radius, Back, Cap, Face;
+    // How far a ring round the body bows towards the capped end at `n`.
+    qreal Bow(qreal n) const { return Face * std::sqrt(std::max(0.0, 1 - n * n)); }
+    QPointF Local(QPointF at) const {
+        const qreal a = Degrees * M_PI / 180, d = at.x() - Centre.x(), e = at.y() - Centre.y();
+        return {d * std::cos(a) + e * std::sin(a), -d * std::sin(a) + e * std::cos(a)};
+    }
+};
+
+// The tone of a round body at `n`: a lit band, a specular streak, the
+// colour, its core shadow, the darkest turn and light thrown back off the
+// ground under it.
+QRgb RoundTone(qreal n, bool streak, QRgb lit, QRgb base, QRgb core, QRgb deep) {
+    if (n < -0.7) return base;
+    if (n < -0.42) return streak ? lit : base;
+    if (n < 0.28) return base;
+    if (n < 0.6) return core;
+    if (n < 0.84) return deep;
+    return core;
+}
+
+} // namespace
+
+// A dead battery lying tilted: a red cell shaded round in the one light (a
+// silver streak, red, a dark red core shadow, light thrown back under it),
+// a cyan band round its minus end and a cyan "+" by the cap, the bands
+// bowing round the body; the grey cap crimped, its end face turned to us
+// with the terminal nub; a soft shadow on the ground under it.
 void DrawP33(Canvas& c) {
-    const QPointF centre(21, 19);
-    const qreal tilt = -14;
-    {
-        const Turned frame(c, centre, tilt);
-        c.Rect(QRect(15, -4, 5, 8), Silver, Black); // the terminal nub
-        c.Rect(QRect(16, 1, 3, 2), Grey, std::nullopt);
-        c.Rect(QRect(8, -7, 8, 15), Grey, Black);                            // the cap
-        c.Rect(QRect(9, -6, 6, 2), Silver, std::nullopt);                    // lit top of the cap
-        c.Rect(QRect(-18, -7, 27, 15), Red, Black);                          // the cell
-        c.Rect(QRect(-17, 4, 25, 3), Maroon, std::nullopt);                  // its shaded underside
-        c.Rect(QRect(-17, 6, 25, 1), Purple, std::nullopt);                  // the darkest, cooled
-        Checker(c, Area({{-17, 3}, {8, 3}, {8, 4}, {-17, 4}}), Red, Maroon); // the turn into shade
-        c.Rect(QRect(-16, -5, 22, 1), Silver, std::nullopt);                 // a glint along the top
-        c.Rect(QRect(-12, -6, 3, 2), Silver, std::nullopt);                  // and its brightest point
-        c.Rect(QRect(-15, -6, 2, 13), Aqua, std::nullopt);                   // the band at the minus end
-        c.Rect(QRect(-15, 3, 2, 4), Teal, std::nullopt);
-        Checker(c, Area({{9, 3}, {16, 3}, {16, 8}, {9, 8}}), Grey, Black); // the cap's underside
-    }
-    // The signs stand upright so that they stay crisp when the cell is
-    // shrunk, each with a teal shadow a pixel under it.
+    const TiltedCell cell{{20, 16}, -14, 7, -17, 6, 2.2};
+    const qreal capEnd = cell.Cap + 7, nubEnd = capEnd + 4, nubRadius = 2.5;
+    enum class Part { None, Body, Band, Cap, CapFace, Nub, NubFace };
+    auto partAt = [&](QPointF at) {
+        const QPointF l = cell.Local(at);
+        const qreal u = l.x(), n = l.y() / cell.Radius;
+        const qreal nn = l.y() / nubRadius;
+        if (std::abs(nn) <= 1) {
+            const qreal bow = cell.Face * 0.4 * std::sqrt(1 - nn * nn);
+            if (u >= capEnd && u <= nubEnd - bow) return Part::Nub;
+            if (u > nubEnd - bow && u <= nubEnd + bow) return Part::NubFace;
+        }
+        if (std::abs(n) > 1) return Part::None;
+        const qreal bow = cell.Bow(n);
+        if (u < cell.Back - bow || u > capEnd + bow) return Part::None;
+        if (u >= capEnd - bow) return Part::CapFace;
+        if (u >= cell.Cap + bow) return Part::Cap;
+        if (u >= cell.Back + 3 + bow && u < cell.Back + 7 + bow) return Part::Band;
+        return Part::Body;
+    };
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            const QPointF at(x + 0.5, y + 0.5);
+            const Part part = partAt(at);
+            if (part == Part::None) continue;
+            const QPointF l = cell.Local(at);
+            const qreal u = l.x(), n = l.y() / cell.Radius;
+            // The streak brightest towards the lit end, gone by the cap.
+            const bool streak = u > cell.Back + 1 && u < cell.Cap - 5;
+            QRgb colour = Black;
+            switch (part) {
+            case Part::Body:
+                colour = RoundTone(n, streak, Silver, Red, Maroon, Purple);
+                break;
+            case Part::Band:
+                colour = RoundTone(n, false, Silver, Aqua, Teal, Teal);
+                break;
+            case Part::Cap: {
+                colour = n < -0.25 ? Silver : n < 0.8 ? Grey : Black;
+                // A crimped rib: a groove with the light on its lip.
+                const qreal along = u - cell.Cap - cell.Bow(n);
+                if (along >= 3 && along < 4) colour = n < -0.25 ? Grey : Black;
+                break;
+            }
+            case Part::CapFace:
+                // Turned from the light, grey, but for the lip of its rim.
+                colour = u < capEnd - cell.Bow(n) + 1.2 && n < -0.2 ? Silver : Grey;
+                break;
+            case Part::Nub:
+                colour = l.y() < -0.5 ? Silver : Grey;
+                break;
+            case Part::NubFace:
+                colour = l.y() < -1 ? Silver : Grey;
+                break;
+            case Part::None:
+                break;
+            }
+            // Seams between the parts, in the colour's dark rather than black.
+            const Part left = partAt(
+                at - QPointF(std::cos(cell.Degrees * M_PI / 180), std::sin(cell.Degrees * M_PI / 180)));
+            if (left != part && left != Part::None) {
+                if (part == Part::Cap) colour = Black;
+                if (part == Part::Band || (part == Part::Body && left == Part::Band))
+                    colour = n < 0.28 ? Maroon : Black;
+                if (part == Part::CapFace || part == Part::NubFace) colour = Black;
+            }
+            c.Pixel(x, y, colour);
+        }
+    // The "+" printed by the cap, upright so that it stays crisp shrunk, in
+    // the cell's shade where it turns away.
     QTransform local;
-    local.translate(centre.x(), centre.y());
-    local.rotate(tilt);
-    const QPoint minus = local.map(QPointF(-7, 0.5)).toPoint(), plus = local.map(QPointF(2, 0.5)).toPoint();
-    for (const auto& [shift, ink] : {std::pair{QPoint(1, 1), Teal}, std::pair{QPoint(0, 0), Aqua}}) {
-        const QPoint m = minus + shift, p = plus + shift;
-        c.Rect(QRect(m.x() - 2, m.y() - 1, 5, 2), ink, std::nullopt);
-        c.Rect(QRect(p.x() - 3, p.y() - 1, 7, 2), ink, std::nullopt);
-        c.Rect(QRect(p.x() - 1, p.y() - 3, 2, 7), ink, std::nullopt);
-    }
+    local.translate(cell.Centre.x(), cell.Centre.y());
+    local.rotate(cell.Degrees);
+    const QPoint plus = local.map(QPointF(3, -1)).toPoint();
+    for (QPoint d : {QPoint(0, 0), QPoint(-2, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, -2),
+                     QPoint(0, -1), QPoint(0, 1), QPoint(0, 2)})
+        c.Pixel(plus.x() + d.x(), plus.y() + d.y(), d.y() > 0 ? Teal : Aqua);
+    c.Pixel(plus.x() + 1, plus.y() + 1, Maroon); // the print's shadow
+    // A glint where the streak is brightest.
+    const QPoint glint = local.map(QPointF(-9, -5)).toPoint();
+    c.Pixel(glint.x(), glint.y(), Silver);
     c.EdgeSilhouette(1);
-    c.DropShadow();
+    // The shadow on the ground under it: a solid line where it presses in,
+    // fading in dots further out.
+    std::vector<QPoint> shadow;
+    auto onCell = [&](int x, int y) { return c.At(x, y) != White; };
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (!onCell(x, y) && (onCell(x - 1, y - 1) || (onCell(x - 1, y - 3) && (x + y) % 2 == 0)))
+                shadow.push_back({x, y});
+    for (QPoint at : shadow)
+        c.Pixel(at.x(), at.y(), Black);
 }
 
 // The pile once the battery is taken: the bottom row of three and one cell
@@ -834,9 +946,9 @@ void OverlayP79(Canvas& c) {
     // The stripes stop short of the nose, where the bands crowd together.
     p.setClipPath(Area(kHullSide).intersected(Area(QPolygonF{{0, 0}, {214, 0}, {202, 187}, {0, 187}})));
     const Across across = HullAcross();
-    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{0.7, 0.78}, {0.81, 0.84}}})
+    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{0.62, 0.7}, {0.74, 0.77}}})
         c.Path(across.Strip(from, to), Red, Black, 1);
-    c.Path(across.Strip(0.705, 0.72), Silver, std::nullopt);
+    c.Path(across.Strip(0.625, 0.64), Silver, std::nullopt);
     p.restore();
     c.Outline(Area(kHullSide), Black, 2);
     SoftenSteps(c, HullSilhouette());
@@ -1000,15 +1112,15 @@ void DrawP40(Canvas& c) {
 void DrawP41(Canvas& c) {
     const Turned frame(c, {0, 12}, 0, {0.85, 0.85});
     // The torn edge: sharp teeth of plating, no two alike.
-    const QPolygonF brk{{210, 70},  {199, 84},  {207, 92},  {193, 100}, {200, 109}, {187, 114}, {196, 123},
-                        {183, 130}, {192, 138}, {180, 144}, {189, 153}, {177, 160}, {184, 170}, {175, 184}};
+    const QPolygonF brk{{210, 70},  {199, 84},  {207, 92},  {192, 101}, {200, 109}, {188, 113}, {197, 123},
+                        {183, 130}, {191, 137}, {180, 145}, {190, 153}, {177, 160}, {185, 170}, {175, 184}};
     QPolygonF keep = brk;
     keep << QPointF(-20, 184) << QPointF(-20, 0) << QPointF(210, 0);
     BrokenHull(c, {Green}, keep, brk);
     // Inside the edge the dark of the open hull, its ribs showing, soot
     // scorched round it; the plating torn in teeth along the hole's rim,
     // and a few strips of it bent outwards, lit on their upper faces.
-    constexpr std::array<qreal, 14> bite{34, 16, 38, 14, 36, 18, 40, 16, 36, 14, 38, 18, 34, 16};
+    constexpr std::array<qreal, 14> bite{34, 16, 40, 14, 32, 18, 42, 16, 36, 12, 38, 20, 32, 16};
     QPolygonF lip;
     for (qsizetype i = 0; i < brk.size(); ++i)
         lip << brk[i] - QPointF(bite[std::size_t(i)], 0);
@@ -1021,11 +1133,9 @@ void DrawP41(Canvas& c) {
         QPainter& p = c.Painter();
         p.save();
         p.setClipPath(hull, Qt::IntersectClip);
-        // The plating scorched in one hard band round the hole.
-        QPainterPathStroker soot;
-        soot.setJoinStyle(Qt::MiterJoin);
-        soot.setWidth(12);
-        c.Path(soot.createStroke(Area(rim)), Teal, std::nullopt);
+        // The plating scorched in a ragged band round the hole.
+        constexpr std::array<QRgb, 3> paint{Green, Teal, Black};
+        Scorch(c, lip.toPolygon(), hull.subtracted(hole), paint);
         c.Path(hole, Black, std::nullopt);
         // The plating's cut edge: the upper face of each tooth, turned to
         // the light, shows its thickness lit; the lower faces stay dark.
@@ -1091,8 +1201,18 @@ void DrawP42(Canvas& c) {
         c.Frame(inner, Black, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.topRight() + QPoint(1, -1), Red, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.bottomLeft() + QPoint(-1, 1), Red, 1);
+        // The boards inside the frame, each seam dark with a lit lip under
+        // it, the brace over them lit along its top.
+        for (int y = inner.top() + 7; y < inner.bottom() - 3; y += 7) {
+            c.Line({inner.left() + 1, y}, {inner.right() - 1, y}, Black, 1);
+            c.Line({inner.left() + 1, y + 1}, {inner.right() - 1, y + 1}, Red, 1);
+        }
         c.Line(inner.bottomLeft() + QPoint(1, 0), inner.topRight() + QPoint(0, 1), Black, 3);
         c.Line(inner.bottomLeft() + QPoint(1, -2), inner.topRight() + QPoint(-2, 1), Red, 1);
+        // Nail heads at the frame's corners, catching the light.
+        for (QPoint nail : {block.topLeft() + QPoint(2, 2), block.topRight() + QPoint(-3, 2),
+                            block.bottomLeft() + QPoint(2, -3), block.bottomRight() + QPoint(-3, -3)})
+            c.Pixel(nail.x(), nail.y(), Silver);
     }
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
@@ -1123,74 +1243,104 @@ void DrawP42(Canvas& c) {
         else if (light > -0.4)
             c.Path(facet, Grey, std::nullopt);
         else
-            Checker(c, facet, Grey, Black);
+            c.Path(facet, Black, std::nullopt);
     }
-    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points
-        c.Line(mid.toPoint(), star[i].toPoint(), Black, 1);
+    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points, lit where they fold
+        c.Line(mid.toPoint(), star[i].toPoint(), Grey, 1);
     c.Outline(Area(star), Black, 2);
 }
 
-// The key card, filling its frame so that it reads when shrunk: yellow,
-// its thickness and shadow along the lower and right-hand edges, a broad
-// black magnetic stripe with its sheen, a silver chip with its contacts,
-// printed lines and a row of embossed numbers, the light from the upper
-// left in a bold glint across the corner.
+// The key card, filling its frame so that it reads when shrunk: a thin
+// yellow card (its edge a single olive line, so that it reads as a card
+// and not a box), a punched slot for a clip, the broad black magnetic
+// stripe with its sheen, the holder's photo and printed black stripes of
+// text beside it, gloss across its upper left and a shadow under it.
 void DrawP43(Canvas& c) {
     QPainterPath card;
-    card.addRoundedRect(QRectF(1, 4, 32, 25), 3, 3);
-    c.Path(card.translated(2, 3), Olive, Black, 2); // the edge, out of the light
-    c.Path(card, Yellow, Black, 1);
-    // Light from the upper left: a glint along the top, a checker into the
-    // lower right-hand corner.
-    Checker(c, card.intersected(Area(QPolygonF{{34, 12}, {34, 30}, {16, 30}})), Yellow, Olive);
-    c.Rect(QRect(4, 6, 10, 1), Silver, std::nullopt);
-    c.Rect(QRect(3, 7, 1, 3), Silver, std::nullopt);
-    // The magnetic stripe with its sheen, two printed stripes, the chip.
-    c.Rect(QRect(2, 10, 30, 6), Black, std::nullopt);
-    c.Rect(QRect(4, 11, 12, 1), Grey, std::nullopt);
-    c.Rect(QRect(5, 19, 15, 2), Black, std::nullopt);
-    c.Rect(QRect(5, 23, 10, 2), Black, std::nullopt);
-    c.Rect(QRect(23, 18, 7, 7), Olive, Black); // the chip and its contacts
-    c.Rect(QRect(26, 18, 1, 7), Black, std::nullopt);
-    c.Rect(QRect(23, 21, 7, 1), Black, std::nullopt);
-    c.Rect(QRect(24, 19, 1, 1), Yellow, std::nullopt);
-    c.Rect(QRect(24, 6, 6, 2), Black, std::nullopt); // the slot for a clip
-    c.Rect(QRect(25, 8, 5, 1), Silver, std::nullopt);
-    c.Outline(card, Black, 1);
+    card.addRoundedRect(QRectF(1, 3, 33, 25), 3, 3);
+    c.Path(card.translated(1, 1), Olive, std::nullopt); // its thickness
+    c.Path(card, Yellow, std::nullopt);
+    c.Outline(card.united(card.translated(1, 1)).simplified(), Black, 1);
+    // The slot for the clip, punched through, its cut edge showing below.
+    c.Rect(QRect(13, 5, 9, 3), Black, std::nullopt);
+    c.Rect(QRect(14, 7, 7, 1), Olive, std::nullopt);
+    // The magnetic stripe, its sheen along the top.
+    c.Rect(QRect(2, 10, 32, 5), Black, std::nullopt);
+    c.Rect(QRect(3, 11, 10, 1), Grey, std::nullopt);
+    c.Rect(QRect(16, 11, 4, 1), Grey, std::nullopt);
+    // The photo: a round green head and shoulders on a teal ground.
+    c.Rect(QRect(3, 16, 10, 10), Teal, Black);
+    c.Rect(QRect(4, 17, 8, 3), Aqua, std::nullopt);
+    static constexpr const char* kPhoto[] = {"..####..", ".#LLLL#.", ".#LSLg#.", ".#LLgg#.",
+                                             "..####..", ".#nnnn#.", "#nbnnnn#", "#nnnnnn#"};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const char p = kPhoto[y][x];
+            const QRgb ink = p == '#'   ? Black
+                             : p == 'L' ? Lime
+                             : p == 'S' ? Silver
+                             : p == 'g' ? Green
+                             : p == 'n' ? Navy
+                             : p == 'b' ? Blue
+                                        : 0;
+            if (ink) c.Pixel(4 + x, 17 + y, ink);
+        }
+    // The printed stripes of text, the first bolder: a name.
+    c.Rect(QRect(15, 17, 16, 2), Black, std::nullopt);
+    c.Rect(QRect(15, 21, 12, 1), Black, std::nullopt);
+    c.Rect(QRect(15, 23, 9, 1), Black, std::nullopt);
+    c.Rect(QRect(27, 22, 4, 3), Olive, Black); // the chip
+    // Gloss across the upper left corner.
+    c.Line({3, 8}, {7, 4}, Silver, 1);
+    c.Line({6, 8}, {10, 4}, Silver, 1);
     c.EdgeSilhouette(1); // THINGS shrinks it
+    c.DropShadow();
 }
 
 namespace {
 
-// Scrap: small machine parts, each edged in black, for the dump's mounds.
-void Gear(Canvas& c, QPointF centre, qreal radius, QRgb colour) {
-    QPolygonF teeth;
-    for (int i = 0; i < 16; ++i) {
-        const qreal a = M_PI * i / 8, r = i % 2 ? radius * 0.72 : radius;
-        teeth << centre + QPointF(r * std::cos(a), r * std::sin(a));
+// Scrap in the heap: each piece in a ramp of its material, lit along its
+// upper left and shaded along its lower right, edged in black and bedded in
+// the heap with a shadow under its lower right.
+struct Ramp {
+    QRgb Lit, Base, Shade;
+};
+constexpr Ramp kSteel{Silver, Silver, Grey};
+constexpr Ramp kDarkSteel{Silver, Grey, Black};
+constexpr Ramp kRedPaint{Yellow, Red, Maroon};
+constexpr Ramp kBluePaint{Aqua, Blue, Navy};
+constexpr Ramp kGreenPaint{Lime, Green, Teal};
+
+void ScrapPiece(Canvas& c, const QPainterPath& piece, const Ramp& ramp) {
+    c.Path(piece.translated(2, 2).subtracted(piece), Black, std::nullopt);
+    c.Path(piece, ramp.Base, std::nullopt);
+    c.Path(ShadedRim(piece, 2.5), ramp.Shade, std::nullopt);
+    c.Path(LitRim(piece, 1.2), ramp.Lit, std::nullopt);
+    c.Outline(piece, Black, 1);
+}
+
+QPainterPath GearPath(QPointF centre, qreal radius, int teeth) {
+    QPolygonF outline;
+    for (int i = 0; i < 4 * teeth; ++i) {
+        // Each tooth a flat-topped block: two corners out, two in.
+        const qreal a = 2 * M_PI * (i + 0.5 * (i % 2)) / (4 * teeth);
+        const qreal r = (i / 2) % 2 ? radius * 0.74 : radius;
+        outline << centre + QPointF(r * std::cos(a), r * std::sin(a));
     }
-    c.Polygon(teeth.toPolygon(), colour, Black);
-    c.Ellipse(QRectF(centre - QPointF(radius / 3, radius / 3), QSizeF(radius / 1.5, radius / 1.5)).toRect(),
-              Black, std::nullopt);
+    QPainterPath hole;
+    hole.addEllipse(centre, radius * 0.28, radius * 0.28);
+    return Area(outline).subtracted(hole);
 }
 
-void Bolt(Canvas& c, QPoint at, bool leaning, QRgb colour) {
-    const QPoint along = leaning ? QPoint(8, 6) : QPoint(9, -4);
-    c.Bar(QPolygon({at, at + along}), colour, 4);
-    c.Rect(QRect(at.x() - 4, at.y() - 4, 9, 8), colour, Black);
-}
-
-void Plate(Canvas& c, QPoint at, int turn, QRgb colour) {
-    const QPoint a(11 + turn % 3, -3 - turn % 2), b(turn % 2 ? 3 : -3, 8);
-    c.Polygon({at, at + a, at + a + b, at + b}, colour, Black);
-    // A rivet hole, through the painter: a plate is drawn in a moved frame.
-    c.Rect(QRect(at.x() + a.x() / 2 + b.x() / 2, at.y() + a.y() / 2 + b.y() / 2, 1, 1), Black, std::nullopt);
-}
-
-void BentWire(Canvas& c, QPoint at, int turn, QRgb colour) {
-    const QPolygon wire({at, at + QPoint(6, turn % 2 ? -6 : 4), at + QPoint(11, 1), at + QPoint(16, -4)});
-    c.Polyline(wire, Black, 4);
-    c.Polyline(wire, colour, 2);
+void ScrapGear(Canvas& c, QPointF centre, qreal radius, int teeth, const Ramp& ramp) {
+    ScrapPiece(c, GearPath(centre, radius, teeth), ramp);
+    // The hub: a raised ring round the dark hole.
+    QPainterPath hub;
+    hub.addEllipse(centre, radius * 0.5, radius * 0.5);
+    c.Outline(hub, ramp.Shade, 1);
+    QPainterPath hole;
+    hole.addEllipse(centre, radius * 0.28, radius * 0.28);
+    c.Path(hole, Black, std::nullopt);
 }
 
 } // namespace
@@ -1251,60 +1401,80 @@ void DrawP44(Canvas& c) {
         }
     c.Painter().restore();
     c.Outline(mound, Black, 2);
+    // A few pieces one can name, bedded in the heap: a wheel half sunk at
+    // its foot, a gear, a circuit board, a length of blue pipe, a bent red
+    // panel, a crate, a bolt. The heap's edge crosses those that stick out.
+    c.Painter().save();
+    c.Painter().setClipPath(mound);
+    c.Path(EllipsePath(QRectF(20, 162, 44, 44)), Black, std::nullopt); // the tyre
+    for (int i = 0; i < 12; ++i) {                                     // its tread
+        const qreal a = M_PI * i / 6 + 0.3;
+        c.Line(QPointF(42 + 17 * std::cos(a), 184 + 17 * std::sin(a)).toPoint(),
+               QPointF(42 + 20 * std::cos(a), 184 + 20 * std::sin(a)).toPoint(), Grey, 1);
+    }
+    c.Path(EllipsePath(QRectF(31, 173, 22, 22)), Grey, Black, 2);
+    c.Path(EllipsePath(QRectF(33, 175, 10, 10)), Silver, std::nullopt);
+    c.Path(EllipsePath(QRectF(38, 180, 8, 8)), Black, std::nullopt);
+    ScrapGear(c, {62, 60}, 14, 8, kDarkSteel);
+    ScrapPiece(c, Area(QPolygonF{{110, 58}, {146, 52}, {150, 76}, {114, 82}}), kGreenPaint);
+    c.Polyline({{118, 62}, {130, 60}, {134, 66}, {144, 64}}, Lime, 1); // its traces
+    c.Polyline({{119, 74}, {127, 73}, {130, 77}, {140, 75}}, Lime, 1);
+    c.Rect(QRect(122, 65, 7, 5), Black, std::nullopt); // a chip and its legs
+    for (int x = 123; x < 129; x += 2) {
+        c.Pixel(x, 64, Silver);
+        c.Pixel(x, 70, Silver);
+    }
+    c.Rect(QRect(137, 67, 5, 4), Black, std::nullopt);
+    c.Painter().restore();
+    ScrapPiece(c, Band(QPolygon({QPoint(112, 150), QPoint(168, 132)}), 12, Qt::FlatCap), kBluePaint);
+    c.Line({115, 146}, {164, 130}, Aqua, 1);            // its sheen
+    c.Ellipse(QRect(163, 125, 10, 15), Navy, Black, 1); // the open end
+    c.Ellipse(QRect(166, 129, 5, 8), Black, std::nullopt);
+    ScrapPiece(c, Area(QPolygonF{{70, 96}, {104, 88}, {110, 110}, {84, 122}, {72, 114}}), kRedPaint);
+    c.Line({76, 107}, {106, 99}, Maroon, 1); // the bend, lit along its lip
+    c.Line({76, 108}, {106, 100}, Yellow, 1);
+    for (QPoint rivet : {QPoint(77, 100), QPoint(99, 94), QPoint(88, 115)}) {
+        c.Pixel(rivet.x(), rivet.y(), Black);
+        c.Pixel(rivet.x() - 1, rivet.y() - 1, Yellow);
+    }
+    ScrapGear(c, {140, 104}, 9, 6, kRedPaint);
+    // A blue crate fallen in, and a big bolt.
+    const QRectF crateFront(34, 124, 20, 16);
+    const BoxFaces crate = ObliqueBox(crateFront, 8);
+    c.Path(Area(crate.Front).united(Area(crate.Top)).united(Area(crate.Side)).translated(2, 2), Black,
+           std::nullopt);
+    DrawObliqueBox(c, crateFront, 8, Blue, 1);
+    c.Line({36, 126}, {51, 137}, Navy, 1); // a brace across its front
+    ScrapPiece(c, Band(QPolygon({QPoint(96, 146), QPoint(116, 170)}), 6, Qt::FlatCap), kSteel);
+    for (int i = 1; i < 6; ++i) { // the thread
+        const QPoint at = QPoint(96, 146) + QPoint(20, 24) * i / 6;
+        c.Line(at + QPoint(-2, 2), at + QPoint(2, -2), Grey, 1);
+    }
+    ScrapPiece(c, Area(QPolygonF{{86, 138}, {94, 134}, {101, 140}, {100, 148}, {92, 152}, {85, 146}}),
+               kSteel); // its head
+    // Small fragments speckling the rest, each a chip of colour with a dark
+    // pixel under its lower right, thinner on the lit crown.
     Scatter scatter(44);
-    const std::array<QRgb, 4> colours{Lime, Red, Blue, Silver};
+    const std::array<QRgb, 4> chips{Lime, Red, Blue, Silver};
     int placed = 0;
-    // The pieces lie thinner and smaller towards the top, larger towards
-    // the foot, each bedded in the heap with its shadow under its lower
-    // right, and dark with the heap in its shaded lower right.
-    const QPainterPath lit = mound.translated(-26, -34).intersected(mound);
-    c.Painter().save();
-    c.Painter().setClipPath(mound);
-    for (int y = 44; y < 204; y += 21)
-        for (int x = 18 + (y / 21 % 2) * 11; x < 170; x += 23) {
-            const QPoint at(x + scatter.Next(13) - 6, y + scatter.Next(11) - 5);
-            const int kind = scatter.Next(4), turn = scatter.Next(6);
-            if (!mound.contains(QRectF(at - QPoint(8, 8), QSizeF(16, 16)))) continue;
-            if (scatter.Next(200) > y + 40) continue; // fewer high up
-            QRgb colour = colours[std::size_t(placed++) % colours.size()];
-            if (!lit.contains(at)) colour = ShadedOf(colour);
-            const qreal size = 0.7 + 0.7 * (y - 44) / 160.0;
-            for (int pass = 0; pass < 2; ++pass) {
-                const Turned frame(c, QPointF(at) + (pass ? QPointF() : QPointF(2, 2)), 0, {size, size});
-                const QRgb paint = pass ? colour : Black;
-                switch (kind) {
-                case 0:
-                    Gear(c, {0, 0}, 8, paint);
-                    break;
-                case 1:
-                    Bolt(c, {0, 0}, turn % 2, paint);
-                    break;
-                case 2:
-                    Plate(c, {-6, -2}, turn, paint);
-                    break;
-                default:
-                    BentWire(c, {-8, 0}, turn % 2, paint);
-                    break;
-                }
+    for (int tries = 0; tries < 800 && placed < 56; ++tries) {
+        const QPoint at(14 + scatter.Next(152), 40 + scatter.Next(166));
+        if (scatter.Next(180) > at.y() - 20) continue;
+        if (std::hypot(at.x() - 42, at.y() - 184) < 26) continue; // not on the tyre
+        bool clear = true;
+        for (int dy = -2; dy <= 3 && clear; ++dy)
+            for (int dx = -2; dx <= 4 && clear; ++dx) {
+                const QRgb was = c.At(at.x() + dx, at.y() + dy);
+                clear = mound.contains(QPointF(at + QPoint(dx, dy))) &&
+                        (was == Grey || was == Silver || was == Black);
             }
-        }
-    c.Painter().restore();
-    // A few bigger pieces break up the scatter: a wheel half sunk in the
-    // heap, a length of pipe and a bent red panel.
-    c.Painter().save();
-    c.Painter().setClipPath(mound);
-    c.Ellipse(QRect(18, 160, 44, 44), Black, Black, 2);
-    c.Ellipse(QRect(29, 171, 22, 22), Grey, Black, 2);
-    c.Rect(QRect(35, 176, 4, 4), Silver, std::nullopt);
-    c.Painter().restore();
-    FigureShaded(c, Band(QPolygon({QPoint(112, 150), QPoint(168, 132)}), 12, Qt::FlatCap), Blue, 3, 2);
-    c.Ellipse(QRect(163, 125, 10, 15), Black, Black, 1); // the pipe's open end
-    QPainterPath panel;
-    panel.addPolygon(
-        QPolygonF{QPointF(70, 96), QPointF(104, 88), QPointF(110, 110), QPointF(84, 122), QPointF(72, 114)});
-    panel.closeSubpath();
-    FigureShaded(c, panel, Red, 3, 2);
-    c.Line({78, 104}, {102, 98}, Maroon, 2);
+        if (!clear) continue;
+        const QRgb chip = chips[std::size_t(placed++) % chips.size()];
+        const int w = 3;
+        c.Rect(QRect(at.x(), at.y(), w, 2), chip, std::nullopt);
+        c.Rect(QRect(at.x() + 1, at.y() + 2, w, 1), Black, std::nullopt);
+        c.Pixel(at.x() + w, at.y() + 1, Black);
+    }
 }
 
 // The coder: a purple hand-held box with a cyan display and a keypad.
@@ -1446,10 +1616,18 @@ void ShopApron(Canvas& c) {
     c.Line({24, 137}, {64, 137}, Grey, 2); // the waist, where the strings tie behind
     // Folds fanning out to the hem, each a shaded hollow with a crease down it.
     for (auto [top, foot] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{34, 172}, {30, 206}}, {{51, 170}, {56, 206}}, {{43, 178}, {43, 208}}}}) {
-        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(4, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
+             {{{34, 166}, {30, 206}}, {{51, 164}, {56, 206}}, {{43, 174}, {43, 208}}}}) {
+        Checker(c, Area({QPointF(top), QPointF(foot + QPoint(6, 0)), QPointF(foot - QPoint(1, 0))}), Silver,
                 Grey);
-        c.Line(top, foot, Grey, 1);
+        c.Line(top, foot, Grey, 2);
+        c.Line(top - QPoint(2, -6), foot - QPoint(2, 0), Silver, 1); // the fold's lit ridge beside it
+    }
+    // Stitching along the bib's top and down the skirt's sides.
+    for (int x = 35; x <= 53; x += 4)
+        c.Line({x, 99}, {x + 1, 99}, Grey, 1);
+    for (int y = 146; y <= 196; y += 5) {
+        c.Line({28 - (y - 146) / 13, y}, {28 - (y - 146) / 13, y + 2}, Grey, 1);
+        c.Line({61 + (y - 146) / 13, y}, {61 + (y - 146) / 13, y + 2}, Grey, 1);
     }
     for (int x : {31, 57}) { // the shade the fists throw on the cloth
         QPainterPath under;

@@ -97,7 +97,7 @@ constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
-constexpr std::array<QPointF, 4> kFlank{{{100, 88}, {206, 86}, {204, 105}, {102, 122}}};
+constexpr std::array<QPointF, 4> kFlank{{{100, 86}, {206, 84}, {206, 106}, {100, 114}}};
 constexpr std::array<QPointF, 4> kStern{{{36, 92}, {150, 88}, {148, 116}, {38, 128}}};
 
 template <std::size_t N> QPolygon OnWedge(const std::array<QPoint, N>& points, int width) {
@@ -118,6 +118,12 @@ QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
 void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb paint) {
     c.TextInQuad(name, quad.translated(2, 2), Black, Black, 1, Face::Block);
     c.TextInQuad(name, quad, paint, Black, 1, Face::Block);
+}
+
+// The keel's height at `x`.
+qreal WedgeKeelAt(int w, qreal x) {
+    const qreal x40 = 40.0 * w / kWedgeGrid, tip = 322.0 * w / kWedgeGrid;
+    return x <= x40 ? 176 : 176 + (x - x40) * (64 - 176) / (tip - x40);
 }
 
 // The lines the flank's bands follow: the crease under the deck, running
@@ -172,11 +178,6 @@ QRgb NoseLitOf(QRgb nose) {
     return nose == Black ? Grey : LitOf(nose);
 }
 
-// The band of the hull within `depth` pixels above its keel.
-QPainterPath KeelBand(const QPolygon& hull, int depth) {
-    return AreaOf(hull).subtracted(AreaOf(hull.translated(0, -depth)));
-}
-
 // Louvres by the stern where the flank rolls under: dark slots along the
 // keel's slope, their lower lips catching the light in `lip`.
 void Louvres(Canvas& c, const QPolygon& hull, QRgb lip) {
@@ -229,9 +230,11 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
 }
 
 // A black hull, its form spelt out by light on its edges: the deck a grey
-// plane with a silver streak, the flank black, ruled along and across in
-// `rule`; the edges turned from the light, the keel and the stern, rimmed
-// in a cool navy with a line of blue along the very edge.
+// plane with a silver streak, the flank in bands that follow its lines,
+// a grey sheen under the crease, black paint, and a line of navy thrown
+// back along the keel. Rules stand proud of it as ribs in `rule`, along
+// its bands and across them, each lit in red along its upper or left edge
+// and riveted in grey.
 void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     const int w = c.Width();
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
@@ -239,34 +242,31 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     p.save();
     p.setClipPath(AreaOf(hull));
     c.Rect(QRect(0, 26, w, 8), Grey, std::nullopt);
+    c.Line({0, 28}, {w, 28}, Silver, 1);
     c.Line({0, 34}, {w, 34}, Black, 2);
-    c.Path(KeelBand(hull, 12), Navy, std::nullopt);
-    c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), Blue, std::nullopt);
-    c.Rect(QRect(x(20), 36, 5, 130), Navy, std::nullopt);
-    c.Line({x(20) + 2, 40}, {x(20) + 2, 150}, Blue, 1);
-    // The shoulder under the deck's crease catches the light: a grey sheen,
-    // silver nearest the light.
-    c.Rect(QRect(0, 36, w, 3), Grey, std::nullopt);
-    c.Line({x(20), 37}, {x(240), 37}, Silver, 1);
-    // The rules stand proud as ribs: each caught along its upper edge in
-    // red (to the right here, which the mirror turns towards the light),
-    // riveted in grey.
-    for (int frame : {110, 164, 212}) {
-        c.Line({x(frame) + 2, 38}, {x(frame - 8) + 2, 176}, Red, 1);
-        c.Line({x(frame), 36}, {x(frame - 8), 176}, rule, 2);
+    constexpr std::array<QRgb, 6> tones{Silver, Grey, Black, Black, Black, Navy};
+    constexpr std::array<qreal, 5> ends{0.03, 0.12, 0.6, 0.85, 0.94};
+    const Across across = WedgeAcross(w);
+    FormBands(c, AreaOf(hull).subtracted(AreaOf(QPolygon(QRect(0, 0, w, 36)))), across, tones, ends);
+    const QPainterPath body = AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, w)));
+    // Narrow checkered steps where the sheen meets the black, and the black
+    // the light thrown back from below.
+    Checker(c, across.Strip(0.12, 0.18).intersected(body), Grey, Black);
+    Checker(c, across.Strip(0.88, 0.94).intersected(body), Navy, Black);
+    for (qreal share : {0.36, 0.62, 0.84}) { // along the bands
+        c.Path(across.Strip(share, share + 0.02).intersected(body), rule, std::nullopt);
+        c.Path(across.Strip(share - 0.008, share).intersected(body), Red, std::nullopt);
     }
-    for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{x(20), 136}, {x(236), 108}}}}) {
-        c.Line(from + QPoint(0, -2), to + QPoint(0, -2), Red, 1);
-        c.Line(from, to, rule, 2);
+    for (int frame : {110, 164, 212}) { // across them
+        c.Line({x(frame), 38}, {x(frame - 10), 186}, rule, 2);
+        c.Line({x(frame) + 2, 38}, {x(frame - 10) + 2, 186}, Red, 1); // lit on the left once mirrored
+    }
+    for (qreal share : {0.36, 0.62, 0.84}) // rivets in a row under each rib
         for (int i = 1; i < 12; ++i) {
-            const QPoint r = from + (to - from) * (i / 12.0) + QPoint(0, 3);
-            c.Rect(QRect(r, QSize(2, 2)), Grey, std::nullopt);
+            const qreal rx = x(14 + 20 * i), ry = 35 + (share + 0.04) * (WedgeKeelAt(w, rx) - 35);
+            if (body.contains(QPointF(rx + 1, ry + 1)))
+                c.Rect(QRect(int(rx), int(ry), 2, 2), Grey, std::nullopt);
         }
-    }
-    // Glossy paint: the light thrown up from below lies in the navy band
-    // along the keel, edged with the sky's grey where the flank turns under.
-    c.Path(KeelBand(hull, 13).subtracted(KeelBand(hull, 12)), Grey, std::nullopt);
     p.restore();
 }
 
@@ -430,42 +430,35 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPolygon face({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
         // The slab's under side, its thickness below the trailing edge.
         const QPolygon under({at(16, 142), at(64 + s, 70), at(64 + s, 78), at(16, 152)});
-        // A dark paint with no shade but black keeps its paint on the far wing.
-        const QRgb farFace = wing.Shade == Black ? wing.Base : wing.Shade;
         c.Polygon(under, near ? wing.Deep : Black, Black, edge);
-        // The face in hard planes: the leading edge's thickness lit, the
-        // face in the paint (its shade on the far wing), falling into
-        // shade towards the trailing edge.
+        // The face in clean bands from its lit leading edge back to its
+        // trailing edge, turned from the light; the far wing a tone further
+        // from it (a dark paint with no shade but black keeps its paint).
         const QPolygonF flat(face);
-        c.Polygon(face, near ? wing.Base : farFace, Black, edge);
-        c.Polygon(OnFace(flat, QRectF(0, 0.64, 1, 0.36)),
-                  near                   ? farFace
-                  : farFace == wing.Base ? Black
-                                         : wing.Deep,
-                  std::nullopt);
-        c.Polygon(OnFace(flat, QRectF(0, 0, 1, 0.13)), near ? wing.Lit : wing.Base, std::nullopt);
-        c.Line(OnFace(flat, QPointF(0, 0.13)), OnFace(flat, QPointF(1, 0.13)), Black, 1);
-        if (near) // a glint along the lit edge
-            c.Line(OnFace(flat, QPointF(0.25, 0.05)), OnFace(flat, QPointF(0.85, 0.05)), Silver, 2);
-        // Spars across the wing, each a groove with a lit lip towards the root.
-        for (qreal u : {0.36, 0.7}) {
-            const QRgb groove = near ? wing.Deep : Black;
-            c.Line(OnFace(flat, QPointF(u, 0.14)), OnFace(flat, QPointF(u, 1)), groove, 2);
-            c.Line(OnFace(flat, QPointF(u, 0.14)) + QPoint(-side * 2, 0),
-                   OnFace(flat, QPointF(u, 1)) + QPoint(-side * 2, 0), near ? wing.Lit : wing.Base, 1);
+        QPolygonF lead{flat[0], flat[1]}, trail{flat[3], flat[2]};
+        if (lead[0].x() > lead[1].x()) {
+            std::swap(lead[0], lead[1]);
+            std::swap(trail[0], trail[1]);
         }
-        // A seam along the wing's span, a groove with a lit lip towards the
-        // leading edge, and rivets down each spar.
-        c.Line(OnFace(flat, QPointF(0.05, 0.42)), OnFace(flat, QPointF(0.97, 0.42)), near ? wing.Deep : Black,
-               1);
-        c.Line(OnFace(flat, QPointF(0.05, 0.42)) + QPoint(0, -1),
-               OnFace(flat, QPointF(0.97, 0.42)) + QPoint(0, -1), near ? wing.Lit : wing.Base, 1);
-        for (qreal u : {0.36, 0.7})
-            for (qreal v : {0.26, 0.56, 0.8}) {
+        const std::array<QRgb, 6> ramp = FlankTonesOf(wing);
+        const std::array<QRgb, 4> tones =
+            near ? std::array<QRgb, 4>{ramp[0], ramp[1], ramp[2], ramp[3]}
+                 : std::array<QRgb, 4>{ramp[1], ramp[2] == Black ? ramp[1] : ramp[2], ramp[3], ramp[4]};
+        constexpr std::array<qreal, 3> ends{0.16, 0.56, 0.84};
+        c.Polygon(face, tones[1], Black, edge);
+        FormBands(c, AreaOf(face), Across(lead, trail), tones, ends);
+        if (near) // a glint along the lit edge
+            c.Line(OnFace(flat, QPointF(0.3, 0.06)), OnFace(flat, QPointF(0.8, 0.06)), Silver, 2);
+        // Spars across the wing, each a groove with a lit lip towards the
+        // root, and a rivet head on each in every band.
+        for (qreal u : {0.36, 0.7}) {
+            FormSeam(c, OnFace(flat, QPointF(u, 0.02)), OnFace(flat, QPointF(u, 0.98)), tones, {-side, 0});
+            for (qreal v : {0.3, 0.7}) {
                 const QPoint r = OnFace(flat, QPointF(u, v)) + QPoint(side * 3, 0);
-                c.Rect(QRect(r, QSize(2, 2)), near ? wing.Deep : Black, std::nullopt);
-                c.Rect(QRect(r, QSize(1, 1)), near ? wing.Lit : wing.Base, std::nullopt);
+                ShiftTones(c, AreaOf(QPolygon(QRect(r, QSize(2, 2)))), tones, 1);
+                ShiftTones(c, AreaOf(QPolygon(QRect(r, QSize(1, 1)))), tones, -1);
             }
+        }
         // A stripe of the cones' paint along the wing, darker on the far one.
         c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}),
                   near ? look.Cones : GrooveOf(look.Cones), Black, 2);
@@ -492,11 +485,15 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
                       GrooveOf(look.Cones), std::nullopt);
         c.Line((root + QPointF(-3, 2)).toPoint(), (mouth + QPointF(-7, -5)).toPoint(),
                side < 0 ? Silver : look.Cones, 2);
-        // Idling fire under the mouth: a short tongue of blue round an aqua
-        // heart.
+        // Idling fire under the mouth: a rounded tongue of blue edged in
+        // navy round an aqua heart, hottest (silver) where it leaves.
         const QPoint jet = (mouth + QPointF(0, 3)).toPoint();
-        c.Polygon({jet + QPoint(-7, 0), jet + QPoint(7, 0), jet + QPoint(0, 6)}, Blue, std::nullopt);
-        c.Polygon({jet + QPoint(-3, 0), jet + QPoint(3, 0), jet + QPoint(0, 4)}, Aqua, std::nullopt);
+        c.Polygon({jet + QPoint(-7, 0), jet + QPoint(7, 0), jet + QPoint(5, 3), jet + QPoint(1, 6),
+                   jet + QPoint(-1, 6), jet + QPoint(-5, 3)},
+                  Blue, Navy, 1);
+        c.Polygon({jet + QPoint(-4, 0), jet + QPoint(4, 0), jet + QPoint(1, 4), jet + QPoint(-1, 4)}, Aqua,
+                  std::nullopt);
+        c.Rect(QRect(jet + QPoint(-1, 0), QSize(3, 1)), Silver, std::nullopt);
     }
     QPainterPath body;
     body.moveTo(m - 22, 140);
@@ -566,6 +563,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         c.Line({m + 6, y + 3}, {m + 6, y + 11}, Black, 1); // the rim's shade on the body
     }
     c.Outline(body, Black, edge);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area())));
 }
 
 // A box in one-point perspective: world x across, y up, z away from the viewer.
@@ -868,6 +866,22 @@ void DrawP60(Canvas& c) {
                     {right + over, top, -over},
                     {left - over, top, -over}}),
               Silver, Black, 2);
+    // The window behind throws its light across the polished tops: a pale
+    // frame of panes lying along each arm, and the odd scratch.
+    for (qreal x0 : {left, right - arm}) {
+        const qreal x1 = x0 + arm;
+        const QPolygonF armTop(face({{x0 - over, work, front},
+                                     {x0 - over, work, back},
+                                     {x1 + over, work, back},
+                                     {x1 + over, work, front}}));
+        for (auto [v0, v1] : {std::pair{0.18, 0.44}, std::pair{0.52, 0.78}}) {
+            const QPolygon pane = OnFace(armTop, QRectF(0.14, v0, 0.7, v1 - v0));
+            Checker(c, AreaOf(pane), Blue, Aqua);
+            c.Polyline(QPolygon({pane.at(3), pane.at(0), pane.at(1)}), Aqua, 1);
+        }
+        Scuffs(c, OnFace(armTop, QRectF(0.1, 0.1, 0.8, 0.8)).boundingRect().adjusted(6, 6, -12, -6), 4, Aqua,
+               Navy, int(x0));
+    }
     // The front: navy, darker in the overhang's shadow, three raised panels
     // lit along their upper and left edges, a black kick recess at the foot.
     c.Polygon(face({{left, top, 0}, {right, top, 0}, {right, foot, 0}, {left, foot, 0}}), Navy, Black, 2);
@@ -902,6 +916,32 @@ void DrawP60(Canvas& c) {
                 const QPoint screw = at(sx, sy, 0);
                 c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
             }
+        // The sunk field lit along its foot and right where its rim turns to
+        // the light, shaded under its upper rim; the steel brushed across.
+        c.Line(at(x0 + 9, panelFoot - 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
+        c.Line(at(x1 - 9, panelTop + 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
+        c.Rect(QRect(at(x0 + 9, panelTop + 9, 0), at(x1 - 10, panelTop + 11, 0)), Black, std::nullopt);
+        for (int k = 0; k < 4; ++k) {
+            const qreal y = panelTop + 18 + k * 9;
+            c.Line(at(x0 + 12 + (k % 2) * 10, y, 0), at(x0 + 26 + (k % 2) * 10, y, 0), Blue, 1);
+        }
+        // Boots have scuffed the foot of every panel.
+        Scuffs(c, QRect(at(x0 + 10, panelFoot - 20, 0), at(x1 - 14, panelFoot - 12, 0)), 4, Silver, Black,
+               i + 3);
+    }
+    // Two bullet holes in the right-hand panel, the steel bright round them,
+    // and a dent in the left.
+    for (QPoint hole : {at(left + 208, top + 54, 0), at(left + 196, top + 70, 0)}) {
+        c.Ellipse(QRect(hole.x() - 3, hole.y() - 3, 7, 7), Silver, std::nullopt);
+        c.Rect(QRect(hole.x() - 1, hole.y() - 1, 3, 3), Black, std::nullopt);
+        c.Pixel(hole.x() + 2, hole.y() + 2, Grey);
+        c.Line(hole + QPoint(3, -3), hole + QPoint(7, -6), Silver, 1);
+    }
+    {
+        const QPoint dent = at(left + 40, top + 70, 0);
+        c.Ellipse(QRect(dent.x() - 6, dent.y() - 4, 12, 8), Black, std::nullopt);
+        c.Ellipse(QRect(dent.x() - 5, dent.y() - 3, 11, 7), Blue, std::nullopt);
+        c.Ellipse(QRect(dent.x() - 6, dent.y() - 4, 10, 6), Navy, std::nullopt);
     }
     // The armoury's badge on the middle panel: a shield with two crossed rifles.
     {
@@ -919,11 +959,17 @@ void DrawP60(Canvas& c) {
         }
     }
     // The shaded side: a panel pressed into it and its own kick recess.
-    c.Polygon(face({{right, panelTop, 14},
-                    {right, panelTop, back - 14},
-                    {right, panelFoot, back - 14},
-                    {right, panelFoot, 14}}),
-              Navy, Black, 2);
+    const QPolygon sidePanel = face({{right, panelTop, 14},
+                                     {right, panelTop, back - 14},
+                                     {right, panelFoot, back - 14},
+                                     {right, panelFoot, 14}});
+    c.Polygon(sidePanel, Navy, Black, 2);
+    c.Line(sidePanel.at(3) + QPoint(-2, -2), sidePanel.at(2) + QPoint(-2, -2), Blue, 1);
+    c.Line(sidePanel.at(1) + QPoint(-2, 2), sidePanel.at(2) + QPoint(-2, -2), Blue, 1);
+    Checker(c, AreaOf(OnFace(QPolygonF(sidePanel), QRectF(0.04, 0.04, 0.92, 0.1))), Navy, Black);
+    for (qreal v : {0.3, 0.5, 0.7}) // louvres for the air under the counter
+        c.Line(OnFace(QPolygonF(sidePanel), QPointF(0.2, v)), OnFace(QPolygonF(sidePanel), QPointF(0.8, v)),
+               Black, 2);
     c.Polygon(face({{right, foot - 19, 4}, {right, foot - 19, back}, {right, foot, back}, {right, foot, 4}}),
               Black, std::nullopt);
     // Glints across the worktops and a paper lying on the right arm.
@@ -1518,34 +1564,43 @@ Derivation DeriveP68() {
     return {"P67", true, kGreenGuard, OverlayP68};
 }
 
-// A short zigzag spark leaping from `from` along `step`, edged in black.
-// A spark leaping off the battery: a sharp zig-zag bolt of three straight
-// strokes with pointed corners, edged in black, thinning to its tip.
-void Zap(Canvas& c, QPointF from, QPointF to, QRgb colour) {
-    const QPointF along = to - from, across = QPointF(-along.y(), along.x()) * 0.45;
-    const QPolygonF zig{from, from + along * 0.45 + across, from + along * 0.55 - across, to};
-    QPainter& p = c.Painter();
-    for (int pass = 0; pass < 2; ++pass) {
-        QPen pen(QColor::fromRgb(pass ? colour : Black), pass ? 2 : 4, Qt::SolidLine, Qt::FlatCap,
-                 Qt::MiterJoin);
-        pen.setMiterLimit(4);
-        p.setPen(pen);
-        p.drawPolyline(zig);
-    }
+// A spark as a pixel artist places it: a twinkle of four long points and
+// four short ones round a white-hot centre, `size` 2 or 3 pixels from the
+// centre to a tip. Drawn pixel by pixel so that it stays crisp at 1x.
+void Twinkle(Canvas& c, QPoint at, int size, QRgb colour) {
+    static constexpr const char* kSmall[] = {"..o..", "..o..", "ooCoo", "..o..", "..o.."};
+    static constexpr const char* kLarge[] = {"...o...", "...o...", "..oCo..", "ooCCCoo",
+                                             "..oCo..", "...o...", "...o..."};
+    const bool large = size > 2;
+    const int side = large ? 7 : 5, half = side / 2;
+    auto cellAt = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= side || y >= side) return '.';
+        return large ? kLarge[y][x] : kSmall[y][x];
+    };
+    // Its own black edge first, so that what lies under it keeps its pattern.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = -1; y <= side; ++y)
+            for (int x = -1; x <= side; ++x) {
+                const char cell = cellAt(x, y);
+                const QPoint p(at.x() - half + x, at.y() - half + y);
+                if (pass == 1 && cell != '.') c.Pixel(p.x(), p.y(), cell == 'C' ? Silver : colour);
+                if (pass == 0 && cell == '.' &&
+                    (cellAt(x - 1, y) != '.' || cellAt(x + 1, y) != '.' || cellAt(x, y - 1) != '.' ||
+                     cellAt(x, y + 1) != '.'))
+                    c.Pixel(p.x(), p.y(), Black);
+            }
 }
 
-// The battery of P33, charged: three long bolts leap from its cap, fanning
-// out, one of each colour, a bright star flashing on its terminal and a
-// small bolt off its other end; few and long, so that they read as sparks
-// and leave the battery clear.
+// The battery of P33, charged: sparks of four colours crackle off it, the
+// largest flashing on its terminal, one at its other end; each stands clear
+// of the battery in its own black edge, which THINGS needs when it shrinks it.
 void DrawP69(Canvas& c) {
     DrawP33(c);
-    Zap(c, {30, 9}, {21, 3}, Yellow); // kept clear of the edges, where the black edge must go
-    Zap(c, {36, 8}, {39, 3}, Aqua);
-    Zap(c, {32, 23}, {35, 33}, Fuchsia);
-    Zap(c, {7, 26}, {4, 32}, Lime);
-    Star(c, {38, 13}, 3, Yellow, true);
-    c.EdgeSilhouette(1); // THINGS shrinks it
+    Twinkle(c, {37, 5}, 3, Yellow); // on the terminal
+    Twinkle(c, {28, 3}, 2, Aqua);
+    Twinkle(c, {38, 27}, 3, Fuchsia);
+    Twinkle(c, {5, 5}, 2, Lime); // the minus end
+    Twinkle(c, {31, 31}, 2, Yellow);
 }
 
 // The firecracker: a yellow tube with a red tip, a blue trail of sparks
@@ -1649,7 +1704,7 @@ void DrawP72(Canvas& c) {
         .Limb({{132, 60}, {162, 30}, {126, 12}})
         .Hand({123, 12}, 7, {-1, -1})
         .Draw(c, Lime);
-    Rifle(c, {58, 117}, {172, 114}, 9); // dropped in front of his feet
+    Rifle(c, {58, 112}, {172, 109}, 9); // dropped in front of his feet
     // Sweat flying off him and a shiver either side of his knees.
     for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{84, 38}, {78, 48}, {140, 38}, {146, 48}}}) {
         QPainterPath drop;
@@ -1683,44 +1738,70 @@ void DrawP74(Canvas& c) {
     c.Polygon(box.Top.toPolygon(), Silver, Black, 3);
     // Its shadow on the ground, a dither through which the ground shows.
     Checker(c, AreaOf(QPolygon({{12, 309}, {300, 309}, {344, 282}, {338, 250}, {254, 304}})), Black, White);
+    Stipple(c, AreaOf(OnFace(box.Top, QRectF(0.02, 0.05, 0.96, 0.5))), Silver,
+            Grey); // its far half, weathered
     EndWall(c, box.Side, Lime, Green, 3, 0, false);
-    c.Polygon(box.Front.toPolygon(), Lime, Black, 3);
-    // The light falling off down the front; dark bands at the foot, panel
-    // seams with a lit lip and a seam under the roof line.
-    LitFace(c, box.Front, Lime, 0.6, 3);
-    for (const auto& [face, colour] : {std::pair{box.Front, Lime}, std::pair{box.Side, Green}}) {
-        const QPolygon base = OnFace(face, QRectF(0, 0.86, 1, 0.14));
-        Checker(c, AreaOf(base), colour);
-        c.Outline(base, Black, 2);
-        c.Line(OnFace(face, QPointF(0, 0.1)), OnFace(face, QPointF(1, 0.1)), Black, 2);
-        for (qreal u : {0.25, 0.5, 0.75}) {
-            // Each panel stands a little proud, in shade along its right before the seam.
-            if (colour == Lime)
-                Checker(c, AreaOf(OnFace(face, QRectF(u - 0.022, 0.1, 0.02, 0.76))), Lime, Green);
-            c.Line(OnFace(face, QPointF(u, 0.1)), OnFace(face, QPointF(u, 0.86)), GrooveOf(colour), 2);
-            c.Line(OnFace(face, QPointF(u, 0.1)) + QPoint(2, 1),
-                   OnFace(face, QPointF(u, 0.86)) + QPoint(2, 0), LipOf(colour), 1);
-        }
+    // The end out of the light: two sheets on each side of the hatch, lit
+    // lime along their upper left, teal along their foot and right.
+    for (auto [u0, u1] : {std::pair{0.06, 0.5}, std::pair{0.5, 0.94}}) {
+        const QPolygon sheet = OnFace(box.Side, QRectF(u0, 0.12, u1 - u0, 0.72));
+        c.Polygon(sheet, Black, std::nullopt);
+        ProudPanel(c, sheet.translated(2, 2), Green, Lime, Teal, 3);
+        Checker(c, AreaOf(OnFace(QPolygonF(sheet), QRectF(0.15, 0.62, 0.7, 0.34))), Green, Teal);
     }
-    // The side's lower part in deeper shade, cooling towards teal; the
-    // light on the front warms towards yellow along its top.
-    c.Polygon(OnFace(box.Front, QRectF(0, 0, 1, 0.025)), Yellow, std::nullopt);
-    // The roof's edge throws a band of shade along the top of the front.
-    Checker(c, AreaOf(OnFace(box.Front, QRectF(0.01, 0.11, 0.98, 0.03))), Lime, Green);
+    c.Outline(box.Side.toPolygon(), Black, 3);
+    c.Polygon(box.Front.toPolygon(), Green, Black, 3);
+    // The front: a fascia under the roof, then four by two sheets standing
+    // proud, each lit yellow along its upper left where the light falls and
+    // shaded green along its foot and right, bellying a little so its lower
+    // part turns from the light; the odd one catches a glint.
+    c.Polygon(OnFace(box.Front, QRectF(0, 0, 1, 0.1)), Lime, std::nullopt);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.06, 1, 0.04)), Green, std::nullopt);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 4; ++i) {
+            const QRect sheet = OnFace(box.Front, QRectF(i * 0.25, 0.1 + j * 0.38, 0.25, 0.38))
+                                    .boundingRect()
+                                    .adjusted(i ? 2 : 4, 2, i < 3 ? -1 : -3, -1);
+            c.Rect(sheet, Black, std::nullopt);
+            const QRect face = sheet.adjusted(1, 1, -2, -2);
+            ProudPanel(c, QPolygon(face, true), Lime, j ? Lime : Yellow, Green, 3,
+                       (i + j) % 3 == 0 ? std::optional<QRgb>(Silver) : std::nullopt);
+            Checker(c,
+                    AreaOf(QPolygon(QRect(face.left() + 1, face.bottom() - 3 - face.height() / 5,
+                                          face.width() - 4, face.height() / 5),
+                                    true)),
+                    Lime, Green);
+        }
+    // The roof's edge throws a band of shade along the top of the sheets.
+    c.Polygon(OnFace(box.Front, QRectF(0.01, 0.105, 0.98, 0.015)), Green, std::nullopt);
+    // Dirt and damp risen up the foot, over a dark skirting.
+    GrimeFoot(c, QPolygonF(OnFace(box.Front, QRectF(0.01, 0.62, 0.98, 0.24))), Green, 0.28, 6);
+    const QPolygon skirt = OnFace(box.Front, QRectF(0, 0.86, 1, 0.14));
+    c.Polygon(skirt, Green, Black, 2);
+    Checker(c, AreaOf(OnFace(box.Front, QRectF(0.01, 0.93, 0.98, 0.06))), Green, Black);
+    c.Line(OnFace(box.Front, QPointF(0.01, 0.87)), OnFace(box.Front, QPointF(0.99, 0.87)), Lime, 1);
+    const QPolygon sideSkirt = OnFace(box.Side, QRectF(0, 0.86, 1, 0.14));
+    Checker(c, AreaOf(sideSkirt), Green, Black);
+    c.Outline(sideSkirt, Black, 2);
+    c.Outline(box.Front.toPolygon(), Black, 3);
     auto window = [&](std::initializer_list<QPointF> corners) {
         QPolygon p;
         for (QPointF uv : corners)
             p << OnFace(box.Front, uv);
         Glazing(c, p);
     };
-    // Grime run down from the windows' sills before they are glazed over.
-    for (auto [u, v] : {std::pair{0.08, 0.72}, std::pair{0.16, 0.68}, std::pair{0.92, 0.72},
-                        std::pair{0.84, 0.68}, std::pair{0.3, 0.58}, std::pair{0.7, 0.58}}) {
-        const QPoint top = OnFace(box.Front, QPointF(u, v)), foot = OnFace(box.Front, QPointF(u, 0.85));
-        Checker(c, AreaOf(QPolygon({top, top + QPoint(5, 0), foot + QPoint(3, 0), foot + QPoint(1, 0)})),
-                Lime, Green);
-        c.Line(top + QPoint(2, 0), (top * 2 + foot) / 3 + QPoint(2, 0), Green, 2);
-    }
+    // Rain run down from the windows' lower corners and from under the fascia.
+    for (auto [u, v, length] : {std::array<qreal, 3>{0.08, 0.73, 34},
+                                {0.16, 0.69, 28},
+                                {0.92, 0.73, 36},
+                                {0.84, 0.69, 26},
+                                {0.3, 0.59, 30},
+                                {0.7, 0.59, 32},
+                                {0.13, 0.12, 30},
+                                {0.37, 0.12, 22},
+                                {0.62, 0.12, 36},
+                                {0.88, 0.12, 24}})
+        RunStreak(c, OnFace(box.Front, QPointF(u, v)), int(length), Green, 2);
     // The window frames stand proud of the front and shade it below and to the right.
     for (std::initializer_list<QPointF> corners :
          {std::initializer_list<QPointF>{{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}},
@@ -1728,20 +1809,23 @@ void DrawP74(Canvas& c) {
         QPolygon p;
         for (QPointF uv : corners)
             p << OnFace(box.Front, uv) + QPoint(6, 7);
-        Checker(c, AreaOf(p), Lime, Green);
+        c.Polygon(p, Green, std::nullopt);
     }
     window({{0.06, 0.24}, {0.44, 0.48}, {0.06, 0.72}});
     window({{0.94, 0.24}, {0.56, 0.48}, {0.94, 0.72}});
     Glazing(c, OnFace(box.Side, QRectF(0.3, 0.3, 0.4, 0.34)), Teal);
     // Rivets down the seams, the light along the front's upper edge, and
     // plant on the roof: a vent and an aerial.
-    for (qreal u : {0.25, 0.5, 0.75})
-        for (qreal v : {0.16, 0.3, 0.44, 0.58, 0.72, 0.82})
-            if (std::abs(v - 0.48) > 0.2 || std::abs(u - 0.5) > 0.2) {
-                const QPoint r = OnFace(box.Front, QPointF(u + 0.02, v));
+    for (qreal u : {0.03, 0.22, 0.28, 0.47, 0.53, 0.72, 0.78, 0.97})
+        for (qreal v : {0.14, 0.44, 0.52, 0.82})
+            if (std::abs(v - 0.48) > 0.2 || u < 0.05 || u > 0.95) { // clear of the windows
+                const QPoint r = OnFace(box.Front, QPointF(u, v));
                 c.Rect(QRect(r.x() - 1, r.y() - 1, 3, 3), Green, std::nullopt);
+                c.Pixel(r.x() - 1, r.y() - 1, Yellow);
             }
-    c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Silver, 2);
+    c.Line(box.Front.at(0).toPoint() + QPoint(3, 4), box.Front.at(1).toPoint() + QPoint(-3, 4), Yellow, 2);
+    // A stencilled bay number low on the front, half worn away.
+    PaintedNumber(c, OnFace(box.Front, QPointF(0.8, 0.76)), "07", 3, Green, Black);
     // A hazard plate between the windows and a vent low on the shaded end.
     const QPolygon plate = OnFace(box.Front, QRectF(0.4, 0.66, 0.2, 0.08));
     c.Polygon(plate, Yellow, std::nullopt);

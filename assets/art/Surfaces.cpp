@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace art {
@@ -34,6 +36,14 @@ std::array<Tint, 3> EndTones(QRgb front, QRgb side) {
     if (const QRgb cool = CoolShadeOf(side); cool != side && cool != Teal && cool != Black)
         return {{{side, cool}, {side, Black}, {cool, Black}}};
     return {{{side, Black, true}, {side, Black}, {Black, side, true}}};
+}
+
+// A number from 0 to 1 that only `a`, `b` and `seed` decide.
+qreal Hash(int a, int b, int seed) {
+    std::uint32_t h =
+        std::uint32_t(a) * 374761393u + std::uint32_t(b) * 668265263u + std::uint32_t(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return qreal((h ^ (h >> 16)) & 0xFFFF) / 65535.0;
 }
 
 } // namespace
@@ -308,6 +318,70 @@ void SoftenSteps(Canvas& c, const QPainterPath& area) {
             }
         if (step) c.Pixel(x, y, ShadedOf(colour));
     });
+}
+
+void GrimeFoot(Canvas& c, const QPolygonF& face, QRgb grime, qreal rise, int seed) {
+    const QRectF box = face.boundingRect();
+    const int steps = std::max(8, int(box.width() / 3));
+    const qreal ph1 = seed * 1.7, ph2 = seed * 2.9;
+    // The tide line: two slow waves and a little roughness, in face units.
+    auto tide = [&](qreal u) {
+        const qreal wave = 0.45 * std::sin(u * 7.0 + ph1) + 0.3 * std::sin(u * 17.0 + ph2) +
+                           0.25 * (Hash(int(u * steps), 0, seed) - 0.5);
+        return 1 - rise * (1 + 0.35 * wave);
+    };
+    QPolygon stain;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal u = qreal(i) / steps;
+        stain << OnFace(face, QPointF(u, tide(u)));
+    }
+    stain << OnFace(face, QPointF(1, 1)) << OnFace(face, QPointF(0, 1));
+    c.Polygon(stain, grime, std::nullopt);
+    // Splashes above the line: 2 x 1 clusters, thinning as they climb.
+    const int h = int(box.height() * rise * 0.9) + 4;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal u = qreal(i) / steps;
+        const QPoint at = OnFace(face, QPointF(u, tide(u)));
+        for (int k = 0; k < 3; ++k) {
+            const qreal r = Hash(i, k + 1, seed);
+            if (r > 0.55) continue;
+            const int up = 2 + int(h * r * r * 0.9);
+            const QPoint dot = at + QPoint(int(Hash(i, k + 7, seed) * 3), -up);
+            if (!face.containsPoint(dot, Qt::OddEvenFill)) continue;
+            c.Rect(QRect(dot, QSize(up < h / 4 ? 2 : 1, 1)), grime, std::nullopt);
+        }
+    }
+}
+
+void RunStreak(Canvas& c, QPoint top, int length, QRgb stain, int width) {
+    const int solid = length / 2, thin = length * 3 / 4;
+    c.Rect(QRect(top, QSize(width, solid)), stain, std::nullopt);
+    if (width > 1) c.Rect(QRect(top + QPoint(0, solid), QSize(width - 1, thin - solid)), stain, std::nullopt);
+    for (int y = thin; y < length; y += 3)
+        c.Pixel(top.x(), top.y() + y, stain);
+}
+
+void ProudPanel(Canvas& c, const QPolygon& panel, QRgb base, QRgb lip, QRgb groove, int shade,
+                std::optional<QRgb> glint) {
+    const QRect r = panel.boundingRect();
+    const QPainterPath area = AreaOf(panel);
+    c.Path(area, base, std::nullopt);
+    c.Path(area.subtracted(area.translated(-shade, -shade)), groove, std::nullopt);
+    c.Path(area.subtracted(area.translated(1, 1)), lip, std::nullopt);
+    if (!glint) return;
+    const int arm = std::max(3, std::min(r.width(), r.height()) / 6);
+    c.Rect(QRect(r.left() + 2, r.top() + 2, arm, 1), *glint, std::nullopt);
+    c.Rect(QRect(r.left() + 2, r.top() + 2, 1, arm / 2 + 1), *glint, std::nullopt);
+}
+
+void Scuffs(Canvas& c, QRect area, int count, QRgb lit, QRgb dark, int seed) {
+    for (int k = 0; k < count; ++k) {
+        const QPoint at(area.left() + int(Hash(k, 1, seed) * area.width()),
+                        area.top() + int(Hash(k, 2, seed) * area.height()));
+        const int length = 3 + int(Hash(k, 3, seed) * 6);
+        c.Rect(QRect(at, QSize(length, 1)), lit, std::nullopt);
+        c.Pixel(at.x(), at.y() + 1, dark);
+    }
 }
 
 } // namespace art

@@ -63,6 +63,27 @@ void PaintedNumber(Canvas& c, QPoint at, const char* digits, int cell, QRgb pain
 // A lamp: a small square lens edged in black, a glint at its upper left.
 void Lamp(Canvas& c, QPoint centre, QRgb lens);
 
+// Grime risen from the ground up the foot of a face (a quadrilateral as
+// for LitFace): solid `grime` below a tide line that wanders about `rise`
+// (a share of the height) above the foot, and over it a fringe of small
+// splashes thinning as they climb; `seed` picks the line, the same on
+// every build.
+void GrimeFoot(Canvas& c, const QPolygonF& face, QRgb grime, qreal rise, int seed);
+
+// A stain run down a face from `top`, `length` pixels: `width` wide at
+// first, narrowing, then breaking into drops.
+void RunStreak(Canvas& c, QPoint top, int length, QRgb stain, int width = 2);
+
+// A panel standing proud of its face: a `lip` along its top and left, a
+// `groove` band `shade` pixels deep along its foot and right, and, when
+// one is given, a short glint in its upper-left corner.
+void ProudPanel(Canvas& c, const QPolygon& panel, QRgb base, QRgb lip, QRgb groove, int shade = 2,
+                std::optional<QRgb> glint = std::nullopt);
+
+// Small scuffs in a face: short horizontal scratches in `lit` with a dark
+// pixel under their start, scattered over `area` by `seed`.
+void Scuffs(Canvas& c, QRect area, int count, QRgb lit, QRgb dark, int seed);
+
 // Where a point lies across a face between two of its edges, `upper` and
 // `lower` (each a polyline running left to right): 0 on the upper, 1 on the
 // lower, so that bands of equal share follow the face's lines wherever the
