@@ -780,8 +780,8 @@ void DrawP13(Canvas& c) {
 // is, foreshortened: a splash of round lobes and two thrown arms, each
 // ending in a drop, in a sparse stipple, its edge dried to a dense tide
 // line inside a thin black contour, a darker pool where the dirt
-// gathered, drops splashed beside it, and black strokes where a rag
-// smeared it round, the bare floor it wiped showing along each.
+// gathered, drops splashed beside it, and the black streaks of a rag
+// that smeared it.
 void DrawP14(Canvas& c) {
     const QPointF centre(37, 52);
     constexpr qreal flat = 0.6; // the floor seen at a slant
@@ -814,15 +814,21 @@ void DrawP14(Canvas& c) {
         c.Path(drop, Black, std::nullopt);
         c.Pixel(int(centre.x() + dx - 1), int(centre.y() + dy - 1), White);
     }
-    // The rag's strokes, curving round the pool, thick where pressed.
-    for (const auto& [rx, from, span, width] :
-         std::array<std::array<qreal, 4>, 3>{{{17, 150, 110, 2}, {10, 170, 120, 2}, {19, 300, 60, 2}}}) {
-        QPainterPath sweep;
-        const QRectF round(centre.x() + 2 - rx, centre.y() + 1 - rx * flat, 2 * rx, 2 * rx * flat);
-        sweep.arcMoveTo(round, from);
-        sweep.arcTo(round, from, span);
-        c.Outline(sweep.translated(0, -width), White, 1);
-        c.Outline(sweep, Black, int(width));
+    // The rag's wipe: three streaks dragged side by side in one sweep up
+    // across the pool, pressed thick in the middle and lifting thin at the
+    // ends, the bare floor it wiped showing under each.
+    const QPointF along(0.92, -0.4), across(0.4, 0.92);
+    for (const auto& [shift, from, to] :
+         std::array<std::array<qreal, 3>, 3>{{{-5, -16, 12}, {0, -20, 16}, {5, -13, 10}}}) {
+        auto at = [&](qreal t) {
+            const qreal bow = 3 * (1 - (2 * t - 1) * (2 * t - 1)); // bowed a little towards the lower right
+            return (centre + QPointF(2, 2) + across * (shift + bow) + along * (from + (to - from) * t))
+                .toPoint();
+        };
+        c.Polyline({at(0), at(0.25)}, Black, 1);
+        c.Polyline({at(0.25), at(0.5), at(0.75)}, Black, 2);
+        c.Polyline({at(0.75), at(1)}, Black, 1);
+        c.Polyline({at(0.2) + QPoint(0, 2), at(0.5) + QPoint(0, 2), at(0.8) + QPoint(0, 2)}, White, 1);
     }
 }
 
