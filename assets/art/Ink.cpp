@@ -364,7 +364,10 @@ void InkedBlock(Canvas& c, const QPolygonF& frontFace, qreal depth, const BlockI
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
             const int f = faces.At(x, y);
-            if (f == Outside) continue;
+            if (f == Outside) {
+                if (ink.Gap && Touches(faces, x, y)) c.Pixel(x, y, White);
+                continue;
+            }
             bool black = depthIn.At(x, y) <= edge;
             // A ridge where two faces meet.
             if (!black && f != Front)

@@ -1445,7 +1445,7 @@ void DrawP23(Canvas& c) {
             const QRectF front(l, bottom - h, r - l, h);
             // No two stones quite the same grey.
             InkedBlock(c, ChippedFront(front, seed, 0.25), depth,
-                       {.Face = face + 0.06 * (seed * 7 % 5) - 0.1});
+                       {.Face = face + 0.06 * (seed * 7 % 5) - 0.1, .Gap = true});
             if (seed % 3 == 0) { // a crack from its upper edge, a bare lip beside it
                 const int x = int(l + (r - l) * (0.3 + 0.1 * (seed % 4))), y = bottom - h + 2;
                 c.Polyline({{x + 1, y}, {x - 1, y + h / 3 + 1}, {x + 3, y + h / 2 + 1}}, White, 1);
