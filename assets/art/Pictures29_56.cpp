@@ -1754,7 +1754,9 @@ void DrawP52(Canvas& c) {
         }
         return p;
     };
-    c.Polygon(star(84, 44, 11, 0.2), Red, Black, 2);
+    // Its rays cool from red to dark red at their tips.
+    c.Polygon(star(84, 44, 11, 0.2), Maroon, Black, 2);
+    c.Polygon(star(70, 40, 11, 0.2), Red, std::nullopt);
     c.Polygon(star(64, 34, 11, 0.45), Yellow, Black, 1);
     // Speed lines trailing each piece back towards the blast, in a quiet grey.
     auto streaks = [&](QPointF at, qreal size) {
