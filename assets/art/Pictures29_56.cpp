@@ -1524,7 +1524,8 @@ void DrawP45(Canvas& c) {
 // A tall purple cabinet, three grey slats across its magenta top.
 void DrawP46(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
-    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2); // a plain lit top, the end in clean tones
+    FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
     for (qreal v : {0.2, 0.5, 0.8}) { // the slats, each throwing a shadow behind it
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)).translated(3, 2), Purple, std::nullopt);
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);
@@ -1537,10 +1538,8 @@ void DrawP46(Canvas& c) {
         c.Rect(door, Purple, Black, 1);
         c.Rect(QRect(door.left() + 1, door.top() + 1, door.width() - 2, 2), Fuchsia, std::nullopt);
         c.Rect(QRect(door.left() + 1, door.top() + 1, 2, door.height() - 2), Fuchsia, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(door.left() + 1, door.bottom() - 2, door.width() - 2, 2))), Purple,
-                Navy);
-        Checker(c, AreaOf(QPolygon(QRect(door.right() - 2, door.top() + 1, 2, door.height() - 2))), Purple,
-                Navy);
+        c.Rect(QRect(door.left() + 2, door.bottom() - 2, door.width() - 3, 2), Navy, std::nullopt);
+        c.Rect(QRect(door.right() - 2, door.top() + 2, 2, door.height() - 3), Navy, std::nullopt);
         const QRect panel = door.adjusted(6, door.height() - 30, -6, -6);
         c.Rect(panel, Purple, Black, 1);
         c.Line(panel.topLeft() + QPoint(1, 1), panel.topRight() + QPoint(-1, 1), Navy, 1);
@@ -1888,24 +1887,17 @@ struct Upright {
     }
 };
 
-// The side of a metal cylinder lit from the upper left, in upright bands:
-// the base colour, a lit band with a silver glint left of the middle that
-// fades in and out through a checker, the base again, a checker into
-// shadow and the dark right-hand edge.
-// A matt side keeps its lit band in a checker, so that its own colour stays.
-void ShadeUpright(Canvas& c, const Upright& u, QRgb base, bool glossy = true) {
+// The side of a metal cylinder lit from the upper left, in clean upright
+// bands that follow its turn: the base colour, a lit band with a silver
+// streak left of the middle, the base again, a core shadow cooled towards
+// the palette's neighbour and light thrown back at the right-hand edge.
+void ShadeUpright(Canvas& c, const Upright& u, QRgb base) {
     const QRgb lit = LitOf(base);
-    const QRgb dark = ShadedOf(base) == base ? Black : ShadedOf(base);
+    const QRgb core = base == Maroon ? Purple : base == Yellow ? Olive : CoolShadeOf(base);
     c.Path(u.SideArea(), base, std::nullopt);
-    Checker(c, u.Band(0.08, glossy ? 0.16 : 0.42), base, lit);
-    if (glossy) c.Path(u.Band(0.16, 0.34), lit, std::nullopt);
-    Checker(c, u.Band(0.34, 0.42), base, lit);
+    c.Path(u.Band(0.1, 0.38), lit, std::nullopt);
     c.Path(u.Band(0.2, 0.27), Silver, std::nullopt);
-    Checker(c, u.Band(0.64, 0.84), base, dark);
-    if (dark == Black)
-        Checker(c, u.Band(0.84, 1), Black, base == Maroon ? Black : base);
-    else
-        c.Path(u.Band(0.84, 1), dark, std::nullopt);
+    c.Path(u.Band(0.64, 0.88), core, std::nullopt);
 }
 
 // A line of scrawled words round the side at `at` (0 top … 1 foot), curving
@@ -1973,9 +1965,8 @@ void DrawP54(Canvas& c) {
     c.Path(tin.Band(0.07, 0.3), Yellow, std::nullopt);
     c.Path(tin.Band(0.14, 0.19), Silver, std::nullopt);
     c.Path(tin.Band(0.3, 0.36), Olive, std::nullopt);
-    Checker(c, tin.Band(0.66, 0.74), Olive, Green);
-    c.Path(tin.Band(0.74, 0.9), Green, std::nullopt);
-    Checker(c, tin.Band(0.9, 1), Green, Black);
+    c.Path(tin.Band(0.68, 0.9), Green, std::nullopt);
+    c.Path(tin.Band(0.9, 1), Olive, std::nullopt); // light thrown back off the shelf
     // Beads rolled round the side, each a dark groove over a lip lit in the light.
     for (qreal at : {0.12, 0.86}) {
         c.Path(tin.Hoop(at, 1), Black, std::nullopt);
@@ -2097,8 +2088,9 @@ void DrawP56(Canvas& c) {
         QPainterPath ball;
         ball.addEllipse(e.Mid, r, r);
         c.Path(ball, Aqua, std::nullopt);
-        Checker(c, ShadedRim(ball, 5), Aqua, Teal);
-        c.Path(ShadedRim(ball, 2), Teal, std::nullopt);
+        c.Path(ShadedRim(ball, 4), Teal, std::nullopt);
+        c.Path(ShadedRim(ball, 4).intersected(ShadedRim(ball, 1.5).translated(-1, -1)), Aqua,
+               std::nullopt); // light thrown back at its very edge
         // Veins creeping in from the back of the ball, forking as they go.
         for (qreal a : {0.0, 1.0, 1.9, 2.7, 3.5, 4.4, 5.3}) {
             auto at = [&](qreal along, qreal bend) {

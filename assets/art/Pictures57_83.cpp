@@ -21,19 +21,6 @@ void Stroke(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int wi
     c.Bar(Points(points), colour, width);
 }
 
-// A spark: a small star of crossed strokes, edged when it must show on its own colour.
-void Star(Canvas& c, QPoint at, int size, QRgb colour, bool edged = false) {
-    const int d = std::max(1, size - 2);
-    for (int pass = edged ? 0 : 1; pass < 2; ++pass) {
-        const QRgb ink = pass ? colour : Black;
-        const int grow = pass ? 0 : 2;
-        c.Line(at - QPoint(size, 0), at + QPoint(size, 0), ink, 2 + grow);
-        c.Line(at - QPoint(0, size), at + QPoint(0, size), ink, 2 + grow);
-        c.Line(at - QPoint(d, d), at + QPoint(d, d), ink, 1 + grow);
-        c.Line(at - QPoint(d, -d), at + QPoint(d, -d), ink, 1 + grow);
-    }
-}
-
 // A black rifle from its butt to its muzzle, `thick` pixels through its
 // body: a stock deeper at the butt, a pistol grip and a magazine on its
 // under side, a thin barrel with a sight, and grey light along its upper
@@ -645,7 +632,7 @@ void DrawP57(Canvas& c) {
     c.Polygon(tray.Top.toPolygon(), Maroon, Black, 2); // the rim all round, lit at its front
     const QPolygonF inside{{6, 41}, {49, 41}, {62, 34}, {19, 34}};
     c.Polygon(inside.toPolygon(), Maroon, Black, 1);
-    Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.6))), Maroon, Black); // the far wall in shadow
+    c.Polygon(OnFace(inside, QRectF(0, 0, 1, 0.6)), Purple, std::nullopt); // the far wall in shadow
     struct Lump {
         qreal X, Y, Radius;
         QRgb Light;
@@ -663,11 +650,13 @@ void DrawP57(Canvas& c) {
         const QPointF mid(l.X, l.Y);
         QPainterPath lump;
         lump.addEllipse(mid, l.Radius, l.Radius * 0.88);
+        // Lit from the upper left in clean tones: the light colour, the
+        // green, a dark core shadow and light thrown back under it.
         c.Path(lump, Green, std::nullopt);
-        Checker(c, ShadedRim(lump, 3), Green, Black);
-        // Lit from the upper left through a checkered turn into the green.
-        Checker(c, LitRim(lump, 4.5), l.Light, Green);
-        c.Path(LitRim(lump, 2.5), l.Light, std::nullopt);
+        c.Path(ShadedRim(lump, 3.5), Black, std::nullopt);
+        c.Path(ShadedRim(lump, 3.5).intersected(ShadedRim(lump, 1.5).translated(-1, -1)), Green,
+               std::nullopt);
+        c.Path(LitRim(lump, 3.5), l.Light, std::nullopt);
         c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 3, 2), Silver, std::nullopt);
         c.Outline(lump, Black, 2);
     }
@@ -683,7 +672,7 @@ void DrawP57(Canvas& c) {
         c.Pixel(x + 1, 47, Silver);
         c.Pixel(x + 13, 47, Silver);
     }
-    Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
+    c.Polygon(tray.Side.toPolygon(), Purple, std::nullopt); // the end in shade, cooled
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
@@ -1238,7 +1227,7 @@ void DrawP65(Canvas& c) {
     // Its shadow on the floor, a dither through which the floor shows.
     Checker(c, AreaOf(QPolygon({{16, 248}, {92, 248}, {104, 238}, {96, 232}, {84, 244}})), Black, White);
     const BoxFaces foot = DrawObliqueBox(c, QRectF(10, 232, 70, 12), 16, Navy);
-    EndWall(c, foot.Side, Navy, Navy, 2, 0, false);
+    FurnitureEnd(c, foot.Side, Blue, Navy, Black, 2);
     for (int x : {16, 70}) { // bolts holding it to the floor
         c.Rect(QRect(x, 236, 4, 4), Grey, Black, 1);
         c.Pixel(x + 1, 237, Silver);
@@ -1251,7 +1240,7 @@ void DrawP65(Canvas& c) {
         c.Rect(QRect(x, y0, w, y1 - y0), Navy, Black, 2);
         c.Rect(QRect(x + 2, y0 + 2, w / 4, y1 - y0 - 4), Blue, std::nullopt);
         c.Rect(QRect(x + 3, y0 + 2, 1, y1 - y0 - 4), Silver, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(x + w - 6, y0 + 2, 4, y1 - y0 - 4))), Navy, Black);
+        c.Rect(QRect(x + w - 5, y0 + 2, 3, y1 - y0 - 4), Black, std::nullopt); // its core shadow
     }
     c.Rect(QRect(40, 174, 24, 9), Grey, Black, 2); // the clamp, its screw to the right
     c.Line({42, 176}, {61, 176}, Silver, 1);
@@ -1273,11 +1262,14 @@ void DrawP65(Canvas& c) {
     // The head, lit from the upper left.
     QPainterPath head;
     head.addEllipse(QRectF(3, 3, 100, 100));
-    Shaded(c, head, Navy, 4, 2);
-    // A broader half-lit band inside the lit rim, and a deeper shade inside
-    // the dark one, so the round shell turns in steps.
-    Checker(c, LitRim(head, 12).subtracted(LitRim(head, 4)), Navy, Blue);
-    Checker(c, ShadedRim(head, 12).subtracted(ShadedRim(head, 4)), Navy, Black);
+    // The round shell turns in clean steps: blue and a lit aqua edge towards
+    // the light, navy, a black core shadow and navy again where the floor's
+    // light comes back at its rim.
+    c.Path(head, Navy, std::nullopt);
+    c.Path(LitRim(head, 13), Blue, std::nullopt);
+    c.Path(LitRim(head, 4).intersected(AreaOf(QPolygon(QRect(0, 0, 70, 70)))), Aqua, std::nullopt);
+    c.Path(ShadedRim(head, 11), Black, std::nullopt);
+    c.Path(ShadedRim(head, 11).intersected(ShadedRim(head, 3).translated(-2, -2)), Navy, std::nullopt);
     c.Outline(head, Black, 2);
     QPainterPath bezel;
     bezel.addRoundedRect(QRectF(19, 18, 68, 50), 8, 8);
@@ -1287,7 +1279,7 @@ void DrawP65(Canvas& c) {
     c.Path(screen, Aqua, Black, 1);
     c.Painter().save();
     c.Painter().setClipPath(screen);
-    Stipple(c, AreaOf(QPolygon(QRect(24, 46, 60, 20))), Aqua, Teal); // the glass dimmer at its foot
+    c.Rect(QRect(24, 54, 60, 12), Teal, std::nullopt); // the glass dimmer at its foot
     for (int y : {34, 50}) {
         QPolygon zig;
         for (int x = 24; x <= 84; x += 6)
@@ -1323,11 +1315,18 @@ void DrawP66(Canvas& c) {
     // Its shadow on the floor, a dither through which the floor shows.
     Checker(c, AreaOf(QPolygon({{6, 117}, {300, 117}, {304, 94}, {272, 112}})), Black, White);
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 26, 268, 88), 32, Purple);
-    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    // The top a plain lit face with the wood's grain along it, the shaded
+    // end in clean tones.
+    c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2);
+    WoodGrain(c, OnFace(box.Top, QRectF(0.02, 0.1, 0.96, 0.8)), Purple, 4, 1);
+    FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
     c.Line(OnFace(box.Side, QPointF(0.5, 0.12)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
     c.Line(OnFace(box.Side, QPointF(0.5, 0.12)) + QPoint(2, 0),
            OnFace(box.Side, QPointF(0.5, 0.8)) + QPoint(2, 0), Purple, 1);
-    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt); // the plinth, set back under the doors
+    // Under the doors, in the shade they throw, and the plinth set back under them.
+    c.Rect(QRect(5, 86, 265, 18), Purple, std::nullopt);
+    c.Rect(QRect(18, 96, 238, 2), Navy, std::nullopt);
+    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt);
     c.Line({5, 105}, {270, 105}, Navy, 1);
     for (int x : {18, 140}) {
         c.Rect(QRect(x, 36, 116, 60), Purple, Black, 2);
@@ -1345,8 +1344,9 @@ void DrawP66(Canvas& c) {
         c.Line({x + 11, 45}, {x + 11, 87}, Navy, 2);
         c.Line({x + 12, 87}, {x + 105, 87}, Fuchsia, 1);
         c.Line({x + 105, 46}, {x + 105, 87}, Fuchsia, 1);
-        // The panel darkens towards its foot.
-        Stipple(c, AreaOf(QPolygon(QRect(x + 13, 70, 91, 16))), Purple, Navy);
+        // The grain of the panel.
+        WoodGrain(c, QPolygonF{{x + 13.0, 48}, {x + 103.0, 48}, {x + 103.0, 86}, {x + 13.0, 86}}, Navy, 4,
+                  x / 18);
     }
     for (int x : {112, 158}) { // keyholes
         c.Rect(QRect(x, 50, 3, 3), Black, std::nullopt);
@@ -1381,6 +1381,15 @@ void DrawP66(Canvas& c) {
         c.Line({x + 1, y + 1}, {x + w - 2, y + 1}, LitOf(paint) == paint ? Silver : LitOf(paint), 1);
         c.Rect(QRect(x + w - 6, y + 2, 5, 3), Silver, std::nullopt);
     }
+    // A mug left by the books, gone cold: red, shaded round, its handle to the right.
+    c.Polygon({{176, 26}, {190, 26}, {196, 22}, {182, 22}}, Purple, std::nullopt); // its shadow
+    c.Ring(QRect(182, 15, 7, 7), Black, 3);
+    c.Ring(QRect(183, 16, 5, 5), Maroon, 1);
+    c.Rect(QRect(173, 13, 11, 12), Red, Black, 1);
+    c.Rect(QRect(180, 14, 3, 10), Maroon, std::nullopt);
+    c.Rect(QRect(175, 14, 1, 10), Silver, std::nullopt);
+    c.Rect(QRect(174, 13, 9, 2), Black, std::nullopt); // the dark of the coffee in it
+    c.Rect(QRect(174, 13, 9, 1), Maroon, std::nullopt);
     // A cord from the lamp down behind the cabinet.
     c.Polyline({{214, 24}, {232, 26}, {246, 22}, {262, 18}}, Black, 2);
     c.Polygon({{200, 4}, {222, 4}, {228, 18}, {194, 18}}, Yellow, Black, 2); // the lamp's shade
@@ -1633,11 +1642,12 @@ void DrawP70(Canvas& c) {
                {10, 40}},
               Aqua, std::nullopt);
     // Sparks flung off the flame, little crossed stars.
-    Star(c, {30, 48}, 5, Yellow, true);
-    Star(c, {7, 29}, 5, Aqua, true);
+    Twinkle(c, {30, 49}, 3, Yellow);
+    Twinkle(c, {7, 30}, 3, Aqua);
+    Twinkle(c, {4, 20}, 2, Blue);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
-    Checker(c, Band(QPolygon({{22, 38}, {42, 18}}), 3), Yellow, Olive); // the tube turning from the light
-    Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
+    Stroke(c, {{23, 39}, {43, 19}}, Olive, 4);  // the tube turning from the light
+    Stroke(c, {{25, 41}, {45, 21}}, Green, 1);  // its core shadow, cooled
     Stroke(c, {{17, 31}, {35, 13}}, Silver, 2); // a glint along the lit side of the tube
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
     c.Polygon({{41, 17}, {46, 22}, {53, 3}}, Maroon, std::nullopt); // the tip's shaded flank
