@@ -877,8 +877,12 @@ void DrawP34(Canvas& c) {
 // A big cluster of dark rubble lumps heaped into a mound, the farthest at
 // the top: one great lump near the peak and one in the middle, the others
 // smaller towards the edges and the foot, so that it reads as one heap
-// with a skyline rather than a grid of like stones.
+// with a skyline rather than a grid of like stones; a black core behind
+// them shows as the deep crevices between.
 void DrawP35(Canvas& c) {
+    QPainterPath core;
+    core.addEllipse(QPointF(126, 116), 98, 78);
+    c.Path(core, Black, std::nullopt);
     const std::array<Lump, 14> lumps{{
         {{66, 10, 62, 54}, Tone::Deep},
         {{196, 40, 48, 46}, Tone::Deep},
@@ -1483,8 +1487,7 @@ void DrawP45(Canvas& c) {
     // The case: fuchsia where the light falls, purple, a checker into navy.
     c.Path(body, Purple, std::nullopt);
     c.Path(LitRim(body, 2), Fuchsia, std::nullopt);
-    Checker(c, ShadedRim(body, 4), Purple, Navy);
-    c.Path(ShadedRim(body, 2), Navy, std::nullopt);
+    c.Path(ShadedRim(body, 3), Navy, std::nullopt); // the case turning from the light, in a clean band
     c.Outline(body, Black, 2);
     c.Rect(QRect(14, 3, 14, 3), Black, std::nullopt); // the card slot
     c.Rect(QRect(39, 8, 3, 3), Red, Black);           // the lamp, lit
