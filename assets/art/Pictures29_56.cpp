@@ -284,7 +284,7 @@ Across HullAcross() {
 // edge under the deck, the paint over its upper half, then rolling under
 // through the shade and the deep tone to the keel, a light thrown back
 // along it.
-constexpr std::array<qreal, 5> kHullEnds{0.03, 0.5, 0.76, 0.9, 0.96};
+constexpr std::array<qreal, 5> kHullEnds{0.03, 0.58, 0.8, 0.92, 0.97};
 
 // The deck's near edge at `x`.
 qreal DeckEdgeAt(qreal x) {
