@@ -2085,9 +2085,7 @@ void DrawP56(Canvas& c) {
         QPainterPath ball;
         ball.addEllipse(e.Mid, r, r);
         c.Path(ball, Aqua, std::nullopt);
-        c.Path(ShadedRim(ball, 4), Teal, std::nullopt);
-        c.Path(ShadedRim(ball, 4).intersected(ShadedRim(ball, 1.5).translated(-1, -1)), Aqua,
-               std::nullopt); // light thrown back at its very edge
+        c.Path(ShadedRim(ball, 5), Teal, std::nullopt); // the ball turning from the light
         // Veins creeping in from the back of the ball, forking as they go.
         for (qreal a : {0.0, 1.0, 1.9, 2.7, 3.5, 4.4, 5.3}) {
             auto at = [&](qreal along, qreal bend) {
