@@ -1292,7 +1292,7 @@ void DrawP65(Canvas& c) {
     // the light, navy, a black core shadow and navy again where the floor's
     // light comes back at its rim.
     c.Path(head, Navy, std::nullopt);
-    c.Path(LitRim(head, 13), Blue, std::nullopt);
+    c.Path(LitRim(head, 9), Blue, std::nullopt);
     c.Path(LitRim(head, 4).intersected(AreaOf(QPolygon(QRect(0, 0, 70, 70)))), Aqua, std::nullopt);
     c.Path(ShadedRim(head, 11), Black, std::nullopt);
     c.Path(ShadedRim(head, 11).intersected(ShadedRim(head, 3).translated(-2, -2)), Navy, std::nullopt);
