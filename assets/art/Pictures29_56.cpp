@@ -721,6 +721,17 @@ void DrawP31(Canvas& c) {
     c.Path(ShadedRim(puddle, 2), Olive, std::nullopt);
     c.Outline(puddle, Black, 1);
     DrinkCan(c, {23, 19}, -14, 36, 20);
+    {
+        // Where it lies pressed on the ground the red turns darkest, cooled
+        // to purple, in a band over the light thrown back.
+        const Turned frame(c, {23, 19}, -14);
+        const Cylinder can(36, 20);
+        const qreal r = can.Radius();
+        const QPainterPath core = can.Part(0.08, 0.91).intersected(Area(QRectF(-36, r * 0.58, 72, r * 0.24)));
+        const QPainterPath wave =
+            Area(QPolygonF{{can.At(0.3), -r}, {can.At(0.58), -r}, {can.At(0.7), r}, {can.At(0.42), r}});
+        c.Path(core.subtracted(wave), Purple, std::nullopt);
+    }
     c.Rect(QRect(39, 30, 4, 1), Silver, std::nullopt);
 }
 
