@@ -618,10 +618,10 @@ void DrawP05(Canvas& c) {
     c.Polyline(line, Black);
 }
 
-// A dark domed mound: round bulges heaped into one dome, the farthest at
-// the top, each bulge shaded as a ball in the one light, from a pale patch
-// at its upper left through the ordered tones to dense at its lower right,
-// edged in black, so the heap has volume and a lumpy silhouette.
+// A dark domed mound: worn stones heaped into one dome, the farthest at
+// the top, over a black core that shows as deep crevices between them, so
+// that the heap reads as one mass with a lumpy silhouette; its stones
+// darken towards its foot and its right-hand side.
 void DrawP06(Canvas& c) {
     struct Bulge {
         QPointF Centre;
@@ -639,9 +639,10 @@ void DrawP06(Canvas& c) {
         {{96, 112}, 32, 8},
         {{72, 126}, 20, 9},
     }};
+    QPainterPath core;
+    core.addEllipse(QPointF(72, 92), 56, 50);
+    c.Path(core.intersected(AreaOf(QPolygon(QRect(0, 0, 144, 134)))), Black, std::nullopt);
     for (const Bulge& b : bulges) {
-        // The mound is one dome in the one light: its lumps darken towards
-        // its foot and its right-hand side.
         const int dark = 1 + std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
         InkedStone(c, b.Centre, b.Radius * 0.95, b.Seed,
                    {.Dark = std::min(dark, 2), .Squash = 0.92, .Cast = 4});
@@ -779,8 +780,8 @@ void DrawP13(Canvas& c) {
 // is, foreshortened: a splash of round lobes and two thrown arms, each
 // ending in a drop, in a sparse stipple, its edge dried to a dense tide
 // line inside a thin black contour, a darker pool where the dirt
-// gathered, drops splashed beside it, and black strokes where a rag
-// smeared it round, the bare floor it wiped showing along each.
+// gathered, drops splashed beside it, and the black streaks of a rag
+// that smeared it.
 void DrawP14(Canvas& c) {
     const QPointF centre(37, 52);
     constexpr qreal flat = 0.6; // the floor seen at a slant
@@ -813,15 +814,21 @@ void DrawP14(Canvas& c) {
         c.Path(drop, Black, std::nullopt);
         c.Pixel(int(centre.x() + dx - 1), int(centre.y() + dy - 1), White);
     }
-    // The rag's strokes, curving round the pool, thick where pressed.
-    for (const auto& [rx, from, span, width] :
-         std::array<std::array<qreal, 4>, 3>{{{17, 150, 110, 2}, {10, 170, 120, 2}, {19, 300, 60, 2}}}) {
-        QPainterPath sweep;
-        const QRectF round(centre.x() + 2 - rx, centre.y() + 1 - rx * flat, 2 * rx, 2 * rx * flat);
-        sweep.arcMoveTo(round, from);
-        sweep.arcTo(round, from, span);
-        c.Outline(sweep.translated(0, -width), White, 1);
-        c.Outline(sweep, Black, int(width));
+    // The rag's wipe: three streaks dragged side by side in one sweep up
+    // across the pool, pressed thick in the middle and lifting thin at the
+    // ends, the bare floor it wiped showing under each.
+    const QPointF along(0.92, -0.4), across(0.4, 0.92);
+    for (const auto& [shift, from, to] :
+         std::array<std::array<qreal, 3>, 3>{{{-5, -16, 12}, {0, -20, 16}, {5, -13, 10}}}) {
+        auto at = [&](qreal t) {
+            const qreal bow = 3 * (1 - (2 * t - 1) * (2 * t - 1)); // bowed a little towards the lower right
+            return (centre + QPointF(2, 2) + across * (shift + bow) + along * (from + (to - from) * t))
+                .toPoint();
+        };
+        c.Polyline({at(0), at(0.25)}, Black, 1);
+        c.Polyline({at(0.25), at(0.5), at(0.75)}, Black, 2);
+        c.Polyline({at(0.75), at(1)}, Black, 1);
+        c.Polyline({at(0.2) + QPoint(0, 2), at(0.5) + QPoint(0, 2), at(0.8) + QPoint(0, 2)}, White, 1);
     }
 }
 
@@ -1440,7 +1447,7 @@ void DrawP23(Canvas& c) {
             const QRectF front(l, bottom - h, r - l, h);
             // No two stones quite the same grey.
             InkedBlock(c, ChippedFront(front, seed, 0.25), depth,
-                       {.Face = face + 0.06 * (seed * 7 % 5) - 0.1});
+                       {.Face = face + 0.06 * (seed * 7 % 5) - 0.1, .Gap = true});
             if (seed % 3 == 0) { // a crack from its upper edge, a bare lip beside it
                 const int x = int(l + (r - l) * (0.3 + 0.1 * (seed % 4))), y = bottom - h + 2;
                 c.Polyline({{x + 1, y}, {x - 1, y + h / 3 + 1}, {x + 3, y + h / 2 + 1}}, White, 1);

@@ -888,8 +888,12 @@ void DrawP34(Canvas& c) {
 // A big cluster of dark rubble lumps heaped into a mound, the farthest at
 // the top: one great lump near the peak and one in the middle, the others
 // smaller towards the edges and the foot, so that it reads as one heap
-// with a skyline rather than a grid of like stones.
+// with a skyline rather than a grid of like stones; a black core behind
+// them shows as the deep crevices between.
 void DrawP35(Canvas& c) {
+    QPainterPath core;
+    core.addEllipse(QPointF(126, 116), 98, 78);
+    c.Path(core, Black, std::nullopt);
     const std::array<Lump, 14> lumps{{
         {{66, 10, 62, 54}, Tone::Deep},
         {{196, 40, 48, 46}, Tone::Deep},

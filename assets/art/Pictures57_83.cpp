@@ -166,18 +166,17 @@ QRgb NoseLitOf(QRgb nose) {
     return nose == Black ? Grey : LitOf(nose);
 }
 
-// Louvres by the stern where the flank rolls under: dark slots along the
-// keel's slope, their lower lips catching the light in `lip`.
-void Louvres(Canvas& c, const QPolygon& hull, QRgb lip) {
+// Louvres by the stern where the flank rolls under: dark slots running
+// with its bands, their lower lips catching the light a tone lighter than
+// the band in `ramp` they lie in.
+void Louvres(Canvas& c, std::span<const QRgb> ramp) {
     const int w = c.Width();
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
-    const QPointF foot = hull.point(3), tip = hull.point(2);
-    const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+    const Across across = WedgeAcross(w);
     for (int i = 0; i < 4; ++i) {
-        const int x0 = x(54 + 12 * i), len = x(9);
-        const int y0 = int(foot.y() + (x0 - foot.x()) * slope) - 19, y1 = int(y0 + len * slope);
-        c.Polygon({{x0, y0}, {x0 + len, y1}, {x0 + len, y1 + 3}, {x0, y0 + 3}}, Black, std::nullopt);
-        c.Line({x0, y0 + 4}, {x0 + len, y1 + 4}, lip, 1);
+        const QPainterPath slot = AreaOf(QPolygon(QRect(x(50 + 12 * i), 0, x(9), c.Height())));
+        c.Path(across.Strip(0.77, 0.795).intersected(slot), Black, std::nullopt);
+        ShiftTones(c, across.Strip(0.8, 0.81).intersected(slot), ramp, -1);
     }
 }
 
@@ -204,7 +203,7 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     c.Line({0, 34}, {w, 34}, t.Shade, 1); // the crease under the deck
     for (int frame : {112, 160, 204})
         FormSeam(c, {x(frame), 36}, {x(frame - 10), 190}, ramp);
-    Louvres(c, hull, t.Base);
+    Louvres(c, ramp);
     // The seam under the window, a groove with a lit lip, riveted.
     const QPoint from(x(20), 87), to(x(240), 85);
     ShiftTones(c, Band(QPolygon({from, to}), 2), ramp, 1);
@@ -301,8 +300,26 @@ void DeckFittings(Canvas& c, QRgb lamp) {
     Lamp(c, top, lamp);
 }
 
+// A landing leg standing down from the keel at `x` to the dock floor: a
+// grey strut lit down its left, a silver piston out of its foot, a broad
+// pad on the floor and under it a shadow of black dots on the floor.
+void LandingLeg(Canvas& c, int x) {
+    const int w = c.Width(), top = int(WedgeKeelAt(w, x)) - 6, floor = 184, knee = (top + floor) / 2 + 4;
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(x - 16, floor - 1, 34, 4));
+    Checker(c, shadow, Black, White);
+    c.Rect(QRect(x - 4, top, 9, knee - top), Grey, Black, 2);
+    c.Line({x - 2, top + 1}, {x - 2, knee - 2}, Silver, 1);
+    c.Rect(QRect(x - 2, knee, 5, floor - 4 - knee), Silver, Black, 1);
+    c.Line({x + 1, knee + 1}, {x + 1, floor - 6}, Grey, 1);
+    c.Polygon({{x - 10, floor}, {x - 7, floor - 5}, {x + 7, floor - 5}, {x + 10, floor}}, Grey, Black, 2);
+    c.Line({x - 6, floor - 4}, {x + 5, floor - 4}, Silver, 1);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
+    for (int gridX : {92, 204}) // standing on its legs, behind the hull
+        LandingLeg(c, gridX * w / kWedgeGrid);
     const QPolygon hull = OnWedge(kHull, w);
     const HullTones t = HullTonesOf(look.Body);
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
