@@ -1540,6 +1540,10 @@ void DrawP46(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
     c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2); // a plain lit top, the end in clean tones
     FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
+    // The front's foot in plain paint too, the lit strip down its left kept.
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 1, 0.4)), Purple, std::nullopt);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 0.06, 0.4)), Fuchsia, std::nullopt);
+    c.Outline(box.Front.toPolygon(), Black, 2);
     for (qreal v : {0.2, 0.5, 0.8}) { // the slats, each throwing a shadow behind it
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)).translated(3, 2), Purple, std::nullopt);
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);

@@ -708,6 +708,9 @@ void DrawP57(Canvas& c) {
 // A grey box with an angry face, a coin slot under it.
 void DrawP58(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 1, 0.4)), Grey, std::nullopt); // plain paint at its foot
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 0.07, 0.4)), Silver, std::nullopt);
+    c.Outline(box.Front.toPolygon(), Black, 2);
     EndWall(c, box.Side, Grey, Grey, 2, 0, false);
     // A dent in its side, lit on its lower lip, and an alarm lamp on its
     // top, lit red: it is in a temper.
