@@ -1463,6 +1463,9 @@ void DrawP44(Canvas& c) {
     }
     ScrapPiece(c, Area(QPolygonF{{86, 138}, {94, 134}, {101, 140}, {100, 148}, {92, 152}, {85, 146}}),
                kSteel); // its head
+    // A hard glint where the light catches each of the big pieces.
+    for (QPoint glint : {QPoint(120, 144), QPoint(73, 99), QPoint(38, 127), QPoint(113, 60), QPoint(90, 139)})
+        c.Rect(QRect(glint, QSize(2, 1)), Silver, std::nullopt);
     // Small fragments speckling the rest, each a chip of colour with a dark
     // pixel under its lower right, thinner on the lit crown.
     Scatter scatter(44);
