@@ -1740,16 +1740,21 @@ void DrawP27(Canvas& c) {
 void DrawP28(Canvas& c) {
     GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
+    // It is caught mid-wave, tipped in towards his head.
+    QTransform wave;
+    wave.translate(55, 30);
+    wave.rotate(-12);
+    wave.translate(-55, -30);
     QPainterPath palm;
     palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);
-    palm = palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap));
+    palm = wave.map(palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap)));
     Figure(11)
-        .Limb({{38, 100}, {47, 135}, {40, 166}}, 13) // the other eased, its knee forward, heel lifted
-        .Foot({41, 168}, {54, 174})
+        .Limb({{38, 100}, {48, 134}, {44, 165}}, 13) // the other eased, its knee forward, heel lifted
+        .Foot({45, 167}, {57, 174})
         .Front()
-        .Limb({{25, 100}, {24, 137}, {25, 169}}, 13) // his weight on the one leg, straight under him
-        .Foot({24, 171}, {10, 175})
-        .Torso({31, 102}, {29, 44}, 20, 20)
+        .Limb({{25, 100}, {26, 137}, {28, 169}}, 13) // his weight on the one leg, in under him
+        .Foot({27, 171}, {13, 175})
+        .Torso({31, 102}, {28, 44}, 20, 20)       // his hips thrown out to the weight leg
         .Limb({{37, 53}, {53, 58}, {55, 31}}, 12) // the arm raised, clear of his head
         .Part(palm)
         .Front()
@@ -1758,7 +1763,7 @@ void DrawP28(Canvas& c) {
         .Under({28, 23}, 18)
         .Draw(c, Olive);
     for (int x : {53, 56, 59}) // the fingers, together
-        c.Line({x, 15}, {x, 19}, Black, 1);
+        c.Line(wave.map(QPoint(x, 15)), wave.map(QPoint(x, 19)), Black, 1);
     FigureHead(c, {28, 23}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }
 
