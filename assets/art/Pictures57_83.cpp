@@ -1042,6 +1042,7 @@ void DrawP60(Canvas& c) {
     dome.addEllipse(QRectF(bell.x() - 6, bell.y() - 10, 12, 12));
     c.Path(ShadedRim(dome, 2).intersected(AreaOf(QPolygon(QRect(bell.x() - 8, bell.y() - 12, 16, 9)))), Grey,
            std::nullopt);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 namespace {
@@ -1845,6 +1846,7 @@ void DrawP74(Canvas& c) {
     c.Line({220, 40}, {220, 4}, Black, 2);
     c.Line({212, 12}, {228, 8}, Black, 2);
     c.Ellipse(QRect(215, 0, 9, 7), Red, Black);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // The yellow ship, nose to the right.
