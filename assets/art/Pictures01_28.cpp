@@ -599,8 +599,17 @@ void DrawP03(Canvas& c) {
         disc.addEllipse(QRectF(58, 206, 50, 50));
         return disc;
     }()));
+    c.Path(gear.translated(4, 4), Teal, std::nullopt); // its shadow on the back of the window
     Shaded(c, gear, Grey, 3, 2);
+    for (int i = 4; i <= 7; ++i) { // the teeth towards the light catch it on their faces
+        const double a = i * 3.14159265 / 4;
+        const QPoint at(83 + int(std::lround(27 * std::cos(a))), 231 + int(std::lround(27 * std::sin(a))));
+        c.Rect(QRect(at.x() - 2, at.y() - 2, 3, 2), Silver, std::nullopt);
+    }
+    c.Ring(QRect(66, 214, 34, 34), Black, 1); // the root of the teeth
     c.Ellipse(QRect(75, 223, 16, 16), Aqua, Black, 2);
+    c.Rect(QRect(77, 217, 12, 4), Black, std::nullopt); // a keyway
+    c.Line({67, 226}, {70, 219}, Silver, 1);
     c.Line({42, 230}, {60, 196}, Silver, 3); // a glint on the glass
     c.Rect(QRect(270, 206, 14, 10), Grey, Black);
     c.Rect(QRect(271, 207, 12, 2), Silver, std::nullopt);
@@ -637,7 +646,10 @@ void DrawP03(Canvas& c) {
     // little smaller than drawn, and one-pixel block strokes drop out there.
     c.TextInQuad(QStringLiteral("ОТКРЫТО"), QPolygonF{{179, 217}, {223, 217}, {223, 227}, {179, 227}}, Maroon,
                  Face::NarrowBold);
-    c.Rect(QRect(166, 258, 68, 40), Green, Black, 2); // a panel under the glass
+    c.Rect(QRect(166, 258, 68, 40), Green, Black, 2);       // a panel under the glass
+    Scuffs(c, QRect(160, 300, 80, 14), 6, Lime, Black, 21); // boots at its foot
+    c.Rect(QRect(168, 260, 64, 2), Black, std::nullopt);
+    c.Rect(QRect(168, 262, 2, 34), Black, std::nullopt);
     c.Line({168, 296}, {232, 296}, Lime, 1);
     c.Line({232, 260}, {232, 296}, Lime, 1);
     c.Rect(QRect(232, 262, 8, 14), Black, std::nullopt);
@@ -1005,8 +1017,19 @@ void DrawP17(Canvas& c) {
     }
     // Daubed letters with paint running down.
     const QPolygonF daub{QPointF(20, 104), QPointF(186, 96), QPointF(190, 158), QPointF(24, 166)};
-    c.TextInQuad(QStringLiteral("WAR"), daub.translated(3, 3), Black, Face::Block);
-    c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::Block);
+    // Sprayed: a haze of overspray round the strokes, the paint thinner
+    // (purple) towards their lower right where the can moved off.
+    {
+        const QPainterPath letters = TextPath(QStringLiteral("WAR"), daub, Face::Block);
+        for (int k = 0; k < 140; ++k) {
+            const QPointF at(24 + (k * 71) % 166, 100 + (k * 37) % 66);
+            if (!letters.contains(at) && letters.intersects(QRectF(at - QPointF(4, 4), QSizeF(8, 8))))
+                c.Pixel(at.toPoint().x(), at.toPoint().y(), k % 3 ? Fuchsia : Purple);
+        }
+        c.TextInQuad(QStringLiteral("WAR"), daub.translated(3, 3), Black, Face::Block);
+        c.Path(letters, Fuchsia, std::nullopt);
+        c.Path(letters.subtracted(letters.translated(-3, -3)), Purple, std::nullopt);
+    }
     for (auto [x, y, len] : std::array<std::array<int, 3>, 7>{{{32, 160, 18},
                                                                {58, 162, 10},
                                                                {92, 160, 24},
@@ -1433,8 +1456,23 @@ void DrawP20(Canvas& c) {
         c.Line(OnFace(door, QPointF(u, 0.3)), OnFace(door, QPointF(u + 0.12, 0.12)), Silver, 3);
     Panel(c, door, QRectF(0.1, 0.84, 0.34, 0.08), Grey);
     Panel(c, door, QRectF(0.56, 0.84, 0.34, 0.08), Grey);
-    Panel(c, door, QRectF(0.38, 0.45, 0.07, 0.16), Teal);
-    Panel(c, door, QRectF(0.55, 0.45, 0.07, 0.16), Teal);
+    // Each leaf lit along its near edge, a panel pressed into its lower
+    // half; the handles teal, lit on their upper left, the paint rubbed
+    // bare round them by hands.
+    for (qreal u0 : {0.05, 0.51}) {
+        c.Line(OnFace(door, QPointF(u0 + 0.012, 0.42)), OnFace(door, QPointF(u0 + 0.012, 0.98)), Blue, 1);
+        const Plane sunk = QPolygonF(OnFace(door, QRectF(u0 + 0.06, 0.64, 0.32, 0.16)));
+        c.Polygon(sunk.toPolygon(), Navy, Black, 1);
+        c.Line(OnFace(sunk, QPointF(0.03, 0.97)), OnFace(sunk, QPointF(0.97, 0.97)), Blue, 1);
+        c.Line(OnFace(sunk, QPointF(0.97, 0.06)), OnFace(sunk, QPointF(0.97, 0.97)), Blue, 1);
+    }
+    for (qreal u : {0.38, 0.55}) {
+        const QPolygon rubbed = OnFace(door, QRectF(u - 0.03, 0.43, 0.13, 0.2));
+        Stipple(c, AreaOf(rubbed), Navy, Blue);
+        Panel(c, door, QRectF(u, 0.45, 0.07, 0.16), Teal);
+        c.Line(OnFace(door, QPointF(u + 0.015, 0.46)), OnFace(door, QPointF(u + 0.015, 0.59)), Aqua, 2);
+    }
+    Scuffs(c, OnFace(door, QRectF(0.1, 0.76, 0.8, 0.07)).boundingRect(), 6, Blue, Black, 13);
     // A notice pasted up by the grille, its corner curling, and a number
     // plate by the door.
     const Plane notice = QPolygonF(OnFace(wall, QRectF(0.1, 0.44, 0.15, 0.13)));
