@@ -1833,6 +1833,24 @@ void DrawP24(Canvas& c) {
         for (int dx : {-4, 0, 4})
             c.Line(lamp + QPoint(dx, 1), lamp + QPoint(dx, 13), Black, 1);
     }
+    // A drain pipe down the wall on brackets, round in the one light, its
+    // shadow on the blocks; it has leaked at a joint.
+    {
+        const QPoint head = OnFace(wall, QPointF(0.93, 0.0)), foot = OnFace(wall, QPointF(0.93, 0.97));
+        c.Rect(QRect(head.x() + 6, head.y(), 6, foot.y() - head.y()), Teal, std::nullopt);
+        FigureShaded(c, Band(QPolygon({head, foot}), 12), Grey, 3, 2);
+        c.Line(head + QPoint(-3, 2), foot + QPoint(-3, -2), Silver, 2);
+        for (qreal v : {0.12, 0.45, 0.78}) {
+            const QPoint b = OnFace(wall, QPointF(0.93, v));
+            c.Rect(QRect(b.x() - 9, b.y() - 3, 18, 6), Grey, Black, 1);
+            c.Line(b + QPoint(-8, -2), b + QPoint(8, -2), Silver, 1);
+            c.Rect(QRect(b.x() + 10, b.y() - 1, 3, 3), Black, std::nullopt);
+        }
+        const QPoint joint = OnFace(wall, QPointF(0.93, 0.6));
+        c.Rect(QRect(joint.x() - 8, joint.y() - 2, 16, 5), Silver, Black, 1);
+        RunStreak(c, joint + QPoint(9, 3), 40, Black, 2);
+        RunStreak(c, joint + QPoint(12, 3), 26, Teal, 2);
+    }
     // A warning plate over the chute.
     const Plane plate = QPolygonF(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)));
     Wall(c, plate, Yellow, 1);
