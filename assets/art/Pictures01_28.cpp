@@ -1311,6 +1311,11 @@ void DrawP19(Canvas& c) {
     }
     for (int x : {14, 22, 31})
         RunStreak(c, {x, 82}, 6, Grey, 1);
+    // A camera eye in the cap watching whoever stands at it.
+    c.Rect(QRect(16, 30, 16, 12), Black, std::nullopt);
+    c.Ellipse(QRect(19, 32, 9, 8), Navy, Black, 1);
+    c.Rect(QRect(21, 34, 2, 2), Aqua, std::nullopt);
+    c.Pixel(29, 33, Red);
 }
 
 // A long blue wall in the one oblique projection, its silver coping and
