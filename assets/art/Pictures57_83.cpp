@@ -881,8 +881,10 @@ void DrawP60(Canvas& c) {
             Checker(c, AreaOf(pane), Blue, Aqua);
             c.Polyline(QPolygon({pane.at(3), pane.at(0), pane.at(1)}), Aqua, 1);
         }
-        Scuffs(c, OnFace(armTop, QRectF(0.1, 0.1, 0.8, 0.8)).boundingRect().adjusted(6, 6, -12, -6), 4, Aqua,
-               Navy, int(x0));
+        c.Painter().save();
+        c.Painter().setClipRegion(QRegion(OnFace(armTop, QRectF(0.05, 0.05, 0.9, 0.9))));
+        Scuffs(c, OnFace(armTop, QRectF(0.35, 0.3, 0.3, 0.4)).boundingRect(), 6, Aqua, Navy, int(x0));
+        c.Painter().restore();
     }
     // The front: navy, darker in the overhang's shadow, three raised panels
     // lit along their upper and left edges, a black kick recess at the foot.
@@ -919,14 +921,10 @@ void DrawP60(Canvas& c) {
                 c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
             }
         // The sunk field lit along its foot and right where its rim turns to
-        // the light, shaded under its upper rim; the steel brushed across.
+        // the light, shaded under its upper rim.
         c.Line(at(x0 + 9, panelFoot - 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
         c.Line(at(x1 - 9, panelTop + 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
         c.Rect(QRect(at(x0 + 9, panelTop + 9, 0), at(x1 - 10, panelTop + 11, 0)), Black, std::nullopt);
-        for (int k = 0; k < 4; ++k) {
-            const qreal y = panelTop + 18 + k * 9;
-            c.Line(at(x0 + 12 + (k % 2) * 10, y, 0), at(x0 + 26 + (k % 2) * 10, y, 0), Blue, 1);
-        }
         // Boots have scuffed the foot of every panel.
         Scuffs(c, QRect(at(x0 + 10, panelFoot - 20, 0), at(x1 - 14, panelFoot - 12, 0)), 4, Silver, Black,
                i + 3);
