@@ -125,13 +125,18 @@ template <typename From, typename Over> Grid StepsFrom(QRect box, From from, Ove
 }
 
 // The marks of a line drawn 1 pixel wide, as picture pixels.
-QImage LineMarks(QRect box, const QPolygonF& line) {
+// A crack: two pixels wide where it opens at the rim, one along the rest,
+// a short fork off its end.
+QImage CrackMarks(QRect box, QPointF start, QPointF kink, QPointF end, QPointF fork) {
     QImage marks(box.size(), QImage::Format_Grayscale8);
     marks.fill(0);
     QPainter p(&marks);
     p.translate(-box.topLeft());
+    p.setPen(QPen(QColor(255, 255, 255), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(start, (start + kink) / 2);
     p.setPen(QPen(QColor(255, 255, 255), 1));
-    p.drawPolyline(line);
+    p.drawPolyline(QPolygonF{start, kink, end});
+    p.drawLine(kink + (end - kink) * 0.6, fork);
     return marks;
 }
 
@@ -149,6 +154,36 @@ bool StippleIsBlack(int x, int y, qreal share) {
     const std::vector<std::uint16_t>& order = StippleOrder();
     const int at = (y & (kTile - 1)) * kTile + (x & (kTile - 1));
     return qreal(order[std::size_t(at)]) < share * kTile * kTile;
+}
+
+void InkStipple(Canvas& c, const QPainterPath& area, qreal share, int grain) {
+    const QPainterPath shape = c.Painter().worldTransform().map(area);
+    const QRect box = shape.boundingRect().toAlignedRect() & c.Area();
+    const int g = std::max(1, grain);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (shape.contains(QPointF(x + 0.5, y + 0.5)))
+                c.Pixel(x, y, StippleIsBlack(x / g, y / g, share) ? Black : White);
+}
+
+void InkedStain(Canvas& c, const QPainterPath& area, qreal share, int tide) {
+    const QPainterPath shape = c.Painter().worldTransform().map(area);
+    const QRect box = shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & c.Area();
+    if (box.isEmpty()) return;
+    Grid in(box, 0);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            in.Set(x, y, shape.contains(QPointF(x + 0.5, y + 0.5)) ? 1 : 0);
+    const Grid depth = StepsFrom(
+        box, [&](int x, int y) { return in.At(x, y) == 0; }, [&](int, int) { return true; });
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const int d = depth.At(x, y);
+            if (d == 0) continue;
+            const qreal here =
+                d - 1 <= tide ? std::max(share, 0.5 * (1 - qreal(d - 2) / std::max(1, tide))) : share;
+            c.Pixel(x, y, d == 1 || StippleIsBlack(x, y, here) ? Black : White);
+        }
 }
 
 void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneInk& ink) {
@@ -221,7 +256,7 @@ void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneIn
             const int t = tone.At(x, y);
             bool black = t == 2;
             if (!black) {
-                qreal share = t == 1 ? greyShare[std::size_t(std::clamp(ink.Dark, 0, 2))] : 0.0;
+                qreal share = t == 1 ? greyShare[std::size_t(std::clamp(ink.Dark, 0, 2))] : ink.Lit;
                 const int d = fromShadow.At(x, y);
                 if (d <= band) share = std::max(share, 0.55 * (1 - qreal(d - 1) / band));
                 black = StippleIsBlack(x + sx, y + sy, share);
@@ -248,8 +283,9 @@ void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneIn
         const QPointF start = rimPoint(a), toward = mid - start;
         const QPointF side(-toward.y(), toward.x());
         const QPointF kink = start + toward * 0.25 + side * (0.2 * pick.Next() - 0.1);
-        const QPointF fork = start + toward * (0.42 + 0.1 * pick.Next()) + side * (0.12 * pick.Next() - 0.06);
-        const QImage marks = LineMarks(box, QPolygonF{start, kink, fork});
+        const QPointF end = start + toward * (0.42 + 0.1 * pick.Next()) + side * (0.12 * pick.Next() - 0.06);
+        const QPointF fork = end + side * (pick.Next() < 0.5 ? 0.12 : -0.12) - toward * 0.05;
+        const QImage marks = CrackMarks(box, start, kink, end, fork);
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
                 if (marks.pixel(x - box.left(), y - box.top()) != 0xFF000000 && depth.At(x, y) > edge)
@@ -279,6 +315,72 @@ void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneIn
                 c.Pixel(x, y, Black);
             else if (Touches(in, x, y))
                 c.Pixel(x, y, White);
+        }
+}
+
+void InkedBlock(Canvas& c, const QPolygonF& frontFace, qreal depth, const BlockInk& ink) {
+    const QPolygonF front = c.Painter().worldTransform().map(frontFace);
+    if (front.size() < 3) return;
+    const QPointF shift = DepthShift(depth);
+    const QRect box = front.boundingRect()
+                          .united(front.boundingRect().translated(shift))
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1) &
+                      c.Area();
+    if (box.isEmpty()) return;
+    enum Plane { Outside, Front, Top, Side };
+    Grid faces(box, Outside);
+    {
+        // The block is the front swept back along the shift.
+        QImage mask(box.size(), QImage::Format_Grayscale8);
+        mask.fill(Outside);
+        QPainter m(&mask);
+        m.translate(-box.topLeft());
+        m.setPen(Qt::NoPen);
+        const int steps = std::max(1, int(std::ceil(depth * 1.2)));
+        m.setBrush(QColor(Side, Side, Side));
+        for (int k = 1; k <= steps; ++k)
+            m.drawPolygon(front.translated(shift * (qreal(k) / steps)));
+        m.setBrush(QColor(Front, Front, Front));
+        m.drawPolygon(front);
+        m.end();
+        // Top and side part along the shift through the front's upper right corner.
+        const QPointF corner = *std::max_element(
+            front.begin(), front.end(), [](QPointF a, QPointF b) { return a.x() - a.y() < b.x() - b.y(); });
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                int f = mask.constScanLine(y - box.top())[x - box.left()];
+                const QPointF d = QPointF(x, y) - corner;
+                if (f == Side && d.x() * shift.y() - d.y() * shift.x() > 0) f = Top;
+                faces.Set(x, y, f);
+            }
+    }
+    const int edge = std::max(1, ink.Edge);
+    const Grid depthIn = StepsFrom(
+        box, [&](int x, int y) { return faces.At(x, y) == Outside; }, [&](int, int) { return true; });
+    const QRectF frontBox = front.boundingRect();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const int f = faces.At(x, y);
+            if (f == Outside) continue;
+            bool black = depthIn.At(x, y) <= edge;
+            // A ridge where two faces meet.
+            if (!black && f != Front)
+                black = faces.At(x - 1, y) == Front || faces.At(x, y + 1) == Front ||
+                        (f == Side && faces.At(x, y - 1) == Top);
+            if (!black && f == Side) // the ground's light thrown back along its outer edge
+                black = depthIn.At(x, y) != edge + 1;
+            if (!black && f == Front) {
+                const int strip = edge + ink.LitStrip;
+                const bool litEdge = faces.At(x - strip, y) == Outside || faces.At(x, y - strip) != Front;
+                const bool foot = y > frontBox.bottom() - edge - ink.Foot;
+                const bool turning = faces.At(x + edge + 3, y) != Front; // towards the side in shadow
+                const qreal share = foot || turning ? std::min(0.7, ink.Face + 0.3)
+                                    : litEdge       ? 0.0
+                                                    : ink.Face;
+                black = StippleIsBlack(x, y, share);
+            }
+            c.Pixel(x, y, black ? Black : White);
         }
 }
 

@@ -896,40 +896,48 @@ void DrawP13(Canvas& c) {
 }
 
 // A grey stain of grime dried flat on the cellar floor, seen as the floor
-// is, foreshortened: a lobed blot whose edge dried darker than its middle,
-// as a spill does, a denser pool where the dirt gathered, a few drops
-// splashed beside it, and black strokes where a rag smeared it round.
+// is, foreshortened: a splash of round lobes and two thrown arms, each
+// ending in a drop, in a sparse stipple, its edge dried to a dense tide
+// line inside a thin black contour, a darker pool where the dirt
+// gathered, drops splashed beside it, and black strokes where a rag
+// smeared it round, the bare floor it wiped showing along each.
 void DrawP14(Canvas& c) {
-    const QPointF centre(38, 50);
-    constexpr qreal flat = 0.62; // the floor seen at a slant
-    QPainterPath stain;
-    for (const auto& [dx, dy, r, seed] : std::array<std::array<qreal, 4>, 6>{{{0, 0, 29, 3},
-                                                                              {-17, -10, 16, 5},
-                                                                              {16, -11, 18, 7},
-                                                                              {20, 8, 15, 2},
-                                                                              {-19, 9, 14, 9},
-                                                                              {2, 13, 17, 4}}})
-        stain = stain.united(Blob(centre + QPointF(dx, dy), r, int(seed), flat));
-    stain = stain.simplified();
-    c.Dither(stain, Tone::Mid);
-    c.Dither(Blob(centre + QPointF(5, 3), 11, 6, flat), Tone::Deep);
-    // The tide line all round, and a thin black edge: a stain, not a lump.
-    c.Dither(Band(stain, 5).intersected(stain), Tone::Darker);
-    c.Outline(stain, Black, 1);
-    // Drops splashed beside it, each with its own dark rim.
-    for (const auto& [dx, dy, r] : std::array<std::array<qreal, 3>, 4>{
-             {{-31, 17, 3.5}, {33, -15, 3}, {28, 22, 2.5}, {-25, -18, 2.5}}}) {
-        QPainterPath drop;
-        drop.addEllipse(centre + QPointF(dx, dy), r + 1, (r + 1) * flat + 0.5);
-        c.Dither(drop, Tone::Deep);
-        c.Outline(drop, Black, 1);
+    const QPointF centre(37, 52);
+    constexpr qreal flat = 0.6; // the floor seen at a slant
+    auto lobe = [&](qreal dx, qreal dy, qreal r) {
+        QPainterPath p;
+        p.addEllipse(centre + QPointF(dx, dy), r, r * flat);
+        return p;
+    };
+    QPainterPath stain = lobe(0, 0, 22);
+    for (const auto& [dx, dy, r] : std::array<std::array<qreal, 3>, 5>{
+             {{-17, -6, 11}, {12, -10, 12}, {22, 3, 10}, {6, 11, 12}, {-15, 8, 9}}})
+        stain = stain.united(lobe(dx, dy, r));
+    // The arms, narrowing outwards to a drop.
+    for (const auto& [dx, dy, r] : std::array<std::array<qreal, 3>, 2>{{{-32, -14, 3.5}, {33, 15, 4}}}) {
+        const QPointF tip = centre + QPointF(dx, dy), root = centre + QPointF(dx * 0.5, dy * 0.5);
+        const QPointF across = QPointF(-(tip - root).y(), (tip - root).x()) / QLineF(root, tip).length();
+        QPainterPath arm;
+        arm.addPolygon(
+            QPolygonF{root + across * 6, tip + across * 1.5, tip - across * 1.5, root - across * 6});
+        arm.closeSubpath();
+        stain = stain.united(arm).united(lobe(dx, dy, r));
     }
-    // The rag's strokes, curving round the pool, thick where pressed, each
-    // with the bare floor it wiped showing along its far side.
-    for (const auto& [rx, from, span, width] : std::array<std::array<qreal, 4>, 4>{
-             {{22, 150, 100, 2}, {13, 165, 120, 2}, {24, 295, 65, 2}, {9, 320, 80, 1}}}) {
+    InkedStain(c, stain.simplified(), 0.14, 3);
+    InkStipple(c, lobe(5, 3, 9).united(lobe(-3, 5, 6)), 0.3);
+    // Drops splashed clear of it: solid, each with a glint.
+    for (const auto& [dx, dy, r] :
+         std::array<std::array<qreal, 3>, 3>{{{-30, 14, 3}, {30, -14, 2.5}, {-6, -19, 2}}}) {
+        QPainterPath drop;
+        drop.addEllipse(centre + QPointF(dx, dy), r + 0.5, (r + 0.5) * flat + 0.5);
+        c.Path(drop, Black, std::nullopt);
+        c.Pixel(int(centre.x() + dx - 1), int(centre.y() + dy - 1), White);
+    }
+    // The rag's strokes, curving round the pool, thick where pressed.
+    for (const auto& [rx, from, span, width] :
+         std::array<std::array<qreal, 4>, 3>{{{17, 150, 110, 2}, {10, 170, 120, 2}, {19, 300, 60, 2}}}) {
         QPainterPath sweep;
-        const QRectF round(centre.x() + 3 - rx, centre.y() + 2 - rx * flat, 2 * rx, 2 * rx * flat);
+        const QRectF round(centre.x() + 2 - rx, centre.y() + 1 - rx * flat, 2 * rx, 2 * rx * flat);
         sweep.arcMoveTo(round, from);
         sweep.arcTo(round, from, span);
         c.Outline(sweep.translated(0, -width), White, 1);
@@ -1667,9 +1675,10 @@ void DrawP22(Canvas& c) {
 // A tall stack of flat stone blocks in the one projection and the one
 // light, laid like masonry: a long block on two short ones, course on
 // course, broad at the foot and narrowing upwards so that it stands with
-// weight. Every block's pale top, its front and its dense right-hand end;
-// the fronts darken towards the foot, where the light reaches least, so
-// the column reads as one mass rather than a patchwork.
+// weight. Every block's bare top, its front stippled grey but bare along
+// its lit edges and dense at its foot, its right-hand end solid black; the
+// upper courses paler, where the light reaches best, each stone a little
+// unlike its neighbours.
 void DrawP23(Canvas& c) {
     constexpr int courses = 9;
     constexpr qreal depth = 12;
@@ -1678,7 +1687,7 @@ void DrawP23(Canvas& c) {
     for (int i = 0; i < courses; ++i) {
         const int h = heights[std::size_t(i)];
         const qreal left = 2 + i * 1.6 + (i % 2 ? 2 : 0), right = 74 - i * 1.2 - (i % 3 == 1 ? 2 : 0);
-        const Tone face = i < 5 ? Tone::Half : Tone::Light;
+        const qreal face = i < 5 ? 0.2 : 0.12;
         std::vector<std::pair<qreal, qreal>> blocks;
         if (i % 2 == 0)
             blocks.push_back({left, right});
@@ -1689,7 +1698,9 @@ void DrawP23(Canvas& c) {
         }
         for (const auto& [l, r] : blocks) {
             const QRectF front(l, bottom - h, r - l, h);
-            HewnBlock(c, ChippedFront(front, seed, 0.25), depth, face, 2);
+            // No two stones quite the same grey.
+            InkedBlock(c, ChippedFront(front, seed, 0.25), depth,
+                       {.Face = face + 0.06 * (seed * 7 % 5) - 0.1});
             if (seed % 3 == 0) { // a crack from its upper edge, a bare lip beside it
                 const int x = int(l + (r - l) * (0.3 + 0.1 * (seed % 4))), y = bottom - h + 2;
                 c.Polyline({{x + 1, y}, {x - 1, y + h / 3 + 1}, {x + 3, y + h / 2 + 1}}, White, 1);

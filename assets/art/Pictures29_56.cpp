@@ -172,9 +172,9 @@ void RubbleBank(Canvas& c, QRect area, int across) {
 // One battery of the 1-bit pile seen end-on, as logs are stacked: its round
 // end towards us, its body receding up and to the right by the one depth
 // shift. The body is bare where the light falls on its top and in solid
-// shade where it turns away; the end is a bare disc in a black
-// rim, a checkered crescent towards its lower right and the dark spot of
-// the terminal, which holds a bare glint.
+// shade where it turns away; the end is a bare disc in a black rim, the
+// rim thicker towards its lower right where it turns from the light, and
+// the dark spot of the terminal, which holds a bare glint.
 void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     const QPointF back = DepthShift(depth);
     QPainterPath end;
@@ -196,25 +196,25 @@ void CellBody(Canvas& c, QPointF centre, qreal radius, qreal depth) {
     c.Outline(body, Black, 2);
 }
 
-void CellEnd(Canvas& c, QPointF centre, qreal radius) {
+void CellEnd(Canvas& c, QPointF centre, qreal radius, int which) {
     QPainterPath end;
     end.addEllipse(centre, radius, radius);
     c.Path(end, White, std::nullopt);
-    c.Dither(end.subtracted(end.translated(-2.5, -2.5)), Tone::Half);
+    c.Path(end.subtracted(end.translated(-1.5, -1.5)), Black, std::nullopt);
     c.Outline(end, Black, 2);
-    // The terminal spot with its glint.
-    QPainterPath nub;
-    nub.addEllipse(centre, 2.4, 2.4);
-    c.Path(nub, Black, std::nullopt);
-    c.Pixel(int(centre.x() - 1), int(centre.y() - 1), White);
+    // The terminal: a round spot of five by five pixels with its glint.
+    const int x = int(std::lround(centre.x() + (which % 3 == 1 ? 0.5 : 0))), y = int(std::lround(centre.y()));
+    c.Rect(QRect(x - 1, y - 2, 3, 5), Black, std::nullopt);
+    c.Rect(QRect(x - 2, y - 1, 5, 3), Black, std::nullopt);
+    c.Pixel(x - 1, y - 1, White);
 }
 
-// The drift of grime a pile lies on: dotted at its rim, checkered, a
-// solid black shadow where the cells press into it.
+// The drift of grime a pile lies on: a few specks at its rim, a stipple
+// gathering towards the pile, a solid black shadow where the cells press
+// into it.
 void Drift(Canvas& c, QPointF centre, qreal radius) {
-    const QPainterPath drift = Blob(centre, radius, 2, 0.2);
-    c.Dither(drift, Tone::Light);
-    c.Dither(Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), Tone::Half);
+    InkStipple(c, Blob(centre, radius, 2, 0.2), 0.14);
+    InkStipple(c, Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), 0.34);
     c.Path(Blob(centre + QPointF(3, -1), radius * 0.72, 4, 0.16), Black, std::nullopt);
 }
 
@@ -227,8 +227,9 @@ void StackedCells(Canvas& c, std::span<const QPointF> ends, qreal radius, qreal 
               [](QPointF a, QPointF b) { return a.y() != b.y() ? a.y() > b.y() : a.x() < b.x(); });
     for (QPointF at : order)
         CellBody(c, at, radius, depth);
+    int which = 0;
     for (QPointF at : order)
-        CellEnd(c, at, radius);
+        CellEnd(c, at, radius, which++);
 }
 
 // Repeatable scatter for speckles, so every build draws the same picture.
@@ -444,6 +445,23 @@ QPainterPath HullSilhouette() {
     return Area(kHullSide).united(Area(kHullDeck)).united(BellsArea());
 }
 
+// Soot scorched round a torn `edge` in a ragged band over what lies
+// `within`, darkening the `paint` (its tones lit first) and the glass a
+// tone, and the paint a tone further nearest the edge.
+void Scorch(Canvas& c, const QPolygon& edge, const QPainterPath& within, std::span<const QRgb> paint) {
+    QPainterPath soot, scorch;
+    for (int i = 0; i < edge.size(); ++i) {
+        const QPointF at = edge.point(i);
+        const qreal r = 3 + (i * 5 + 3) % 7;
+        soot.addEllipse(at, r * 1.3, r);
+        scorch.addEllipse(at, r * 0.6, r * 0.5);
+    }
+    constexpr std::array<QRgb, 4> glass{Aqua, Blue, Navy, Navy};
+    ShiftTones(c, soot.intersected(within), glass, 1);
+    for (const QPainterPath& band : {soot, scorch})
+        ShiftTones(c, band.intersected(within), paint, 1);
+}
+
 // A jagged tear across a face, between two points given in the face's
 // unit coordinates, `width` thick in those units: soot in a narrow band
 // round it, the dark inside crossed by the hull's grey ribs, the plating
@@ -463,10 +481,8 @@ void Tear(Canvas& c, const QPolygonF& face, QPointF from, QPointF to, qreal widt
     }
     const QPolygon hole = upper + lower;
     const QPainterPath gash = AreaOf(hole);
-    QPainterPathStroker soot;
-    soot.setWidth(7);
-    soot.setJoinStyle(Qt::MiterJoin);
-    c.Path(soot.createStroke(gash).united(gash).intersected(HullSilhouette()), Maroon, std::nullopt);
+    constexpr std::array<QRgb, 3> paint{Red, Maroon, Black};
+    Scorch(c, hole, HullSilhouette().subtracted(gash), paint);
     c.Path(gash, Black, std::nullopt);
     {
         QPainter& p = c.Painter();
@@ -890,8 +906,9 @@ void DrawP35(Canvas& c) {
         const QPointF in(
             std::max(0.0, inside.left() - box.left()) - std::max(0.0, box.right() - inside.right()),
             std::max(0.0, inside.top() - box.top()) - std::max(0.0, box.bottom() - inside.bottom()));
-        InkedStone(c, b.center() + in, r, seed++,
-                   {.Dark = std::clamp((int(lump.Shade) - 8) / 2, 1, 2), .Squash = squash, .Cast = 4});
+        InkedStone(
+            c, b.center() + in, r, seed++,
+            {.Dark = std::clamp((int(lump.Shade) - 8) / 2, 1, 2), .Squash = squash, .Cast = 4, .Lit = 0.08});
     }
 }
 
@@ -925,9 +942,9 @@ void OverlayP79(Canvas& c) {
     // The stripes stop short of the nose, where the bands crowd together.
     p.setClipPath(Area(kHullSide).intersected(Area(QPolygonF{{0, 0}, {214, 0}, {202, 187}, {0, 187}})));
     const Across across = HullAcross();
-    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{0.7, 0.78}, {0.81, 0.84}}})
+    for (auto [from, to] : std::array<std::pair<qreal, qreal>, 2>{{{0.62, 0.7}, {0.74, 0.77}}})
         c.Path(across.Strip(from, to), Red, Black, 1);
-    c.Path(across.Strip(0.705, 0.72), Silver, std::nullopt);
+    c.Path(across.Strip(0.625, 0.64), Silver, std::nullopt);
     p.restore();
     c.Outline(Area(kHullSide), Black, 2);
     SoftenSteps(c, HullSilhouette());
@@ -1027,16 +1044,12 @@ void DrawP39(Canvas& c) {
     const QPolygonF front{{4, 34},   {14, 26},  {30, 30},  {40, 24}, {56, 31}, {58, 92},  {53, 99},
                           {58, 106}, {60, 190}, {48, 194}, {8, 194}, {6, 150}, {11, 141}, {4, 132}};
     c.Path(Area(QPolygonF{{20, 196}, {84, 182}, {90, 190}, {40, 198}}), Black, std::nullopt); // its shadow
-    HewnBlock(c, front, 24, Tone::Half, 3);
+    InkedBlock(c, front, 24, {.Face = 0.25, .Edge = 3, .Foot = 5});
     // The front is hewn in two faces: the right one turned from the light
-    // is a step darker, a ridge between them.
+    // is black grained with bare specks, a ridge between them.
     const QPolygonF turned{{38, 20}, {70, 20}, {70, 199}, {40, 199}};
     {
-        QPainter& p = c.Painter();
-        p.save();
-        p.setClipPath(Area(front).intersected(Area(turned)), Qt::IntersectClip);
-        c.Dither(Area(QPolygonF{{0, 0}, {91, 0}, {91, 199}, {0, 199}}), Tone::Dark);
-        p.restore();
+        InkStipple(c, Area(front).intersected(Area(turned)), 0.82);
         c.Line({38, 28}, {41, 193}, Black, 1);
         c.Line({36, 30}, {39, 192}, White, 1);
         c.Outline(front.toPolygon(), Black, 3);
@@ -1061,8 +1074,8 @@ void DrawP39(Canvas& c) {
           QPolygonF{{40, 24}, {48, 27}, {44, 30}}})
         c.Polygon(chip.toPolygon(), Black, Black, 1);
     // Two stones fallen at its foot.
-    WornStone(c, {13, 188}, 11, 31, 0, 0.75, 2, 3);
-    WornStone(c, {78, 186}, 9, 32, 0, 0.75, 2, 3);
+    InkedStone(c, {13, 188}, 11, 31, {.Squash = 0.75, .Cast = 3});
+    InkedStone(c, {78, 186}, 9, 32, {.Squash = 0.75, .Cast = 3});
 }
 
 // A long low ridge of dark rubble: a bank in the one projection, its top
@@ -1072,7 +1085,7 @@ void DrawP39(Canvas& c) {
 // scrap sticking out of it.
 void DrawP40(Canvas& c) {
     const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
-    HewnBlock(c, bank, 10, Tone::Dark, 2);
+    InkedBlock(c, bank, 10, {.Face = 0.8, .Foot = 0, .LitStrip = 1});
     // A bent rod of scrap sticking out of the bank, lit along its upper side.
     c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
     c.Polyline({{175, 30}, {181, 9}, {193, 3}}, White, 1);
@@ -1085,8 +1098,9 @@ void DrawP40(Canvas& c) {
     int seed = 40;
     for (const Lump& stone : stones) {
         const QRectF b(stone.Bounds);
-        WornStone(c, b.center(), b.width() * 0.55, seed++, (int(stone.Shade) - 8) / 2, b.height() / b.width(),
-                  2, 3);
+        InkedStone(
+            c, b.center(), b.width() * 0.55, seed++,
+            {.Dark = std::min(2, (int(stone.Shade) - 6) / 2), .Squash = b.height() / b.width(), .Cast = 3});
     }
 }
 
@@ -1094,15 +1108,15 @@ void DrawP40(Canvas& c) {
 void DrawP41(Canvas& c) {
     const Turned frame(c, {0, 12}, 0, {0.85, 0.85});
     // The torn edge: sharp teeth of plating, no two alike.
-    const QPolygonF brk{{210, 70},  {199, 84},  {207, 92},  {193, 100}, {200, 109}, {187, 114}, {196, 123},
-                        {183, 130}, {192, 138}, {180, 144}, {189, 153}, {177, 160}, {184, 170}, {175, 184}};
+    const QPolygonF brk{{210, 70},  {199, 84},  {207, 92},  {192, 101}, {200, 109}, {188, 113}, {197, 123},
+                        {183, 130}, {191, 137}, {180, 145}, {190, 153}, {177, 160}, {185, 170}, {175, 184}};
     QPolygonF keep = brk;
     keep << QPointF(-20, 184) << QPointF(-20, 0) << QPointF(210, 0);
     BrokenHull(c, {Green}, keep, brk);
     // Inside the edge the dark of the open hull, its ribs showing, soot
     // scorched round it; the plating torn in teeth along the hole's rim,
     // and a few strips of it bent outwards, lit on their upper faces.
-    constexpr std::array<qreal, 14> bite{34, 16, 38, 14, 36, 18, 40, 16, 36, 14, 38, 18, 34, 16};
+    constexpr std::array<qreal, 14> bite{34, 16, 40, 14, 32, 18, 42, 16, 36, 12, 38, 20, 32, 16};
     QPolygonF lip;
     for (qsizetype i = 0; i < brk.size(); ++i)
         lip << brk[i] - QPointF(bite[std::size_t(i)], 0);
@@ -1115,11 +1129,9 @@ void DrawP41(Canvas& c) {
         QPainter& p = c.Painter();
         p.save();
         p.setClipPath(hull, Qt::IntersectClip);
-        // The plating scorched in one hard band round the hole.
-        QPainterPathStroker soot;
-        soot.setJoinStyle(Qt::MiterJoin);
-        soot.setWidth(12);
-        c.Path(soot.createStroke(Area(rim)), Teal, std::nullopt);
+        // The plating scorched in a ragged band round the hole.
+        constexpr std::array<QRgb, 3> paint{Green, Teal, Black};
+        Scorch(c, lip.toPolygon(), hull.subtracted(hole), paint);
         c.Path(hole, Black, std::nullopt);
         // The plating's cut edge: the upper face of each tooth, turned to
         // the light, shows its thickness lit; the lower faces stay dark.
@@ -1185,8 +1197,18 @@ void DrawP42(Canvas& c) {
         c.Frame(inner, Black, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.topRight() + QPoint(1, -1), Red, 1);
         c.Line(inner.topLeft() - QPoint(1, 1), inner.bottomLeft() + QPoint(-1, 1), Red, 1);
+        // The boards inside the frame, each seam dark with a lit lip under
+        // it, the brace over them lit along its top.
+        for (int y = inner.top() + 7; y < inner.bottom() - 3; y += 7) {
+            c.Line({inner.left() + 1, y}, {inner.right() - 1, y}, Black, 1);
+            c.Line({inner.left() + 1, y + 1}, {inner.right() - 1, y + 1}, Red, 1);
+        }
         c.Line(inner.bottomLeft() + QPoint(1, 0), inner.topRight() + QPoint(0, 1), Black, 3);
         c.Line(inner.bottomLeft() + QPoint(1, -2), inner.topRight() + QPoint(-2, 1), Red, 1);
+        // Nail heads at the frame's corners, catching the light.
+        for (QPoint nail : {block.topLeft() + QPoint(2, 2), block.topRight() + QPoint(-3, 2),
+                            block.bottomLeft() + QPoint(2, -3), block.bottomRight() + QPoint(-3, -3)})
+            c.Pixel(nail.x(), nail.y(), Silver);
     }
     // The crumpled star, lying flat on the deck where it fell: each point
     // folded along its ridge, the facets turned to the upper left lit
@@ -1217,10 +1239,10 @@ void DrawP42(Canvas& c) {
         else if (light > -0.4)
             c.Path(facet, Grey, std::nullopt);
         else
-            Checker(c, facet, Grey, Black);
+            c.Path(facet, Black, std::nullopt);
     }
-    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points
-        c.Line(mid.toPoint(), star[i].toPoint(), Black, 1);
+    for (qsizetype i = 0; i < star.size(); i += 2) // the ridges of the points, lit where they fold
+        c.Line(mid.toPoint(), star[i].toPoint(), Grey, 1);
     c.Outline(Area(star), Black, 2);
 }
 
@@ -1502,7 +1524,8 @@ void DrawP45(Canvas& c) {
 // A tall purple cabinet, three grey slats across its magenta top.
 void DrawP46(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
-    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2); // a plain lit top, the end in clean tones
+    FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
     for (qreal v : {0.2, 0.5, 0.8}) { // the slats, each throwing a shadow behind it
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)).translated(3, 2), Purple, std::nullopt);
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);
@@ -1515,10 +1538,8 @@ void DrawP46(Canvas& c) {
         c.Rect(door, Purple, Black, 1);
         c.Rect(QRect(door.left() + 1, door.top() + 1, door.width() - 2, 2), Fuchsia, std::nullopt);
         c.Rect(QRect(door.left() + 1, door.top() + 1, 2, door.height() - 2), Fuchsia, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(door.left() + 1, door.bottom() - 2, door.width() - 2, 2))), Purple,
-                Navy);
-        Checker(c, AreaOf(QPolygon(QRect(door.right() - 2, door.top() + 1, 2, door.height() - 2))), Purple,
-                Navy);
+        c.Rect(QRect(door.left() + 2, door.bottom() - 2, door.width() - 3, 2), Navy, std::nullopt);
+        c.Rect(QRect(door.right() - 2, door.top() + 2, 2, door.height() - 3), Navy, std::nullopt);
         const QRect panel = door.adjusted(6, door.height() - 30, -6, -6);
         c.Rect(panel, Purple, Black, 1);
         c.Line(panel.topLeft() + QPoint(1, 1), panel.topRight() + QPoint(-1, 1), Navy, 1);
@@ -1864,24 +1885,17 @@ struct Upright {
     }
 };
 
-// The side of a metal cylinder lit from the upper left, in upright bands:
-// the base colour, a lit band with a silver glint left of the middle that
-// fades in and out through a checker, the base again, a checker into
-// shadow and the dark right-hand edge.
-// A matt side keeps its lit band in a checker, so that its own colour stays.
-void ShadeUpright(Canvas& c, const Upright& u, QRgb base, bool glossy = true) {
+// The side of a metal cylinder lit from the upper left, in clean upright
+// bands that follow its turn: the base colour, a lit band with a silver
+// streak left of the middle, the base again, a core shadow cooled towards
+// the palette's neighbour and light thrown back at the right-hand edge.
+void ShadeUpright(Canvas& c, const Upright& u, QRgb base) {
     const QRgb lit = LitOf(base);
-    const QRgb dark = ShadedOf(base) == base ? Black : ShadedOf(base);
+    const QRgb core = base == Maroon ? Purple : base == Yellow ? Olive : CoolShadeOf(base);
     c.Path(u.SideArea(), base, std::nullopt);
-    Checker(c, u.Band(0.08, glossy ? 0.16 : 0.42), base, lit);
-    if (glossy) c.Path(u.Band(0.16, 0.34), lit, std::nullopt);
-    Checker(c, u.Band(0.34, 0.42), base, lit);
+    c.Path(u.Band(0.1, 0.38), lit, std::nullopt);
     c.Path(u.Band(0.2, 0.27), Silver, std::nullopt);
-    Checker(c, u.Band(0.64, 0.84), base, dark);
-    if (dark == Black)
-        Checker(c, u.Band(0.84, 1), Black, base == Maroon ? Black : base);
-    else
-        c.Path(u.Band(0.84, 1), dark, std::nullopt);
+    c.Path(u.Band(0.64, 0.88), core, std::nullopt);
 }
 
 // A line of scrawled words round the side at `at` (0 top … 1 foot), curving
@@ -1949,9 +1963,8 @@ void DrawP54(Canvas& c) {
     c.Path(tin.Band(0.07, 0.3), Yellow, std::nullopt);
     c.Path(tin.Band(0.14, 0.19), Silver, std::nullopt);
     c.Path(tin.Band(0.3, 0.36), Olive, std::nullopt);
-    Checker(c, tin.Band(0.66, 0.74), Olive, Green);
-    c.Path(tin.Band(0.74, 0.9), Green, std::nullopt);
-    Checker(c, tin.Band(0.9, 1), Green, Black);
+    c.Path(tin.Band(0.68, 0.9), Green, std::nullopt);
+    c.Path(tin.Band(0.9, 1), Olive, std::nullopt); // light thrown back off the shelf
     // Beads rolled round the side, each a dark groove over a lip lit in the light.
     for (qreal at : {0.12, 0.86}) {
         c.Path(tin.Hoop(at, 1), Black, std::nullopt);
@@ -2073,8 +2086,9 @@ void DrawP56(Canvas& c) {
         QPainterPath ball;
         ball.addEllipse(e.Mid, r, r);
         c.Path(ball, Aqua, std::nullopt);
-        Checker(c, ShadedRim(ball, 5), Aqua, Teal);
-        c.Path(ShadedRim(ball, 2), Teal, std::nullopt);
+        c.Path(ShadedRim(ball, 4), Teal, std::nullopt);
+        c.Path(ShadedRim(ball, 4).intersected(ShadedRim(ball, 1.5).translated(-1, -1)), Aqua,
+               std::nullopt); // light thrown back at its very edge
         // Veins creeping in from the back of the ball, forking as they go.
         for (qreal a : {0.0, 1.0, 1.9, 2.7, 3.5, 4.4, 5.3}) {
             auto at = [&](qreal along, qreal bend) {

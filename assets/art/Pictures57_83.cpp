@@ -21,27 +21,15 @@ void Stroke(Canvas& c, std::initializer_list<QPoint> points, QRgb colour, int wi
     c.Bar(Points(points), colour, width);
 }
 
-// A spark: a small star of crossed strokes, edged when it must show on its own colour.
-void Star(Canvas& c, QPoint at, int size, QRgb colour, bool edged = false) {
-    const int d = std::max(1, size - 2);
-    for (int pass = edged ? 0 : 1; pass < 2; ++pass) {
-        const QRgb ink = pass ? colour : Black;
-        const int grow = pass ? 0 : 2;
-        c.Line(at - QPoint(size, 0), at + QPoint(size, 0), ink, 2 + grow);
-        c.Line(at - QPoint(0, size), at + QPoint(0, size), ink, 2 + grow);
-        c.Line(at - QPoint(d, d), at + QPoint(d, d), ink, 1 + grow);
-        c.Line(at - QPoint(d, -d), at + QPoint(d, -d), ink, 1 + grow);
-    }
-}
-
 // A black rifle from its butt to its muzzle, `thick` pixels through its
 // body: a stock deeper at the butt, a pistol grip and a magazine on its
 // under side, a thin barrel with a sight, and grey light along its upper
-// edges so that it reads on a dark ground.
-void Rifle(Canvas& c, QPointF butt, QPointF muzzle, qreal thick) {
+// edges so that it reads on a dark ground. A rifle hanging muzzle down is
+// `turnedOver`, so that the light still falls on the edge towards the upper left.
+void Rifle(Canvas& c, QPointF butt, QPointF muzzle, qreal thick, bool turnedOver = false) {
     const QPointF along = muzzle - butt;
     const qreal l = std::hypot(along.x(), along.y()), t = thick;
-    const Turned frame(c, butt, std::atan2(along.y(), along.x()) * 180 / M_PI);
+    const Turned frame(c, butt, std::atan2(along.y(), along.x()) * 180 / M_PI, {1, turnedOver ? -1.0 : 1.0});
     auto part = [&](std::initializer_list<QPointF> points) {
         QPolygonF poly;
         for (QPointF p : points)
@@ -97,7 +85,7 @@ constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
 constexpr std::array<QPoint, 4> kPanel{{{84, 38}, {240, 38}, {228, 80}, {84, 80}}};
 // Where a word is lettered on the flank, below the panel and clear of the keel;
 // the olive ship's name sits near the stern, which the dock leaves uncovered.
-constexpr std::array<QPointF, 4> kFlank{{{100, 88}, {206, 86}, {204, 105}, {102, 122}}};
+constexpr std::array<QPointF, 4> kFlank{{{100, 86}, {206, 84}, {206, 106}, {100, 114}}};
 constexpr std::array<QPointF, 4> kStern{{{36, 92}, {150, 88}, {148, 116}, {38, 128}}};
 
 template <std::size_t N> QPolygon OnWedge(const std::array<QPoint, N>& points, int width) {
@@ -118,6 +106,12 @@ QPolygonF OnWedge(const std::array<QPointF, 4>& corners, int width) {
 void HandLettered(Canvas& c, const QString& name, const QPolygonF& quad, QRgb paint) {
     c.TextInQuad(name, quad.translated(2, 2), Black, Black, 1, Face::Block);
     c.TextInQuad(name, quad, paint, Black, 1, Face::Block);
+}
+
+// The keel's height at `x`.
+qreal WedgeKeelAt(int w, qreal x) {
+    const qreal x40 = 40.0 * w / kWedgeGrid, tip = 322.0 * w / kWedgeGrid;
+    return x <= x40 ? 176 : 176 + (x - x40) * (64 - 176) / (tip - x40);
 }
 
 // The lines the flank's bands follow: the crease under the deck, running
@@ -172,11 +166,6 @@ QRgb NoseLitOf(QRgb nose) {
     return nose == Black ? Grey : LitOf(nose);
 }
 
-// The band of the hull within `depth` pixels above its keel.
-QPainterPath KeelBand(const QPolygon& hull, int depth) {
-    return AreaOf(hull).subtracted(AreaOf(hull.translated(0, -depth)));
-}
-
 // Louvres by the stern where the flank rolls under: dark slots along the
 // keel's slope, their lower lips catching the light in `lip`.
 void Louvres(Canvas& c, const QPolygon& hull, QRgb lip) {
@@ -229,9 +218,11 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
 }
 
 // A black hull, its form spelt out by light on its edges: the deck a grey
-// plane with a silver streak, the flank black, ruled along and across in
-// `rule`; the edges turned from the light, the keel and the stern, rimmed
-// in a cool navy with a line of blue along the very edge.
+// plane with a silver streak, the flank in bands that follow its lines,
+// a grey sheen under the crease, black paint, and a line of navy thrown
+// back along the keel. Rules stand proud of it as ribs in `rule`, along
+// its bands and across them, each lit in red along its upper or left edge
+// and riveted in grey.
 void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     const int w = c.Width();
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
@@ -239,34 +230,31 @@ void DarkFlank(Canvas& c, const QPolygon& hull, QRgb rule) {
     p.save();
     p.setClipPath(AreaOf(hull));
     c.Rect(QRect(0, 26, w, 8), Grey, std::nullopt);
+    c.Line({0, 28}, {w, 28}, Silver, 1);
     c.Line({0, 34}, {w, 34}, Black, 2);
-    c.Path(KeelBand(hull, 12), Navy, std::nullopt);
-    c.Path(KeelBand(hull, 3).subtracted(KeelBand(hull, 2)), Blue, std::nullopt);
-    c.Rect(QRect(x(20), 36, 5, 130), Navy, std::nullopt);
-    c.Line({x(20) + 2, 40}, {x(20) + 2, 150}, Blue, 1);
-    // The shoulder under the deck's crease catches the light: a grey sheen,
-    // silver nearest the light.
-    c.Rect(QRect(0, 36, w, 3), Grey, std::nullopt);
-    c.Line({x(20), 37}, {x(240), 37}, Silver, 1);
-    // The rules stand proud as ribs: each caught along its upper edge in
-    // red (to the right here, which the mirror turns towards the light),
-    // riveted in grey.
-    for (int frame : {110, 164, 212}) {
-        c.Line({x(frame) + 2, 38}, {x(frame - 8) + 2, 176}, Red, 1);
-        c.Line({x(frame), 36}, {x(frame - 8), 176}, rule, 2);
+    constexpr std::array<QRgb, 6> tones{Silver, Grey, Black, Black, Black, Navy};
+    constexpr std::array<qreal, 5> ends{0.03, 0.12, 0.6, 0.85, 0.94};
+    const Across across = WedgeAcross(w);
+    FormBands(c, AreaOf(hull).subtracted(AreaOf(QPolygon(QRect(0, 0, w, 36)))), across, tones, ends);
+    const QPainterPath body = AreaOf(hull).subtracted(AreaOf(OnWedge(kNose, w)));
+    // Narrow checkered steps where the sheen meets the black, and the black
+    // the light thrown back from below.
+    Checker(c, across.Strip(0.12, 0.18).intersected(body), Grey, Black);
+    Checker(c, across.Strip(0.88, 0.94).intersected(body), Navy, Black);
+    for (qreal share : {0.36, 0.62, 0.84}) { // along the bands
+        c.Path(across.Strip(share, share + 0.02).intersected(body), rule, std::nullopt);
+        c.Path(across.Strip(share - 0.008, share).intersected(body), Red, std::nullopt);
     }
-    for (auto [from, to] : std::array<std::pair<QPoint, QPoint>, 3>{
-             {{{x(20), 50}, {x(300), 50}}, {{x(20), 104}, {x(250), 96}}, {{x(20), 136}, {x(236), 108}}}}) {
-        c.Line(from + QPoint(0, -2), to + QPoint(0, -2), Red, 1);
-        c.Line(from, to, rule, 2);
+    for (int frame : {110, 164, 212}) { // across them
+        c.Line({x(frame), 38}, {x(frame - 10), 186}, rule, 2);
+        c.Line({x(frame) + 2, 38}, {x(frame - 10) + 2, 186}, Red, 1); // lit on the left once mirrored
+    }
+    for (qreal share : {0.36, 0.62, 0.84}) // rivets in a row under each rib
         for (int i = 1; i < 12; ++i) {
-            const QPoint r = from + (to - from) * (i / 12.0) + QPoint(0, 3);
-            c.Rect(QRect(r, QSize(2, 2)), Grey, std::nullopt);
+            const qreal rx = x(14 + 20 * i), ry = 35 + (share + 0.04) * (WedgeKeelAt(w, rx) - 35);
+            if (body.contains(QPointF(rx + 1, ry + 1)))
+                c.Rect(QRect(int(rx), int(ry), 2, 2), Grey, std::nullopt);
         }
-    }
-    // Glossy paint: the light thrown up from below lies in the navy band
-    // along the keel, edged with the sky's grey where the flank turns under.
-    c.Path(KeelBand(hull, 13).subtracted(KeelBand(hull, 12)), Grey, std::nullopt);
     p.restore();
 }
 
@@ -430,42 +418,35 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         const QPolygon face({at(16, 66), at(62 + s, 26), at(64 + s, 70), at(16, 142)});
         // The slab's under side, its thickness below the trailing edge.
         const QPolygon under({at(16, 142), at(64 + s, 70), at(64 + s, 78), at(16, 152)});
-        // A dark paint with no shade but black keeps its paint on the far wing.
-        const QRgb farFace = wing.Shade == Black ? wing.Base : wing.Shade;
         c.Polygon(under, near ? wing.Deep : Black, Black, edge);
-        // The face in hard planes: the leading edge's thickness lit, the
-        // face in the paint (its shade on the far wing), falling into
-        // shade towards the trailing edge.
+        // The face in clean bands from its lit leading edge back to its
+        // trailing edge, turned from the light; the far wing a tone further
+        // from it (a dark paint with no shade but black keeps its paint).
         const QPolygonF flat(face);
-        c.Polygon(face, near ? wing.Base : farFace, Black, edge);
-        c.Polygon(OnFace(flat, QRectF(0, 0.64, 1, 0.36)),
-                  near                   ? farFace
-                  : farFace == wing.Base ? Black
-                                         : wing.Deep,
-                  std::nullopt);
-        c.Polygon(OnFace(flat, QRectF(0, 0, 1, 0.13)), near ? wing.Lit : wing.Base, std::nullopt);
-        c.Line(OnFace(flat, QPointF(0, 0.13)), OnFace(flat, QPointF(1, 0.13)), Black, 1);
-        if (near) // a glint along the lit edge
-            c.Line(OnFace(flat, QPointF(0.25, 0.05)), OnFace(flat, QPointF(0.85, 0.05)), Silver, 2);
-        // Spars across the wing, each a groove with a lit lip towards the root.
-        for (qreal u : {0.36, 0.7}) {
-            const QRgb groove = near ? wing.Deep : Black;
-            c.Line(OnFace(flat, QPointF(u, 0.14)), OnFace(flat, QPointF(u, 1)), groove, 2);
-            c.Line(OnFace(flat, QPointF(u, 0.14)) + QPoint(-side * 2, 0),
-                   OnFace(flat, QPointF(u, 1)) + QPoint(-side * 2, 0), near ? wing.Lit : wing.Base, 1);
+        QPolygonF lead{flat[0], flat[1]}, trail{flat[3], flat[2]};
+        if (lead[0].x() > lead[1].x()) {
+            std::swap(lead[0], lead[1]);
+            std::swap(trail[0], trail[1]);
         }
-        // A seam along the wing's span, a groove with a lit lip towards the
-        // leading edge, and rivets down each spar.
-        c.Line(OnFace(flat, QPointF(0.05, 0.42)), OnFace(flat, QPointF(0.97, 0.42)), near ? wing.Deep : Black,
-               1);
-        c.Line(OnFace(flat, QPointF(0.05, 0.42)) + QPoint(0, -1),
-               OnFace(flat, QPointF(0.97, 0.42)) + QPoint(0, -1), near ? wing.Lit : wing.Base, 1);
-        for (qreal u : {0.36, 0.7})
-            for (qreal v : {0.26, 0.56, 0.8}) {
+        const std::array<QRgb, 6> ramp = FlankTonesOf(wing);
+        const std::array<QRgb, 4> tones =
+            near ? std::array<QRgb, 4>{ramp[0], ramp[1], ramp[2], ramp[3]}
+                 : std::array<QRgb, 4>{ramp[1], ramp[2] == Black ? ramp[1] : ramp[2], ramp[3], ramp[4]};
+        constexpr std::array<qreal, 3> ends{0.16, 0.56, 0.84};
+        c.Polygon(face, tones[1], Black, edge);
+        FormBands(c, AreaOf(face), Across(lead, trail), tones, ends);
+        if (near) // a glint along the lit edge
+            c.Line(OnFace(flat, QPointF(0.3, 0.06)), OnFace(flat, QPointF(0.8, 0.06)), Silver, 2);
+        // Spars across the wing, each a groove with a lit lip towards the
+        // root, and a rivet head on each in every band.
+        for (qreal u : {0.36, 0.7}) {
+            FormSeam(c, OnFace(flat, QPointF(u, 0.02)), OnFace(flat, QPointF(u, 0.98)), tones, {-side, 0});
+            for (qreal v : {0.3, 0.7}) {
                 const QPoint r = OnFace(flat, QPointF(u, v)) + QPoint(side * 3, 0);
-                c.Rect(QRect(r, QSize(2, 2)), near ? wing.Deep : Black, std::nullopt);
-                c.Rect(QRect(r, QSize(1, 1)), near ? wing.Lit : wing.Base, std::nullopt);
+                ShiftTones(c, AreaOf(QPolygon(QRect(r, QSize(2, 2)))), tones, 1);
+                ShiftTones(c, AreaOf(QPolygon(QRect(r, QSize(1, 1)))), tones, -1);
             }
+        }
         // A stripe of the cones' paint along the wing, darker on the far one.
         c.Polygon(QPolygon({at(16, 96), at(62 + s, 48), at(63 + s, 54), at(16, 104)}),
                   near ? look.Cones : GrooveOf(look.Cones), Black, 2);
@@ -492,11 +473,15 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
                       GrooveOf(look.Cones), std::nullopt);
         c.Line((root + QPointF(-3, 2)).toPoint(), (mouth + QPointF(-7, -5)).toPoint(),
                side < 0 ? Silver : look.Cones, 2);
-        // Idling fire under the mouth: a short tongue of blue round an aqua
-        // heart.
+        // Idling fire under the mouth: a rounded tongue of blue edged in
+        // navy round an aqua heart, hottest (silver) where it leaves.
         const QPoint jet = (mouth + QPointF(0, 3)).toPoint();
-        c.Polygon({jet + QPoint(-7, 0), jet + QPoint(7, 0), jet + QPoint(0, 6)}, Blue, std::nullopt);
-        c.Polygon({jet + QPoint(-3, 0), jet + QPoint(3, 0), jet + QPoint(0, 4)}, Aqua, std::nullopt);
+        c.Polygon({jet + QPoint(-7, 0), jet + QPoint(7, 0), jet + QPoint(5, 3), jet + QPoint(1, 6),
+                   jet + QPoint(-1, 6), jet + QPoint(-5, 3)},
+                  Blue, Navy, 1);
+        c.Polygon({jet + QPoint(-4, 0), jet + QPoint(4, 0), jet + QPoint(1, 4), jet + QPoint(-1, 4)}, Aqua,
+                  std::nullopt);
+        c.Rect(QRect(jet + QPoint(-1, 0), QSize(3, 1)), Silver, std::nullopt);
     }
     QPainterPath body;
     body.moveTo(m - 22, 140);
@@ -566,6 +551,7 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
         c.Line({m + 6, y + 3}, {m + 6, y + 11}, Black, 1); // the rim's shade on the body
     }
     c.Outline(body, Black, edge);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area())));
 }
 
 // A box in one-point perspective: world x across, y up, z away from the viewer.
@@ -646,7 +632,7 @@ void DrawP57(Canvas& c) {
     c.Polygon(tray.Top.toPolygon(), Maroon, Black, 2); // the rim all round, lit at its front
     const QPolygonF inside{{6, 41}, {49, 41}, {62, 34}, {19, 34}};
     c.Polygon(inside.toPolygon(), Maroon, Black, 1);
-    Checker(c, AreaOf(OnFace(inside, QRectF(0, 0, 1, 0.6))), Maroon, Black); // the far wall in shadow
+    c.Polygon(OnFace(inside, QRectF(0, 0, 1, 0.6)), Purple, std::nullopt); // the far wall in shadow
     struct Lump {
         qreal X, Y, Radius;
         QRgb Light;
@@ -664,11 +650,13 @@ void DrawP57(Canvas& c) {
         const QPointF mid(l.X, l.Y);
         QPainterPath lump;
         lump.addEllipse(mid, l.Radius, l.Radius * 0.88);
+        // Lit from the upper left in clean tones: the light colour, the
+        // green, a dark core shadow and light thrown back under it.
         c.Path(lump, Green, std::nullopt);
-        Checker(c, ShadedRim(lump, 3), Green, Black);
-        // Lit from the upper left through a checkered turn into the green.
-        Checker(c, LitRim(lump, 4.5), l.Light, Green);
-        c.Path(LitRim(lump, 2.5), l.Light, std::nullopt);
+        c.Path(ShadedRim(lump, 3.5), Black, std::nullopt);
+        c.Path(ShadedRim(lump, 3.5).intersected(ShadedRim(lump, 1.5).translated(-1, -1)), Green,
+               std::nullopt);
+        c.Path(LitRim(lump, 3.5), l.Light, std::nullopt);
         c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 3, 2), Silver, std::nullopt);
         c.Outline(lump, Black, 2);
     }
@@ -684,7 +672,7 @@ void DrawP57(Canvas& c) {
         c.Pixel(x + 1, 47, Silver);
         c.Pixel(x + 13, 47, Silver);
     }
-    Checker(c, AreaOf(tray.Side.toPolygon()), Maroon, Black);
+    c.Polygon(tray.Side.toPolygon(), Purple, std::nullopt); // the end in shade, cooled
     c.Outline(tray.Side.toPolygon(), Black, 2);
     c.Outline(front.toRect(), Black, 2);
     c.EdgeSilhouette(1);
@@ -1238,7 +1226,7 @@ void DrawP65(Canvas& c) {
     // Its shadow on the floor, a dither through which the floor shows.
     Checker(c, AreaOf(QPolygon({{16, 248}, {92, 248}, {104, 238}, {96, 232}, {84, 244}})), Black, White);
     const BoxFaces foot = DrawObliqueBox(c, QRectF(10, 232, 70, 12), 16, Navy);
-    EndWall(c, foot.Side, Navy, Navy, 2, 0, false);
+    FurnitureEnd(c, foot.Side, Blue, Navy, Black, 2);
     for (int x : {16, 70}) { // bolts holding it to the floor
         c.Rect(QRect(x, 236, 4, 4), Grey, Black, 1);
         c.Pixel(x + 1, 237, Silver);
@@ -1251,7 +1239,7 @@ void DrawP65(Canvas& c) {
         c.Rect(QRect(x, y0, w, y1 - y0), Navy, Black, 2);
         c.Rect(QRect(x + 2, y0 + 2, w / 4, y1 - y0 - 4), Blue, std::nullopt);
         c.Rect(QRect(x + 3, y0 + 2, 1, y1 - y0 - 4), Silver, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(x + w - 6, y0 + 2, 4, y1 - y0 - 4))), Navy, Black);
+        c.Rect(QRect(x + w - 5, y0 + 2, 3, y1 - y0 - 4), Black, std::nullopt); // its core shadow
     }
     c.Rect(QRect(40, 174, 24, 9), Grey, Black, 2); // the clamp, its screw to the right
     c.Line({42, 176}, {61, 176}, Silver, 1);
@@ -1273,11 +1261,14 @@ void DrawP65(Canvas& c) {
     // The head, lit from the upper left.
     QPainterPath head;
     head.addEllipse(QRectF(3, 3, 100, 100));
-    Shaded(c, head, Navy, 4, 2);
-    // A broader half-lit band inside the lit rim, and a deeper shade inside
-    // the dark one, so the round shell turns in steps.
-    Checker(c, LitRim(head, 12).subtracted(LitRim(head, 4)), Navy, Blue);
-    Checker(c, ShadedRim(head, 12).subtracted(ShadedRim(head, 4)), Navy, Black);
+    // The round shell turns in clean steps: blue and a lit aqua edge towards
+    // the light, navy, a black core shadow and navy again where the floor's
+    // light comes back at its rim.
+    c.Path(head, Navy, std::nullopt);
+    c.Path(LitRim(head, 13), Blue, std::nullopt);
+    c.Path(LitRim(head, 4).intersected(AreaOf(QPolygon(QRect(0, 0, 70, 70)))), Aqua, std::nullopt);
+    c.Path(ShadedRim(head, 11), Black, std::nullopt);
+    c.Path(ShadedRim(head, 11).intersected(ShadedRim(head, 3).translated(-2, -2)), Navy, std::nullopt);
     c.Outline(head, Black, 2);
     QPainterPath bezel;
     bezel.addRoundedRect(QRectF(19, 18, 68, 50), 8, 8);
@@ -1287,7 +1278,7 @@ void DrawP65(Canvas& c) {
     c.Path(screen, Aqua, Black, 1);
     c.Painter().save();
     c.Painter().setClipPath(screen);
-    Stipple(c, AreaOf(QPolygon(QRect(24, 46, 60, 20))), Aqua, Teal); // the glass dimmer at its foot
+    c.Rect(QRect(24, 54, 60, 12), Teal, std::nullopt); // the glass dimmer at its foot
     for (int y : {34, 50}) {
         QPolygon zig;
         for (int x = 24; x <= 84; x += 6)
@@ -1323,11 +1314,18 @@ void DrawP66(Canvas& c) {
     // Its shadow on the floor, a dither through which the floor shows.
     Checker(c, AreaOf(QPolygon({{6, 117}, {300, 117}, {304, 94}, {272, 112}})), Black, White);
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 26, 268, 88), 32, Purple);
-    EndWall(c, box.Side, Purple, Purple, 2, 0, false);
+    // The top a plain lit face with the wood's grain along it, the shaded
+    // end in clean tones.
+    c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2);
+    WoodGrain(c, OnFace(box.Top, QRectF(0.02, 0.1, 0.96, 0.8)), Purple, 4, 1);
+    FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
     c.Line(OnFace(box.Side, QPointF(0.5, 0.12)), OnFace(box.Side, QPointF(0.5, 0.8)), Black, 2);
     c.Line(OnFace(box.Side, QPointF(0.5, 0.12)) + QPoint(2, 0),
            OnFace(box.Side, QPointF(0.5, 0.8)) + QPoint(2, 0), Purple, 1);
-    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt); // the plinth, set back under the doors
+    // Under the doors, in the shade they throw, and the plinth set back under them.
+    c.Rect(QRect(5, 86, 265, 18), Purple, std::nullopt);
+    c.Rect(QRect(18, 96, 238, 2), Navy, std::nullopt);
+    c.Rect(QRect(3, 104, 269, 10), Black, std::nullopt);
     c.Line({5, 105}, {270, 105}, Navy, 1);
     for (int x : {18, 140}) {
         c.Rect(QRect(x, 36, 116, 60), Purple, Black, 2);
@@ -1345,8 +1343,9 @@ void DrawP66(Canvas& c) {
         c.Line({x + 11, 45}, {x + 11, 87}, Navy, 2);
         c.Line({x + 12, 87}, {x + 105, 87}, Fuchsia, 1);
         c.Line({x + 105, 46}, {x + 105, 87}, Fuchsia, 1);
-        // The panel darkens towards its foot.
-        Stipple(c, AreaOf(QPolygon(QRect(x + 13, 70, 91, 16))), Purple, Navy);
+        // The grain of the panel.
+        WoodGrain(c, QPolygonF{{x + 13.0, 48}, {x + 103.0, 48}, {x + 103.0, 86}, {x + 13.0, 86}}, Navy, 4,
+                  x / 18);
     }
     for (int x : {112, 158}) { // keyholes
         c.Rect(QRect(x, 50, 3, 3), Black, std::nullopt);
@@ -1381,6 +1380,15 @@ void DrawP66(Canvas& c) {
         c.Line({x + 1, y + 1}, {x + w - 2, y + 1}, LitOf(paint) == paint ? Silver : LitOf(paint), 1);
         c.Rect(QRect(x + w - 6, y + 2, 5, 3), Silver, std::nullopt);
     }
+    // A mug left by the books, gone cold: red, shaded round, its handle to the right.
+    c.Polygon({{176, 26}, {190, 26}, {196, 22}, {182, 22}}, Purple, std::nullopt); // its shadow
+    c.Ring(QRect(182, 15, 7, 7), Black, 3);
+    c.Ring(QRect(183, 16, 5, 5), Maroon, 1);
+    c.Rect(QRect(173, 13, 11, 12), Red, Black, 1);
+    c.Rect(QRect(180, 14, 3, 10), Maroon, std::nullopt);
+    c.Rect(QRect(175, 14, 1, 10), Silver, std::nullopt);
+    c.Rect(QRect(174, 13, 9, 2), Black, std::nullopt); // the dark of the coffee in it
+    c.Rect(QRect(174, 13, 9, 1), Maroon, std::nullopt);
     // A cord from the lamp down behind the cabinet.
     c.Polyline({{214, 24}, {232, 26}, {246, 22}, {262, 18}}, Black, 2);
     c.Polygon({{200, 4}, {222, 4}, {228, 18}, {194, 18}}, Yellow, Black, 2); // the lamp's shade
@@ -1633,11 +1641,12 @@ void DrawP70(Canvas& c) {
                {10, 40}},
               Aqua, std::nullopt);
     // Sparks flung off the flame, little crossed stars.
-    Star(c, {30, 48}, 5, Yellow, true);
-    Star(c, {7, 29}, 5, Aqua, true);
+    Twinkle(c, {30, 49}, 3, Yellow);
+    Twinkle(c, {7, 30}, 3, Aqua);
+    Twinkle(c, {4, 20}, 2, Blue);
     Stroke(c, {{20, 36}, {40, 16}}, Yellow, 16);
-    Checker(c, Band(QPolygon({{22, 38}, {42, 18}}), 3), Yellow, Olive); // the tube turning from the light
-    Stroke(c, {{24, 40}, {44, 20}}, Olive, 2);
+    Stroke(c, {{23, 39}, {43, 19}}, Olive, 4);  // the tube turning from the light
+    Stroke(c, {{25, 41}, {45, 21}}, Green, 1);  // its core shadow, cooled
     Stroke(c, {{17, 31}, {35, 13}}, Silver, 2); // a glint along the lit side of the tube
     c.Polygon({{34, 10}, {46, 22}, {53, 3}}, Red, Black, 2);
     c.Polygon({{41, 17}, {46, 22}, {53, 3}}, Maroon, std::nullopt); // the tip's shaded flank
@@ -1665,7 +1674,7 @@ void DrawP71(Canvas& c) {
         const Turned lean(c, {48, 176}, -6);
         Tunic(c, Points({{-20, -96}, {32, -96}, {40, -74}, {28, 2}, {-26, 2}, {-30, -74}}), -24, Red);
     }
-    Rifle(c, {26, 136}, {14, 254}, 15);
+    Rifle(c, {26, 136}, {14, 254}, 15, true);
     Figure(kGuardLimb)
         .Limb({{24, 94}, {10, 124}, {22, 146}}) // the arm the rifle dangles from
         .Hand({24, 148}, 9)

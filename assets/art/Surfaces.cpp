@@ -384,4 +384,35 @@ void Scuffs(Canvas& c, QRect area, int count, QRgb lit, QRgb dark, int seed) {
     }
 }
 
+void FurnitureEnd(Canvas& c, const QPolygonF& side, QRgb lit, QRgb base, QRgb dark, int edge) {
+    const qreal h = side.boundingRect().height(), eave = std::min(0.12, (3.0 + edge) / h);
+    c.Polygon(side.toPolygon(), base, std::nullopt);
+    c.Polygon(OnFace(side, QRectF(0, 0.55, 1, 0.45)), dark, std::nullopt);
+    c.Polygon(OnFace(side, QRectF(0, 0, 1, eave)), dark, std::nullopt);
+    const int corner = std::max(2, edge / 2);
+    c.Rect(QRect(OnFace(side, QPointF(0, eave)) + QPoint(edge, 0),
+                 OnFace(side, QPointF(0, 0.98)) + QPoint(edge + corner - 1, 0)),
+           lit, std::nullopt);
+    c.Outline(side.toPolygon(), Black, edge);
+}
+
+void WoodGrain(Canvas& c, const QPolygonF& face, QRgb streak, int rows, int seed) {
+    for (int row = 0; row < rows; ++row) {
+        const int pick = row * 7 + seed * 3;
+        const qreal v = (row + 0.35 + 0.3 * ((pick % 5) / 4.0)) / rows;
+        // Each streak runs long and steps a pixel once along its way, as
+        // grain does; a long one and a short one to a row, staggered.
+        const qreal start = 0.03 + 0.09 * (pick % 4);
+        for (auto [from, length] :
+             {std::pair{start, 0.42 + 0.06 * (pick % 3)}, std::pair{start + 0.6, 0.22}}) {
+            const qreal to = std::min(0.97, from + length);
+            if (to - from < 0.08) continue;
+            const qreal turn = from + (to - from) * (0.35 + 0.1 * (pick % 3));
+            const QPoint step(0, pick % 2 ? 1 : -1);
+            c.Line(OnFace(face, QPointF(from, v)), OnFace(face, QPointF(turn, v)), streak, 1);
+            c.Line(OnFace(face, QPointF(turn, v)) + step, OnFace(face, QPointF(to, v)) + step, streak, 1);
+        }
+    }
+}
+
 } // namespace art

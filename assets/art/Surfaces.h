@@ -46,6 +46,16 @@ void Cladding(Canvas& c, const QPolygonF& face, int across, int down, QRgb base,
 void EndWall(Canvas& c, const QPolygonF& side, QRgb front, QRgb paint, int edge, int courses = 0,
              bool seams = true);
 
+// The end of a piece of furniture out of the light (a quadrilateral: near
+// top, far top, far foot, near foot) in clean tones rather than a dither:
+// `base` in its upper part, a dark band under the overhang and `dark` over
+// its lower part, a lit edge down the corner nearest us.
+void FurnitureEnd(Canvas& c, const QPolygonF& side, QRgb lit, QRgb base, QRgb dark, int edge = 2);
+
+// Grain on a face of wood (a quadrilateral): long thin streaks of `streak`
+// along its length, broken and staggered, picked by `seed`.
+void WoodGrain(Canvas& c, const QPolygonF& face, QRgb streak, int rows, int seed);
+
 // The tones of a hull in the one light, from its lit top to its underside:
 // the deck, the flank, the flank's lower part turning from the light and
 // the belly, each shade shifted towards a cooler neighbour (red through

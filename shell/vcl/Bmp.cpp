@@ -89,23 +89,29 @@ Bitmap DecodePixels(std::span<const std::uint8_t> file, const std::string& name,
     }
 
     bmp.Index.resize(std::size_t(l.Width) * std::size_t(l.Height));
-    // Pixels lie left to right from the top bits of each byte; the depth
-    // divides 8, so a pixel's byte and bit place are shifts, not divisions.
-    const int perByteShift = l.Bits == 1 ? 3 : l.Bits == 4 ? 1 : 0;
-    const int inByteMask = (1 << perByteShift) - 1;
-    const int mask = (1 << l.Bits) - 1;
-    std::uint8_t highest = 0;
+    // Rows lie bottom-up, pixels left to right from the top bits of each
+    // byte. Each depth has its own plain loop: a room's pictures are decoded
+    // as it is first shown, before anything of it can be drawn.
     for (int row = 0; row < l.Height; ++row) {
         const std::uint8_t* src = file.data() + l.DataOffset + l.RowBytes * std::size_t(l.Height - 1 - row);
         std::uint8_t* dst = bmp.Index.data() + std::size_t(row) * std::size_t(l.Width);
-        for (int x = 0; x < l.Width; ++x) {
-            const int shift = 8 - l.Bits * ((x & inByteMask) + 1);
-            const auto index = std::uint8_t((src[x >> perByteShift] >> shift) & mask);
-            highest = std::max(highest, index);
-            dst[x] = index;
+        if (l.Bits == 8) {
+            std::copy(src, src + l.Width, dst);
+        } else if (l.Bits == 4) {
+            for (int x = 0; x + 1 < l.Width; x += 2) {
+                dst[x] = std::uint8_t(src[x >> 1] >> 4);
+                dst[x + 1] = std::uint8_t(src[x >> 1] & 0x0F);
+            }
+            if (l.Width % 2 != 0) dst[l.Width - 1] = std::uint8_t(src[l.Width >> 1] >> 4);
+        } else {
+            for (int x = 0; x < l.Width; ++x)
+                dst[x] = std::uint8_t((src[x >> 3] >> (7 - (x & 7))) & 1);
         }
     }
-    if (highest >= l.ColorsUsed) throw Failure(name, "pixel index outside the palette");
+    // A short palette: every pixel must name one of its colours.
+    if (l.ColorsUsed < (1u << l.Bits) && !bmp.Index.empty() &&
+        *std::max_element(bmp.Index.begin(), bmp.Index.end()) >= l.ColorsUsed)
+        throw Failure(name, "pixel index outside the palette");
     return bmp;
 }
 

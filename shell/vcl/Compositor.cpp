@@ -150,14 +150,13 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
     sprite->RowStart.reserve(std::size_t(height) + 1);
     sprite->PerPixel.assign(std::size_t(height), false);
 
-    // Per palette index: the pixel to write, or nothing when see-through.
+    // Per palette index: the pixel to write, or 0 when see-through. A drawn
+    // pixel is never 0 (its top byte is opaque), so the row itself tells
+    // which pixels are drawn.
     const TColor seeThrough = bmp.TransparentColor();
     std::array<TPixel, 256> pixel{};
-    std::array<bool, 256> drawn{};
-    for (std::size_t i = 0; i < bmp.Palette.size() && i < 256; ++i) {
-        pixel[i] = ToPixel(bmp.Palette[i]);
-        drawn[i] = !transparent || bmp.Palette[i] != seeThrough;
-    }
+    for (std::size_t i = 0; i < bmp.Palette.size() && i < 256; ++i)
+        if (!transparent || bmp.Palette[i] != seeThrough) pixel[i] = ToPixel(bmp.Palette[i]);
     const bool blackWins = bmp.BitsPerPixel == 1;
     const auto cols = Spans(bmp.Width, width, blackWins);
     const auto rows = Spans(bmp.Height, height, blackWins);
@@ -171,28 +170,41 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
         return 1;
     };
     // Where every destination pixel takes one source pixel, as all but a
-    // one-bit picture drawn smaller do, a row reads its source row directly.
+    // one-bit picture drawn smaller do, a row reads its source row directly,
+    // and at the picture's own width pixel for pixel. These loops run for
+    // every pixel of a room as it is first shown, so they are kept plain.
     const bool oneToOne =
         std::all_of(cols.begin(), cols.end(), [](Span s) { return s.Last - s.First == 1; }) &&
         std::all_of(rows.begin(), rows.end(), [](Span s) { return s.Last - s.First == 1; });
+    std::vector<int> column(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        column[std::size_t(x)] = cols[std::size_t(x)].First;
     std::vector<TSprite::Run> runs;
     for (int y = 0; y < height; ++y) {
         TPixel* out = sprite->Pixels.data() + std::size_t(y) * std::size_t(width);
         const std::uint8_t* source =
             bmp.Index.data() + std::size_t(rows[std::size_t(y)].First) * std::size_t(bmp.Width);
-        runs.clear();
-        int runFrom = -1;
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t index = oneToOne ? source[cols[std::size_t(x)].First]
-                                                : indexAt(cols[std::size_t(x)], rows[std::size_t(y)]);
-            out[x] = drawn[index] ? pixel[index] : TPixel(0);
-            if (drawn[index] && runFrom < 0) runFrom = x;
-            if (!drawn[index] && runFrom >= 0) {
-                runs.push_back({runFrom, x});
-                runFrom = -1;
-            }
+        if (oneToOne && width == bmp.Width) {
+            for (int x = 0; x < width; ++x)
+                out[x] = pixel[source[x]];
+        } else if (oneToOne) {
+            for (int x = 0; x < width; ++x)
+                out[x] = pixel[source[column[std::size_t(x)]]];
+        } else {
+            for (int x = 0; x < width; ++x)
+                out[x] = pixel[indexAt(cols[std::size_t(x)], rows[std::size_t(y)])];
         }
-        if (runFrom >= 0) runs.push_back({runFrom, width});
+        // The row's runs of drawn pixels, as far as they are drawn by runs.
+        runs.clear();
+        if (!transparent) runs.push_back({0, width});
+        for (int x = 0; transparent && x < width && runs.size() <= kManyRuns;) {
+            while (x < width && out[x] == 0)
+                ++x;
+            const int runFrom = x;
+            while (x < width && out[x] != 0)
+                ++x;
+            if (x > runFrom) runs.push_back({runFrom, x});
+        }
         sprite->RowStart.push_back(std::uint32_t(sprite->Runs.size()));
         if (runs.size() <= kManyRuns) {
             sprite->Runs.insert(sprite->Runs.end(), runs.begin(), runs.end());

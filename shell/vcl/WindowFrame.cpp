@@ -42,12 +42,15 @@ void DrawEdge(TRaster& target, const TRect& r, bool sunk, const TRect& clip) {
 }
 
 void DrawTitleBar(TRaster& target, const TRect& bar, bool active, const TRect& clip) {
-    const TRect c = bar.Intersect(clip);
-    for (int x = c.Left; x < c.Right; ++x) {
-        const TColor colour = active ? Blend(kActiveFrom, kActiveTo, x - bar.Left, bar.Width())
-                                     : Blend(kInactiveFrom, kInactiveTo, x - bar.Left, bar.Width());
-        target.VLine(x, c.Top, c.Bottom - 1, colour, c);
-    }
+    const TRect c = bar.Intersect(clip).Intersect(target.Area());
+    if (c.Empty()) return;
+    // The top row colour by colour, the rows below copies of it.
+    TPixel* top = target.Row(c.Top);
+    for (int x = c.Left; x < c.Right; ++x)
+        top[x] = ToPixel(active ? Blend(kActiveFrom, kActiveTo, x - bar.Left, bar.Width())
+                                : Blend(kInactiveFrom, kInactiveTo, x - bar.Left, bar.Width()));
+    for (int y = c.Top + 1; y < c.Bottom; ++y)
+        std::copy(top + c.Left, top + c.Right, target.Row(y) + c.Left);
 }
 
 void DrawCaption(TRaster& target, const TRect& bar, int right, const std::string& caption, bool active,
