@@ -508,20 +508,36 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.lineTo(m + 22, 140);
     body.closeSubpath();
     c.Path(body, look.Body, std::nullopt);
-    // The round body in hard upright bands across the light: lit at its
-    // left (where the paint has a lighter partner) with a glint a third of
-    // the way in, the paint, then its shade and the deep tone at the
-    // right-hand edge.
+    // The round body in clean bands across the light that narrow with it
+    // into the nose: lit at its left (where the paint has a lighter
+    // partner) with a glint a third of the way in, the paint, then its
+    // shade and the deep tone at the right-hand edge. The bands are laid in
+    // a frame turned on its side, where the body's edges run left to right.
     c.Painter().save();
     c.Painter().setClipPath(body);
-    auto band = [&](int from, int to) { return AreaOf(QPolygon(QRect(m + from, 0, to - from, 150))); };
-    if (hull.Lit != look.Body) c.Path(band(-19, -9), hull.Lit, std::nullopt);
-    c.Rect(QRect(m - 15, 40, 3, 62), Silver, std::nullopt);
-    c.Rect(QRect(m - 15, 108, 3, 6), Silver, std::nullopt);
-    c.Path(band(3, 13), hull.Shade, std::nullopt);
-    c.Path(band(13, 23), hull.Deep, std::nullopt);
-    // Light thrown back off the far wing along the body's shaded edge.
-    c.Path(band(18, 20).intersected(AreaOf(QPolygon(QRect(m, 84, 30, 56)))), hull.Shade, std::nullopt);
+    {
+        QPolygonF left, right;
+        for (auto [y, in] : std::array<std::pair<qreal, qreal>, 7>{
+                 {{6, 22}, {12, 18}, {24, 12}, {40, 6}, {60, 2}, {84, 0}, {150, 0}}}) {
+            left << QPointF(y, m - 22 + in);
+            right << QPointF(y, m + 22 - in);
+        }
+        const Across across(left, right);
+        const QRgb lit = hull.Lit != look.Body ? hull.Lit : look.Body;
+        const std::array<QRgb, 5> tones{look.Body, lit, look.Body, hull.Shade, hull.Deep};
+        constexpr std::array<qreal, 4> ends{0.07, 0.3, 0.57, 0.8};
+        const QTransform onSide(0, 1, 1, 0, 0, 0);
+        c.Painter().setTransform(onSide, true);
+        FormBands(c, onSide.map(body), across, tones, ends);
+        c.Path(across.Strip(0.16, 0.22).intersected(AreaOf(QPolygon(QRect(40, 0, 62, 200)))), Silver,
+               std::nullopt);
+        c.Path(across.Strip(0.16, 0.22).intersected(AreaOf(QPolygon(QRect(108, 0, 6, 200)))), Silver,
+               std::nullopt);
+        // Light thrown back off the far wing along the body's shaded edge.
+        c.Path(across.Strip(0.9, 0.95).intersected(AreaOf(QPolygon(QRect(84, 0, 56, 200)))), hull.Shade,
+               std::nullopt);
+        c.Painter().setTransform(onSide, true); // and back upright
+    }
     // Where the wings meet the body their roots throw a wedge of shade down
     // and to the right across it.
     c.Polygon(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}}), hull.Shade, std::nullopt);
