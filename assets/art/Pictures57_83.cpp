@@ -724,6 +724,9 @@ void DrawP57(Canvas& c) {
 // A grey box with an angry face, a coin slot under it.
 void DrawP58(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 1, 0.4)), Grey, std::nullopt); // plain paint at its foot
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 0.07, 0.4)), Silver, std::nullopt);
+    c.Outline(box.Front.toPolygon(), Black, 2);
     EndWall(c, box.Side, Grey, Grey, 2, 0, false);
     // A dent in its side, lit on its lower lip, and an alarm lamp on its
     // top, lit red: it is in a temper.
@@ -928,8 +931,10 @@ void DrawP60(Canvas& c) {
             Checker(c, AreaOf(pane), Blue, Aqua);
             c.Polyline(QPolygon({pane.at(3), pane.at(0), pane.at(1)}), Aqua, 1);
         }
-        Scuffs(c, OnFace(armTop, QRectF(0.1, 0.1, 0.8, 0.8)).boundingRect().adjusted(6, 6, -12, -6), 4, Aqua,
-               Navy, int(x0));
+        c.Painter().save();
+        c.Painter().setClipRegion(QRegion(OnFace(armTop, QRectF(0.05, 0.05, 0.9, 0.9))));
+        Scuffs(c, OnFace(armTop, QRectF(0.35, 0.3, 0.3, 0.4)).boundingRect(), 6, Aqua, Navy, int(x0));
+        c.Painter().restore();
     }
     // The front: navy, darker in the overhang's shadow, three raised panels
     // lit along their upper and left edges, a black kick recess at the foot.
@@ -966,14 +971,10 @@ void DrawP60(Canvas& c) {
                 c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
             }
         // The sunk field lit along its foot and right where its rim turns to
-        // the light, shaded under its upper rim; the steel brushed across.
+        // the light, shaded under its upper rim.
         c.Line(at(x0 + 9, panelFoot - 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
         c.Line(at(x1 - 9, panelTop + 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
         c.Rect(QRect(at(x0 + 9, panelTop + 9, 0), at(x1 - 10, panelTop + 11, 0)), Black, std::nullopt);
-        for (int k = 0; k < 4; ++k) {
-            const qreal y = panelTop + 18 + k * 9;
-            c.Line(at(x0 + 12 + (k % 2) * 10, y, 0), at(x0 + 26 + (k % 2) * 10, y, 0), Blue, 1);
-        }
         // Boots have scuffed the foot of every panel.
         Scuffs(c, QRect(at(x0 + 10, panelFoot - 20, 0), at(x1 - 14, panelFoot - 12, 0)), 4, Silver, Black,
                i + 3);
@@ -1089,6 +1090,7 @@ void DrawP60(Canvas& c) {
     dome.addEllipse(QRectF(bell.x() - 6, bell.y() - 10, 12, 12));
     c.Path(ShadedRim(dome, 2).intersected(AreaOf(QPolygon(QRect(bell.x() - 8, bell.y() - 12, 16, 9)))), Grey,
            std::nullopt);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 namespace {
@@ -1325,7 +1327,7 @@ void DrawP65(Canvas& c) {
     // the light, navy, a black core shadow and navy again where the floor's
     // light comes back at its rim.
     c.Path(head, Navy, std::nullopt);
-    c.Path(LitRim(head, 13), Blue, std::nullopt);
+    c.Path(LitRim(head, 9), Blue, std::nullopt);
     c.Path(LitRim(head, 4).intersected(AreaOf(QPolygon(QRect(0, 0, 70, 70)))), Aqua, std::nullopt);
     c.Path(ShadedRim(head, 11), Black, std::nullopt);
     c.Path(ShadedRim(head, 11).intersected(ShadedRim(head, 3).translated(-2, -2)), Navy, std::nullopt);
@@ -1913,6 +1915,7 @@ void DrawP74(Canvas& c) {
     c.Line({220, 40}, {220, 4}, Black, 2);
     c.Line({212, 12}, {228, 8}, Black, 2);
     c.Ellipse(QRect(215, 0, 9, 7), Red, Black);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // The yellow ship, nose to the right.
