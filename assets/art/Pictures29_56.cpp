@@ -248,9 +248,9 @@ class Scatter {
 // ---- Hulls of the dump -------------------------------------------------
 
 // A wedge-shaped hull, nose to the right, in a 246 x 187 frame, in the
-// one light: the deck along its sloping top lit, the long side face in the
-// base colour darkening into the belly, a silver glint along the deck's
-// edge. Two engine bells stand out of the stern, a glazed cockpit sits on
+// one light: the deck along its sloping top lit, the long side face in
+// bands of its paint rolling under into shade towards the keel, a silver
+// glint along the deck's edge. Two engine bells stand out of the stern, a glazed cockpit sits on
 // the deck over the front of the window panel, which is ruled in light blue.
 struct HullLook {
     QRgb Base;
