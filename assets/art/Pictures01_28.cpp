@@ -1711,17 +1711,15 @@ void DrawP26(Canvas& c) {
     c.Ellipse(QRect(-35, 0, 8, 5), Olive, Black, 1);
 }
 
-// The dark red man: seated with his knees drawn up, both arms hugging his
-// shins. The far leg lies just behind the near one, its shoe peeking past
-// it; the near arm runs straight round the shins just under the knees on a
-// layer of its own, so its black edge parts it from the legs, and his hands
-// are clasped in front of them.
+// The dark red man: seated with his knees drawn up, hugging his shins. Side
+// on, the far leg and arm hide behind the near ones but for the far shoe, so
+// that one leg, one arm and his back make a clean shape: the arm runs
+// straight round the shins just under the knee on a layer of its own, its
+// black edge parting it from the leg, the hand clasped in front of them.
 void DrawP27(Canvas& c) {
     GroundShadow(c, QRectF(10, 90, 92, 9), Green);
     Figure(10)
-        .Limb({{33, 87}, {61, 51}, {77, 88}}) // far leg, just behind the near one
-        .Foot({79, 89}, {96, 87})
-        .Hand({79, 56}, 6) // the far hand, clasped with the near one
+        .Foot({79, 89}, {96, 87}) // the far leg hidden behind the near one but for its shoe
         .Front()
         .Torso({28, 88}, {24, 48}, 15, 17)    // sitting up straight
         .Limb({{30, 88}, {59, 52}, {72, 88}}) // near leg
