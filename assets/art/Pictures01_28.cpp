@@ -1733,8 +1733,8 @@ void DrawP27(Canvas& c) {
 }
 
 // The olive man, standing easy on one leg, the other knee bent and its
-// heel lifted, one hand on his hip and the other raised high, the open hand
-// waving to the others.
+// heel lifted, both legs one piece with his body at the hips; one hand on
+// his hip and the other raised high, the open hand waving to the others.
 void DrawP28(Canvas& c) {
     GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
@@ -1749,7 +1749,6 @@ void DrawP28(Canvas& c) {
     Figure(11)
         .Limb({{38, 100}, {48, 134}, {44, 165}}, 13) // the other eased, its knee forward, heel lifted
         .Foot({45, 167}, {57, 174})
-        .Front()
         .Limb({{25, 100}, {26, 137}, {28, 169}}, 13) // his weight on the one leg, in under him
         .Foot({27, 171}, {13, 175})
         .Torso({31, 102}, {28, 44}, 20, 20)       // his hips thrown out to the weight leg
