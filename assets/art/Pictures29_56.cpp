@@ -721,6 +721,17 @@ void DrawP31(Canvas& c) {
     c.Path(ShadedRim(puddle, 2), Olive, std::nullopt);
     c.Outline(puddle, Black, 1);
     DrinkCan(c, {23, 19}, -14, 36, 20);
+    {
+        // Where it lies pressed on the ground the red turns darkest, cooled
+        // to purple, in a band over the light thrown back.
+        const Turned frame(c, {23, 19}, -14);
+        const Cylinder can(36, 20);
+        const qreal r = can.Radius();
+        const QPainterPath core = can.Part(0.08, 0.91).intersected(Area(QRectF(-36, r * 0.58, 72, r * 0.24)));
+        const QPainterPath wave =
+            Area(QPolygonF{{can.At(0.3), -r}, {can.At(0.58), -r}, {can.At(0.7), r}, {can.At(0.42), r}});
+        c.Path(core.subtracted(wave), Purple, std::nullopt);
+    }
     c.Rect(QRect(39, 30, 4, 1), Silver, std::nullopt);
 }
 
@@ -1452,6 +1463,9 @@ void DrawP44(Canvas& c) {
     }
     ScrapPiece(c, Area(QPolygonF{{86, 138}, {94, 134}, {101, 140}, {100, 148}, {92, 152}, {85, 146}}),
                kSteel); // its head
+    // A hard glint where the light catches each of the big pieces.
+    for (QPoint glint : {QPoint(120, 144), QPoint(73, 99), QPoint(38, 127), QPoint(113, 60), QPoint(90, 139)})
+        c.Rect(QRect(glint, QSize(2, 1)), Silver, std::nullopt);
     // Small fragments speckling the rest, each a chip of colour with a dark
     // pixel under its lower right, thinner on the lit crown.
     Scatter scatter(44);
@@ -1529,6 +1543,10 @@ void DrawP46(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
     c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2); // a plain lit top, the end in clean tones
     FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
+    // The front's foot in plain paint too, the lit strip down its left kept.
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 1, 0.4)), Purple, std::nullopt);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 0.06, 0.4)), Fuchsia, std::nullopt);
+    c.Outline(box.Front.toPolygon(), Black, 2);
     for (qreal v : {0.2, 0.5, 0.8}) { // the slats, each throwing a shadow behind it
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)).translated(3, 2), Purple, std::nullopt);
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);
@@ -2091,9 +2109,7 @@ void DrawP56(Canvas& c) {
         QPainterPath ball;
         ball.addEllipse(e.Mid, r, r);
         c.Path(ball, Aqua, std::nullopt);
-        c.Path(ShadedRim(ball, 4), Teal, std::nullopt);
-        c.Path(ShadedRim(ball, 4).intersected(ShadedRim(ball, 1.5).translated(-1, -1)), Aqua,
-               std::nullopt); // light thrown back at its very edge
+        c.Path(ShadedRim(ball, 5), Teal, std::nullopt); // the ball turning from the light
         // Veins creeping in from the back of the ball, forking as they go.
         for (qreal a : {0.0, 1.0, 1.9, 2.7, 3.5, 4.4, 5.3}) {
             auto at = [&](qreal along, qreal bend) {
