@@ -508,20 +508,36 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.lineTo(m + 22, 140);
     body.closeSubpath();
     c.Path(body, look.Body, std::nullopt);
-    // The round body in hard upright bands across the light: lit at its
-    // left (where the paint has a lighter partner) with a glint a third of
-    // the way in, the paint, then its shade and the deep tone at the
-    // right-hand edge.
+    // The round body in clean bands across the light that narrow with it
+    // into the nose: lit at its left (where the paint has a lighter
+    // partner) with a glint a third of the way in, the paint, then its
+    // shade and the deep tone at the right-hand edge. The bands are laid in
+    // a frame turned on its side, where the body's edges run left to right.
     c.Painter().save();
     c.Painter().setClipPath(body);
-    auto band = [&](int from, int to) { return AreaOf(QPolygon(QRect(m + from, 0, to - from, 150))); };
-    if (hull.Lit != look.Body) c.Path(band(-19, -9), hull.Lit, std::nullopt);
-    c.Rect(QRect(m - 15, 40, 3, 62), Silver, std::nullopt);
-    c.Rect(QRect(m - 15, 108, 3, 6), Silver, std::nullopt);
-    c.Path(band(3, 13), hull.Shade, std::nullopt);
-    c.Path(band(13, 23), hull.Deep, std::nullopt);
-    // Light thrown back off the far wing along the body's shaded edge.
-    c.Path(band(18, 20).intersected(AreaOf(QPolygon(QRect(m, 84, 30, 56)))), hull.Shade, std::nullopt);
+    {
+        QPolygonF left, right;
+        for (auto [y, in] : std::array<std::pair<qreal, qreal>, 7>{
+                 {{6, 22}, {12, 18}, {24, 12}, {40, 6}, {60, 2}, {84, 0}, {150, 0}}}) {
+            left << QPointF(y, m - 22 + in);
+            right << QPointF(y, m + 22 - in);
+        }
+        const Across across(left, right);
+        const QRgb lit = hull.Lit != look.Body ? hull.Lit : look.Body;
+        const std::array<QRgb, 5> tones{look.Body, lit, look.Body, hull.Shade, hull.Deep};
+        constexpr std::array<qreal, 4> ends{0.07, 0.3, 0.57, 0.8};
+        const QTransform onSide(0, 1, 1, 0, 0, 0);
+        c.Painter().setTransform(onSide, true);
+        FormBands(c, onSide.map(body), across, tones, ends);
+        c.Path(across.Strip(0.16, 0.22).intersected(AreaOf(QPolygon(QRect(40, 0, 62, 200)))), Silver,
+               std::nullopt);
+        c.Path(across.Strip(0.16, 0.22).intersected(AreaOf(QPolygon(QRect(108, 0, 6, 200)))), Silver,
+               std::nullopt);
+        // Light thrown back off the far wing along the body's shaded edge.
+        c.Path(across.Strip(0.9, 0.95).intersected(AreaOf(QPolygon(QRect(84, 0, 56, 200)))), hull.Shade,
+               std::nullopt);
+        c.Painter().setTransform(onSide, true); // and back upright
+    }
     // Where the wings meet the body their roots throw a wedge of shade down
     // and to the right across it.
     c.Polygon(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}}), hull.Shade, std::nullopt);
@@ -622,18 +638,27 @@ void Camouflage(Canvas& c, const QPainterPath& area) {
     c.Painter().restore();
 }
 
-// Black dots over whatever is drawn in an area, a quarter or a half of its
-// pixels: the shade of a form under a print.
+// Cloth turning from the light, in the 256-colour pictures: every colour
+// already there in `area` a step or two darker in the colour cube, so the
+// camouflage keeps its blotches and the shade stays a clean tone.
 void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
-    QImage cell(4, 4, QImage::Format_ARGB32);
-    cell.fill(Qt::transparent);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            if (deep ? (x + y) % 2 == 0
-                     : (x % 2 == 0 && (x / 2 + y) % 2 == 0 && y % 2 == 0) || (x == 2 && y == 2) ||
-                           (x == 0 && y == 0))
-                cell.setPixel(x, y, Black);
-    c.Pattern(area, cell);
+    auto darker = [&](int v, int levels) {
+        constexpr std::array<int, 8> kRedGreen{0, 32, 64, 96, 128, 160, 192, 255};
+        int at = 0;
+        for (int i = 0; i < 8; ++i)
+            if (std::abs(kRedGreen[std::size_t(i)] - v) < std::abs(kRedGreen[std::size_t(at)] - v)) at = i;
+        return kRedGreen[std::size_t(std::max(0, at - levels))];
+    };
+    const int steps = deep ? 2 : 1;
+    const QRect box = area.boundingRect().toAlignedRect().intersected(c.Area());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!area.contains(QPointF(x + 0.5, y + 0.5))) continue;
+            const QRgb was = c.At(x, y);
+            if (was == White || was == Black) continue;
+            const int blue = qBlue(was) >= 128 ? qBlue(was) - 64 : std::max(0, qBlue(was) - 64 * (steps - 1));
+            c.Pixel(x, y, qRgb(darker(qRed(was), steps), darker(qGreen(was), steps), blue));
+        }
 }
 
 } // namespace
@@ -699,6 +724,9 @@ void DrawP57(Canvas& c) {
 // A grey box with an angry face, a coin slot under it.
 void DrawP58(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 1, 0.4)), Grey, std::nullopt); // plain paint at its foot
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 0.07, 0.4)), Silver, std::nullopt);
+    c.Outline(box.Front.toPolygon(), Black, 2);
     EndWall(c, box.Side, Grey, Grey, 2, 0, false);
     // A dent in its side, lit on its lower lip, and an alarm lamp on its
     // top, lit red: it is in a temper.
@@ -719,7 +747,11 @@ void DrawP58(Canvas& c) {
     c.Rect(QRect(6, 30, 41, 62), Grey, Black, 1);
     c.Rect(QRect(7, 31, 39, 2), Silver, std::nullopt);
     c.Rect(QRect(7, 31, 2, 60), Silver, std::nullopt);
-    Stipple(c, AreaOf(QPolygon(QRect(9, 70, 37, 21))), Grey, Black);
+    // Rust run down from the plate's upper screws: it is an old till.
+    for (int x : {9, 43}) {
+        c.Line({x, 33}, {x, 40 + x % 5}, Maroon, 1);
+        c.Line({x + 1, 33}, {x + 1, 36}, Olive, 1);
+    }
     // Brows slant down towards the nose; the eyes are red wedges under them.
     c.Line({8, 36}, {23, 45}, Black, 4);
     c.Line({45, 36}, {30, 45}, Black, 4);
@@ -767,27 +799,40 @@ void DrawP59(Canvas& c) {
     c.Polygon(side({0, 0}, {0, 1}, tl, bl), Silver, Black, 1);
     c.Polygon(side({1, 0}, {1, 1}, tr, br), Grey, Black, 1);
     c.Polygon(side({0, 1}, {1, 1}, bl, br), Grey, Black, 1);
-    Checker(c, AreaOf(side({0, 1}, {1, 1}, bl, br)), Grey, Black);
-    c.Outline(side({0, 1}, {1, 1}, bl, br), Black, 1);
+    // A groove along the middle of each side of the frame, lit on its lip.
+    for (auto [a, b] :
+         {std::pair{QPointF(0.06, 0.05), QPointF(0.94, 0.05)}, {QPointF(0.06, 0.05), QPointF(0.06, 0.95)}}) {
+        c.Line(OnFace(pane, a), OnFace(pane, b), Grey, 1);
+    }
+    for (auto [a, b] :
+         {std::pair{QPointF(0.94, 0.05), QPointF(0.94, 0.95)}, {QPointF(0.06, 0.95), QPointF(0.94, 0.95)}}) {
+        c.Line(OnFace(pane, a), OnFace(pane, b), Black, 1);
+    }
     // The glass: lighter high up, a band of shade to its foot, two glints
     // slanting across it side by side, as on every window.
     c.Polygon(glass.toPolygon(), Aqua, Black, 2);
     c.Painter().save();
     c.Painter().setClipPath(AreaOf(glass.toPolygon()));
-    Stipple(c, AreaOf(OnFace(glass, QRectF(0, 0.55, 1, 0.2))), Aqua, Teal);
-    Checker(c, AreaOf(OnFace(glass, QRectF(0, 0.75, 1, 0.1))), Aqua, Teal);
-    c.Polygon(OnFace(glass, QRectF(0, 0.85, 1, 0.15)), Teal, std::nullopt);
-    // The town's roofs seen through it, dim behind the glass.
+    // A far row of towers, dim in the haze, behind the nearer roofs.
+    for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{
+             {{0.04, 0.12, 0.42}, {0.2, 0.26, 0.5}, {0.4, 0.47, 0.36}, {0.6, 0.7, 0.46}, {0.8, 0.86, 0.4}}})
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
+    // The town's roofs seen through it, dark against the sky, some windows lit.
     for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{{{0.0, 0.16, 0.7},
                                                                  {0.14, 0.34, 0.6},
                                                                  {0.34, 0.5, 0.76},
                                                                  {0.5, 0.72, 0.64},
                                                                  {0.72, 1.0, 0.72}}}) {
-        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
-        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Navy, 1);
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Navy, std::nullopt);
+        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Blue, 1); // the roofs' lit edges
+        int lit = 0;
         for (qreal wu = u0 + 0.04; wu < u1 - 0.04; wu += 0.07)
-            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), Aqua, std::nullopt);
+            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), ++lit % 2 == 0 ? Yellow : Aqua,
+                      std::nullopt);
     }
+    // The frame's shadow thrown on the glass along its top and left.
+    c.Polygon(OnFace(glass, QRectF(0, 0, 1, 0.07)), Teal, std::nullopt);
+    c.Polygon(OnFace(glass, QRectF(0, 0, 0.06, 1)), Teal, std::nullopt);
     for (auto [u, width] : std::array<std::pair<qreal, int>, 2>{{{0.18, 8}, {0.42, 3}}})
         c.Line(OnFace(glass, QPointF(u, 1.05)), OnFace(glass, QPointF(u + 0.45, -0.05)), Silver, width);
     // A scuffed patch low on the right: short grey scratches dragged one way.
@@ -886,8 +931,10 @@ void DrawP60(Canvas& c) {
             Checker(c, AreaOf(pane), Blue, Aqua);
             c.Polyline(QPolygon({pane.at(3), pane.at(0), pane.at(1)}), Aqua, 1);
         }
-        Scuffs(c, OnFace(armTop, QRectF(0.1, 0.1, 0.8, 0.8)).boundingRect().adjusted(6, 6, -12, -6), 4, Aqua,
-               Navy, int(x0));
+        c.Painter().save();
+        c.Painter().setClipRegion(QRegion(OnFace(armTop, QRectF(0.05, 0.05, 0.9, 0.9))));
+        Scuffs(c, OnFace(armTop, QRectF(0.35, 0.3, 0.3, 0.4)).boundingRect(), 6, Aqua, Navy, int(x0));
+        c.Painter().restore();
     }
     // The front: navy, darker in the overhang's shadow, three raised panels
     // lit along their upper and left edges, a black kick recess at the foot.
@@ -924,14 +971,10 @@ void DrawP60(Canvas& c) {
                 c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
             }
         // The sunk field lit along its foot and right where its rim turns to
-        // the light, shaded under its upper rim; the steel brushed across.
+        // the light, shaded under its upper rim.
         c.Line(at(x0 + 9, panelFoot - 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
         c.Line(at(x1 - 9, panelTop + 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
         c.Rect(QRect(at(x0 + 9, panelTop + 9, 0), at(x1 - 10, panelTop + 11, 0)), Black, std::nullopt);
-        for (int k = 0; k < 4; ++k) {
-            const qreal y = panelTop + 18 + k * 9;
-            c.Line(at(x0 + 12 + (k % 2) * 10, y, 0), at(x0 + 26 + (k % 2) * 10, y, 0), Blue, 1);
-        }
         // Boots have scuffed the foot of every panel.
         Scuffs(c, QRect(at(x0 + 10, panelFoot - 20, 0), at(x1 - 14, panelFoot - 12, 0)), 4, Silver, Black,
                i + 3);
@@ -1047,6 +1090,7 @@ void DrawP60(Canvas& c) {
     dome.addEllipse(QRectF(bell.x() - 6, bell.y() - 10, 12, 12));
     c.Path(ShadedRim(dome, 2).intersected(AreaOf(QPolygon(QRect(bell.x() - 8, bell.y() - 12, 16, 9)))), Grey,
            std::nullopt);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 namespace {
@@ -1283,7 +1327,7 @@ void DrawP65(Canvas& c) {
     // the light, navy, a black core shadow and navy again where the floor's
     // light comes back at its rim.
     c.Path(head, Navy, std::nullopt);
-    c.Path(LitRim(head, 13), Blue, std::nullopt);
+    c.Path(LitRim(head, 9), Blue, std::nullopt);
     c.Path(LitRim(head, 4).intersected(AreaOf(QPolygon(QRect(0, 0, 70, 70)))), Aqua, std::nullopt);
     c.Path(ShadedRim(head, 11), Black, std::nullopt);
     c.Path(ShadedRim(head, 11).intersected(ShadedRim(head, 3).translated(-2, -2)), Navy, std::nullopt);
@@ -1871,6 +1915,7 @@ void DrawP74(Canvas& c) {
     c.Line({220, 40}, {220, 4}, Black, 2);
     c.Line({212, 12}, {228, 8}, Black, 2);
     c.Ellipse(QRect(215, 0, 9, 7), Red, Black);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // The yellow ship, nose to the right.
