@@ -679,9 +679,13 @@ void DrawP03(Canvas& c) {
     SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
-// A heap of bulging lumps in black-and-white dither, each shaded as a ball
-// in the one light, the farthest first; two pebbles at its foot.
+// A heap of bulging lumps, inked in black and white in the one light, the
+// farthest first; two pebbles at its foot, and the heap's shadow lying flat
+// on the ground to its lower right.
 void DrawP04(Canvas& c) {
+    QPainterPath ground;
+    ground.addEllipse(QRectF(24, 100, 162, 19));
+    c.Path(ground, Black, std::nullopt);
     struct Bulge {
         QRectF Bounds;
         int Dark;
@@ -737,6 +741,9 @@ void DrawP06(Canvas& c) {
     QPainterPath core;
     core.addEllipse(QPointF(72, 92), 56, 50);
     c.Path(core.intersected(AreaOf(QPolygon(QRect(0, 0, 144, 134)))), Black, std::nullopt);
+    QPainterPath ground; // its shadow flat on the ground
+    ground.addEllipse(QRectF(16, 126, 124, 17));
+    c.Path(ground, Black, std::nullopt);
     for (const Bulge& b : bulges) {
         const int dark = 1 + std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
         InkedStone(c, b.Centre, b.Radius * 0.95, b.Seed,

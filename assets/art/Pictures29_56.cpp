@@ -284,7 +284,7 @@ Across HullAcross() {
 // edge under the deck, the paint over its upper half, then rolling under
 // through the shade and the deep tone to the keel, a light thrown back
 // along it.
-constexpr std::array<qreal, 5> kHullEnds{0.03, 0.5, 0.76, 0.9, 0.96};
+constexpr std::array<qreal, 5> kHullEnds{0.03, 0.58, 0.8, 0.92, 0.97};
 
 // The deck's near edge at `x`.
 qreal DeckEdgeAt(qreal x) {
@@ -1099,7 +1099,9 @@ void DrawP39(Canvas& c) {
 // skyline of its own rather than a row of like bumps, and a bent rod of
 // scrap sticking out of it.
 void DrawP40(Canvas& c) {
-    const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
+    const QPolygonF bank{{2, 36},   {9, 33},   {21, 34},  {30, 31},  {43, 33},  {57, 32},  {70, 35},
+                         {83, 32},  {97, 33},  {112, 30}, {125, 32}, {138, 31}, {150, 33}, {163, 31},
+                         {175, 32}, {186, 30}, {187, 44}, {150, 46}, {60, 46},  {4, 45}};
     InkedBlock(c, bank, 10, {.Face = 0.8, .Foot = 0, .LitStrip = 1});
     // A bent rod of scrap sticking out of the bank, lit along its upper side.
     c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
