@@ -1100,7 +1100,9 @@ void DrawP39(Canvas& c) {
 // skyline of its own rather than a row of like bumps, and a bent rod of
 // scrap sticking out of it.
 void DrawP40(Canvas& c) {
-    const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
+    const QPolygonF bank{{2, 36},   {9, 33},   {21, 34},  {30, 31},  {43, 33},  {57, 32},  {70, 35},
+                         {83, 32},  {97, 33},  {112, 30}, {125, 32}, {138, 31}, {150, 33}, {163, 31},
+                         {175, 32}, {186, 30}, {187, 44}, {150, 46}, {60, 46},  {4, 45}};
     InkedBlock(c, bank, 10, {.Face = 0.8, .Foot = 0, .LitStrip = 1});
     // A bent rod of scrap sticking out of the bank, lit along its upper side.
     c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
@@ -1740,7 +1742,7 @@ void DrawP51(Canvas& c) {
         // Steel lit along its upper edge and dark along its under edge, a
         // hard glint where the jaw turns; grip ridges on the red sleeve and
         // a hanging hole through the blue end.
-        Checker(c, Area({{-5, 1}, {9, 1}, {9, 3}, {-5, 3}}), Grey, Black);
+        c.Path(Area({{-5, 2}, {9, 2}, {9, 3}, {-5, 3}}), Black, std::nullopt); // its core shadow
         Checker(c, jaw.intersected(Area({{8, 5}, {30, 5}, {30, 12}, {8, 12}})), Grey, Black);
         c.Line({-4, -2}, {9, -2}, Silver, 2);
         c.Line({12, -7}, {20, -9}, Silver, 2);
