@@ -1362,6 +1362,14 @@ void DrawP20(Canvas& c) {
             const int fall = r.height() / 5;
             Checker(c, AreaOf(QPolygon(QRect(r.left() + 1, r.bottom() - 2 - fall, r.width() - 4, fall))),
                     Blue, Navy);
+            if (glint) { // the enamel gives back the sky in a slanting sheen
+                c.Painter().save();
+                c.Painter().setClipRect(r.adjusted(2, 2, -4, -4 - fall));
+                const QPoint low(r.left() + 4, r.top() + r.width() + 18), high(r.right(), r.top() + 14);
+                Checker(c, Band(QPolygon({low, high}), 5), Blue, Aqua);
+                c.Line(low + QPoint(0, 8), high + QPoint(0, 8), Aqua, 1);
+                c.Painter().restore();
+            }
             if (replaced) // its screws still bright, the others dull
                 for (QPoint screw : {panel.boundingRect().topLeft() + QPoint(5, 5),
                                      panel.boundingRect().topRight() + QPoint(-6, 5)})
