@@ -254,19 +254,21 @@ void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneIn
         for (int x = box.left(); x <= box.right(); ++x) {
             if (!in.At(x, y)) continue;
             const int t = tone.At(x, y);
-            bool black = t == 2;
+            const qreal u = (x + 0.5 - mid.x()) / rx, v = (y + 0.5 - mid.y()) / ry;
+            // The contour thinner where the light strikes it, heavier where it turns away.
+            const qreal towardLight = -(0.6 * u + 0.8 * v) / std::max(0.2, std::hypot(u, v));
+            const int weight = towardLight > 0.35   ? std::max(1, edge - 1)
+                               : towardLight < -0.5 ? edge + 1
+                                                    : edge;
+            bool black = t == 2 || depth.At(x, y) <= weight;
             if (!black) {
                 qreal share = t == 1 ? greyShare[std::size_t(std::clamp(ink.Dark, 0, 2))] : ink.Lit;
                 const int d = fromShadow.At(x, y);
                 if (d <= band) share = std::max(share, 0.55 * (1 - qreal(d - 1) / band));
                 black = StippleIsBlack(x + sx, y + sy, share);
             }
-            // The ground's light thrown back into the shadow, one pixel in.
-            if (black && t == 2 && depth.At(x, y) == edge + 1) {
-                const qreal u = (x + 0.5 - mid.x()) / rx, v = (y + 0.5 - mid.y()) / ry;
-                if (0.45 * u + 0.89 * v > 0.45) black = false;
-            }
-            if (depth.At(x, y) <= edge) black = true;
+            // The ground's light thrown back into the shadow, just inside the contour.
+            if (black && t == 2 && depth.At(x, y) == weight + 1 && 0.45 * u + 0.89 * v > 0.45) black = false;
             ink1.Set(x, y, black ? 1 : 0);
         }
     // Cracks run in from the lit rim, black across the light and bare
@@ -362,7 +364,10 @@ void InkedBlock(Canvas& c, const QPolygonF& frontFace, qreal depth, const BlockI
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
             const int f = faces.At(x, y);
-            if (f == Outside) continue;
+            if (f == Outside) {
+                if (ink.Gap && Touches(faces, x, y)) c.Pixel(x, y, White);
+                continue;
+            }
             bool black = depthIn.At(x, y) <= edge;
             // A ridge where two faces meet.
             if (!black && f != Front)

@@ -50,6 +50,7 @@ struct BlockInk {
     int Edge = 2;     // its black contour
     int Foot = 3;     // the dense band at the foot of its front, where it sits
     int LitStrip = 3; // the bare strip inside its front's upper and left edges
+    bool Gap = false; // a bare joint round it, parting it from the blocks it is laid on
 };
 
 // A 1-bit block of stone in the one oblique projection: `front` is its face

@@ -713,10 +713,10 @@ void DrawP05(Canvas& c) {
     c.Polyline(line, Black);
 }
 
-// A dark domed mound: round bulges heaped into one dome, the farthest at
-// the top, each bulge shaded as a ball in the one light, from a pale patch
-// at its upper left through the ordered tones to dense at its lower right,
-// edged in black, so the heap has volume and a lumpy silhouette.
+// A dark domed mound: worn stones heaped into one dome, the farthest at
+// the top, over a black core that shows as deep crevices between them, so
+// that the heap reads as one mass with a lumpy silhouette; its stones
+// darken towards its foot and its right-hand side.
 void DrawP06(Canvas& c) {
     struct Bulge {
         QPointF Centre;
@@ -734,9 +734,10 @@ void DrawP06(Canvas& c) {
         {{96, 112}, 32, 8},
         {{72, 126}, 20, 9},
     }};
+    QPainterPath core;
+    core.addEllipse(QPointF(72, 92), 56, 50);
+    c.Path(core.intersected(AreaOf(QPolygon(QRect(0, 0, 144, 134)))), Black, std::nullopt);
     for (const Bulge& b : bulges) {
-        // The mound is one dome in the one light: its lumps darken towards
-        // its foot and its right-hand side.
         const int dark = 1 + std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
         InkedStone(c, b.Centre, b.Radius * 0.95, b.Seed,
                    {.Dark = std::min(dark, 2), .Squash = 0.92, .Cast = 4});
@@ -899,8 +900,8 @@ void DrawP13(Canvas& c) {
 // is, foreshortened: a splash of round lobes and two thrown arms, each
 // ending in a drop, in a sparse stipple, its edge dried to a dense tide
 // line inside a thin black contour, a darker pool where the dirt
-// gathered, drops splashed beside it, and black strokes where a rag
-// smeared it round, the bare floor it wiped showing along each.
+// gathered, drops splashed beside it, and the black streaks of a rag
+// that smeared it.
 void DrawP14(Canvas& c) {
     const QPointF centre(37, 52);
     constexpr qreal flat = 0.6; // the floor seen at a slant
@@ -933,15 +934,21 @@ void DrawP14(Canvas& c) {
         c.Path(drop, Black, std::nullopt);
         c.Pixel(int(centre.x() + dx - 1), int(centre.y() + dy - 1), White);
     }
-    // The rag's strokes, curving round the pool, thick where pressed.
-    for (const auto& [rx, from, span, width] :
-         std::array<std::array<qreal, 4>, 3>{{{17, 150, 110, 2}, {10, 170, 120, 2}, {19, 300, 60, 2}}}) {
-        QPainterPath sweep;
-        const QRectF round(centre.x() + 2 - rx, centre.y() + 1 - rx * flat, 2 * rx, 2 * rx * flat);
-        sweep.arcMoveTo(round, from);
-        sweep.arcTo(round, from, span);
-        c.Outline(sweep.translated(0, -width), White, 1);
-        c.Outline(sweep, Black, int(width));
+    // The rag's wipe: three streaks dragged side by side in one sweep up
+    // across the pool, pressed thick in the middle and lifting thin at the
+    // ends, the bare floor it wiped showing under each.
+    const QPointF along(0.92, -0.4), across(0.4, 0.92);
+    for (const auto& [shift, from, to] :
+         std::array<std::array<qreal, 3>, 3>{{{-5, -16, 12}, {0, -20, 16}, {5, -13, 10}}}) {
+        auto at = [&](qreal t) {
+            const qreal bow = 3 * (1 - (2 * t - 1) * (2 * t - 1)); // bowed a little towards the lower right
+            return (centre + QPointF(2, 2) + across * (shift + bow) + along * (from + (to - from) * t))
+                .toPoint();
+        };
+        c.Polyline({at(0), at(0.25)}, Black, 1);
+        c.Polyline({at(0.25), at(0.5), at(0.75)}, Black, 2);
+        c.Polyline({at(0.75), at(1)}, Black, 1);
+        c.Polyline({at(0.2) + QPoint(0, 2), at(0.5) + QPoint(0, 2), at(0.8) + QPoint(0, 2)}, White, 1);
     }
 }
 
@@ -969,7 +976,9 @@ void DrawP15(Canvas& c) {
     }
     p.restore();
     c.Path(faceArea, Yellow, std::nullopt);
-    Checker(c, ShadedRim(faceArea, 3), Yellow, Olive);
+    c.Path(ShadedRim(faceArea, 3), Olive, std::nullopt); // the face turning from the light, in a clean band
+    c.Path(ShadedRim(faceArea, 3).intersected(ShadedRim(faceArea, 1.2).translated(-1, -1)), Yellow,
+           std::nullopt); // light thrown back at its rim
     QPainterPath glint;
     glint.arcMoveTo(face.adjusted(2, 2, -2, -2), 115);
     glint.arcTo(face.adjusted(2, 2, -2, -2), 115, 50);
@@ -1708,7 +1717,7 @@ void DrawP23(Canvas& c) {
             const QRectF front(l, bottom - h, r - l, h);
             // No two stones quite the same grey.
             InkedBlock(c, ChippedFront(front, seed, 0.25), depth,
-                       {.Face = face + 0.06 * (seed * 7 % 5) - 0.1});
+                       {.Face = face + 0.06 * (seed * 7 % 5) - 0.1, .Gap = true});
             if (seed % 3 == 0) { // a crack from its upper edge, a bare lip beside it
                 const int x = int(l + (r - l) * (0.3 + 0.1 * (seed % 4))), y = bottom - h + 2;
                 c.Polyline({{x + 1, y}, {x - 1, y + h / 3 + 1}, {x + 3, y + h / 2 + 1}}, White, 1);
@@ -1919,7 +1928,7 @@ void DrawP25(Canvas& c) {
     // The hinge and the focus wheel, behind the barrels.
     c.Rect(QRect(22, 17, 9, 16), Grey, Black);
     c.Rect(QRect(23, 18, 2, 14), Silver, std::nullopt);
-    Checker(c, AreaOf(QPolygon(QRect(28, 18, 2, 14))), Grey, Black);
+    c.Rect(QRect(28, 18, 2, 14), Black, std::nullopt);
     c.Rect(QRect(21, 7, 11, 8), Grey, Black);
     for (int x = 23; x < 31; x += 2) // the wheel's knurling
         c.Line({x, 8}, {x, 13}, x < 26 ? Silver : Black, 1);
@@ -1928,28 +1937,27 @@ void DrawP25(Canvas& c) {
         // The eyecup: dark rubber, its rim lit.
         c.Rect(QRect(x + 3, 3, 15, 11), Grey, Black, 2);
         c.Rect(QRect(x + 5, 5, 4, 7), Silver, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(x + 13, 5, 3, 7))), Grey, Black);
+        c.Rect(QRect(x + 14, 5, 2, 7), Black, std::nullopt);
         c.Rect(QRect(x + 8, 6, 6, 4), Black, std::nullopt); // the eyepiece's glass, dark
         c.Pixel(x + 9, 6, Grey);
         // The barrel, round in the light.
         const QRect barrel(x, 13, 21, 24);
         c.Rect(barrel, Grey, Black, 2);
         c.Rect(QRect(x + 3, 15, 3, 20), Silver, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(x + 13, 15, 3, 20))), Grey, Black);
-        c.Rect(QRect(x + 16, 15, 3, 20), Black, std::nullopt);
-        c.Rect(QRect(x + 16, 16, 1, 18), Grey, std::nullopt); // light thrown back at its far edge
+        c.Rect(QRect(x + 14, 15, 5, 20), Black, std::nullopt); // its core shadow
+        c.Rect(QRect(x + 16, 16, 1, 18), Grey, std::nullopt);  // light thrown back at its far edge
         // The knurled grip ring.
         c.Rect(QRect(x + 1, 22, 19, 6), Black, std::nullopt);
         for (int k = x + 3; k < x + 19; k += 2)
             c.Line({k, 23}, {k, 26}, k < x + 7 ? Silver : k < x + 14 ? Grey : Navy, 1);
         // The objective: a silver lip round a deep lens.
         c.Ellipse(QRect(x - 1, 32, 23, 19), Silver, Black, 2);
-        Checker(c, AreaOf(QPolygon(QRect(x + 11, 38, 10, 12))).intersected([&] {
+        c.Path(AreaOf(QPolygon(QRect(x + 11, 38, 10, 12))).intersected([&] {
             QPainterPath lip;
             lip.addEllipse(QRectF(x, 33, 21, 17));
             return lip;
         }()),
-                Silver, Grey);
+               Grey, std::nullopt); // the lip turning from the light
         QPainterPath glass;
         glass.addEllipse(QRectF(x + 3, 35, 15, 13));
         c.Path(glass, Aqua, Black, 1);
@@ -2021,16 +2029,21 @@ void DrawP27(Canvas& c) {
 void DrawP28(Canvas& c) {
     GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
+    // It is caught mid-wave, tipped in towards his head.
+    QTransform wave;
+    wave.translate(55, 30);
+    wave.rotate(-12);
+    wave.translate(-55, -30);
     QPainterPath palm;
     palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);
-    palm = palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap));
+    palm = wave.map(palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap)));
     Figure(11)
-        .Limb({{38, 100}, {47, 135}, {40, 166}}, 13) // the other eased, its knee forward, heel lifted
-        .Foot({41, 168}, {54, 174})
+        .Limb({{38, 100}, {48, 134}, {44, 165}}, 13) // the other eased, its knee forward, heel lifted
+        .Foot({45, 167}, {57, 174})
         .Front()
-        .Limb({{25, 100}, {24, 137}, {25, 169}}, 13) // his weight on the one leg, straight under him
-        .Foot({24, 171}, {10, 175})
-        .Torso({31, 102}, {29, 44}, 20, 20)
+        .Limb({{25, 100}, {26, 137}, {28, 169}}, 13) // his weight on the one leg, in under him
+        .Foot({27, 171}, {13, 175})
+        .Torso({31, 102}, {28, 44}, 20, 20)       // his hips thrown out to the weight leg
         .Limb({{37, 53}, {53, 58}, {55, 31}}, 12) // the arm raised, clear of his head
         .Part(palm)
         .Front()
@@ -2039,7 +2052,7 @@ void DrawP28(Canvas& c) {
         .Under({28, 23}, 18)
         .Draw(c, Olive);
     for (int x : {53, 56, 59}) // the fingers, together
-        c.Line({x, 15}, {x, 19}, Black, 1);
+        c.Line(wave.map(QPoint(x, 15)), wave.map(QPoint(x, 19)), Black, 1);
     FigureHead(c, {28, 23}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }
 

@@ -590,8 +590,8 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Limb({{62, 72}, {80, 42}, {88, 10}})
             .Hand({88, 7}, 7, {-1, 0});
     else // one arm hanging with the briefcase, the other raised to look at his watch
-        figure.Limb({{25, 74}, {15, 114}, {44, 112}})
-            .Hand({49, 110}, 7, {0, -1})
+        figure.Limb({{25, 74}, {15, 118}, {44, 116}})
+            .Hand({49, 114}, 7, {0, -1})
             .Limb({{63, 74}, {74, 120}, {73, 162}})
             .Hand({73, 166}, 7, {-1, 0});
     // The jacket goes on between the legs and the arms: drawn as layers.
@@ -603,7 +603,7 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
     c.Polyline({{55, 64}, {49, 82}, {44, 92}}, Black, 2);
     // Where the jacket closes: a seam with buttons, pocket flaps below.
     c.Line({44, 94}, {44, 170}, Black, 1);
-    for (int y : {106, 126})
+    for (int y : flung ? std::array{106, 126} : std::array{96, 128}) // clear of the raised hand
         c.Rect(QRect(45, y, 4, 4), Silver, Black);
     c.Rect(QRect(27, 142, 12, 4), dark, Black, 1);
     c.Rect(QRect(50, 142, 12, 4), dark, Black, 1);
@@ -624,10 +624,10 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
         c.Rect(QRect(50, 270, 13, 4), dark, Black, 1);
         c.Rect(QRect(67, 153, 13, 4), dark, Black, 1); // the sleeve's cuff
         // The watch on the raised wrist: a strap and a silver face.
-        c.Rect(QRect(38, 105, 4, 14), Black, std::nullopt);
-        c.Rect(QRect(36, 108, 7, 7), Silver, Black, 1);
-        c.Line({39, 111}, {39, 109}, Black, 1);
-        c.Line({39, 111}, {41, 111}, Black, 1);
+        c.Rect(QRect(38, 109, 4, 14), Black, std::nullopt);
+        c.Rect(QRect(36, 112, 7, 7), Silver, Black, 1);
+        c.Line({39, 115}, {39, 113}, Black, 1);
+        c.Line({39, 115}, {41, 115}, Black, 1);
         Briefcase(c, {73, 166});
         Figure(limb).Hand({73, 166}, 7, {-1, 0}).Draw(c, colour); // the fist round its handle
     }
@@ -877,8 +877,12 @@ void DrawP34(Canvas& c) {
 // A big cluster of dark rubble lumps heaped into a mound, the farthest at
 // the top: one great lump near the peak and one in the middle, the others
 // smaller towards the edges and the foot, so that it reads as one heap
-// with a skyline rather than a grid of like stones.
+// with a skyline rather than a grid of like stones; a black core behind
+// them shows as the deep crevices between.
 void DrawP35(Canvas& c) {
+    QPainterPath core;
+    core.addEllipse(QPointF(126, 116), 98, 78);
+    c.Path(core, Black, std::nullopt);
     const std::array<Lump, 14> lumps{{
         {{66, 10, 62, 54}, Tone::Deep},
         {{196, 40, 48, 46}, Tone::Deep},
@@ -1483,8 +1487,7 @@ void DrawP45(Canvas& c) {
     // The case: fuchsia where the light falls, purple, a checker into navy.
     c.Path(body, Purple, std::nullopt);
     c.Path(LitRim(body, 2), Fuchsia, std::nullopt);
-    Checker(c, ShadedRim(body, 4), Purple, Navy);
-    c.Path(ShadedRim(body, 2), Navy, std::nullopt);
+    c.Path(ShadedRim(body, 3), Navy, std::nullopt); // the case turning from the light, in a clean band
     c.Outline(body, Black, 2);
     c.Rect(QRect(14, 3, 14, 3), Black, std::nullopt); // the card slot
     c.Rect(QRect(39, 8, 3, 3), Red, Black);           // the lamp, lit
@@ -1753,7 +1756,9 @@ void DrawP52(Canvas& c) {
         }
         return p;
     };
-    c.Polygon(star(84, 44, 11, 0.2), Red, Black, 2);
+    // Its rays cool from red to dark red at their tips.
+    c.Polygon(star(84, 44, 11, 0.2), Maroon, Black, 2);
+    c.Polygon(star(70, 40, 11, 0.2), Red, std::nullopt);
     c.Polygon(star(64, 34, 11, 0.45), Yellow, Black, 1);
     // Speed lines trailing each piece back towards the blast, in a quiet grey.
     auto streaks = [&](QPointF at, qreal size) {

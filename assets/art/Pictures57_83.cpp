@@ -166,18 +166,17 @@ QRgb NoseLitOf(QRgb nose) {
     return nose == Black ? Grey : LitOf(nose);
 }
 
-// Louvres by the stern where the flank rolls under: dark slots along the
-// keel's slope, their lower lips catching the light in `lip`.
-void Louvres(Canvas& c, const QPolygon& hull, QRgb lip) {
+// Louvres by the stern where the flank rolls under: dark slots running
+// with its bands, their lower lips catching the light a tone lighter than
+// the band in `ramp` they lie in.
+void Louvres(Canvas& c, std::span<const QRgb> ramp) {
     const int w = c.Width();
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
-    const QPointF foot = hull.point(3), tip = hull.point(2);
-    const qreal slope = (tip.y() - foot.y()) / (tip.x() - foot.x());
+    const Across across = WedgeAcross(w);
     for (int i = 0; i < 4; ++i) {
-        const int x0 = x(54 + 12 * i), len = x(9);
-        const int y0 = int(foot.y() + (x0 - foot.x()) * slope) - 19, y1 = int(y0 + len * slope);
-        c.Polygon({{x0, y0}, {x0 + len, y1}, {x0 + len, y1 + 3}, {x0, y0 + 3}}, Black, std::nullopt);
-        c.Line({x0, y0 + 4}, {x0 + len, y1 + 4}, lip, 1);
+        const QPainterPath slot = AreaOf(QPolygon(QRect(x(50 + 12 * i), 0, x(9), c.Height())));
+        c.Path(across.Strip(0.77, 0.795).intersected(slot), Black, std::nullopt);
+        ShiftTones(c, across.Strip(0.8, 0.81).intersected(slot), ramp, -1);
     }
 }
 
@@ -204,7 +203,7 @@ void WedgeFlank(Canvas& c, const QPolygon& hull, const HullTones& t) {
     c.Line({0, 34}, {w, 34}, t.Shade, 1); // the crease under the deck
     for (int frame : {112, 160, 204})
         FormSeam(c, {x(frame), 36}, {x(frame - 10), 190}, ramp);
-    Louvres(c, hull, t.Base);
+    Louvres(c, ramp);
     // The seam under the window, a groove with a lit lip, riveted.
     const QPoint from(x(20), 87), to(x(240), 85);
     ShiftTones(c, Band(QPolygon({from, to}), 2), ramp, 1);
@@ -301,8 +300,26 @@ void DeckFittings(Canvas& c, QRgb lamp) {
     Lamp(c, top, lamp);
 }
 
+// A landing leg standing down from the keel at `x` to the dock floor: a
+// grey strut lit down its left, a silver piston out of its foot, a broad
+// pad on the floor and under it a shadow of black dots on the floor.
+void LandingLeg(Canvas& c, int x) {
+    const int w = c.Width(), top = int(WedgeKeelAt(w, x)) - 6, floor = 184, knee = (top + floor) / 2 + 4;
+    QPainterPath shadow;
+    shadow.addEllipse(QRectF(x - 16, floor - 1, 34, 4));
+    Checker(c, shadow, Black, White);
+    c.Rect(QRect(x - 4, top, 9, knee - top), Grey, Black, 2);
+    c.Line({x - 2, top + 1}, {x - 2, knee - 2}, Silver, 1);
+    c.Rect(QRect(x - 2, knee, 5, floor - 4 - knee), Silver, Black, 1);
+    c.Line({x + 1, knee + 1}, {x + 1, floor - 6}, Grey, 1);
+    c.Polygon({{x - 10, floor}, {x - 7, floor - 5}, {x + 7, floor - 5}, {x + 10, floor}}, Grey, Black, 2);
+    c.Line({x - 6, floor - 4}, {x + 5, floor - 4}, Silver, 1);
+}
+
 void WedgeShip(Canvas& c, const Livery& look) {
     const int w = c.Width();
+    for (int gridX : {92, 204}) // standing on its legs, behind the hull
+        LandingLeg(c, gridX * w / kWedgeGrid);
     const QPolygon hull = OnWedge(kHull, w);
     const HullTones t = HullTonesOf(look.Body);
     auto x = [&](int gridX) { return gridX * w / kWedgeGrid; };
@@ -491,20 +508,36 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.lineTo(m + 22, 140);
     body.closeSubpath();
     c.Path(body, look.Body, std::nullopt);
-    // The round body in hard upright bands across the light: lit at its
-    // left (where the paint has a lighter partner) with a glint a third of
-    // the way in, the paint, then its shade and the deep tone at the
-    // right-hand edge.
+    // The round body in clean bands across the light that narrow with it
+    // into the nose: lit at its left (where the paint has a lighter
+    // partner) with a glint a third of the way in, the paint, then its
+    // shade and the deep tone at the right-hand edge. The bands are laid in
+    // a frame turned on its side, where the body's edges run left to right.
     c.Painter().save();
     c.Painter().setClipPath(body);
-    auto band = [&](int from, int to) { return AreaOf(QPolygon(QRect(m + from, 0, to - from, 150))); };
-    if (hull.Lit != look.Body) c.Path(band(-19, -9), hull.Lit, std::nullopt);
-    c.Rect(QRect(m - 15, 40, 3, 62), Silver, std::nullopt);
-    c.Rect(QRect(m - 15, 108, 3, 6), Silver, std::nullopt);
-    c.Path(band(3, 13), hull.Shade, std::nullopt);
-    c.Path(band(13, 23), hull.Deep, std::nullopt);
-    // Light thrown back off the far wing along the body's shaded edge.
-    c.Path(band(18, 20).intersected(AreaOf(QPolygon(QRect(m, 84, 30, 56)))), hull.Shade, std::nullopt);
+    {
+        QPolygonF left, right;
+        for (auto [y, in] : std::array<std::pair<qreal, qreal>, 7>{
+                 {{6, 22}, {12, 18}, {24, 12}, {40, 6}, {60, 2}, {84, 0}, {150, 0}}}) {
+            left << QPointF(y, m - 22 + in);
+            right << QPointF(y, m + 22 - in);
+        }
+        const Across across(left, right);
+        const QRgb lit = hull.Lit != look.Body ? hull.Lit : look.Body;
+        const std::array<QRgb, 5> tones{look.Body, lit, look.Body, hull.Shade, hull.Deep};
+        constexpr std::array<qreal, 4> ends{0.07, 0.3, 0.57, 0.8};
+        const QTransform onSide(0, 1, 1, 0, 0, 0);
+        c.Painter().setTransform(onSide, true);
+        FormBands(c, onSide.map(body), across, tones, ends);
+        c.Path(across.Strip(0.16, 0.22).intersected(AreaOf(QPolygon(QRect(40, 0, 62, 200)))), Silver,
+               std::nullopt);
+        c.Path(across.Strip(0.16, 0.22).intersected(AreaOf(QPolygon(QRect(108, 0, 6, 200)))), Silver,
+               std::nullopt);
+        // Light thrown back off the far wing along the body's shaded edge.
+        c.Path(across.Strip(0.9, 0.95).intersected(AreaOf(QPolygon(QRect(84, 0, 56, 200)))), hull.Shade,
+               std::nullopt);
+        c.Painter().setTransform(onSide, true); // and back upright
+    }
     // Where the wings meet the body their roots throw a wedge of shade down
     // and to the right across it.
     c.Polygon(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}}), hull.Shade, std::nullopt);
@@ -605,18 +638,27 @@ void Camouflage(Canvas& c, const QPainterPath& area) {
     c.Painter().restore();
 }
 
-// Black dots over whatever is drawn in an area, a quarter or a half of its
-// pixels: the shade of a form under a print.
+// Cloth turning from the light, in the 256-colour pictures: every colour
+// already there in `area` a step or two darker in the colour cube, so the
+// camouflage keeps its blotches and the shade stays a clean tone.
 void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
-    QImage cell(4, 4, QImage::Format_ARGB32);
-    cell.fill(Qt::transparent);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            if (deep ? (x + y) % 2 == 0
-                     : (x % 2 == 0 && (x / 2 + y) % 2 == 0 && y % 2 == 0) || (x == 2 && y == 2) ||
-                           (x == 0 && y == 0))
-                cell.setPixel(x, y, Black);
-    c.Pattern(area, cell);
+    auto darker = [&](int v, int levels) {
+        constexpr std::array<int, 8> kRedGreen{0, 32, 64, 96, 128, 160, 192, 255};
+        int at = 0;
+        for (int i = 0; i < 8; ++i)
+            if (std::abs(kRedGreen[std::size_t(i)] - v) < std::abs(kRedGreen[std::size_t(at)] - v)) at = i;
+        return kRedGreen[std::size_t(std::max(0, at - levels))];
+    };
+    const int steps = deep ? 2 : 1;
+    const QRect box = area.boundingRect().toAlignedRect().intersected(c.Area());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!area.contains(QPointF(x + 0.5, y + 0.5))) continue;
+            const QRgb was = c.At(x, y);
+            if (was == White || was == Black) continue;
+            const int blue = qBlue(was) >= 128 ? qBlue(was) - 64 : std::max(0, qBlue(was) - 64 * (steps - 1));
+            c.Pixel(x, y, qRgb(darker(qRed(was), steps), darker(qGreen(was), steps), blue));
+        }
 }
 
 } // namespace
@@ -702,7 +744,11 @@ void DrawP58(Canvas& c) {
     c.Rect(QRect(6, 30, 41, 62), Grey, Black, 1);
     c.Rect(QRect(7, 31, 39, 2), Silver, std::nullopt);
     c.Rect(QRect(7, 31, 2, 60), Silver, std::nullopt);
-    Stipple(c, AreaOf(QPolygon(QRect(9, 70, 37, 21))), Grey, Black);
+    // Rust run down from the plate's upper screws: it is an old till.
+    for (int x : {9, 43}) {
+        c.Line({x, 33}, {x, 40 + x % 5}, Maroon, 1);
+        c.Line({x + 1, 33}, {x + 1, 36}, Olive, 1);
+    }
     // Brows slant down towards the nose; the eyes are red wedges under them.
     c.Line({8, 36}, {23, 45}, Black, 4);
     c.Line({45, 36}, {30, 45}, Black, 4);
@@ -750,27 +796,40 @@ void DrawP59(Canvas& c) {
     c.Polygon(side({0, 0}, {0, 1}, tl, bl), Silver, Black, 1);
     c.Polygon(side({1, 0}, {1, 1}, tr, br), Grey, Black, 1);
     c.Polygon(side({0, 1}, {1, 1}, bl, br), Grey, Black, 1);
-    Checker(c, AreaOf(side({0, 1}, {1, 1}, bl, br)), Grey, Black);
-    c.Outline(side({0, 1}, {1, 1}, bl, br), Black, 1);
+    // A groove along the middle of each side of the frame, lit on its lip.
+    for (auto [a, b] :
+         {std::pair{QPointF(0.06, 0.05), QPointF(0.94, 0.05)}, {QPointF(0.06, 0.05), QPointF(0.06, 0.95)}}) {
+        c.Line(OnFace(pane, a), OnFace(pane, b), Grey, 1);
+    }
+    for (auto [a, b] :
+         {std::pair{QPointF(0.94, 0.05), QPointF(0.94, 0.95)}, {QPointF(0.06, 0.95), QPointF(0.94, 0.95)}}) {
+        c.Line(OnFace(pane, a), OnFace(pane, b), Black, 1);
+    }
     // The glass: lighter high up, a band of shade to its foot, two glints
     // slanting across it side by side, as on every window.
     c.Polygon(glass.toPolygon(), Aqua, Black, 2);
     c.Painter().save();
     c.Painter().setClipPath(AreaOf(glass.toPolygon()));
-    Stipple(c, AreaOf(OnFace(glass, QRectF(0, 0.55, 1, 0.2))), Aqua, Teal);
-    Checker(c, AreaOf(OnFace(glass, QRectF(0, 0.75, 1, 0.1))), Aqua, Teal);
-    c.Polygon(OnFace(glass, QRectF(0, 0.85, 1, 0.15)), Teal, std::nullopt);
-    // The town's roofs seen through it, dim behind the glass.
+    // A far row of towers, dim in the haze, behind the nearer roofs.
+    for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{
+             {{0.04, 0.12, 0.42}, {0.2, 0.26, 0.5}, {0.4, 0.47, 0.36}, {0.6, 0.7, 0.46}, {0.8, 0.86, 0.4}}})
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
+    // The town's roofs seen through it, dark against the sky, some windows lit.
     for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{{{0.0, 0.16, 0.7},
                                                                  {0.14, 0.34, 0.6},
                                                                  {0.34, 0.5, 0.76},
                                                                  {0.5, 0.72, 0.64},
                                                                  {0.72, 1.0, 0.72}}}) {
-        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
-        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Navy, 1);
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Navy, std::nullopt);
+        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Blue, 1); // the roofs' lit edges
+        int lit = 0;
         for (qreal wu = u0 + 0.04; wu < u1 - 0.04; wu += 0.07)
-            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), Aqua, std::nullopt);
+            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), ++lit % 2 == 0 ? Yellow : Aqua,
+                      std::nullopt);
     }
+    // The frame's shadow thrown on the glass along its top and left.
+    c.Polygon(OnFace(glass, QRectF(0, 0, 1, 0.07)), Teal, std::nullopt);
+    c.Polygon(OnFace(glass, QRectF(0, 0, 0.06, 1)), Teal, std::nullopt);
     for (auto [u, width] : std::array<std::pair<qreal, int>, 2>{{{0.18, 8}, {0.42, 3}}})
         c.Line(OnFace(glass, QPointF(u, 1.05)), OnFace(glass, QPointF(u + 0.45, -0.05)), Silver, width);
     // A scuffed patch low on the right: short grey scratches dragged one way.
