@@ -1840,6 +1840,14 @@ void DrawP74(Canvas& c) {
                                           face.width() - 4, face.height() / 5),
                                     true)),
                     Lime, Green);
+            if ((i + j) % 3 == 0) { // the enamel gives back the hangar's lights in a slanting sheen
+                c.Painter().save();
+                c.Painter().setClipRect(face.adjusted(2, 2, -4, -4 - face.height() / 5));
+                const QPoint low(face.left() + 6, face.bottom()), high(face.right(), face.top() + 20);
+                Checker(c, Band(QPolygon({low, high}), 6), Lime, Yellow);
+                c.Line(low + QPoint(0, 10), high + QPoint(0, 10), Yellow, 1);
+                c.Painter().restore();
+            }
         }
     // The roof's edge throws a band of shade along the top of the sheets.
     c.Polygon(OnFace(box.Front, QRectF(0.01, 0.105, 0.98, 0.015)), Green, std::nullopt);
