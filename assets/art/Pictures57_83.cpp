@@ -1768,9 +1768,9 @@ void DrawP72(Canvas& c) {
     constexpr int limb = 12; // he is drawn smaller than the standing guards
     GuardShadow(c, QRectF(56, 100, 116, 12));
     Figure(limb)
-        .Limb({{100, 82}, {70, 68}, {76, 94}}) // legs: knees wide, feet under him
+        .Limb({{100, 82}, {70, 68}, {76, 94}}, 11) // legs: knees wide, feet under him
         .Foot({76, 98}, {62, 100})
-        .Limb({{124, 82}, {154, 68}, {148, 94}})
+        .Limb({{124, 82}, {154, 68}, {148, 94}}, 11)
         .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
