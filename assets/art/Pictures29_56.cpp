@@ -256,7 +256,7 @@ struct HullLook {
     QRgb Base;
     QRgb Panel = Blue;
     QRgb Rules = Aqua;
-    const char* Number = "36"; // painted by the stern: each wreck was a ship of its own
+    const char* Number = "36"; // painted by the stern: each wreck was a ship of its own; none if empty
 };
 
 // The keel sweeps up into a sharp nose.
@@ -416,7 +416,7 @@ void Hull(Canvas& c, const HullLook& look) {
     c.Line(OnFace(hatch, QPointF(0.1, 1.08)), OnFace(hatch, QPointF(1, 1.08)), LipOf(t.Shade), 1);
     for (QPointF corner : {QPointF(0.2, 0.2), QPointF(0.75, 0.2), QPointF(0.2, 0.78), QPointF(0.75, 0.78)})
         c.Rect(QRect(OnFace(hatch, corner), QSize(2, 2)), GrooveOf(t.Shade), std::nullopt);
-    PaintedNumber(c, {68, 119}, look.Number, 2, Silver, Black);
+    if (*look.Number) PaintedNumber(c, {68, 119}, look.Number, 2, Silver, Black);
     Aerial(c);
     HullWindow(c, look);
     Cockpit(c, look.Panel);
@@ -1034,7 +1034,7 @@ void DrawP38(Canvas& c) {
     const QPainterPath wreck = place.map(HullSilhouette().intersected(Area(keep)));
     ContactShadow(c, wreck.translated(3, 9).subtracted(wreck));
     const Turned frame(c, {-6, 6}, 6, {0.76, 0.76});
-    BrokenHull(c, {Yellow, Blue, Aqua, "17"}, keep, brk, true);
+    BrokenHull(c, {Yellow, Blue, Aqua, ""}, keep, brk, true); // turned and shrunk, figures would blur
     // Rust where the paint has burst: a dark red patch, a pit eaten
     // through at its heart, and streaks of it run down the side.
     for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{66, 100, 12}, {188, 124, 10}, {124, 136, 9}}}) {
