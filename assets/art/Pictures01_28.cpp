@@ -983,9 +983,7 @@ void DrawP15(Canvas& c) {
     }
     p.restore();
     c.Path(faceArea, Yellow, std::nullopt);
-    c.Path(ShadedRim(faceArea, 3), Olive, std::nullopt); // the face turning from the light, in a clean band
-    c.Path(ShadedRim(faceArea, 3).intersected(ShadedRim(faceArea, 1.2).translated(-1, -1)), Yellow,
-           std::nullopt); // light thrown back at its rim
+    Checker(c, ShadedRim(faceArea, 3), Yellow, Olive);
     QPainterPath glint;
     glint.arcMoveTo(face.adjusted(2, 2, -2, -2), 115);
     glint.arcTo(face.adjusted(2, 2, -2, -2), 115, 50);
@@ -1253,6 +1251,20 @@ void DrawP18(Canvas& c) {
             c.Line(from + QPoint(1, 1), to + QPoint(1, 1), Silver, 1);
             c.Line(from, to, Black, 1);
         }
+    // Soot round the lock where someone has tried to blast it open.
+    {
+        const QPointF lock = OnFace(leaf, QPointF(0.84, 0.5));
+        Stipple(c, Blob(lock, 20, 3, 1.3), Grey, Black);
+        Checker(c, Blob(lock + QPointF(2, 2), 11, 5, 1.2), Grey, Black);
+    }
+    // Heavy hinges down the near edge, each pin lit.
+    for (qreal v : {0.12, 0.5, 0.86}) {
+        const QPoint h = OnFace(door, QPointF(0.01, v));
+        c.Rect(QRect(h.x() - 4, h.y() - 8, 9, 16), Grey, Black, 1);
+        c.Line(h + QPoint(-3, -7), h + QPoint(-3, 6), Silver, 1);
+        c.Rect(QRect(h.x() - 1, h.y() - 10, 3, 20), Black, std::nullopt);
+        c.Pixel(h.x(), h.y() - 9, Silver);
+    }
     // The handle plate and its grip.
     const QPoint handle = OnFace(leaf, QPointF(0.8, 0.46));
     c.Rect(QRect(handle, QSize(14, 26)), Silver, Black, 2);
@@ -1378,6 +1390,14 @@ void DrawP20(Canvas& c) {
             const int fall = r.height() / 5;
             Checker(c, AreaOf(QPolygon(QRect(r.left() + 1, r.bottom() - 2 - fall, r.width() - 4, fall))),
                     Blue, Navy);
+            if (glint) { // the enamel gives back the sky in a slanting sheen
+                c.Painter().save();
+                c.Painter().setClipRect(r.adjusted(2, 2, -4, -4 - fall));
+                const QPoint low(r.left() + 4, r.top() + r.width() + 18), high(r.right(), r.top() + 14);
+                Checker(c, Band(QPolygon({low, high}), 5), Blue, Aqua);
+                c.Line(low + QPoint(0, 8), high + QPoint(0, 8), Aqua, 1);
+                c.Painter().restore();
+            }
             if (replaced) // its screws still bright, the others dull
                 for (QPoint screw : {panel.boundingRect().topLeft() + QPoint(5, 5),
                                      panel.boundingRect().topRight() + QPoint(-6, 5)})
