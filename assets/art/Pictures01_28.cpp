@@ -863,7 +863,9 @@ void DrawP15(Canvas& c) {
     }
     p.restore();
     c.Path(faceArea, Yellow, std::nullopt);
-    Checker(c, ShadedRim(faceArea, 3), Yellow, Olive);
+    c.Path(ShadedRim(faceArea, 3), Olive, std::nullopt); // the face turning from the light, in a clean band
+    c.Path(ShadedRim(faceArea, 3).intersected(ShadedRim(faceArea, 1.2).translated(-1, -1)), Yellow,
+           std::nullopt); // light thrown back at its rim
     QPainterPath glint;
     glint.arcMoveTo(face.adjusted(2, 2, -2, -2), 115);
     glint.arcTo(face.adjusted(2, 2, -2, -2), 115, 50);
@@ -1644,7 +1646,7 @@ void DrawP25(Canvas& c) {
     // The hinge and the focus wheel, behind the barrels.
     c.Rect(QRect(22, 17, 9, 16), Grey, Black);
     c.Rect(QRect(23, 18, 2, 14), Silver, std::nullopt);
-    Checker(c, AreaOf(QPolygon(QRect(28, 18, 2, 14))), Grey, Black);
+    c.Rect(QRect(28, 18, 2, 14), Black, std::nullopt);
     c.Rect(QRect(21, 7, 11, 8), Grey, Black);
     for (int x = 23; x < 31; x += 2) // the wheel's knurling
         c.Line({x, 8}, {x, 13}, x < 26 ? Silver : Black, 1);
@@ -1653,28 +1655,27 @@ void DrawP25(Canvas& c) {
         // The eyecup: dark rubber, its rim lit.
         c.Rect(QRect(x + 3, 3, 15, 11), Grey, Black, 2);
         c.Rect(QRect(x + 5, 5, 4, 7), Silver, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(x + 13, 5, 3, 7))), Grey, Black);
+        c.Rect(QRect(x + 14, 5, 2, 7), Black, std::nullopt);
         c.Rect(QRect(x + 8, 6, 6, 4), Black, std::nullopt); // the eyepiece's glass, dark
         c.Pixel(x + 9, 6, Grey);
         // The barrel, round in the light.
         const QRect barrel(x, 13, 21, 24);
         c.Rect(barrel, Grey, Black, 2);
         c.Rect(QRect(x + 3, 15, 3, 20), Silver, std::nullopt);
-        Checker(c, AreaOf(QPolygon(QRect(x + 13, 15, 3, 20))), Grey, Black);
-        c.Rect(QRect(x + 16, 15, 3, 20), Black, std::nullopt);
-        c.Rect(QRect(x + 16, 16, 1, 18), Grey, std::nullopt); // light thrown back at its far edge
+        c.Rect(QRect(x + 14, 15, 5, 20), Black, std::nullopt); // its core shadow
+        c.Rect(QRect(x + 16, 16, 1, 18), Grey, std::nullopt);  // light thrown back at its far edge
         // The knurled grip ring.
         c.Rect(QRect(x + 1, 22, 19, 6), Black, std::nullopt);
         for (int k = x + 3; k < x + 19; k += 2)
             c.Line({k, 23}, {k, 26}, k < x + 7 ? Silver : k < x + 14 ? Grey : Navy, 1);
         // The objective: a silver lip round a deep lens.
         c.Ellipse(QRect(x - 1, 32, 23, 19), Silver, Black, 2);
-        Checker(c, AreaOf(QPolygon(QRect(x + 11, 38, 10, 12))).intersected([&] {
+        c.Path(AreaOf(QPolygon(QRect(x + 11, 38, 10, 12))).intersected([&] {
             QPainterPath lip;
             lip.addEllipse(QRectF(x, 33, 21, 17));
             return lip;
         }()),
-                Silver, Grey);
+               Grey, std::nullopt); // the lip turning from the light
         QPainterPath glass;
         glass.addEllipse(QRectF(x + 3, 35, 15, 13));
         c.Path(glass, Aqua, Black, 1);

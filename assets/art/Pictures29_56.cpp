@@ -1489,8 +1489,7 @@ void DrawP45(Canvas& c) {
     // The case: fuchsia where the light falls, purple, a checker into navy.
     c.Path(body, Purple, std::nullopt);
     c.Path(LitRim(body, 2), Fuchsia, std::nullopt);
-    Checker(c, ShadedRim(body, 4), Purple, Navy);
-    c.Path(ShadedRim(body, 2), Navy, std::nullopt);
+    c.Path(ShadedRim(body, 3), Navy, std::nullopt); // the case turning from the light, in a clean band
     c.Outline(body, Black, 2);
     c.Rect(QRect(14, 3, 14, 3), Black, std::nullopt); // the card slot
     c.Rect(QRect(39, 8, 3, 3), Red, Black);           // the lamp, lit

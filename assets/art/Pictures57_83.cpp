@@ -622,18 +622,27 @@ void Camouflage(Canvas& c, const QPainterPath& area) {
     c.Painter().restore();
 }
 
-// Black dots over whatever is drawn in an area, a quarter or a half of its
-// pixels: the shade of a form under a print.
+// Cloth turning from the light, in the 256-colour pictures: every colour
+// already there in `area` a step or two darker in the colour cube, so the
+// camouflage keeps its blotches and the shade stays a clean tone.
 void ShadeOver(Canvas& c, const QPainterPath& area, bool deep) {
-    QImage cell(4, 4, QImage::Format_ARGB32);
-    cell.fill(Qt::transparent);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            if (deep ? (x + y) % 2 == 0
-                     : (x % 2 == 0 && (x / 2 + y) % 2 == 0 && y % 2 == 0) || (x == 2 && y == 2) ||
-                           (x == 0 && y == 0))
-                cell.setPixel(x, y, Black);
-    c.Pattern(area, cell);
+    auto darker = [&](int v, int levels) {
+        constexpr std::array<int, 8> kRedGreen{0, 32, 64, 96, 128, 160, 192, 255};
+        int at = 0;
+        for (int i = 0; i < 8; ++i)
+            if (std::abs(kRedGreen[std::size_t(i)] - v) < std::abs(kRedGreen[std::size_t(at)] - v)) at = i;
+        return kRedGreen[std::size_t(std::max(0, at - levels))];
+    };
+    const int steps = deep ? 2 : 1;
+    const QRect box = area.boundingRect().toAlignedRect().intersected(c.Area());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!area.contains(QPointF(x + 0.5, y + 0.5))) continue;
+            const QRgb was = c.At(x, y);
+            if (was == White || was == Black) continue;
+            const int blue = qBlue(was) >= 128 ? qBlue(was) - 64 : std::max(0, qBlue(was) - 64 * (steps - 1));
+            c.Pixel(x, y, qRgb(darker(qRed(was), steps), darker(qGreen(was), steps), blue));
+        }
 }
 
 } // namespace
@@ -719,7 +728,11 @@ void DrawP58(Canvas& c) {
     c.Rect(QRect(6, 30, 41, 62), Grey, Black, 1);
     c.Rect(QRect(7, 31, 39, 2), Silver, std::nullopt);
     c.Rect(QRect(7, 31, 2, 60), Silver, std::nullopt);
-    Stipple(c, AreaOf(QPolygon(QRect(9, 70, 37, 21))), Grey, Black);
+    // Rust run down from the plate's upper screws: it is an old till.
+    for (int x : {9, 43}) {
+        c.Line({x, 33}, {x, 40 + x % 5}, Maroon, 1);
+        c.Line({x + 1, 33}, {x + 1, 36}, Olive, 1);
+    }
     // Brows slant down towards the nose; the eyes are red wedges under them.
     c.Line({8, 36}, {23, 45}, Black, 4);
     c.Line({45, 36}, {30, 45}, Black, 4);
@@ -767,27 +780,40 @@ void DrawP59(Canvas& c) {
     c.Polygon(side({0, 0}, {0, 1}, tl, bl), Silver, Black, 1);
     c.Polygon(side({1, 0}, {1, 1}, tr, br), Grey, Black, 1);
     c.Polygon(side({0, 1}, {1, 1}, bl, br), Grey, Black, 1);
-    Checker(c, AreaOf(side({0, 1}, {1, 1}, bl, br)), Grey, Black);
-    c.Outline(side({0, 1}, {1, 1}, bl, br), Black, 1);
+    // A groove along the middle of each side of the frame, lit on its lip.
+    for (auto [a, b] :
+         {std::pair{QPointF(0.06, 0.05), QPointF(0.94, 0.05)}, {QPointF(0.06, 0.05), QPointF(0.06, 0.95)}}) {
+        c.Line(OnFace(pane, a), OnFace(pane, b), Grey, 1);
+    }
+    for (auto [a, b] :
+         {std::pair{QPointF(0.94, 0.05), QPointF(0.94, 0.95)}, {QPointF(0.06, 0.95), QPointF(0.94, 0.95)}}) {
+        c.Line(OnFace(pane, a), OnFace(pane, b), Black, 1);
+    }
     // The glass: lighter high up, a band of shade to its foot, two glints
     // slanting across it side by side, as on every window.
     c.Polygon(glass.toPolygon(), Aqua, Black, 2);
     c.Painter().save();
     c.Painter().setClipPath(AreaOf(glass.toPolygon()));
-    Stipple(c, AreaOf(OnFace(glass, QRectF(0, 0.55, 1, 0.2))), Aqua, Teal);
-    Checker(c, AreaOf(OnFace(glass, QRectF(0, 0.75, 1, 0.1))), Aqua, Teal);
-    c.Polygon(OnFace(glass, QRectF(0, 0.85, 1, 0.15)), Teal, std::nullopt);
-    // The town's roofs seen through it, dim behind the glass.
+    // A far row of towers, dim in the haze, behind the nearer roofs.
+    for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{
+             {{0.04, 0.12, 0.42}, {0.2, 0.26, 0.5}, {0.4, 0.47, 0.36}, {0.6, 0.7, 0.46}, {0.8, 0.86, 0.4}}})
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
+    // The town's roofs seen through it, dark against the sky, some windows lit.
     for (auto [u0, u1, v] : std::array<std::array<qreal, 3>, 5>{{{0.0, 0.16, 0.7},
                                                                  {0.14, 0.34, 0.6},
                                                                  {0.34, 0.5, 0.76},
                                                                  {0.5, 0.72, 0.64},
                                                                  {0.72, 1.0, 0.72}}}) {
-        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Teal, std::nullopt);
-        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Navy, 1);
+        c.Polygon(OnFace(glass, QRectF(u0, v, u1 - u0, 1 - v)), Navy, std::nullopt);
+        c.Line(OnFace(glass, QPointF(u0, v)), OnFace(glass, QPointF(u1, v)), Blue, 1); // the roofs' lit edges
+        int lit = 0;
         for (qreal wu = u0 + 0.04; wu < u1 - 0.04; wu += 0.07)
-            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), Aqua, std::nullopt);
+            c.Polygon(OnFace(glass, QRectF(wu, v + 0.06, 0.03, 0.05)), ++lit % 2 == 0 ? Yellow : Aqua,
+                      std::nullopt);
     }
+    // The frame's shadow thrown on the glass along its top and left.
+    c.Polygon(OnFace(glass, QRectF(0, 0, 1, 0.07)), Teal, std::nullopt);
+    c.Polygon(OnFace(glass, QRectF(0, 0, 0.06, 1)), Teal, std::nullopt);
     for (auto [u, width] : std::array<std::pair<qreal, int>, 2>{{{0.18, 8}, {0.42, 3}}})
         c.Line(OnFace(glass, QPointF(u, 1.05)), OnFace(glass, QPointF(u + 0.45, -0.05)), Silver, width);
     // A scuffed patch low on the right: short grey scratches dragged one way.
