@@ -63,7 +63,21 @@ BoxFaces DrawBox(Canvas& c, QPoint topLeft, QPoint bottomRight, qreal depth, QRg
     }
     Wall(c, box.Top, roof, edge);
     Stipple(c, AreaOf(OnFace(box.Top, QRectF(0, 0, 1, 0.45))), roof, GrooveOf(roof)); // its far half
-    // The roof's parapet: a grey lip inside its edge.
+    // Roofing felt laid in strips along the roof, each lap a grey line with
+    // a lit edge, puddle stains where the roof sags; the parapet a grey lip
+    // inside its edge.
+    for (qreal v : {0.3, 0.5, 0.7}) {
+        const QPoint a = OnFace(box.Top, QPointF(0.05, v)), b = OnFace(box.Top, QPointF(0.95, v));
+        c.Line(a, b, Grey, 1);
+        Checker(c, AreaOf(QPolygon({a + QPoint(0, 1), b + QPoint(0, 1), b + QPoint(0, 2), a + QPoint(0, 2)})),
+                Silver, Grey);
+    }
+    for (auto [u, v] : {std::pair{0.3, 0.6}, std::pair{0.72, 0.4}}) {
+        const QPointF at = OnFace(box.Top, QPointF(u, v));
+        const qreal r = box.Top.boundingRect().width() * 0.05;
+        Stipple(c, Blob(at, r, int(u * 10), 0.35), Silver, Grey);
+        c.Path(Blob(at, r * 0.55, int(u * 10) + 2, 0.3), Grey, std::nullopt);
+    }
     c.Outline(OnFace(box.Top, QRectF(0.03, 0.12, 0.94, 0.76)), Grey, edge);
     EndWall(c, box.Side, front, side, edge, courses);
     Wall(c, box.Front, front, edge);
@@ -95,11 +109,6 @@ void SignBoard(Canvas& c, QRect board, QRgb paint, int edge) {
         c.Rect(QRect(b.x() - 1, b.y() - 1, 3, 3), Black, std::nullopt);
         c.Pixel(b.x() - 1, b.y() - 1, Silver);
     }
-}
-
-// Cladding over a building's front between its coping and its footing.
-void Clad(Canvas& c, const Plane& front, int across, int down, QRgb base, int seam = 2, bool rivets = true) {
-    Cladding(c, QPolygonF(OnFace(front, QRectF(0, 0.025, 1, 0.93))), across, down, base, seam, rivets);
 }
 
 // A checked band at the foot of a face, from `from` to `to` across it,
@@ -171,6 +180,36 @@ void UpwardLetters(Canvas& c, const QString& word, int cell, int foot, int inset
     }
 }
 
+// Courses of olive clapboard over `wall`: each board's lower edge catches
+// the light and throws a shadow on the board under it; grain runs along
+// them, butt joints are staggered with their nail heads, and grime rises
+// up from `grimeFrom` to the foot.
+void Clapboard(Canvas& c, QRect wall, int courses, int grimeFrom) {
+    const int left = wall.left(), right = wall.right(), top = wall.top();
+    const qreal pitch = qreal(wall.height()) / courses;
+    for (int k = 1; k < courses; ++k) {
+        const int y = top + int(k * pitch);
+        Checker(c, AreaOf(QPolygon(QRect(left, y - 1, right - left, 1))), Olive, Yellow);
+        c.Line({left, y}, {right, y}, Black, 1);
+        c.Line({left, y + 1}, {right, y + 1}, Green, 1);
+    }
+    for (int k = 0; k < courses; ++k) {
+        const int y0 = top + int(k * pitch), y1 = top + int((k + 1) * pitch);
+        for (int g = 0; g < std::max(1, wall.width() / 140); ++g) { // grain
+            const int x = left + 8 + (k * 97 + g * 151) % std::max(1, right - left - 30);
+            const int gy = y0 + 4 + (k * 3 + g * 5) % std::max(1, y1 - y0 - 6);
+            c.Line({x, gy}, {x + 8 + (k + g) % 3 * 5, gy}, Green, 1);
+        }
+        const int joint = left + 30 + (k * 131) % std::max(1, right - left - 60); // a butt joint
+        c.Line({joint, y0 + 2}, {joint, y1 - 1}, Black, 1);
+        c.Pixel(joint + 1, y0 + 3, Yellow);
+        c.Pixel(joint - 3, y0 + 4, Black);
+        c.Pixel(joint + 3, y0 + 4, Black);
+    }
+    GrimeFoot(c, QPolygonF(QRectF(left, grimeFrom, right - left, wall.bottom() - 16 - grimeFrom)), Green, 0.5,
+              7);
+}
+
 // A window on a part of a face.
 void Window(Canvas& c, const Plane& face, QRectF part, QRgb glass = Aqua) {
     Glazing(c, OnFace(face, part), glass);
@@ -234,18 +273,47 @@ void RobotShop(Canvas& c, int from) {
     // Room 7 draws the shop at under a third of its size: edges are 4 pixels.
     const BoxFaces shop = DrawBox(c, {4, 70}, {kRobotShopEnd, 414}, 50, Aqua, Aqua, Silver, 4);
     const Plane& front = shop.Front;
-    // Each panel stands a little proud: in shade along its foot and right
-    // before the seam, lit along its top and left after it; the coping's
-    // shadow lies along the top of the wall.
+    // Glass blocks in teal joints: each lit silver along its top and left,
+    // shaded teal along its foot and right, with the moulded ridge of its
+    // pane sunk inside it (dark above, lit below) and a glint on the odd
+    // one; the coping's shadow along the top, grime rising up the foot.
     {
-        const QPolygonF clad(OnFace(front, QRectF(0, 0.025, 1, 0.93)));
-        for (int i = 1; i < 9; ++i)
-            Checker(c, AreaOf(OnFace(clad, QRectF(i / 9.0 - 0.012, 0, 0.01, 1))), Aqua, Teal);
-        for (int j = 1; j < 4; ++j)
-            Checker(c, AreaOf(OnFace(clad, QRectF(0, j / 4.0 - 0.022, 1, 0.018))), Aqua, Teal);
-        Checker(c, AreaOf(OnFace(front, QRectF(0.005, 0.03, 0.99, 0.025))), Aqua, Teal);
+        const QRectF wall = front.boundingRect().adjusted(4, 12, -4, -22);
+        c.Rect(wall.toRect(), Teal, std::nullopt);
+        constexpr int across = 9, down = 8;
+        const qreal w = wall.width() / across, h = wall.height() / down;
+        for (int j = 0; j < down; ++j)
+            for (int i = 0; i < across; ++i) {
+                const QRect block =
+                    QRectF(wall.left() + i * w + 2, wall.top() + j * h + 2, w - 3, h - 3).toRect();
+                const int tone = (i * 5 + j * 3) % 7;
+                ProudPanel(c, QPolygon(block, true), Aqua, Silver, Teal, 3,
+                           tone == 2 ? std::optional<QRgb>(Silver) : std::nullopt);
+                const QRect ridge = block.adjusted(7, 7, -9, -9);
+                c.Polyline(QPolygon({ridge.bottomLeft(), ridge.topLeft(), ridge.topRight()}), Teal, 2);
+                c.Polyline(QPolygon({ridge.topRight() + QPoint(1, 1), ridge.bottomRight() + QPoint(1, 1),
+                                     ridge.bottomLeft() + QPoint(1, 1)}),
+                           Silver, 1);
+                if (tone == 5) // one clouded with dirt inside
+                    Checker(c, AreaOf(QPolygon(ridge.adjusted(2, 2, -1, -1), true)), Aqua, Teal);
+            }
+        c.Rect(QRectF(wall.left(), wall.top(), wall.width(), 4).toRect(), Teal, std::nullopt);
+        GrimeFoot(c, QPolygonF(QRectF(wall.left(), wall.bottom() - 40, wall.width(), 40)), Teal, 0.6, 8);
+        // The blocks run round onto the end out of the light: teal, lit
+        // aqua along their upper left, navy along their foot and right,
+        // darker towards the ground.
+        const QPolygonF end(OnFace(shop.Side, QRectF(0.04, 0.05, 0.92, 0.88)));
+        c.Polygon(end.toPolygon(), Black, std::nullopt);
+        for (int j = 0; j < down; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const QPolygon block =
+                    OnFace(end, QRectF(i * 0.5 + 0.03, j / qreal(down) + 0.01, 0.44, 1.0 / down - 0.03));
+                ProudPanel(c, block, Teal, j < down - 2 ? Aqua : Teal, Navy, 3);
+                if (j >= down - 3)
+                    Checker(c, AreaOf(OnFace(QPolygonF(block), QRectF(0.2, 0.3, 0.6, 0.5))), Teal, Navy);
+            }
+        c.Outline(shop.Side.toPolygon(), Black, 4);
     }
-    Clad(c, front, 9, 4, Aqua, 3);
     // Sign: large letters on the upper facade, the second O split between the pictures.
     const std::array<int, 6> lefts{102, 164, 226, 288, 350, 412};
     const QString word = QStringLiteral("РОБОТЫ");
@@ -365,6 +433,7 @@ void RobotShop(Canvas& c, int from) {
     Plinth(c, front, 0, 0.41, 0.06, Aqua);
     Plinth(c, front, 0.68, 1, 0.06, Aqua);
     c.Painter().resetTransform();
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 } // namespace
@@ -424,7 +493,7 @@ void LivedIn(Canvas& c, const Plane& window, int which) {
 void DrawP01(Canvas& c) {
     const BoxFaces house = DrawBox(c, {4, 92}, {168, 298}, 56, Olive, Olive, Silver, 2, 16);
     const Plane& front = house.Front;
-    Clad(c, front, 1, 16, Olive, 1, false); // courses of siding
+    Clapboard(c, QRect(6, 92, 160, 206), 16, 262);
     // Windows, two rows of three, and a ledge between the floors.
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) {
@@ -476,6 +545,7 @@ void DrawP01(Canvas& c) {
         c.Line({x, y}, {x, y + 4}, Black, 1);
     c.Outline(chimney.Front.toPolygon(), Black, 2);
     DrawObliqueBox(c, QRectF(49, 47, 24, 6), 9, Grey);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 void DrawP02(Canvas& c) {
@@ -486,20 +556,30 @@ void DrawP02(Canvas& c) {
 void DrawP03(Canvas& c) {
     // Room 7 draws the shop at a third of its size: edges are 4 pixels.
     const BoxFaces shop = DrawBox(c, {20, 72}, {300, 318}, 36, Lime, Green, Silver, 4);
-    // Glazed tiles in staggered courses, their joints green, so the bright
-    // wall carries a darker tone through it; the light falls off lower down.
+    // Glazed bricks in staggered courses in dark joints: each brick lit along
+    // its top and left, shaded along its foot and right, a glint on the odd
+    // one; some fired darker than the rest, so the bright wall carries a
+    // second tone through it. Grime rises up its foot.
     {
         const QRect wall = shop.Front.boundingRect().toRect().adjusted(4, 10, -4, -8);
-        for (int y = wall.top() + 14, row = 0; y < wall.bottom(); y += 16, ++row) {
-            c.Line({wall.left(), y}, {wall.right(), y}, Green, 2);
-            for (int x = wall.left() + (row % 2 ? 20 : 0); x < wall.right(); x += 40)
-                if (x > wall.left()) c.Line({x, y - 14}, {x, y - 1}, Green, 2);
-        }
-        Stipple(c, AreaOf(QPolygon(QRect(wall.left(), 250, wall.width(), wall.bottom() - 250))), Lime, Green);
+        c.Rect(wall, Green, std::nullopt);
+        for (int y = wall.top(), row = 0; y < wall.bottom(); y += 16, ++row)
+            for (int x = wall.left() - (row % 2 ? 20 : 0), n = 0; x < wall.right(); x += 40, ++n) {
+                const QRect brick = QRect(x + 2, y + 2, 38, 14).intersected(wall);
+                if (brick.width() < 4) continue;
+                const int tone = (row * 7 + n * 5) % 11;
+                ProudPanel(c, QPolygon(brick, true), Lime, tone == 3 ? Silver : Yellow, Green, 2,
+                           tone == 6 ? std::optional<QRgb>(Silver) : std::nullopt);
+                if (tone == 1 || tone == 8)
+                    Checker(c, AreaOf(QPolygon(brick.adjusted(1, 1, -2, -2), true)), Lime, Green);
+            }
+        GrimeFoot(c, QPolygonF(QRectF(wall.left(), 248, wall.width(), wall.bottom() - 248)), Green, 0.5, 2);
     }
     // Sign board and the word.
-    Checker(c, AreaOf(QPolygon(QRect(36, 156, 260, 6))), Lime, Green); // the board's shadow
+    c.Rect(QRect(36, 156, 260, 6), Green, std::nullopt); // the board's shadow
     SignBoard(c, QRect(30, 86, 260, 70), Silver, 3);
+    for (auto [x, length] : {std::pair{44, 22}, std::pair{120, 14}, std::pair{206, 26}, std::pair{282, 18}})
+        RunStreak(c, {x, 162}, length, Green, 3); // rust run down from the board's bolts
     Lettering(c, shop.Front, QStringLiteral("ЗАПЧАСТИ"), QRectF(0.05, 0.07, 0.9, 0.2), Blue, 0.14);
     // Show windows with a gear and a bolt.
     // The glass darker at its foot; the gear's teeth and rim lit from the
@@ -519,8 +599,17 @@ void DrawP03(Canvas& c) {
         disc.addEllipse(QRectF(58, 206, 50, 50));
         return disc;
     }()));
+    c.Path(gear.translated(4, 4), Teal, std::nullopt); // its shadow on the back of the window
     Shaded(c, gear, Grey, 3, 2);
+    for (int i = 4; i <= 7; ++i) { // the teeth towards the light catch it on their faces
+        const double a = i * 3.14159265 / 4;
+        const QPoint at(83 + int(std::lround(27 * std::cos(a))), 231 + int(std::lround(27 * std::sin(a))));
+        c.Rect(QRect(at.x() - 2, at.y() - 2, 3, 2), Silver, std::nullopt);
+    }
+    c.Ring(QRect(66, 214, 34, 34), Black, 1); // the root of the teeth
     c.Ellipse(QRect(75, 223, 16, 16), Aqua, Black, 2);
+    c.Rect(QRect(77, 217, 12, 4), Black, std::nullopt); // a keyway
+    c.Line({67, 226}, {70, 219}, Silver, 1);
     c.Line({42, 230}, {60, 196}, Silver, 3); // a glint on the glass
     c.Rect(QRect(270, 206, 14, 10), Grey, Black);
     c.Rect(QRect(271, 207, 12, 2), Silver, std::nullopt);
@@ -528,6 +617,8 @@ void DrawP03(Canvas& c) {
     c.Rect(QRect(275, 217, 2, 38), Silver, std::nullopt);
     Plinth(c, shop.Front, 0, 0.46, 0.12, Lime);
     Plinth(c, shop.Front, 0.82, 1, 0.12, Lime);
+    for (int x : {40, 100, 266, 286}) // rain off the sills
+        RunStreak(c, {x, 279}, 12, Green, 2);
     // The door, edged in black, under a striped awning.
     c.Rect(QRect(150, 196, 100, 122), Green, Black, 3);
     const QPolygon awning({{140, 176}, {260, 176}, {270, 194}, {130, 194}});
@@ -555,7 +646,10 @@ void DrawP03(Canvas& c) {
     // little smaller than drawn, and one-pixel block strokes drop out there.
     c.TextInQuad(QStringLiteral("ОТКРЫТО"), QPolygonF{{179, 217}, {223, 217}, {223, 227}, {179, 227}}, Maroon,
                  Face::NarrowBold);
-    c.Rect(QRect(166, 258, 68, 40), Green, Black, 2); // a panel under the glass
+    c.Rect(QRect(166, 258, 68, 40), Green, Black, 2);       // a panel under the glass
+    Scuffs(c, QRect(160, 300, 80, 14), 6, Lime, Black, 21); // boots at its foot
+    c.Rect(QRect(168, 260, 64, 2), Black, std::nullopt);
+    c.Rect(QRect(168, 262, 2, 34), Black, std::nullopt);
     c.Line({168, 296}, {232, 296}, Lime, 1);
     c.Line({232, 260}, {232, 296}, Lime, 1);
     c.Rect(QRect(232, 262, 8, 14), Black, std::nullopt);
@@ -582,6 +676,7 @@ void DrawP03(Canvas& c) {
     // Roof vents.
     for (int x : {90, 220})
         DrawObliqueBox(c, QRectF(x, 48, 24, 12), 8, Grey);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // A heap of bulging lumps, inked in black and white in the one light, the
@@ -674,7 +769,8 @@ void DrawP09(Canvas& c) {
 // The snack bar: an olive building, its sign and its trapezoid door.
 void DrawP07(Canvas& c) {
     const BoxFaces bar = DrawBox(c, {40, 92}, {470, 346}, 48, Olive, Olive, Silver, 2, 18);
-    Clad(c, bar.Front, 1, 18, Olive, 1, false); // courses of siding
+    Clapboard(c, QRect(42, 92, 426, 254), 18, 300);
+
     // Sign board with dark red letters, its shadow under it.
     c.Rect(QRect(60, 182, 398, 5), Black, std::nullopt);
     SignBoard(c, QRect(56, 106, 398, 76), Yellow, 2);
@@ -682,6 +778,29 @@ void DrawP07(Canvas& c) {
     // Big windows with a cup and a plate on the sill.
     Glazing(c, QPolygon(QRect(64, 210, 110, 90)));
     Glazing(c, QPolygon(QRect(330, 210, 110, 90)));
+    // Inside: a gingham valance on a brass rod, gathered into folds, and a
+    // lamp hanging over the counter.
+    for (int x : {64, 330}) {
+        c.Line({x + 80, 226}, {x + 80, 238}, Black, 1);
+        c.Polygon({{x + 72, 246}, {x + 88, 246}, {x + 84, 238}, {x + 76, 238}}, Red, Black, 1);
+        c.Rect(QRect(x + 77, 246, 6, 2), Yellow, std::nullopt);
+        c.Rect(QRect(x + 6, 220, 98, 2), Yellow, Black, 1); // the rod
+        const QRect curtain(x + 7, 223, 96, 12);
+        QImage gingham(4, 4, QImage::Format_RGB32);
+        gingham.fill(Silver);
+        for (int i = 0; i < 4; ++i) {
+            gingham.setPixel(i, 0, Red);
+            gingham.setPixel(i, 1, Red);
+            gingham.setPixel(0, i, gingham.pixel(0, i) == Red ? Maroon : Red);
+            gingham.setPixel(1, i, gingham.pixel(1, i) == Maroon ? Maroon : Red);
+        }
+        c.Pattern(AreaOf(QPolygon(curtain, true)), gingham);
+        for (int fx = curtain.left() + 11; fx < curtain.right(); fx += 12) { // folds
+            c.Line({fx, curtain.top() + 1}, {fx, curtain.bottom()}, Maroon, 1);
+            c.Line({fx + 1, curtain.top() + 1}, {fx + 1, curtain.bottom()}, Silver, 1);
+        }
+        c.Line({curtain.left(), curtain.bottom() + 1}, {curtain.right(), curtain.bottom() + 1}, Black, 1);
+    }
     c.Rect(QRect(96, 262, 26, 24), Red, Black);
     c.Rect(QRect(99, 265, 4, 16), Silver, std::nullopt);
     c.Ring(QRect(118, 266, 12, 14), Black, 2);
@@ -762,6 +881,7 @@ void DrawP07(Canvas& c) {
     FigureShaded(c, vent, Grey, 4, 2);
     for (int y : {140, 150, 160})
         c.Line({486, y}, {502, y - 4}, Black, 2);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // A tilted grate, four by four.
@@ -894,11 +1014,46 @@ void DrawP16(Canvas& c) {
 // The armoury: a dark green building daubed "WAR", its yellow door.
 void DrawP17(Canvas& c) {
     const BoxFaces armoury = DrawBox(c, {8, 84}, {198, 306}, 56, Green, Green, Silver);
-    Clad(c, armoury.Front, 4, 5, Green, 2, false); // concrete slabs
+    // Cast concrete slabs in dark joints, each lit lime along its top and
+    // left and shaded teal along its foot and right, grit in its face; damp
+    // run down from the joints, and grime risen up the foot.
+    {
+        const QRectF wall = armoury.Front.boundingRect().adjusted(2, 8, -2, -10);
+        c.Rect(wall.toRect(), Black, std::nullopt);
+        const qreal w = wall.width() / 4, h = wall.height() / 5;
+        for (int j = 0; j < 5; ++j)
+            for (int i = 0; i < 4; ++i) {
+                const QRect slab =
+                    QRectF(wall.left() + i * w + 1, wall.top() + j * h + 1, w - 2, h - 2).toRect();
+                ProudPanel(c, QPolygon(slab, true), Green, Lime, Teal, 2);
+                for (int f = 0; f < 5; ++f) {
+                    const int seed = i * 13 + j * 29 + f * 7;
+                    c.Rect(QRect(slab.left() + 4 + (seed * 37) % (slab.width() - 8),
+                                 slab.top() + 4 + (seed * 53) % (slab.height() - 8), 2, 1),
+                           f % 2 ? Teal : Lime, std::nullopt);
+                }
+            }
+        for (int i = 1; i < 4; ++i)
+            for (int j = 1; j < 5; j += 2)
+                RunStreak(c, QPointF(wall.left() + i * w - 3, wall.top() + j * h + 1).toPoint(), 16 + 6 * i,
+                          Teal, 2);
+        GrimeFoot(c, QPolygonF(QRectF(wall.left(), wall.bottom() - 40, wall.width(), 40)), Teal, 0.55, 5);
+    }
     // Daubed letters with paint running down.
     const QPolygonF daub{QPointF(20, 104), QPointF(186, 96), QPointF(190, 158), QPointF(24, 166)};
-    c.TextInQuad(QStringLiteral("WAR"), daub.translated(3, 3), Black, Face::Block);
-    c.TextInQuad(QStringLiteral("WAR"), daub, Fuchsia, Face::Block);
+    // Sprayed: a haze of overspray round the strokes, the paint thinner
+    // (purple) towards their lower right where the can moved off.
+    {
+        const QPainterPath letters = TextPath(QStringLiteral("WAR"), daub, Face::Block);
+        for (int k = 0; k < 140; ++k) {
+            const QPointF at(24 + (k * 71) % 166, 100 + (k * 37) % 66);
+            if (!letters.contains(at) && letters.intersects(QRectF(at - QPointF(4, 4), QSizeF(8, 8))))
+                c.Pixel(at.toPoint().x(), at.toPoint().y(), k % 3 ? Fuchsia : Purple);
+        }
+        c.TextInQuad(QStringLiteral("WAR"), daub.translated(3, 3), Black, Face::Block);
+        c.Path(letters, Fuchsia, std::nullopt);
+        c.Path(letters.subtracted(letters.translated(-3, -3)), Purple, std::nullopt);
+    }
     for (auto [x, y, len] : std::array<std::array<int, 3>, 7>{{{32, 160, 18},
                                                                {58, 162, 10},
                                                                {92, 160, 24},
@@ -907,8 +1062,39 @@ void DrawP17(Canvas& c) {
                                                                {168, 154, 8},
                                                                {180, 150, 14}}})
         c.Line({x, y}, {x, y + len}, Fuchsia, 3);
-    Bricks(c, QPolygon({{22, 200}, {44, 190}, {66, 196}, {72, 214}, {58, 230}, {34, 228}, {20, 216}}), 8);
-    Bricks(c, QPolygon({{90, 250}, {108, 244}, {118, 256}, {104, 268}, {88, 262}}), 8);
+    Bricks(c,
+           QPolygon({{22, 200},
+                     {30, 196},
+                     {34, 190},
+                     {44, 192},
+                     {52, 188},
+                     {58, 195},
+                     {66, 196},
+                     {64, 203},
+                     {72, 210},
+                     {68, 218},
+                     {60, 222},
+                     {58, 230},
+                     {47, 226},
+                     {40, 231},
+                     {34, 226},
+                     {26, 224},
+                     {24, 216},
+                     {18, 210}}),
+           8);
+    Bricks(c,
+           QPolygon({{90, 250},
+                     {98, 248},
+                     {102, 243},
+                     {110, 246},
+                     {118, 254},
+                     {113, 259},
+                     {112, 266},
+                     {104, 265},
+                     {96, 268},
+                     {92, 261},
+                     {86, 257}}),
+           8);
     // The yellow door and a barred window on the side.
     Plinth(c, armoury.Front, 0, 0.64, 0.07, Green);
     c.Rect(QRect(132, 186, 56, 120), Yellow, Black, 2);
@@ -950,6 +1136,9 @@ void DrawP17(Canvas& c) {
         c.Line({x + 2, y - 2}, {x + 6, y - 6}, Black, 1);
         c.Line({x - 3, y + 1}, {x - 6, y + 4}, Black, 1);
     }
+    // Sandbags: hessian bulging between a tied ear at each end, lit yellow
+    // along their upper left, shading through olive into a cool green
+    // underside, a seam along each; the upper row sits on the lower.
     for (auto [x, y, w] : std::array<std::array<int, 3>, 7>{{{12, 286, 28},
                                                              {38, 288, 28},
                                                              {64, 286, 28},
@@ -959,11 +1148,19 @@ void DrawP17(Canvas& c) {
                                                              {76, 270, 28}}}) {
         QPainterPath bag;
         bag.addRoundedRect(QRectF(x, y, w, 18), 8, 7);
-        Shaded(c, bag, Olive, 0, 2);
-        Checker(c, ShadedRim(bag, 4), Olive, Black);
+        bag = bag.united(AreaOf(QPolygon({{x - 2, y + 4}, {x + 4, y + 8}, {x - 1, y + 13}})));
+        bag = bag.united(AreaOf(QPolygon({{x + w + 2, y + 4}, {x + w - 4, y + 8}, {x + w + 1, y + 13}})));
+        c.Path(bag, Olive, std::nullopt);
+        c.Path(ShadedRim(bag, 5), Green, std::nullopt);
+        Checker(c, ShadedRim(bag, 2), Green, Black);
+        Checker(c, LitRim(bag, 3), Olive, Yellow);
+        c.Path(LitRim(bag, 1).intersected(AreaOf(QPolygon(QRect(x + 6, y, w - 12, 3)))), Yellow,
+               std::nullopt);
         c.Outline(bag, Black, 2);
-        c.Line({x + w / 2 - 4, y + 3}, {x + w / 2 + 3, y + 3}, Yellow, 1);
-        c.Line({x + 4, y + 9}, {x + 7, y + 9}, Black, 1); // the tie at its end
+        for (int sx = x + 7; sx < x + w - 6; sx += 4) // its seam
+            c.Pixel(sx, y + 10, Black);
+        c.Line({x + 3, y + 6}, {x + 3, y + 11}, Black, 1); // the ties at its ends
+        c.Line({x + w - 4, y + 6}, {x + w - 4, y + 11}, Black, 1);
     }
     // Barbed wire coiled along the roof's edge on short posts.
     for (int x : {14, 100, 190})
@@ -977,6 +1174,7 @@ void DrawP17(Canvas& c) {
     c.Line({151, 173}, {168, 173}, Yellow, 1);
     for (int x : {155, 160, 165})
         c.Line({x, 172}, {x, 179}, Black, 1);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // A grey metal door seen at a slant, scratched, with ticks along its right edge.
@@ -999,7 +1197,23 @@ void DrawP18(Canvas& c) {
                              inner.at(0).toPoint(), inner.at(3).toPoint(), panel.at(3).toPoint()};
         Checker(c, AreaOf(shade), Grey, Black);
         c.Polygon(inner.toPolygon(), Grey, Black, 1);
+        // The steel takes the light in a slanting sheen, brighter at its edge.
+        c.Painter().save();
+        c.Painter().setClipRegion(QRegion(inner.toPolygon().translated(0, 0)));
+        const QPoint from = OnFace(inner, QPointF(0.2, 1.1)), to = OnFace(inner, QPointF(0.55, -0.1));
+        Checker(c, Band(QPolygon({from, to}), 10), Grey, Silver);
+        c.Line(from + QPoint(7, 0), to + QPoint(7, 0), Silver, 2);
+        c.Line(from + QPoint(18, 0), to + QPoint(18, 0), Silver, 1);
+        c.Painter().restore();
+        c.Outline(inner.toPolygon(), Black, 1);
         c.Outline(panel.toPolygon(), Black, 2);
+    }
+    // Dents where it has been kicked and rammed: a dark hollow, lit on its lower right.
+    for (auto [u, v] : {std::pair{0.3, 0.47}, std::pair{0.62, 0.8}, std::pair{0.22, 0.84}}) {
+        const QPoint d = OnFace(leaf, QPointF(u, v));
+        c.Ellipse(QRect(d.x() - 5, d.y() - 3, 11, 7), Black, std::nullopt);
+        c.Ellipse(QRect(d.x() - 3, d.y() - 1, 9, 5), Silver, std::nullopt);
+        c.Ellipse(QRect(d.x() - 4, d.y() - 2, 8, 4), Grey, std::nullopt);
     }
     // Rivets along the edges.
     for (int i = 0; i < 8; ++i)
@@ -1074,6 +1288,7 @@ void DrawP19(Canvas& c) {
             c.Rect(key, Silver, std::nullopt);
             c.Line(key.bottomLeft(), key.bottomRight(), Grey, 1);
             c.Line(key.topRight(), key.bottomRight(), Grey, 1);
+            if ((row * 3 + col) % 4 == 1) c.Pixel(key.left() + 1, key.top() + 1, Grey); // worn by thumbs
         }
     // Hazard stripes round its foot, where carts knock it.
     const QPolygon band(QRect(7, 214, 34, 26));
@@ -1084,6 +1299,12 @@ void DrawP19(Canvas& c) {
         c.Polygon({{6, y}, {6, y + 6}, {42, y + 24}, {42, y + 18}}, Black, std::nullopt);
     c.Painter().restore();
     c.Line({7, 214}, {41, 214}, Black, 2);
+    // Chipped where the carts have struck it: bare steel through the paint.
+    for (auto [x, y, w] : std::array<std::array<int, 3>, 5>{
+             {{10, 220, 4}, {30, 226, 5}, {18, 232, 3}, {36, 218, 2}, {12, 236, 5}}}) {
+        c.Rect(QRect(x, y, w, 2), Grey, std::nullopt);
+        c.Pixel(x, y, Silver);
+    }
     Checker(c, AreaOf(QPolygon({{42, 214}, {58, 204}, {58, 230}, {42, 240}})), Olive, Black);
     c.Outline(column.Side.toPolygon(), Black, 2);
     // The panel sits in a recess: its frame in shade along the top and left
@@ -1105,6 +1326,20 @@ void DrawP19(Canvas& c) {
     c.Rect(QRect(13, 139, 22, 4), Black, std::nullopt);
     c.Rect(QRect(15, 141, 18, 22), Yellow, Black, 2);
     c.Rect(QRect(15, 146, 18, 4), Black, std::nullopt); // its stripe
+    // Scratches round the slot from cards pushed in blind, and grime down
+    // the column from the grille.
+    for (auto [x, y, dx, dy] : std::array<std::array<int, 4>, 4>{
+             {{9, 131, 6, -2}, {32, 131, 5, 1}, {8, 148, 4, 3}, {36, 147, 3, -2}}}) {
+        c.Line({x, y}, {x + dx, y + dy}, Silver, 1);
+        c.Pixel(x, y + 1, Black);
+    }
+    for (int x : {14, 22, 31})
+        RunStreak(c, {x, 82}, 6, Grey, 1);
+    // A camera eye in the cap watching whoever stands at it.
+    c.Rect(QRect(16, 30, 16, 12), Black, std::nullopt);
+    c.Ellipse(QRect(19, 32, 9, 8), Navy, Black, 1);
+    c.Rect(QRect(21, 34, 2, 2), Aqua, std::nullopt);
+    c.Pixel(29, 33, Red);
 }
 
 // A long blue wall in the one oblique projection, its silver coping and
@@ -1250,8 +1485,23 @@ void DrawP20(Canvas& c) {
         c.Line(OnFace(door, QPointF(u, 0.3)), OnFace(door, QPointF(u + 0.12, 0.12)), Silver, 3);
     Panel(c, door, QRectF(0.1, 0.84, 0.34, 0.08), Grey);
     Panel(c, door, QRectF(0.56, 0.84, 0.34, 0.08), Grey);
-    Panel(c, door, QRectF(0.38, 0.45, 0.07, 0.16), Teal);
-    Panel(c, door, QRectF(0.55, 0.45, 0.07, 0.16), Teal);
+    // Each leaf lit along its near edge, a panel pressed into its lower
+    // half; the handles teal, lit on their upper left, the paint rubbed
+    // bare round them by hands.
+    for (qreal u0 : {0.05, 0.51}) {
+        c.Line(OnFace(door, QPointF(u0 + 0.012, 0.42)), OnFace(door, QPointF(u0 + 0.012, 0.98)), Blue, 1);
+        const Plane sunk = QPolygonF(OnFace(door, QRectF(u0 + 0.06, 0.64, 0.32, 0.16)));
+        c.Polygon(sunk.toPolygon(), Navy, Black, 1);
+        c.Line(OnFace(sunk, QPointF(0.03, 0.97)), OnFace(sunk, QPointF(0.97, 0.97)), Blue, 1);
+        c.Line(OnFace(sunk, QPointF(0.97, 0.06)), OnFace(sunk, QPointF(0.97, 0.97)), Blue, 1);
+    }
+    for (qreal u : {0.38, 0.55}) {
+        const QPolygon rubbed = OnFace(door, QRectF(u - 0.03, 0.43, 0.13, 0.2));
+        Stipple(c, AreaOf(rubbed), Navy, Blue);
+        Panel(c, door, QRectF(u, 0.45, 0.07, 0.16), Teal);
+        c.Line(OnFace(door, QPointF(u + 0.015, 0.46)), OnFace(door, QPointF(u + 0.015, 0.59)), Aqua, 2);
+    }
+    Scuffs(c, OnFace(door, QRectF(0.1, 0.76, 0.8, 0.07)).boundingRect(), 6, Blue, Black, 13);
     // A notice pasted up by the grille, its corner curling, and a number
     // plate by the door.
     const Plane notice = QPolygonF(OnFace(wall, QRectF(0.1, 0.44, 0.15, 0.13)));
@@ -1325,6 +1575,7 @@ void DrawP20(Canvas& c) {
     }
     Scuffs(c, OnFace(wall, QRectF(0.22, 0.8, 0.08, 0.08)).boundingRect(), 7, Aqua, Navy, 5);
     Scuffs(c, OnFace(wall, QRectF(0.7, 0.82, 0.06, 0.06)).boundingRect(), 5, Aqua, Navy, 9);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // A flat grate on the ground, six by three.
@@ -1351,13 +1602,23 @@ void DrawP22(Canvas& c) {
     c.Polygon(platform.Front.toPolygon(), Green, Black, 2);
     Checker(c, AreaOf(OnFace(platform.Front, QRectF(0.005, 0.03, 0.99, 0.1))), Green,
             Black); // under the deck's lip
-    Stipple(c, AreaOf(OnFace(platform.Front, QRectF(0, 0.55, 1, 0.45))), Green, Black);
-    for (int x = 150; x < 371; x += 44) {
-        c.Line({x, 192}, {x, 220}, Black, 1);
-        c.Line({x + 1, 192}, {x + 1, 220}, Lime, 1);
-        for (int y : {194, 216})
-            c.Rect(QRect(x + 6, y, 3, 3), Lime, std::nullopt);
+    // Its skirt in access panels, each lit along its top and left and
+    // shaded along its foot and right, one louvred; grime rising from the floor.
+    for (int x = 120, n = 0; x < 416; x = (x < 150 ? 150 : x + 44), ++n) {
+        const QRect panel(x + 2, 193, std::min(x < 150 ? 28 : 42, 415 - x - 2), 27);
+        c.Rect(panel.adjusted(-1, -1, 1, 1), Black, std::nullopt);
+        ProudPanel(c, QPolygon(panel, true), Green, Lime, Teal, 2);
+        if (n == 3)
+            for (int y = panel.top() + 6; y < panel.bottom() - 4; y += 5) {
+                c.Line({panel.left() + 6, y}, {panel.right() - 7, y}, Black, 2);
+                c.Line({panel.left() + 6, y + 2}, {panel.right() - 7, y + 2}, Lime, 1);
+            }
+        for (int y : {panel.top() + 2, panel.bottom() - 4}) {
+            c.Rect(QRect(panel.left() + 3, y, 2, 2), Black, std::nullopt);
+            c.Rect(QRect(panel.right() - 5, y, 2, 2), Black, std::nullopt);
+        }
     }
+    GrimeFoot(c, QPolygonF(QRectF(120, 208, 296, 14)), Teal, 0.5, 11);
     // Hazard stripes along the platform's front edge.
     const QPolygon edge = OnFace(platform.Top, QRectF(0.02, 0.7, 0.98, 0.3));
     c.Polygon(edge, Yellow, std::nullopt);
@@ -1424,6 +1685,7 @@ void DrawP22(Canvas& c) {
     c.Ring(QRect(128, 58, 36, 14), Red, 2);
     c.Line({146, 58}, {146, 72}, Red, 2);
     c.Line({128, 65}, {164, 65}, Red, 2);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // A tall stack of flat stone blocks in the one projection and the one
@@ -1479,7 +1741,7 @@ void DrawP24(Canvas& c) {
     const Plane end = Quad({280, 30}, QPointF(280, 30) + back, QPointF(280, 329) + back, {280, 329});
     Wall(c, top, Lime);
     c.Line(QPoint(8, 32) + back.toPoint(), QPoint(278, 32) + back.toPoint(), Yellow, 1); // its far lit edge
-    Stipple(c, AreaOf(OnFace(top, QRectF(0.02, 0.55, 0.96, 0.4))), Lime, Green);
+    Stipple(c, AreaOf(OnFace(top, QRectF(0.02, 0.05, 0.96, 0.4))), Lime, Green);         // its far half
     // The shade cools towards teal: the end in shadow, the foot of the face.
     EndWall(c, end, Teal, Teal, 2);
     for (int k = 0; k < 4; ++k) { // the courses run round the corner
@@ -1603,6 +1865,24 @@ void DrawP24(Canvas& c) {
         for (int dx : {-4, 0, 4})
             c.Line(lamp + QPoint(dx, 1), lamp + QPoint(dx, 13), Black, 1);
     }
+    // A drain pipe down the wall on brackets, round in the one light, its
+    // shadow on the blocks; it has leaked at a joint.
+    {
+        const QPoint head = OnFace(wall, QPointF(0.93, 0.0)), foot = OnFace(wall, QPointF(0.93, 0.97));
+        c.Rect(QRect(head.x() + 6, head.y(), 6, foot.y() - head.y()), Teal, std::nullopt);
+        FigureShaded(c, Band(QPolygon({head, foot}), 12), Grey, 3, 2);
+        c.Line(head + QPoint(-3, 2), foot + QPoint(-3, -2), Silver, 2);
+        for (qreal v : {0.12, 0.45, 0.78}) {
+            const QPoint b = OnFace(wall, QPointF(0.93, v));
+            c.Rect(QRect(b.x() - 9, b.y() - 3, 18, 6), Grey, Black, 1);
+            c.Line(b + QPoint(-8, -2), b + QPoint(8, -2), Silver, 1);
+            c.Rect(QRect(b.x() + 10, b.y() - 1, 3, 3), Black, std::nullopt);
+        }
+        const QPoint joint = OnFace(wall, QPointF(0.93, 0.6));
+        c.Rect(QRect(joint.x() - 8, joint.y() - 2, 16, 5), Silver, Black, 1);
+        RunStreak(c, joint + QPoint(9, 3), 40, Black, 2);
+        RunStreak(c, joint + QPoint(12, 3), 26, Teal, 2);
+    }
     // A warning plate over the chute.
     const Plane plate = QPolygonF(OnFace(wall, QRectF(0.48, 0.44, 0.34, 0.07)));
     Wall(c, plate, Yellow, 1);
@@ -1634,6 +1914,7 @@ void DrawP24(Canvas& c) {
         c.Rect(QRect(chip, QSize(3, 2)), Grey, std::nullopt);
         c.Pixel(chip.x() + 1, chip.y(), Silver);
     }
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // Grey binoculars with cyan lenses, end up: two barrels shaded round in
@@ -1747,16 +2028,21 @@ void DrawP27(Canvas& c) {
 void DrawP28(Canvas& c) {
     GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
+    // It is caught mid-wave, tipped in towards his head.
+    QTransform wave;
+    wave.translate(55, 30);
+    wave.rotate(-12);
+    wave.translate(-55, -30);
     QPainterPath palm;
     palm.addRoundedRect(QRectF(50, 14, 11, 16), 5, 5);
-    palm = palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap));
+    palm = wave.map(palm.united(Band(QPolygon({QPoint(51, 27), QPoint(46, 21)}), 5, Qt::RoundCap)));
     Figure(11)
-        .Limb({{38, 100}, {47, 135}, {40, 166}}, 13) // the other eased, its knee forward, heel lifted
-        .Foot({41, 168}, {54, 174})
+        .Limb({{38, 100}, {48, 134}, {44, 165}}, 13) // the other eased, its knee forward, heel lifted
+        .Foot({45, 167}, {57, 174})
         .Front()
-        .Limb({{25, 100}, {24, 137}, {25, 169}}, 13) // his weight on the one leg, straight under him
-        .Foot({24, 171}, {10, 175})
-        .Torso({31, 102}, {29, 44}, 20, 20)
+        .Limb({{25, 100}, {26, 137}, {28, 169}}, 13) // his weight on the one leg, in under him
+        .Foot({27, 171}, {13, 175})
+        .Torso({31, 102}, {28, 44}, 20, 20)       // his hips thrown out to the weight leg
         .Limb({{37, 53}, {53, 58}, {55, 31}}, 12) // the arm raised, clear of his head
         .Part(palm)
         .Front()
@@ -1765,7 +2051,7 @@ void DrawP28(Canvas& c) {
         .Under({28, 23}, 18)
         .Draw(c, Olive);
     for (int x : {53, 56, 59}) // the fingers, together
-        c.Line({x, 15}, {x, 19}, Black, 1);
+        c.Line(wave.map(QPoint(x, 15)), wave.map(QPoint(x, 19)), Black, 1);
     FigureHead(c, {28, 23}, 18, Olive, {.Facing = 1, .Degrees = -6, .Feeling = Mood::Happy});
 }
 

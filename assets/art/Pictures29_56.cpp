@@ -284,7 +284,7 @@ Across HullAcross() {
 // edge under the deck, the paint over its upper half, then rolling under
 // through the shade and the deep tone to the keel, a light thrown back
 // along it.
-constexpr std::array<qreal, 5> kHullEnds{0.03, 0.5, 0.76, 0.9, 0.96};
+constexpr std::array<qreal, 5> kHullEnds{0.03, 0.58, 0.8, 0.92, 0.97};
 
 // The deck's near edge at `x`.
 qreal DeckEdgeAt(qreal x) {
@@ -590,8 +590,8 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
             .Limb({{62, 72}, {80, 42}, {88, 10}})
             .Hand({88, 7}, 7, {-1, 0});
     else // one arm hanging with the briefcase, the other raised to look at his watch
-        figure.Limb({{25, 74}, {15, 114}, {44, 112}})
-            .Hand({49, 110}, 7, {0, -1})
+        figure.Limb({{25, 74}, {15, 118}, {44, 116}})
+            .Hand({49, 114}, 7, {0, -1})
             .Limb({{63, 74}, {74, 120}, {73, 162}})
             .Hand({73, 166}, 7, {-1, 0});
     // The jacket goes on between the legs and the arms: drawn as layers.
@@ -603,7 +603,7 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
     c.Polyline({{55, 64}, {49, 82}, {44, 92}}, Black, 2);
     // Where the jacket closes: a seam with buttons, pocket flaps below.
     c.Line({44, 94}, {44, 170}, Black, 1);
-    for (int y : {106, 126})
+    for (int y : flung ? std::array{106, 126} : std::array{96, 128}) // clear of the raised hand
         c.Rect(QRect(45, y, 4, 4), Silver, Black);
     c.Rect(QRect(27, 142, 12, 4), dark, Black, 1);
     c.Rect(QRect(50, 142, 12, 4), dark, Black, 1);
@@ -624,10 +624,10 @@ void Customer(Canvas& c, QRgb colour, bool flung = false) {
         c.Rect(QRect(50, 270, 13, 4), dark, Black, 1);
         c.Rect(QRect(67, 153, 13, 4), dark, Black, 1); // the sleeve's cuff
         // The watch on the raised wrist: a strap and a silver face.
-        c.Rect(QRect(38, 105, 4, 14), Black, std::nullopt);
-        c.Rect(QRect(36, 108, 7, 7), Silver, Black, 1);
-        c.Line({39, 111}, {39, 109}, Black, 1);
-        c.Line({39, 111}, {41, 111}, Black, 1);
+        c.Rect(QRect(38, 109, 4, 14), Black, std::nullopt);
+        c.Rect(QRect(36, 112, 7, 7), Silver, Black, 1);
+        c.Line({39, 115}, {39, 113}, Black, 1);
+        c.Line({39, 115}, {41, 115}, Black, 1);
         Briefcase(c, {73, 166});
         Figure(limb).Hand({73, 166}, 7, {-1, 0}).Draw(c, colour); // the fist round its handle
     }
@@ -721,6 +721,17 @@ void DrawP31(Canvas& c) {
     c.Path(ShadedRim(puddle, 2), Olive, std::nullopt);
     c.Outline(puddle, Black, 1);
     DrinkCan(c, {23, 19}, -14, 36, 20);
+    {
+        // Where it lies pressed on the ground the red turns darkest, cooled
+        // to purple, in a band over the light thrown back.
+        const Turned frame(c, {23, 19}, -14);
+        const Cylinder can(36, 20);
+        const qreal r = can.Radius();
+        const QPainterPath core = can.Part(0.08, 0.91).intersected(Area(QRectF(-36, r * 0.58, 72, r * 0.24)));
+        const QPainterPath wave =
+            Area(QPolygonF{{can.At(0.3), -r}, {can.At(0.58), -r}, {can.At(0.7), r}, {can.At(0.42), r}});
+        c.Path(core.subtracted(wave), Purple, std::nullopt);
+    }
     c.Rect(QRect(39, 30, 4, 1), Silver, std::nullopt);
 }
 
@@ -1454,6 +1465,9 @@ void DrawP44(Canvas& c) {
     }
     ScrapPiece(c, Area(QPolygonF{{86, 138}, {94, 134}, {101, 140}, {100, 148}, {92, 152}, {85, 146}}),
                kSteel); // its head
+    // A hard glint where the light catches each of the big pieces.
+    for (QPoint glint : {QPoint(120, 144), QPoint(73, 99), QPoint(38, 127), QPoint(113, 60), QPoint(90, 139)})
+        c.Rect(QRect(glint, QSize(2, 1)), Silver, std::nullopt);
     // Small fragments speckling the rest, each a chip of colour with a dark
     // pixel under its lower right, thinner on the lit crown.
     Scatter scatter(44);
@@ -1531,6 +1545,10 @@ void DrawP46(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
     c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2); // a plain lit top, the end in clean tones
     FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
+    // The front's foot in plain paint too, the lit strip down its left kept.
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 1, 0.4)), Purple, std::nullopt);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 0.06, 0.4)), Fuchsia, std::nullopt);
+    c.Outline(box.Front.toPolygon(), Black, 2);
     for (qreal v : {0.2, 0.5, 0.8}) { // the slats, each throwing a shadow behind it
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)).translated(3, 2), Purple, std::nullopt);
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);
@@ -1758,7 +1776,9 @@ void DrawP52(Canvas& c) {
         }
         return p;
     };
-    c.Polygon(star(84, 44, 11, 0.2), Red, Black, 2);
+    // Its rays cool from red to dark red at their tips.
+    c.Polygon(star(84, 44, 11, 0.2), Maroon, Black, 2);
+    c.Polygon(star(70, 40, 11, 0.2), Red, std::nullopt);
     c.Polygon(star(64, 34, 11, 0.45), Yellow, Black, 1);
     // Speed lines trailing each piece back towards the blast, in a quiet grey.
     auto streaks = [&](QPointF at, qreal size) {
@@ -2091,9 +2111,7 @@ void DrawP56(Canvas& c) {
         QPainterPath ball;
         ball.addEllipse(e.Mid, r, r);
         c.Path(ball, Aqua, std::nullopt);
-        c.Path(ShadedRim(ball, 4), Teal, std::nullopt);
-        c.Path(ShadedRim(ball, 4).intersected(ShadedRim(ball, 1.5).translated(-1, -1)), Aqua,
-               std::nullopt); // light thrown back at its very edge
+        c.Path(ShadedRim(ball, 5), Teal, std::nullopt); // the ball turning from the light
         // Veins creeping in from the back of the ball, forking as they go.
         for (qreal a : {0.0, 1.0, 1.9, 2.7, 3.5, 4.4, 5.3}) {
             auto at = [&](qreal along, qreal bend) {

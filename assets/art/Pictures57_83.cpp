@@ -508,20 +508,36 @@ void EndOnShip(Canvas& c, const EndOnLook& look) {
     body.lineTo(m + 22, 140);
     body.closeSubpath();
     c.Path(body, look.Body, std::nullopt);
-    // The round body in hard upright bands across the light: lit at its
-    // left (where the paint has a lighter partner) with a glint a third of
-    // the way in, the paint, then its shade and the deep tone at the
-    // right-hand edge.
+    // The round body in clean bands across the light that narrow with it
+    // into the nose: lit at its left (where the paint has a lighter
+    // partner) with a glint a third of the way in, the paint, then its
+    // shade and the deep tone at the right-hand edge. The bands are laid in
+    // a frame turned on its side, where the body's edges run left to right.
     c.Painter().save();
     c.Painter().setClipPath(body);
-    auto band = [&](int from, int to) { return AreaOf(QPolygon(QRect(m + from, 0, to - from, 150))); };
-    if (hull.Lit != look.Body) c.Path(band(-19, -9), hull.Lit, std::nullopt);
-    c.Rect(QRect(m - 15, 40, 3, 62), Silver, std::nullopt);
-    c.Rect(QRect(m - 15, 108, 3, 6), Silver, std::nullopt);
-    c.Path(band(3, 13), hull.Shade, std::nullopt);
-    c.Path(band(13, 23), hull.Deep, std::nullopt);
-    // Light thrown back off the far wing along the body's shaded edge.
-    c.Path(band(18, 20).intersected(AreaOf(QPolygon(QRect(m, 84, 30, 56)))), hull.Shade, std::nullopt);
+    {
+        QPolygonF left, right;
+        for (auto [y, in] : std::array<std::pair<qreal, qreal>, 7>{
+                 {{6, 22}, {12, 18}, {24, 12}, {40, 6}, {60, 2}, {84, 0}, {150, 0}}}) {
+            left << QPointF(y, m - 22 + in);
+            right << QPointF(y, m + 22 - in);
+        }
+        const Across across(left, right);
+        const QRgb lit = hull.Lit != look.Body ? hull.Lit : look.Body;
+        const std::array<QRgb, 5> tones{look.Body, lit, look.Body, hull.Shade, hull.Deep};
+        constexpr std::array<qreal, 4> ends{0.07, 0.3, 0.57, 0.8};
+        const QTransform onSide(0, 1, 1, 0, 0, 0);
+        c.Painter().setTransform(onSide, true);
+        FormBands(c, onSide.map(body), across, tones, ends);
+        c.Path(across.Strip(0.16, 0.22).intersected(AreaOf(QPolygon(QRect(40, 0, 62, 200)))), Silver,
+               std::nullopt);
+        c.Path(across.Strip(0.16, 0.22).intersected(AreaOf(QPolygon(QRect(108, 0, 6, 200)))), Silver,
+               std::nullopt);
+        // Light thrown back off the far wing along the body's shaded edge.
+        c.Path(across.Strip(0.9, 0.95).intersected(AreaOf(QPolygon(QRect(84, 0, 56, 200)))), hull.Shade,
+               std::nullopt);
+        c.Painter().setTransform(onSide, true); // and back upright
+    }
     // Where the wings meet the body their roots throw a wedge of shade down
     // and to the right across it.
     c.Polygon(QPolygon({{m - 23, 62}, {m - 11, 74}, {m - 11, 79}, {m - 23, 76}}), hull.Shade, std::nullopt);
@@ -708,6 +724,9 @@ void DrawP57(Canvas& c) {
 // A grey box with an angry face, a coin slot under it.
 void DrawP58(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 1, 0.4)), Grey, std::nullopt); // plain paint at its foot
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 0.07, 0.4)), Silver, std::nullopt);
+    c.Outline(box.Front.toPolygon(), Black, 2);
     EndWall(c, box.Side, Grey, Grey, 2, 0, false);
     // A dent in its side, lit on its lower lip, and an alarm lamp on its
     // top, lit red: it is in a temper.
@@ -912,8 +931,10 @@ void DrawP60(Canvas& c) {
             Checker(c, AreaOf(pane), Blue, Aqua);
             c.Polyline(QPolygon({pane.at(3), pane.at(0), pane.at(1)}), Aqua, 1);
         }
-        Scuffs(c, OnFace(armTop, QRectF(0.1, 0.1, 0.8, 0.8)).boundingRect().adjusted(6, 6, -12, -6), 4, Aqua,
-               Navy, int(x0));
+        c.Painter().save();
+        c.Painter().setClipRegion(QRegion(OnFace(armTop, QRectF(0.05, 0.05, 0.9, 0.9))));
+        Scuffs(c, OnFace(armTop, QRectF(0.35, 0.3, 0.3, 0.4)).boundingRect(), 6, Aqua, Navy, int(x0));
+        c.Painter().restore();
     }
     // The front: navy, darker in the overhang's shadow, three raised panels
     // lit along their upper and left edges, a black kick recess at the foot.
@@ -950,14 +971,10 @@ void DrawP60(Canvas& c) {
                 c.Rect(QRect(screw.x(), screw.y(), 2, 2), Silver, std::nullopt);
             }
         // The sunk field lit along its foot and right where its rim turns to
-        // the light, shaded under its upper rim; the steel brushed across.
+        // the light, shaded under its upper rim.
         c.Line(at(x0 + 9, panelFoot - 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
         c.Line(at(x1 - 9, panelTop + 9, 0), at(x1 - 9, panelFoot - 9, 0), Blue, 1);
         c.Rect(QRect(at(x0 + 9, panelTop + 9, 0), at(x1 - 10, panelTop + 11, 0)), Black, std::nullopt);
-        for (int k = 0; k < 4; ++k) {
-            const qreal y = panelTop + 18 + k * 9;
-            c.Line(at(x0 + 12 + (k % 2) * 10, y, 0), at(x0 + 26 + (k % 2) * 10, y, 0), Blue, 1);
-        }
         // Boots have scuffed the foot of every panel.
         Scuffs(c, QRect(at(x0 + 10, panelFoot - 20, 0), at(x1 - 14, panelFoot - 12, 0)), 4, Silver, Black,
                i + 3);
@@ -1073,6 +1090,7 @@ void DrawP60(Canvas& c) {
     dome.addEllipse(QRectF(bell.x() - 6, bell.y() - 10, 12, 12));
     c.Path(ShadedRim(dome, 2).intersected(AreaOf(QPolygon(QRect(bell.x() - 8, bell.y() - 12, 16, 9)))), Grey,
            std::nullopt);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 namespace {
@@ -1309,7 +1327,7 @@ void DrawP65(Canvas& c) {
     // the light, navy, a black core shadow and navy again where the floor's
     // light comes back at its rim.
     c.Path(head, Navy, std::nullopt);
-    c.Path(LitRim(head, 13), Blue, std::nullopt);
+    c.Path(LitRim(head, 9), Blue, std::nullopt);
     c.Path(LitRim(head, 4).intersected(AreaOf(QPolygon(QRect(0, 0, 70, 70)))), Aqua, std::nullopt);
     c.Path(ShadedRim(head, 11), Black, std::nullopt);
     c.Path(ShadedRim(head, 11).intersected(ShadedRim(head, 3).translated(-2, -2)), Navy, std::nullopt);
@@ -1897,6 +1915,7 @@ void DrawP74(Canvas& c) {
     c.Line({220, 40}, {220, 4}, Black, 2);
     c.Line({212, 12}, {228, 8}, Black, 2);
     c.Ellipse(QRect(215, 0, 9, 7), Red, Black);
+    SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
 // The yellow ship, nose to the right.
