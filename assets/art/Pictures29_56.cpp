@@ -1739,7 +1739,7 @@ void DrawP51(Canvas& c) {
         // Steel lit along its upper edge and dark along its under edge, a
         // hard glint where the jaw turns; grip ridges on the red sleeve and
         // a hanging hole through the blue end.
-        Checker(c, Area({{-5, 1}, {9, 1}, {9, 3}, {-5, 3}}), Grey, Black);
+        c.Path(Area({{-5, 2}, {9, 2}, {9, 3}, {-5, 3}}), Black, std::nullopt); // its core shadow
         Checker(c, jaw.intersected(Area({{8, 5}, {30, 5}, {30, 12}, {8, 12}})), Grey, Black);
         c.Line({-4, -2}, {9, -2}, Silver, 2);
         c.Line({12, -7}, {20, -9}, Silver, 2);

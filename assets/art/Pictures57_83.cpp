@@ -702,6 +702,11 @@ void DrawP57(Canvas& c) {
         c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 3, 2), Silver, std::nullopt);
         c.Outline(lump, Black, 2);
     }
+    // Stalks on the topmost, each with a leaf.
+    for (QPoint stalk : {QPoint(33, 9), QPoint(40, 19)}) {
+        c.Line(stalk, stalk + QPoint(1, -3), Olive, 1);
+        c.Rect(QRect(stalk.x() + 2, stalk.y() - 4, 2, 2), Lime, std::nullopt);
+    }
     // The tray's front and end over the lumps' feet, with the wood's grooves.
     c.Polygon(front.toRect(), Maroon, Black, 2);
     c.Rect(QRect(4, 44, 47, 2), Red, std::nullopt); // light along the front's top edge
@@ -1703,6 +1708,8 @@ void DrawP70(Canvas& c) {
                {10, 40}},
               Aqua, std::nullopt);
     // Sparks flung off the flame, little crossed stars.
+    // The hottest fire at the tail, white-hot where it leaves the tube.
+    c.Polygon({{13, 36}, {18, 41}, {15, 43}, {13, 46}, {11, 42}, {8, 41}}, Silver, std::nullopt);
     Twinkle(c, {30, 49}, 3, Yellow);
     Twinkle(c, {7, 30}, 3, Aqua);
     Twinkle(c, {4, 20}, 2, Blue);
