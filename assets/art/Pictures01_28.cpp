@@ -983,9 +983,7 @@ void DrawP15(Canvas& c) {
     }
     p.restore();
     c.Path(faceArea, Yellow, std::nullopt);
-    c.Path(ShadedRim(faceArea, 3), Olive, std::nullopt); // the face turning from the light, in a clean band
-    c.Path(ShadedRim(faceArea, 3).intersected(ShadedRim(faceArea, 1.2).translated(-1, -1)), Yellow,
-           std::nullopt); // light thrown back at its rim
+    Checker(c, ShadedRim(faceArea, 3), Yellow, Olive);
     QPainterPath glint;
     glint.arcMoveTo(face.adjusted(2, 2, -2, -2), 115);
     glint.arcTo(face.adjusted(2, 2, -2, -2), 115, 50);
@@ -1253,6 +1251,20 @@ void DrawP18(Canvas& c) {
             c.Line(from + QPoint(1, 1), to + QPoint(1, 1), Silver, 1);
             c.Line(from, to, Black, 1);
         }
+    // Soot round the lock where someone has tried to blast it open.
+    {
+        const QPointF lock = OnFace(leaf, QPointF(0.84, 0.5));
+        Stipple(c, Blob(lock, 20, 3, 1.3), Grey, Black);
+        Checker(c, Blob(lock + QPointF(2, 2), 11, 5, 1.2), Grey, Black);
+    }
+    // Heavy hinges down the near edge, each pin lit.
+    for (qreal v : {0.12, 0.5, 0.86}) {
+        const QPoint h = OnFace(door, QPointF(0.01, v));
+        c.Rect(QRect(h.x() - 4, h.y() - 8, 9, 16), Grey, Black, 1);
+        c.Line(h + QPoint(-3, -7), h + QPoint(-3, 6), Silver, 1);
+        c.Rect(QRect(h.x() - 1, h.y() - 10, 3, 20), Black, std::nullopt);
+        c.Pixel(h.x(), h.y() - 9, Silver);
+    }
     // The handle plate and its grip.
     const QPoint handle = OnFace(leaf, QPointF(0.8, 0.46));
     c.Rect(QRect(handle, QSize(14, 26)), Silver, Black, 2);
@@ -1378,6 +1390,14 @@ void DrawP20(Canvas& c) {
             const int fall = r.height() / 5;
             Checker(c, AreaOf(QPolygon(QRect(r.left() + 1, r.bottom() - 2 - fall, r.width() - 4, fall))),
                     Blue, Navy);
+            if (glint) { // the enamel gives back the sky in a slanting sheen
+                c.Painter().save();
+                c.Painter().setClipRect(r.adjusted(2, 2, -4, -4 - fall));
+                const QPoint low(r.left() + 4, r.top() + r.width() + 18), high(r.right(), r.top() + 14);
+                Checker(c, Band(QPolygon({low, high}), 5), Blue, Aqua);
+                c.Line(low + QPoint(0, 8), high + QPoint(0, 8), Aqua, 1);
+                c.Painter().restore();
+            }
             if (replaced) // its screws still bright, the others dull
                 for (QPoint screw : {panel.boundingRect().topLeft() + QPoint(5, 5),
                                      panel.boundingRect().topRight() + QPoint(-6, 5)})
@@ -1999,17 +2019,15 @@ void DrawP26(Canvas& c) {
     c.Ellipse(QRect(-35, 0, 8, 5), Olive, Black, 1);
 }
 
-// The dark red man: seated with his knees drawn up, both arms hugging his
-// shins. The far leg lies just behind the near one, its shoe peeking past
-// it; the near arm runs straight round the shins just under the knees on a
-// layer of its own, so its black edge parts it from the legs, and his hands
-// are clasped in front of them.
+// The dark red man: seated with his knees drawn up, hugging his shins. Side
+// on, the far leg and arm hide behind the near ones but for the far shoe, so
+// that one leg, one arm and his back make a clean shape: the arm runs
+// straight round the shins just under the knee on a layer of its own, its
+// black edge parting it from the leg, the hand clasped in front of them.
 void DrawP27(Canvas& c) {
     GroundShadow(c, QRectF(10, 90, 92, 9), Green);
     Figure(10)
-        .Limb({{33, 87}, {61, 51}, {77, 88}}) // far leg, just behind the near one
-        .Foot({79, 89}, {96, 87})
-        .Hand({79, 56}, 6) // the far hand, clasped with the near one
+        .Foot({79, 89}, {96, 87}) // the far leg hidden behind the near one but for its shoe
         .Front()
         .Torso({28, 88}, {24, 48}, 15, 17)    // sitting up straight
         .Limb({{30, 88}, {59, 52}, {72, 88}}) // near leg
@@ -2023,8 +2041,8 @@ void DrawP27(Canvas& c) {
 }
 
 // The olive man, standing easy on one leg, the other knee bent and its
-// heel lifted, one hand on his hip and the other raised high, the open hand
-// waving to the others.
+// heel lifted, both legs one piece with his body at the hips; one hand on
+// his hip and the other raised high, the open hand waving to the others.
 void DrawP28(Canvas& c) {
     GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
@@ -2039,7 +2057,6 @@ void DrawP28(Canvas& c) {
     Figure(11)
         .Limb({{38, 100}, {48, 134}, {44, 165}}, 13) // the other eased, its knee forward, heel lifted
         .Foot({45, 167}, {57, 174})
-        .Front()
         .Limb({{25, 100}, {26, 137}, {28, 169}}, 13) // his weight on the one leg, in under him
         .Foot({27, 171}, {13, 175})
         .Torso({31, 102}, {28, 44}, 20, 20)       // his hips thrown out to the weight leg

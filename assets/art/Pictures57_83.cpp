@@ -1768,9 +1768,9 @@ void DrawP72(Canvas& c) {
     constexpr int limb = 12; // he is drawn smaller than the standing guards
     GuardShadow(c, QRectF(56, 100, 116, 12));
     Figure(limb)
-        .Limb({{100, 82}, {70, 68}, {76, 94}}) // legs: knees wide, feet under him
+        .Limb({{100, 82}, {70, 68}, {76, 94}}, 11) // legs: knees wide, feet under him
         .Foot({76, 98}, {62, 100})
-        .Limb({{124, 82}, {154, 68}, {148, 94}})
+        .Limb({{124, 82}, {154, 68}, {148, 94}}, 11)
         .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
@@ -1850,6 +1850,14 @@ void DrawP74(Canvas& c) {
                                           face.width() - 4, face.height() / 5),
                                     true)),
                     Lime, Green);
+            if ((i + j) % 3 == 0) { // the enamel gives back the hangar's lights in a slanting sheen
+                c.Painter().save();
+                c.Painter().setClipRect(face.adjusted(2, 2, -4, -4 - face.height() / 5));
+                const QPoint low(face.left() + 6, face.bottom()), high(face.right(), face.top() + 20);
+                Checker(c, Band(QPolygon({low, high}), 6), Lime, Yellow);
+                c.Line(low + QPoint(0, 10), high + QPoint(0, 10), Yellow, 1);
+                c.Painter().restore();
+            }
         }
     // The roof's edge throws a band of shade along the top of the sheets.
     c.Polygon(OnFace(box.Front, QRectF(0.01, 0.105, 0.98, 0.015)), Green, std::nullopt);
@@ -1916,6 +1924,18 @@ void DrawP74(Canvas& c) {
     c.Polygon(vent.toPolygon(), Grey, Black, 2);
     for (int k = 1; k < 4; ++k)
         c.Line(OnFace(vent, QPointF(0.05, k / 4.0)), OnFace(vent, QPointF(0.95, k / 4.0)), Black, 1);
+    // A roof hatch with its hinge side to the back, and the aerial's cable
+    // run across the roof to the vent box, clipped down.
+    {
+        const QPolygon hatch = OnFace(box.Top, QRectF(0.74, 0.5, 0.16, 0.36));
+        c.Polygon(hatch.translated(3, 2), Grey, std::nullopt);
+        c.Polygon(hatch, Silver, Black, 2);
+        c.Polyline(QPolygon({hatch.at(3) + QPoint(2, -2), hatch.at(2) + QPoint(-2, -2)}), Grey, 1);
+        c.Rect(QRect(OnFace(box.Top, QPointF(0.8, 0.78)), QSize(6, 2)), Black, std::nullopt); // its handle
+    }
+    c.Polyline({{219, 40}, {200, 46}, {160, 48}, {122, 44}}, Black, 1);
+    for (QPoint clip : {QPoint(200, 46), QPoint(160, 48)})
+        c.Rect(QRect(clip - QPoint(1, 1), QSize(3, 3)), Grey, std::nullopt);
     DrawObliqueBox(c, QRectF(70, 30, 50, 22), 20, Grey);
     for (int x : {76, 88, 100, 112})
         c.Line({x, 35}, {x, 48}, Black, 2);
