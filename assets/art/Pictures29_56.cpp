@@ -246,14 +246,15 @@ class Scatter {
 // ---- Hulls of the dump -------------------------------------------------
 
 // A wedge-shaped hull, nose to the right, in a 246 x 187 frame, in the
-// one light: the deck along its sloping top lit, the long side face in the
-// base colour darkening into the belly, a silver glint along the deck's
-// edge. Two engine bells stand out of the stern, a glazed cockpit sits on
+// one light: the deck along its sloping top lit, the long side face in
+// bands of its paint rolling under into shade towards the keel, a silver
+// glint along the deck's edge. Two engine bells stand out of the stern, a glazed cockpit sits on
 // the deck over the front of the window panel, which is ruled in light blue.
 struct HullLook {
     QRgb Base;
     QRgb Panel = Blue;
     QRgb Rules = Aqua;
+    const char* Number = "36"; // painted by the stern: each wreck was a ship of its own
 };
 
 // The keel sweeps up into a sharp nose.
@@ -413,7 +414,7 @@ void Hull(Canvas& c, const HullLook& look) {
     c.Line(OnFace(hatch, QPointF(0.1, 1.08)), OnFace(hatch, QPointF(1, 1.08)), LipOf(t.Shade), 1);
     for (QPointF corner : {QPointF(0.2, 0.2), QPointF(0.75, 0.2), QPointF(0.2, 0.78), QPointF(0.75, 0.78)})
         c.Rect(QRect(OnFace(hatch, corner), QSize(2, 2)), GrooveOf(t.Shade), std::nullopt);
-    PaintedNumber(c, {68, 119}, "36", 2, Silver, Black);
+    PaintedNumber(c, {68, 119}, look.Number, 2, Silver, Black);
     Aerial(c);
     HullWindow(c, look);
     Cockpit(c, look.Panel);
@@ -1031,7 +1032,7 @@ void DrawP38(Canvas& c) {
     const QPainterPath wreck = place.map(HullSilhouette().intersected(Area(keep)));
     ContactShadow(c, wreck.translated(3, 9).subtracted(wreck));
     const Turned frame(c, {-6, 6}, 6, {0.76, 0.76});
-    BrokenHull(c, {Yellow}, keep, brk, true);
+    BrokenHull(c, {Yellow, Blue, Aqua, "17"}, keep, brk, true);
     // Rust where the paint has burst: a dark red patch, a pit eaten
     // through at its heart, and streaks of it run down the side.
     for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{66, 100, 12}, {188, 124, 10}, {124, 136, 9}}}) {
@@ -1127,7 +1128,7 @@ void DrawP41(Canvas& c) {
                         {183, 130}, {191, 137}, {180, 145}, {190, 153}, {177, 160}, {185, 170}, {175, 184}};
     QPolygonF keep = brk;
     keep << QPointF(-20, 184) << QPointF(-20, 0) << QPointF(210, 0);
-    BrokenHull(c, {Green}, keep, brk);
+    BrokenHull(c, {Green, Blue, Aqua, "52"}, keep, brk);
     // Inside the edge the dark of the open hull, its ribs showing, soot
     // scorched round it; the plating torn in teeth along the hole's rim,
     // and a few strips of it bent outwards, lit on their upper faces.
@@ -1194,7 +1195,7 @@ void DrawP42(Canvas& c) {
             resting.addRect(QRectF(block).adjusted(0, 0, 10, 0));
         ContactShadow(c, resting.translated(3, 7).subtracted(resting));
         const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
-        BrokenHull(c, {Fuchsia}, keep, brk, true);
+        BrokenHull(c, {Fuchsia, Blue, Aqua, "09"}, keep, brk, true);
     }
     StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26, HullTonesOf(Fuchsia).Deep);
     // Each a cargo crate: a frame of boards round its faces and a brace
