@@ -209,13 +209,11 @@ void CellEnd(Canvas& c, QPointF centre, qreal radius, int which) {
     c.Pixel(x - 1, y - 1, White);
 }
 
-// The drift of grime a pile lies on: a few specks at its rim, a stipple
-// gathering towards the pile, a solid black shadow where the cells press
-// into it.
+// The drift of grime a pile lies on: a solid black shadow where the cells
+// press into it, fraying into a narrow stipple at its rim.
 void Drift(Canvas& c, QPointF centre, qreal radius) {
-    InkStipple(c, Blob(centre, radius, 2, 0.2), 0.14);
-    InkStipple(c, Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), 0.34);
-    c.Path(Blob(centre + QPointF(3, -1), radius * 0.72, 4, 0.16), Black, std::nullopt);
+    InkStipple(c, Blob(centre + QPointF(2, 0), radius * 0.9, 3, 0.2), 0.3);
+    c.Path(Blob(centre + QPointF(3, -1), radius * 0.8, 4, 0.16), Black, std::nullopt);
 }
 
 // Cells stacked like logs, given from the top row down: the bodies from
