@@ -1116,6 +1116,18 @@ void DrawP17(Canvas& c) {
         c.Polyline(crack.translated(1, 1), Lime, 1);
         c.Polyline(crack, Black, 1);
     }
+    // The slabs run round onto the end out of the light: black joints, each
+    // slab lit only along its top, darker towards the ground.
+    for (int j = 0; j < 5; ++j) {
+        const QPolygon slab = OnFace(armoury.Side, QRectF(0.06, 0.04 + j * 0.19, 0.88, 0.18));
+        c.Polygon(slab, Black, std::nullopt);
+        const QPolygon inner = OnFace(QPolygonF(slab), QRectF(0.04, 0.08, 0.92, 0.84));
+        c.Polygon(inner, Green, std::nullopt);
+        c.Line(inner.at(0), inner.at(1), Lime, 1);
+        Checker(c, AreaOf(OnFace(QPolygonF(inner), QRectF(0, j < 3 ? 0.6 : 0.2, 1, j < 3 ? 0.4 : 0.8))),
+                Green, Black);
+    }
+    c.Outline(armoury.Side.toPolygon(), Black, 2);
     const Plane window = QPolygonF(OnFace(armoury.Side, QRectF(0.25, 0.18, 0.5, 0.22)));
     c.Polygon(window.toPolygon(), Black, Black);
     for (int i = 1; i < 4; ++i)
