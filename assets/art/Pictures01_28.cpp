@@ -574,6 +574,19 @@ void DrawP03(Canvas& c) {
                     Checker(c, AreaOf(QPolygon(brick.adjusted(1, 1, -2, -2), true)), Lime, Green);
             }
         GrimeFoot(c, QPolygonF(QRectF(wall.left(), 248, wall.width(), wall.bottom() - 248)), Green, 0.5, 2);
+        // The courses run round onto the shaded end, foreshortened.
+        c.Polygon(OnFace(shop.Side, QRectF(0.1, 0.03, 0.84, 0.95)), Green, std::nullopt);
+        Checker(c, AreaOf(OnFace(shop.Side, QRectF(0.1, 0.6, 0.84, 0.38))), Green, Black);
+        for (int y = wall.top(), row = 0; y < wall.bottom(); y += 16, ++row) {
+            const qreal v0 = (y - 72) / 246.0, v1 = (y + 16 - 72) / 246.0;
+            c.Line(OnFace(shop.Side, QPointF(0.1, v0)), OnFace(shop.Side, QPointF(0.94, v0)), Black, 2);
+            c.Line(OnFace(shop.Side, QPointF(0.1, v0)) + QPoint(0, 2),
+                   OnFace(shop.Side, QPointF(0.94, v0)) + QPoint(0, 2), Teal, 1);
+            const qreal u = row % 2 ? 0.52 : 0.3;
+            c.Line(OnFace(shop.Side, QPointF(u, v0)), OnFace(shop.Side, QPointF(u, std::min(v1, 0.98))),
+                   Black, 2);
+        }
+        c.Outline(shop.Side.toPolygon(), Black, 4);
     }
     // Sign board and the word.
     c.Rect(QRect(36, 156, 260, 6), Green, std::nullopt); // the board's shadow
