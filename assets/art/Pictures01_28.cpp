@@ -692,9 +692,13 @@ void DrawP03(Canvas& c) {
     SoftenSteps(c, AreaOf(QPolygon(c.Area()))); // hand-placed smoothing on the long edges
 }
 
-// A heap of bulging lumps in black-and-white dither, each shaded as a ball
-// in the one light, the farthest first; two pebbles at its foot.
+// A heap of bulging lumps, inked in black and white in the one light, the
+// farthest first; two pebbles at its foot, and the heap's shadow lying flat
+// on the ground to its lower right.
 void DrawP04(Canvas& c) {
+    QPainterPath ground;
+    ground.addEllipse(QRectF(24, 100, 162, 19));
+    c.Path(ground, Black, std::nullopt);
     struct Bulge {
         QRectF Bounds;
         int Dark;
@@ -750,6 +754,9 @@ void DrawP06(Canvas& c) {
     QPainterPath core;
     core.addEllipse(QPointF(72, 92), 56, 50);
     c.Path(core.intersected(AreaOf(QPolygon(QRect(0, 0, 144, 134)))), Black, std::nullopt);
+    QPainterPath ground; // its shadow flat on the ground
+    ground.addEllipse(QRectF(16, 126, 124, 17));
+    c.Path(ground, Black, std::nullopt);
     for (const Bulge& b : bulges) {
         const int dark = 1 + std::clamp(int((b.Centre.y() - 30) / 45 + (b.Centre.x() - 50) / 80), 0, 2);
         InkedStone(c, b.Centre, b.Radius * 0.95, b.Seed,
@@ -2039,17 +2046,15 @@ void DrawP26(Canvas& c) {
     c.Ellipse(QRect(-35, 0, 8, 5), Olive, Black, 1);
 }
 
-// The dark red man: seated with his knees drawn up, both arms hugging his
-// shins. The far leg lies just behind the near one, its shoe peeking past
-// it; the near arm runs straight round the shins just under the knees on a
-// layer of its own, so its black edge parts it from the legs, and his hands
-// are clasped in front of them.
+// The dark red man: seated with his knees drawn up, hugging his shins. Side
+// on, the far leg and arm hide behind the near ones but for the far shoe, so
+// that one leg, one arm and his back make a clean shape: the arm runs
+// straight round the shins just under the knee on a layer of its own, its
+// black edge parting it from the leg, the hand clasped in front of them.
 void DrawP27(Canvas& c) {
     GroundShadow(c, QRectF(10, 90, 92, 9), Green);
     Figure(10)
-        .Limb({{33, 87}, {61, 51}, {77, 88}}) // far leg, just behind the near one
-        .Foot({79, 89}, {96, 87})
-        .Hand({79, 56}, 6) // the far hand, clasped with the near one
+        .Foot({79, 89}, {96, 87}) // the far leg hidden behind the near one but for its shoe
         .Front()
         .Torso({28, 88}, {24, 48}, 15, 17)    // sitting up straight
         .Limb({{30, 88}, {59, 52}, {72, 88}}) // near leg
@@ -2063,8 +2068,8 @@ void DrawP27(Canvas& c) {
 }
 
 // The olive man, standing easy on one leg, the other knee bent and its
-// heel lifted, one hand on his hip and the other raised high, the open hand
-// waving to the others.
+// heel lifted, both legs one piece with his body at the hips; one hand on
+// his hip and the other raised high, the open hand waving to the others.
 void DrawP28(Canvas& c) {
     GroundShadow(c, QRectF(2, 173, 60, 9), Green);
     // The waving hand: an open palm, the fingers together and the thumb out.
@@ -2079,7 +2084,6 @@ void DrawP28(Canvas& c) {
     Figure(11)
         .Limb({{38, 100}, {48, 134}, {44, 165}}, 13) // the other eased, its knee forward, heel lifted
         .Foot({45, 167}, {57, 174})
-        .Front()
         .Limb({{25, 100}, {26, 137}, {28, 169}}, 13) // his weight on the one leg, in under him
         .Foot({27, 171}, {13, 175})
         .Torso({31, 102}, {28, 44}, 20, 20)       // his hips thrown out to the weight leg

@@ -284,7 +284,7 @@ Across HullAcross() {
 // edge under the deck, the paint over its upper half, then rolling under
 // through the shade and the deep tone to the keel, a light thrown back
 // along it.
-constexpr std::array<qreal, 5> kHullEnds{0.03, 0.5, 0.76, 0.9, 0.96};
+constexpr std::array<qreal, 5> kHullEnds{0.03, 0.58, 0.8, 0.92, 0.97};
 
 // The deck's near edge at `x`.
 qreal DeckEdgeAt(qreal x) {
@@ -721,6 +721,17 @@ void DrawP31(Canvas& c) {
     c.Path(ShadedRim(puddle, 2), Olive, std::nullopt);
     c.Outline(puddle, Black, 1);
     DrinkCan(c, {23, 19}, -14, 36, 20);
+    {
+        // Where it lies pressed on the ground the red turns darkest, cooled
+        // to purple, in a band over the light thrown back.
+        const Turned frame(c, {23, 19}, -14);
+        const Cylinder can(36, 20);
+        const qreal r = can.Radius();
+        const QPainterPath core = can.Part(0.08, 0.91).intersected(Area(QRectF(-36, r * 0.58, 72, r * 0.24)));
+        const QPainterPath wave =
+            Area(QPolygonF{{can.At(0.3), -r}, {can.At(0.58), -r}, {can.At(0.7), r}, {can.At(0.42), r}});
+        c.Path(core.subtracted(wave), Purple, std::nullopt);
+    }
     c.Rect(QRect(39, 30, 4, 1), Silver, std::nullopt);
 }
 
@@ -1088,7 +1099,9 @@ void DrawP39(Canvas& c) {
 // skyline of its own rather than a row of like bumps, and a bent rod of
 // scrap sticking out of it.
 void DrawP40(Canvas& c) {
-    const QPolygonF bank{{2, 34}, {30, 31}, {70, 35}, {112, 30}, {150, 33}, {186, 30}, {186, 46}, {2, 46}};
+    const QPolygonF bank{{2, 36},   {9, 33},   {21, 34},  {30, 31},  {43, 33},  {57, 32},  {70, 35},
+                         {83, 32},  {97, 33},  {112, 30}, {125, 32}, {138, 31}, {150, 33}, {163, 31},
+                         {175, 32}, {186, 30}, {187, 44}, {150, 46}, {60, 46},  {4, 45}};
     InkedBlock(c, bank, 10, {.Face = 0.8, .Foot = 0, .LitStrip = 1});
     // A bent rod of scrap sticking out of the bank, lit along its upper side.
     c.Polyline({{176, 32}, {182, 10}, {194, 4}}, Black, 5);
@@ -1452,6 +1465,9 @@ void DrawP44(Canvas& c) {
     }
     ScrapPiece(c, Area(QPolygonF{{86, 138}, {94, 134}, {101, 140}, {100, 148}, {92, 152}, {85, 146}}),
                kSteel); // its head
+    // A hard glint where the light catches each of the big pieces.
+    for (QPoint glint : {QPoint(120, 144), QPoint(73, 99), QPoint(38, 127), QPoint(113, 60), QPoint(90, 139)})
+        c.Rect(QRect(glint, QSize(2, 1)), Silver, std::nullopt);
     // Small fragments speckling the rest, each a chip of colour with a dark
     // pixel under its lower right, thinner on the lit crown.
     Scatter scatter(44);
@@ -1529,6 +1545,10 @@ void DrawP46(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(2, 24, 50, 184), 34, Purple);
     c.Polygon(box.Top.toPolygon(), Fuchsia, Black, 2); // a plain lit top, the end in clean tones
     FurnitureEnd(c, box.Side, Fuchsia, Purple, Navy, 2);
+    // The front's foot in plain paint too, the lit strip down its left kept.
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 1, 0.4)), Purple, std::nullopt);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 0.06, 0.4)), Fuchsia, std::nullopt);
+    c.Outline(box.Front.toPolygon(), Black, 2);
     for (qreal v : {0.2, 0.5, 0.8}) { // the slats, each throwing a shadow behind it
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)).translated(3, 2), Purple, std::nullopt);
         c.Polygon(OnFace(box.Top, QRectF(0.1, v - 0.08, 0.8, 0.16)), Silver, Black);
@@ -1721,7 +1741,7 @@ void DrawP51(Canvas& c) {
         // Steel lit along its upper edge and dark along its under edge, a
         // hard glint where the jaw turns; grip ridges on the red sleeve and
         // a hanging hole through the blue end.
-        Checker(c, Area({{-5, 1}, {9, 1}, {9, 3}, {-5, 3}}), Grey, Black);
+        c.Path(Area({{-5, 2}, {9, 2}, {9, 3}, {-5, 3}}), Black, std::nullopt); // its core shadow
         Checker(c, jaw.intersected(Area({{8, 5}, {30, 5}, {30, 12}, {8, 12}})), Grey, Black);
         c.Line({-4, -2}, {9, -2}, Silver, 2);
         c.Line({12, -7}, {20, -9}, Silver, 2);
@@ -2091,9 +2111,7 @@ void DrawP56(Canvas& c) {
         QPainterPath ball;
         ball.addEllipse(e.Mid, r, r);
         c.Path(ball, Aqua, std::nullopt);
-        c.Path(ShadedRim(ball, 4), Teal, std::nullopt);
-        c.Path(ShadedRim(ball, 4).intersected(ShadedRim(ball, 1.5).translated(-1, -1)), Aqua,
-               std::nullopt); // light thrown back at its very edge
+        c.Path(ShadedRim(ball, 5), Teal, std::nullopt); // the ball turning from the light
         // Veins creeping in from the back of the ball, forking as they go.
         for (qreal a : {0.0, 1.0, 1.9, 2.7, 3.5, 4.4, 5.3}) {
             auto at = [&](qreal along, qreal bend) {

@@ -702,6 +702,11 @@ void DrawP57(Canvas& c) {
         c.Rect(QRect(int(l.X - l.Radius / 2), int(l.Y - l.Radius / 2), 3, 2), Silver, std::nullopt);
         c.Outline(lump, Black, 2);
     }
+    // Stalks on the topmost, each with a leaf.
+    for (QPoint stalk : {QPoint(33, 9), QPoint(40, 19)}) {
+        c.Line(stalk, stalk + QPoint(1, -3), Olive, 1);
+        c.Rect(QRect(stalk.x() + 2, stalk.y() - 4, 2, 2), Lime, std::nullopt);
+    }
     // The tray's front and end over the lumps' feet, with the wood's grooves.
     c.Polygon(front.toRect(), Maroon, Black, 2);
     c.Rect(QRect(4, 44, 47, 2), Red, std::nullopt); // light along the front's top edge
@@ -724,6 +729,9 @@ void DrawP57(Canvas& c) {
 // A grey box with an angry face, a coin slot under it.
 void DrawP58(Canvas& c) {
     const BoxFaces box = DrawObliqueBox(c, QRectF(3, 22, 47, 75), 15, Grey);
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 1, 0.4)), Grey, std::nullopt); // plain paint at its foot
+    c.Polygon(OnFace(box.Front, QRectF(0, 0.6, 0.07, 0.4)), Silver, std::nullopt);
+    c.Outline(box.Front.toPolygon(), Black, 2);
     EndWall(c, box.Side, Grey, Grey, 2, 0, false);
     // A dent in its side, lit on its lower lip, and an alarm lamp on its
     // top, lit red: it is in a temper.
@@ -1324,7 +1332,7 @@ void DrawP65(Canvas& c) {
     // the light, navy, a black core shadow and navy again where the floor's
     // light comes back at its rim.
     c.Path(head, Navy, std::nullopt);
-    c.Path(LitRim(head, 13), Blue, std::nullopt);
+    c.Path(LitRim(head, 9), Blue, std::nullopt);
     c.Path(LitRim(head, 4).intersected(AreaOf(QPolygon(QRect(0, 0, 70, 70)))), Aqua, std::nullopt);
     c.Path(ShadedRim(head, 11), Black, std::nullopt);
     c.Path(ShadedRim(head, 11).intersected(ShadedRim(head, 3).translated(-2, -2)), Navy, std::nullopt);
@@ -1700,6 +1708,8 @@ void DrawP70(Canvas& c) {
                {10, 40}},
               Aqua, std::nullopt);
     // Sparks flung off the flame, little crossed stars.
+    // The hottest fire at the tail, white-hot where it leaves the tube.
+    c.Polygon({{13, 36}, {18, 41}, {15, 43}, {13, 46}, {11, 42}, {8, 41}}, Silver, std::nullopt);
     Twinkle(c, {30, 49}, 3, Yellow);
     Twinkle(c, {7, 30}, 3, Aqua);
     Twinkle(c, {4, 20}, 2, Blue);
@@ -1758,9 +1768,9 @@ void DrawP72(Canvas& c) {
     constexpr int limb = 12; // he is drawn smaller than the standing guards
     GuardShadow(c, QRectF(56, 100, 116, 12));
     Figure(limb)
-        .Limb({{100, 82}, {70, 68}, {76, 94}}) // legs: knees wide, feet under him
+        .Limb({{100, 82}, {70, 68}, {76, 94}}, 11) // legs: knees wide, feet under him
         .Foot({76, 98}, {62, 100})
-        .Limb({{124, 82}, {154, 68}, {148, 94}})
+        .Limb({{124, 82}, {154, 68}, {148, 94}}, 11)
         .Foot({148, 98}, {162, 100})
         .Draw(c, Lime);
     Tunic(c, Points({{92, 54}, {132, 54}, {142, 66}, {134, 88}, {90, 88}, {82, 66}}), 76, Lime);
