@@ -996,9 +996,7 @@ void DrawP15(Canvas& c) {
     }
     p.restore();
     c.Path(faceArea, Yellow, std::nullopt);
-    c.Path(ShadedRim(faceArea, 3), Olive, std::nullopt); // the face turning from the light, in a clean band
-    c.Path(ShadedRim(faceArea, 3).intersected(ShadedRim(faceArea, 1.2).translated(-1, -1)), Yellow,
-           std::nullopt); // light thrown back at its rim
+    Checker(c, ShadedRim(faceArea, 3), Yellow, Olive);
     QPainterPath glint;
     glint.arcMoveTo(face.adjusted(2, 2, -2, -2), 115);
     glint.arcTo(face.adjusted(2, 2, -2, -2), 115, 50);

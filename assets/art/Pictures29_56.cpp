@@ -209,13 +209,11 @@ void CellEnd(Canvas& c, QPointF centre, qreal radius, int which) {
     c.Pixel(x - 1, y - 1, White);
 }
 
-// The drift of grime a pile lies on: a few specks at its rim, a stipple
-// gathering towards the pile, a solid black shadow where the cells press
-// into it.
+// The drift of grime a pile lies on: a solid black shadow where the cells
+// press into it, fraying into a narrow stipple at its rim.
 void Drift(Canvas& c, QPointF centre, qreal radius) {
-    InkStipple(c, Blob(centre, radius, 2, 0.2), 0.14);
-    InkStipple(c, Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), 0.34);
-    c.Path(Blob(centre + QPointF(3, -1), radius * 0.72, 4, 0.16), Black, std::nullopt);
+    InkStipple(c, Blob(centre + QPointF(2, 0), radius * 0.9, 3, 0.2), 0.3);
+    c.Path(Blob(centre + QPointF(3, -1), radius * 0.8, 4, 0.16), Black, std::nullopt);
 }
 
 // Cells stacked like logs, given from the top row down: the bodies from
@@ -248,14 +246,15 @@ class Scatter {
 // ---- Hulls of the dump -------------------------------------------------
 
 // A wedge-shaped hull, nose to the right, in a 246 x 187 frame, in the
-// one light: the deck along its sloping top lit, the long side face in the
-// base colour darkening into the belly, a silver glint along the deck's
-// edge. Two engine bells stand out of the stern, a glazed cockpit sits on
+// one light: the deck along its sloping top lit, the long side face in
+// bands of its paint rolling under into shade towards the keel, a silver
+// glint along the deck's edge. Two engine bells stand out of the stern, a glazed cockpit sits on
 // the deck over the front of the window panel, which is ruled in light blue.
 struct HullLook {
     QRgb Base;
     QRgb Panel = Blue;
     QRgb Rules = Aqua;
+    const char* Number = "36"; // painted by the stern: each wreck was a ship of its own
 };
 
 // The keel sweeps up into a sharp nose.
@@ -415,7 +414,7 @@ void Hull(Canvas& c, const HullLook& look) {
     c.Line(OnFace(hatch, QPointF(0.1, 1.08)), OnFace(hatch, QPointF(1, 1.08)), LipOf(t.Shade), 1);
     for (QPointF corner : {QPointF(0.2, 0.2), QPointF(0.75, 0.2), QPointF(0.2, 0.78), QPointF(0.75, 0.78)})
         c.Rect(QRect(OnFace(hatch, corner), QSize(2, 2)), GrooveOf(t.Shade), std::nullopt);
-    PaintedNumber(c, {68, 119}, "36", 2, Silver, Black);
+    PaintedNumber(c, {68, 119}, look.Number, 2, Silver, Black);
     Aerial(c);
     HullWindow(c, look);
     Cockpit(c, look.Panel);
@@ -1033,7 +1032,7 @@ void DrawP38(Canvas& c) {
     const QPainterPath wreck = place.map(HullSilhouette().intersected(Area(keep)));
     ContactShadow(c, wreck.translated(3, 9).subtracted(wreck));
     const Turned frame(c, {-6, 6}, 6, {0.76, 0.76});
-    BrokenHull(c, {Yellow}, keep, brk, true);
+    BrokenHull(c, {Yellow, Blue, Aqua, "17"}, keep, brk, true);
     // Rust where the paint has burst: a dark red patch, a pit eaten
     // through at its heart, and streaks of it run down the side.
     for (auto [x, y, r] : std::array<std::array<int, 3>, 3>{{{66, 100, 12}, {188, 124, 10}, {124, 136, 9}}}) {
@@ -1129,7 +1128,7 @@ void DrawP41(Canvas& c) {
                         {183, 130}, {191, 137}, {180, 145}, {190, 153}, {177, 160}, {185, 170}, {175, 184}};
     QPolygonF keep = brk;
     keep << QPointF(-20, 184) << QPointF(-20, 0) << QPointF(210, 0);
-    BrokenHull(c, {Green}, keep, brk);
+    BrokenHull(c, {Green, Blue, Aqua, "52"}, keep, brk);
     // Inside the edge the dark of the open hull, its ribs showing, soot
     // scorched round it; the plating torn in teeth along the hole's rim,
     // and a few strips of it bent outwards, lit on their upper faces.
@@ -1196,7 +1195,7 @@ void DrawP42(Canvas& c) {
             resting.addRect(QRectF(block).adjusted(0, 0, 10, 0));
         ContactShadow(c, resting.translated(3, 7).subtracted(resting));
         const Turned frame(c, {place.dx(), place.dy()}, 0, {place.m11(), place.m22()});
-        BrokenHull(c, {Fuchsia}, keep, brk, true);
+        BrokenHull(c, {Fuchsia, Blue, Aqua, "09"}, keep, brk, true);
     }
     StonesAtKeel(c, wreck, place, {{64, 164}, {126, 160}}, 26, HullTonesOf(Fuchsia).Deep);
     // Each a cargo crate: a frame of boards round its faces and a brace
@@ -1698,6 +1697,24 @@ void OverlayP49(Canvas& c) {
     c.Line({42, 141}, {42, 150}, Navy, 1); // its ribs
     for (auto [x, y, seed] : std::array<std::array<int, 3>, 3>{{{30, 182, 2}, {55, 190, 5}, {47, 120, 7}}})
         Checker(c, Blob({qreal(x), qreal(y)}, 4, seed, 0.7), Grey, Black);
+    // Work goggles pushed up on his forehead: a strap round the head, two
+    // round lenses in grey rims with the light on them.
+    QPainterPath head;
+    head.addEllipse(QPointF(44, 40), 35, 35);
+    c.Painter().save();
+    c.Painter().setClipPath(head);
+    QPainterPath strap;
+    strap.moveTo(7, 30);
+    strap.quadTo(44, 2, 81, 30);
+    c.Outline(strap, Black, 5);
+    c.Painter().restore();
+    for (int x : {31, 57}) {
+        c.Ellipse(QRect(x - 9, 8, 18, 16), Grey, Black, 2);
+        c.Ellipse(QRect(x - 6, 11, 12, 10), Teal, Black, 1);
+        c.Ellipse(QRect(x - 5, 12, 7, 5), Aqua, std::nullopt);
+        c.Rect(QRect(x - 4, 13, 2, 2), Silver, std::nullopt);
+    }
+    c.Rect(QRect(40, 13, 8, 4), Black, std::nullopt); // the bridge
 }
 
 // The second customer in the queue: a striped tie and a red flower in his buttonhole.
@@ -1709,6 +1726,14 @@ void OverlayP50(Canvas& c) {
     for (int y = 64; y <= 92; y += 5)
         c.Line({38, y}, {50, y + 6}, Silver, 1);
     c.Painter().restore();
+    {
+        // Round spectacles on his turned face, an arm back to his ear.
+        const Turned face(c, {44, 29}, -14);
+        for (int x : {-15, -3})
+            c.Ring(QRect(x - 6, -10, 13, 13), Black, 2);
+        c.Line({-9, -5}, {-9, -5}, Black, 2); // the bridge
+        c.Line({4, -5}, {20, -7}, Black, 2);
+    }
     c.Line({31, 86}, {34, 92}, Green, 2); // the stem
     c.Ellipse(QRect(27, 80, 7, 7), Red, Black, 1);
     c.Rect(QRect(29, 82, 2, 2), Yellow, std::nullopt);

@@ -77,8 +77,6 @@ struct Livery {
 // The wedge's outline on a 326 × 187 grid, nose to the right: a swept fin at
 // the stern, a flat top, the keel rising to the nose tip.
 constexpr int kWedgeGrid = 326;
-// How far up from the keel the flank rolls under, out of the light.
-constexpr int kRoll = 27;
 constexpr std::array<QPoint, 5> kHull{{{20, 26}, {250, 26}, {322, 64}, {40, 176}, {20, 156}}};
 constexpr std::array<QPoint, 4> kFin{{{26, 27}, {80, 27}, {50, 4}, {26, 4}}};
 constexpr std::array<QPoint, 3> kNose{{{250, 26}, {322, 64}, {230, 99}}};
