@@ -156,14 +156,13 @@ bool StippleIsBlack(int x, int y, qreal share) {
     return qreal(order[std::size_t(at)]) < share * kTile * kTile;
 }
 
-void InkStipple(Canvas& c, const QPainterPath& area, qreal share, int grain) {
+void InkStipple(Canvas& c, const QPainterPath& area, qreal share) {
     const QPainterPath shape = c.Painter().worldTransform().map(area);
     const QRect box = shape.boundingRect().toAlignedRect() & c.Area();
-    const int g = std::max(1, grain);
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             if (shape.contains(QPointF(x + 0.5, y + 0.5)))
-                c.Pixel(x, y, StippleIsBlack(x / g, y / g, share) ? Black : White);
+                c.Pixel(x, y, StippleIsBlack(x, y, share) ? Black : White);
 }
 
 void InkedStain(Canvas& c, const QPainterPath& area, qreal share, int tide) {
