@@ -156,14 +156,13 @@ bool StippleIsBlack(int x, int y, qreal share) {
     return qreal(order[std::size_t(at)]) < share * kTile * kTile;
 }
 
-void InkStipple(Canvas& c, const QPainterPath& area, qreal share, int grain) {
+void InkStipple(Canvas& c, const QPainterPath& area, qreal share) {
     const QPainterPath shape = c.Painter().worldTransform().map(area);
     const QRect box = shape.boundingRect().toAlignedRect() & c.Area();
-    const int g = std::max(1, grain);
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
             if (shape.contains(QPointF(x + 0.5, y + 0.5)))
-                c.Pixel(x, y, StippleIsBlack(x / g, y / g, share) ? Black : White);
+                c.Pixel(x, y, StippleIsBlack(x, y, share) ? Black : White);
 }
 
 void InkedStain(Canvas& c, const QPainterPath& area, qreal share, int tide) {
@@ -380,9 +379,10 @@ void InkedBlock(Canvas& c, const QPolygonF& frontFace, qreal depth, const BlockI
                 const bool litEdge = faces.At(x - strip, y) == Outside || faces.At(x, y - strip) != Front;
                 const bool foot = y > frontBox.bottom() - edge - ink.Foot;
                 const bool turning = faces.At(x + edge + 3, y) != Front; // towards the side in shadow
-                const qreal share = foot || turning ? std::min(0.7, ink.Face + 0.3)
-                                    : litEdge       ? 0.0
-                                                    : ink.Face;
+                // A step denser, short of the middle shares that read as a maze.
+                const qreal denser =
+                    ink.Face < 0.5 ? std::min(0.38, ink.Face + 0.16) : std::min(0.9, ink.Face + 0.1);
+                const qreal share = foot || turning ? denser : litEdge ? 0.0 : ink.Face;
                 black = StippleIsBlack(x, y, share);
             }
             c.Pixel(x, y, black ? Black : White);

@@ -16,9 +16,8 @@ namespace art {
 // while few, running into one another only as they grow dense.
 bool StippleIsBlack(int x, int y, qreal share);
 
-// That stipple over a shape (in the painter's frame), black on bare; with
-// a `grain` of 2 its dots are 2 by 2 pixels, a coarser stone.
-void InkStipple(Canvas& c, const QPainterPath& area, qreal share, int grain = 1);
+// That stipple over a shape (in the painter's frame), black on bare.
+void InkStipple(Canvas& c, const QPainterPath& area, qreal share);
 
 // A flat 1-bit stain over a shape: a sparse stipple of `share`, dense in a
 // band `tide` pixels wide inside its edge where it dried, in a black
@@ -38,8 +37,9 @@ struct StoneInk {
 
 // A 1-bit stone about `radius` across, its outline irregular and worn round
 // at the corners (`seed` picks it), lit from the upper left and cut into
-// planes: those facing the light bare, those turned away solid black, a
-// narrow band of stipple along the edge of the shadow. The light thrown
+// planes: those facing the light bare, those half turned from it in a
+// sparse stipple, those turned away solid black, and a narrow band of
+// stipple along the edge of the shadow. The light thrown
 // back off the ground rims its dark side in a bare line, and a bare gap
 // round its contour parts it from the stones behind.
 void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneInk& ink = {});

@@ -574,6 +574,19 @@ void DrawP03(Canvas& c) {
                     Checker(c, AreaOf(QPolygon(brick.adjusted(1, 1, -2, -2), true)), Lime, Green);
             }
         GrimeFoot(c, QPolygonF(QRectF(wall.left(), 248, wall.width(), wall.bottom() - 248)), Green, 0.5, 2);
+        // The courses run round onto the shaded end, foreshortened.
+        c.Polygon(OnFace(shop.Side, QRectF(0.1, 0.03, 0.84, 0.95)), Green, std::nullopt);
+        Checker(c, AreaOf(OnFace(shop.Side, QRectF(0.1, 0.6, 0.84, 0.38))), Green, Black);
+        for (int y = wall.top(), row = 0; y < wall.bottom(); y += 16, ++row) {
+            const qreal v0 = (y - 72) / 246.0, v1 = (y + 16 - 72) / 246.0;
+            c.Line(OnFace(shop.Side, QPointF(0.1, v0)), OnFace(shop.Side, QPointF(0.94, v0)), Black, 2);
+            c.Line(OnFace(shop.Side, QPointF(0.1, v0)) + QPoint(0, 2),
+                   OnFace(shop.Side, QPointF(0.94, v0)) + QPoint(0, 2), Teal, 1);
+            const qreal u = row % 2 ? 0.52 : 0.3;
+            c.Line(OnFace(shop.Side, QPointF(u, v0)), OnFace(shop.Side, QPointF(u, std::min(v1, 0.98))),
+                   Black, 2);
+        }
+        c.Outline(shop.Side.toPolygon(), Black, 4);
     }
     // Sign board and the word.
     c.Rect(QRect(36, 156, 260, 6), Green, std::nullopt); // the board's shadow
@@ -1121,6 +1134,18 @@ void DrawP17(Canvas& c) {
         c.Polyline(crack.translated(1, 1), Lime, 1);
         c.Polyline(crack, Black, 1);
     }
+    // The slabs run round onto the end out of the light: black joints, each
+    // slab lit only along its top, darker towards the ground.
+    for (int j = 0; j < 5; ++j) {
+        const QPolygon slab = OnFace(armoury.Side, QRectF(0.06, 0.04 + j * 0.19, 0.88, 0.18));
+        c.Polygon(slab, Black, std::nullopt);
+        const QPolygon inner = OnFace(QPolygonF(slab), QRectF(0.04, 0.08, 0.92, 0.84));
+        c.Polygon(inner, Green, std::nullopt);
+        c.Line(inner.at(0), inner.at(1), Lime, 1);
+        Checker(c, AreaOf(OnFace(QPolygonF(inner), QRectF(0, j < 3 ? 0.6 : 0.2, 1, j < 3 ? 0.4 : 0.8))),
+                Green, Black);
+    }
+    c.Outline(armoury.Side.toPolygon(), Black, 2);
     const Plane window = QPolygonF(OnFace(armoury.Side, QRectF(0.25, 0.18, 0.5, 0.22)));
     c.Polygon(window.toPolygon(), Black, Black);
     for (int i = 1; i < 4; ++i)

@@ -209,13 +209,11 @@ void CellEnd(Canvas& c, QPointF centre, qreal radius, int which) {
     c.Pixel(x - 1, y - 1, White);
 }
 
-// The drift of grime a pile lies on: a few specks at its rim, a stipple
-// gathering towards the pile, a solid black shadow where the cells press
-// into it.
+// The drift of grime a pile lies on: a solid black shadow where the cells
+// press into it, fraying into a narrow stipple at its rim.
 void Drift(Canvas& c, QPointF centre, qreal radius) {
-    InkStipple(c, Blob(centre, radius, 2, 0.2), 0.14);
-    InkStipple(c, Blob(centre + QPointF(2, 0), radius * 0.85, 3, 0.18), 0.34);
-    c.Path(Blob(centre + QPointF(3, -1), radius * 0.72, 4, 0.16), Black, std::nullopt);
+    InkStipple(c, Blob(centre + QPointF(2, 0), radius * 0.9, 3, 0.2), 0.3);
+    c.Path(Blob(centre + QPointF(3, -1), radius * 0.8, 4, 0.16), Black, std::nullopt);
 }
 
 // Cells stacked like logs, given from the top row down: the bodies from
@@ -1699,6 +1697,24 @@ void OverlayP49(Canvas& c) {
     c.Line({42, 141}, {42, 150}, Navy, 1); // its ribs
     for (auto [x, y, seed] : std::array<std::array<int, 3>, 3>{{{30, 182, 2}, {55, 190, 5}, {47, 120, 7}}})
         Checker(c, Blob({qreal(x), qreal(y)}, 4, seed, 0.7), Grey, Black);
+    // Work goggles pushed up on his forehead: a strap round the head, two
+    // round lenses in grey rims with the light on them.
+    QPainterPath head;
+    head.addEllipse(QPointF(44, 40), 35, 35);
+    c.Painter().save();
+    c.Painter().setClipPath(head);
+    QPainterPath strap;
+    strap.moveTo(7, 30);
+    strap.quadTo(44, 2, 81, 30);
+    c.Outline(strap, Black, 5);
+    c.Painter().restore();
+    for (int x : {31, 57}) {
+        c.Ellipse(QRect(x - 9, 8, 18, 16), Grey, Black, 2);
+        c.Ellipse(QRect(x - 6, 11, 12, 10), Teal, Black, 1);
+        c.Ellipse(QRect(x - 5, 12, 7, 5), Aqua, std::nullopt);
+        c.Rect(QRect(x - 4, 13, 2, 2), Silver, std::nullopt);
+    }
+    c.Rect(QRect(40, 13, 8, 4), Black, std::nullopt); // the bridge
 }
 
 // The second customer in the queue: a striped tie and a red flower in his buttonhole.
@@ -1710,6 +1726,14 @@ void OverlayP50(Canvas& c) {
     for (int y = 64; y <= 92; y += 5)
         c.Line({38, y}, {50, y + 6}, Silver, 1);
     c.Painter().restore();
+    {
+        // Round spectacles on his turned face, an arm back to his ear.
+        const Turned face(c, {44, 29}, -14);
+        for (int x : {-15, -3})
+            c.Ring(QRect(x - 6, -10, 13, 13), Black, 2);
+        c.Line({-9, -5}, {-9, -5}, Black, 2); // the bridge
+        c.Line({4, -5}, {20, -7}, Black, 2);
+    }
     c.Line({31, 86}, {34, 92}, Green, 2); // the stem
     c.Ellipse(QRect(27, 80, 7, 7), Red, Black, 1);
     c.Rect(QRect(29, 82, 2, 2), Yellow, std::nullopt);

@@ -1632,6 +1632,11 @@ void OverlayP68(Canvas& c) {
         for (int x = 0; x < c.Width(); ++x)
             if (outline.pixel(x, y) != White && lit.pixel(x, y) != White) c.Pixel(x, y, lit.pixel(x, y));
     Moustache(c, {57, 54}, 11, 5);
+    // A cigar stub clamped in the corner of his mouth, its end glowing.
+    c.Polygon({{50, 59}, {43, 62}, {44, 67}, {51, 63}}, Olive, Black, 1);
+    c.Line({45, 63}, {49, 61}, Yellow, 1);
+    c.Rect(QRect(40, 62, 4, 5), Red, Black, 1);
+    c.Pixel(41, 63, Yellow);
 }
 
 Derivation DeriveP68() {
