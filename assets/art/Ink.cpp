@@ -63,19 +63,6 @@ const std::vector<std::uint16_t>& StippleOrder() {
     return order;
 }
 
-// Repeatable small numbers, the same on every build.
-class Picks {
-  public:
-    explicit Picks(int seed) : state_(std::uint32_t(seed) * 2246822519u + 374761393u) {}
-    qreal Next() { // 0 <= value < 1
-        state_ = state_ * 1664525u + 1013904223u;
-        return qreal(state_ >> 8) / qreal(1u << 24);
-    }
-
-  private:
-    std::uint32_t state_;
-};
-
 // A grid of small numbers over part of the picture.
 class Grid {
   public:
@@ -207,7 +194,7 @@ void InkedStone(Canvas& c, QPointF centre, qreal radius, int seed, const StoneIn
     // The planes: a crown facing us and a ring of flanks round it, each
     // plane one tone. A little of the round form is kept in each, so that
     // the shadow's edge bends rather than running dead straight.
-    Picks pick(seed);
+    Picks pick(std::uint32_t(seed) * 2246822519u + 374761393u);
     const int flanks = 6 + seed % 3;
     const qreal turn = pick.Next() * 2 * M_PI, crown = 0.32 + 0.1 * pick.Next();
     const std::array<qreal, 3> light{-0.5, -0.62, 0.6};

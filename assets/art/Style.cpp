@@ -137,18 +137,10 @@ void BallDither(Canvas& c, const QPainterPath& shape, QPointF centre, qreal radi
 }
 
 namespace {
-// Repeatable small numbers for chips and pits, the same on every build.
-class Picks {
-  public:
-    explicit Picks(int seed) : state_(std::uint32_t(seed) * 2654435761u + 12345u) {}
-    qreal Next() { // 0 <= value < 1
-        state_ = state_ * 1664525u + 1013904223u;
-        return qreal(state_ >> 8) / qreal(1u << 24);
-    }
-
-  private:
-    std::uint32_t state_;
-};
+// The stones' chips and pits, from their seed.
+Picks StonePicks(int seed) {
+    return Picks(std::uint32_t(seed) * 2654435761u + 12345u);
+}
 
 // Which part of a stone a pixel shows.
 enum Facet : std::uint8_t { Outside, Front, Top, Side };
@@ -201,7 +193,7 @@ FaceMap FacesOf(Canvas& c, const QPolygonF& frontFace, qreal depth) {
 } // namespace
 
 QPolygonF ChippedFront(QRectF r, int seed, qreal round) {
-    Picks pick(seed);
+    Picks pick = StonePicks(seed);
     const qreal side = std::min(r.width(), r.height());
     auto cut = [&] { return side * (0.06 + 0.2 * round + 0.2 * pick.Next()); };
     const qreal c0 = cut(), c1 = cut(), c2 = cut(), c3 = cut();
@@ -275,7 +267,7 @@ void WornStone(Canvas& c, QPointF centre, qreal radius, int seed, int dark, qrea
     // The lit rim: bare just inside the contour where it faces the light.
     c.Path(LitRim(shape, 3).subtracted(LitRim(shape, 1.6)), White, std::nullopt);
     // A crack from the rim towards the middle, a bare lip along its lit side.
-    Picks pick(seed + 3);
+    Picks pick = StonePicks(seed + 3);
     const QPointF start = to.map(corners[qsizetype(pick.Next() * qreal(n)) % n]);
     const QPointF mid = to.map(centre), toward = mid - start;
     const QPointF kink =

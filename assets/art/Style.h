@@ -4,6 +4,7 @@
 
 #include "assets/art/Canvas.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +15,21 @@ namespace art {
 // draw much smaller and on the items, which THINGS stretches to 36 x 36.
 inline constexpr int kEdge = 1;
 inline constexpr int kSmallEdge = 2;
+
+// Repeatable small numbers for chips, pits and stipple, the same on every
+// build. Each drawer starts the sequence from a state of its own making, so
+// that its pictures stay as they are when another drawer changes.
+class Picks {
+  public:
+    explicit Picks(std::uint32_t state) : state_(state) {}
+    qreal Next() { // 0 <= value < 1
+        state_ = state_ * 1664525u + 1013904223u;
+        return qreal(state_ >> 8) / qreal(1u << 24);
+    }
+
+  private:
+    std::uint32_t state_;
+};
 
 // The palette's pairs: maroon/red, green/lime, olive/yellow, navy/blue,
 // purple/fuchsia, teal/aqua, grey/silver. A lit face takes the light one, a
