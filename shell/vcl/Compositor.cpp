@@ -170,26 +170,20 @@ std::shared_ptr<const TSprite> MakeSprite(const TPicture& picture, int width, in
         return 1;
     };
     // Where every destination pixel takes one source pixel, as all but a
-    // one-bit picture drawn smaller do, a row reads its source row directly,
-    // and at the picture's own width pixel for pixel. These loops run for
-    // every pixel of a room as it is first shown, so they are kept plain.
+    // one-bit picture drawn smaller do, a row reads its source row directly.
+    // These loops run for every pixel of a room as it is first shown, so
+    // they are kept plain.
     const bool oneToOne =
         std::all_of(cols.begin(), cols.end(), [](Span s) { return s.Last - s.First == 1; }) &&
         std::all_of(rows.begin(), rows.end(), [](Span s) { return s.Last - s.First == 1; });
-    std::vector<int> column(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x)
-        column[std::size_t(x)] = cols[std::size_t(x)].First;
     std::vector<TSprite::Run> runs;
     for (int y = 0; y < height; ++y) {
         TPixel* out = sprite->Pixels.data() + std::size_t(y) * std::size_t(width);
         const std::uint8_t* source =
             bmp.Index.data() + std::size_t(rows[std::size_t(y)].First) * std::size_t(bmp.Width);
-        if (oneToOne && width == bmp.Width) {
+        if (oneToOne) {
             for (int x = 0; x < width; ++x)
-                out[x] = pixel[source[x]];
-        } else if (oneToOne) {
-            for (int x = 0; x < width; ++x)
-                out[x] = pixel[source[column[std::size_t(x)]]];
+                out[x] = pixel[source[cols[std::size_t(x)].First]];
         } else {
             for (int x = 0; x < width; ++x)
                 out[x] = pixel[indexAt(cols[std::size_t(x)], rows[std::size_t(y)])];

@@ -390,17 +390,9 @@ void TDesk::Dirty(const TRect& area) {
 }
 
 std::vector<TDesk::TPiece> TDesk::PaintPieces(TRaster& target, ITextRenderer& text) {
-    return Pieces(target, text, false);
-}
-
-std::vector<TDesk::TPiece> TDesk::Pieces(TRaster& target, ITextRenderer& text, bool deskColourInTarget) {
     std::vector<TPiece> pieces;
     if (target.Width != size_.Width || target.Height != size_.Height) {
-        // A host that fills the desk's colour itself gets it only there:
-        // every other piece is drawn in full, and a whole desk of pixels in
-        // one colour would cost its first frame as much as a room.
-        target = deskColourInTarget ? TRaster(size_.Width, size_.Height, kDeskColor)
-                                    : TRaster::Blank(size_.Width, size_.Height);
+        target = TRaster(size_.Width, size_.Height, kDeskColor);
         pieces.push_back({Area(), nullptr, {}, true});
         dirty_.clear();
         for (const TForm* form : Stack())
@@ -437,7 +429,7 @@ std::vector<TDesk::TPiece> TDesk::Pieces(TRaster& target, ITextRenderer& text, b
 
 std::vector<TRect> TDesk::Paint(TRaster& target, ITextRenderer& text) {
     std::vector<TRect> painted;
-    for (const TPiece& piece : Pieces(target, text, true)) {
+    for (const TPiece& piece : PaintPieces(target, text)) {
         if (piece.Source) Blit(target, *piece.Source, piece.Origin, piece.Area);
         painted.push_back(piece.Area);
     }

@@ -97,8 +97,8 @@ class TDesk {
     // and target is not brought up to date there; the other pieces come
     // from target (Source null). Saves a copy of a repainted room. When
     // the whole desk is painted anew, the first piece, all of it, is the
-    // desk's own colour (DeskColour; target does not hold it there), which
-    // the host fills in itself, and the others are what lies on it.
+    // desk's own colour (DeskColour; target holds it), which the host fills
+    // in itself, and the others are what lies on it.
     struct TPiece {
         TRect Area;
         const TRaster* Source = nullptr;
@@ -111,10 +111,6 @@ class TDesk {
     std::function<void()> OnChange;
 
   private:
-    // PaintPieces, with the desk's colour drawn into target as well when
-    // deskColourInTarget (for Paint, whose target is the whole picture).
-    std::vector<TPiece> Pieces(TRaster& target, ITextRenderer& text, bool deskColourInTarget);
-
     struct Window {
         TForm* Form = nullptr;
         bool Shown = false;

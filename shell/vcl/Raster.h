@@ -38,14 +38,6 @@ struct TRaster {
     TRaster() = default;
     TRaster(int w, int h, TColor fill = clBlack)
         : Width(w), Height(h), Pixels(std::size_t(w) * std::size_t(h), ToPixel(fill)) {}
-    // Of that size with every pixel 0, for a caller that draws each pixel
-    // it uses: zeros cost a block clear, a colour a pass over every pixel.
-    static TRaster Blank(int w, int h) {
-        TRaster r;
-        r.Width = w, r.Height = h;
-        r.Pixels.resize(std::size_t(w) * std::size_t(h));
-        return r;
-    }
 
     TPixel* Row(int y) { return Pixels.data() + std::size_t(y) * std::size_t(Width); }
     const TPixel* Row(int y) const { return Pixels.data() + std::size_t(y) * std::size_t(Width); }
